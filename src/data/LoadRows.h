@@ -1,0 +1,24 @@
+#pragma once
+// Reading the data memo's lines into the table rows.
+#include "data/TableState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The memo's line list as the data reader sees it: split at line breaks
+// (CR LF, CR or LF), a final empty line not counted, each line cut to its
+// first 4096 bytes. Input and lines are CP932 bytes.
+std::vector<std::string> MemoLines(std::string_view text);
+
+// Reads `lines` into s.Rows / s.RowCount by s.SampleColumn (0: value and
+// frequency per line; k: the k-th entry of each line, frequency 1). The data
+// end at the first line whose used entry is missing. The rows are read into a
+// scratch table and committed only when the whole read succeeds, so an error
+// (256 or more rows, a number out of range) leaves s exactly as it was.
+void ReadRows(const std::vector<std::string>& lines, TTableState& s);
+
+// Number of cuts NextToken needs to use up `firstLine` (at least 1); the
+// column count that the data-kind panel offers. Raises "整数のオーバーフロー"
+// past 255.
+std::uint8_t CountColumns(std::string firstLine);

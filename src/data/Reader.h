@@ -1,0 +1,18 @@
+#pragma once
+// Cutting tokens and reading numbers off the front of a memo line.
+// Texts are CP932 byte strings; delimiters, "." and digits are ASCII.
+#include <string>
+
+// Cuts the next token off Rest into Token. Leading blanks and tabs are
+// skipped; a comma standing first belongs to the token; the token ends at a
+// blank, tab, comma or the end of the line, and that one delimiter is removed
+// too. Token is empty exactly when Rest held only blanks and tabs (Rest is then
+// emptied). The scan position is an 8-bit counter: a call that would scan 255
+// characters or more raises "整数のオーバーフロー" and leaves both unchanged.
+void NextToken(std::string& Rest, std::string& Token);
+
+// Reads the longest prefix [blanks/tabs][sign][digits]["." digits]
+// [(E|e)[sign][digits]] off S, removes it, and returns its value (0 when it
+// holds no digit; -0 after a lone "-"). Each step is rounded once to double
+// from extended precision.
+double TakeNumber(std::string& S);

@@ -1,0 +1,23 @@
+#pragma once
+// The number texts of the program.
+#include <cstdint>
+#include <string>
+
+// "%<width>.2f": the value expanded to 18 significant digits, rounded half
+// away from zero at the second decimal, no minus sign when the rounded value
+// is zero, right-aligned with blanks in at least `width` characters, never cut.
+// FormatFixed2(0.125, 4) == "0.13".
+std::string FormatFixed2(double value, int width);
+
+// "%<width>d": right-aligned in at least `width` characters, never cut.
+std::string FormatInt(std::int64_t value, int width);
+
+// The shortest text of a double: 15 significant digits, trailing zeros
+// dropped, fixed notation for magnitudes from 1e-4 to below 1e15, otherwise
+// mantissa, "E" and the exponent (minus sign only when negative): "1E20".
+std::string FloatToStr(double value);
+
+// Text to double: optional blanks, sign, digits with at most one ".",
+// optional exponent, optional trailing blanks, nothing else. Any other text
+// raises "'<text>' は浮動小数点数ではありません". Texts are UTF-8.
+double StrToFloat(const std::string& text);

@@ -1,0 +1,32 @@
+#pragma once
+// The one error type of the program. It carries the exact message that the
+// error box shows (UTF-8). Every failing operation throws it; the event
+// guard of the main window catches it and shows the box.
+#include <exception>
+#include <string>
+
+class TovariError : public std::exception {
+public:
+    explicit TovariError(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return message_; }
+
+    static TovariError IntOverflow();                          // 整数のオーバーフロー
+    static TovariError RangeCheck();                           // 範囲チェックエラー
+    static TovariError FloatOverflow();                        // 浮動小数点数のオーバーフロー
+    static TovariError FloatZeroDivide();                      // 0 による浮動小数点数除算
+    static TovariError FloatInvalid();                         // 不正な浮動小数点数演算命令
+    static TovariError NotAFloat(const std::string& text);     // '%s' は浮動小数点数ではありません
+    static TovariError CannotOpen(const std::string& path);    // ファイル %s は開けません
+    static TovariError CannotCreate(const std::string& path);  // ファイル %s を作成できません
+    static TovariError StreamWrite();                          // ストリームへの書き込みエラー
+    static TovariError MemoTooLarge();                         // 文字列の大きさが メモ の制限を越えました
+
+private:
+    std::string message_;
+};
+
+// Text of the default error box: the message, then "." unless the message is
+// empty or its last character sorts at or below "." (bytewise, so every
+// Japanese message gets its final ".").
+std::string ErrorBoxText(const std::string& message);
