@@ -1,0 +1,19 @@
+#pragma once
+// Whole-file reads and writes for the File menu.
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+// Largest file the data memo takes, in bytes.
+inline constexpr std::size_t kMemoLimitBytes = 4 * 1024 * 1024;
+
+// The file's bytes. "ファイル <path> は開けません" when it cannot be opened or
+// read; "文字列の大きさが メモ の制限を越えました" when it is larger than
+// kMemoLimitBytes.
+std::string LoadFileBytes(const QString& path);
+
+// Creates or replaces the file through QSaveFile, so a failed write never
+// destroys the previous file: "ファイル <path> を作成できません" when it cannot
+// be created, "ストリームへの書き込みエラー" when writing or committing fails.
+void SaveFileBytes(const QString& path, const std::string& bytes);
