@@ -57,7 +57,12 @@ size_t Cp932Length(std::string_view s)
 {
     const auto c = static_cast<unsigned char>(s[0]);
     const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    return lead && s.size() >= 2 ? 2 : 1;
+    if (!lead || s.size() < 2) return 1;
+    // A byte that cannot follow a lead byte (a blank, say) is left to be read
+    // on its own, so a stray lead byte does not swallow a delimiter.
+    const auto t = static_cast<unsigned char>(s[1]);
+    const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC);
+    return trail ? 2 : 1;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
+#include <locale.h>
 
 namespace {
 
@@ -56,10 +56,26 @@ std::string PadLeft(std::string s, int width)
 bool IsBlank(char c) { return c == ' '; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The texts of infinities and NaN, which have no digits to format.
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value)) return "NAN";
+    return std::signbit(value) ? "-INF" : "INF";
+}
+
+// The C locale, so that "." is the decimal point whatever locale the
+// application has set for its process.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
 }  // namespace
 
 std::string FormatFixed2(double value, int width)
 {
+    if (!std::isfinite(value)) return PadLeft(NonFiniteText(value), width);
     std::string body = FixedDigits2(value);
     const bool zero = body.find_first_not_of("0.") == std::string::npos;
     if (std::signbit(value) && !zero) body.insert(0, "-");
@@ -74,6 +90,7 @@ std::string FormatInt(std::int64_t value, int width)
 std::string FloatToStr(double value)
 {
     if (value == 0) return "0";
+    if (!std::isfinite(value)) return NonFiniteText(value);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits
     std::string s(buf);
@@ -126,8 +143,7 @@ double StrToFloat(const std::string& text)
     while (p < end && IsBlank(*p)) ++p;
     if (p != end) throw TovariError::NotAFloat(text);
     const std::string number(start, numberEnd);
-    errno = 0;
-    const long double v = std::strtold(number.c_str(), nullptr);
+    const long double v = strtold_l(number.c_str(), nullptr, CLocale());
     const double d = static_cast<double>(v);
     if (std::isinf(d)) throw TovariError::FloatOverflow();
     return d;
