@@ -1,0 +1,30 @@
+#include "data/Classes.h"
+
+#include "runtime/Extended.h"
+
+#include <cmath>
+
+void DeriveClassWidth(TTableState& s)
+{
+    // Without a pair of neighbouring rows there is no width to derive; rows
+    // past RowCount are leftovers of earlier data and must not be used.
+    if (s.RowCount < 2) return;
+    const auto& rows = s.Rows;
+    s.ClassWidth = StoreDouble(static_cast<Extended>(rows[2].Value) - rows[1].Value);
+    for (int j = 2; j <= s.RowCount - 1; ++j) {
+        const Extended step = static_cast<Extended>(rows[j + 1].Value) - rows[j].Value;
+        if (std::fabs(step) < std::fabs(static_cast<Extended>(s.ClassWidth)))
+            s.ClassWidth = StoreDouble(step);
+    }
+}
+
+void MoveToClasses(TTableState& s)
+{
+    s.Descending = s.ClassWidth < 0;
+    for (int r = 1; r <= s.RowCount; ++r) {
+        TClassRow& row = s.Rows[r];
+        const std::int64_t multiple =
+            RoundInt64(Divide(static_cast<Extended>(row.Value) - s.ClassBase, s.ClassWidth));
+        row.Value = StoreDouble(static_cast<Extended>(multiple) * s.ClassWidth + s.ClassBase);
+    }
+}

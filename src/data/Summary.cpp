@@ -1,0 +1,118 @@
+#include "data/Summary.h"
+
+#include "runtime/Checked.h"
+#include "runtime/Extended.h"
+
+namespace {
+
+constexpr std::int32_t One = 1;
+
+// Ranks of every row, Total and Mean. Always current, whatever follows.
+void ComputeRanksTotalMean(TTableState& s)
+{
+    auto& rows = s.Rows;
+    rows[0].RankHigh = 0;  // base of the cumulative count: row 1 starts at rank 1
+    s.Total = 0;
+    s.Mean = 0;
+    for (int r = 1; r <= s.RowCount; ++r) {
+        const std::int32_t before = rows[r - 1].RankHigh;
+        rows[r].RankLow = CheckedAdd(before, One);
+        rows[r].RankHigh = CheckedAdd(before, rows[r].Freq);
+        s.Total = CheckedAdd(s.Total, rows[r].Freq);
+        s.Mean = StoreDouble(s.Mean + static_cast<Extended>(rows[r].Freq) * rows[r].Value);
+    }
+    s.Mean = StoreDouble(Divide(s.Mean, s.Total));
+}
+
+// m1 of the quartile method; `previous` stands when the method is unknown.
+double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, double previous)
+{
+    switch (method) {
+    case 1: return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{3})) / 4);
+    case 2: return StoreDouble(static_cast<Extended>(n) / 4);
+    case 3:
+        // A whole rank unless n is a multiple of 4.
+        if (n % 4 == 0) return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{2})) / 4);
+        return CeilInt32(static_cast<Extended>(n) / 4);
+    case 4: return StoreDouble((static_cast<Extended>(m2) + 1) / 2);
+    case 5: return StoreDouble(static_cast<Extended>(CheckedAdd(FloorInt32(m2), One)) / 2);
+    case 6: return StoreDouble(static_cast<Extended>(CheckedAdd(FloorInt32(static_cast<Extended>(m2) - 0.5L), One)) / 2);
+    default: return previous;
+    }
+}
+
+// Forward search for the row holding `rank`, starting at row j. j never goes
+// past RowCount: the rows beyond hold leftovers, not data.
+bool SeekRank(const TTableState& s, std::int32_t rank, int& j)
+{
+    while (rank < s.Rows[j].RankLow || rank > s.Rows[j].RankHigh) {
+        if (j >= s.RowCount) return false;
+        ++j;
+    }
+    return true;
+}
+
+}  // namespace
+
+TSummaryResult ComputeSummaryOf(TTableState& s)
+{
+    ComputeRanksTotalMean(s);
+    if (s.RowCount <= 3) return TSummaryResult::FewRows;
+
+    const auto& rows = s.Rows;
+    const int last = s.RowCount;
+
+    // Worked on a copy so that a table without quartiles leaves the summary
+    // and the drawn range of the last computation in place.
+    auto summary = s.Summary;
+    summary[0].Value = rows[1].Value;
+    summary[6].Value = rows[last].Value;
+    const double plotFrom = StoreDouble(static_cast<Extended>(rows[1].Value) - s.ClassWidth);
+    const double plotTo = StoreDouble(static_cast<Extended>(rows[last].Value) + s.ClassWidth);
+
+    const std::int32_t n = s.Total;
+    const std::int32_t nPlusOne = CheckedAdd(n, One);
+    const double m2 = StoreDouble(static_cast<Extended>(nPlusOne) / 2);
+    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[2].Pos);
+    const double m3 = StoreDouble(static_cast<Extended>(nPlusOne) - m1);
+    summary[2].Pos = m1;
+    summary[3].Pos = m2;
+    summary[4].Pos = m3;
+
+    // j only moves forward: the three searches together walk the rows once.
+    int j = 1;
+    for (int q = 2; q <= 4; ++q) {
+        const Extended p = summary[q].Pos;
+        const std::int32_t floorRank = FloorInt32(p);
+        const std::int32_t ceilRank = CeilInt32(p);
+        if (!SeekRank(s, floorRank, j)) return TSummaryResult::NoQuartile;
+        const Extended xF = rows[j].Value;
+        if (!SeekRank(s, ceilRank, j)) return TSummaryResult::NoQuartile;
+        const Extended xC = rows[j].Value;
+        if (s.Method == 1)
+            summary[q].Value = StoreDouble((ceilRank - p) * xF + (p + 1 - ceilRank) * xC);
+        else
+            summary[q].Value = StoreDouble((xF + xC) / 2);
+    }
+
+    const Extended q1 = summary[2].Value;
+    const Extended q3 = summary[4].Value;
+
+    // A value exactly on a fence is inside and ends the whisker. In descending
+    // order the fence on row 1's side is the upper one, hence the comparison
+    // against Descending.
+    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5L);
+    j = 1;
+    while (j < last && rows[j].Value != firstFence && (firstFence < rows[j].Value) == s.Descending) ++j;
+    summary[1] = {static_cast<double>(j), rows[j].Value};
+
+    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5L);
+    j = last;
+    while (j > 1 && rows[j].Value != lastFence && (lastFence > rows[j].Value) == s.Descending) --j;
+    summary[5] = {static_cast<double>(j), rows[j].Value};
+
+    s.Summary = summary;
+    s.PlotFrom = plotFrom;
+    s.PlotTo = plotTo;
+    return TSummaryResult::Done;
+}

@@ -1,0 +1,130 @@
+#include "data/SortTable.h"
+
+#include "BuiltInData.h"
+#include "support/ErrorMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+struct SortCase {
+    const char* name;
+    std::vector<double> values;
+    bool descending;
+    TRowList expected;
+};
+
+class SortRowsMerges : public testing::TestWithParam<SortCase> {};
+
+TEST_P(SortRowsMerges, OrdersAndAddsFrequenciesOfEqualValues)
+{
+    const SortCase& c = GetParam();
+    TTableState s = SampleTable(std::span<const double>(c.values));
+    s.Descending = c.descending;
+    SortRows(s);
+    EXPECT_EQ(TableRows(s), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortRowsMerges,
+    testing::Values(
+        SortCase{"Ascending3132", {3, 1, 3, 2}, false, {{1, 1}, {2, 1}, {3, 2}}},
+        SortCase{"Descending3132", {3, 1, 3, 2}, true, {{3, 2}, {2, 1}, {1, 1}}},
+        // The duplicate is found only after rows were shifted up: the gap
+        // opens in the middle of the table.
+        SortCase{"DuplicateAfterShift", {1, 3, 2, 1}, false, {{1, 2}, {2, 1}, {3, 1}}},
+        SortCase{"DuplicateAfterShiftDescending", {1, 3, 2, 3, 0}, true, {{3, 2}, {2, 1}, {1, 1}, {0, 1}}},
+        SortCase{"AllEqual", {4, 4, 4, 4, 4}, false, {{4, 5}}},
+        SortCase{"NegativeZeroEqualsZero", {0.0, -1, -0.0}, false, {{-1, 1}, {0.0, 2}}},
+        SortCase{"SingleRow", {7}, true, {{7, 1}}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+TEST(SortRows, BuiltInColumnsMergeTo35RowsWithTheirCounts)
+{
+    for (const auto* column : {&BuiltInColumn1, &BuiltInColumn2}) {
+        TTableState s = SampleTable(*column);
+        SortRows(s);
+        ASSERT_EQ(s.RowCount, 35);
+        std::int32_t sum = 0;
+        for (int r = 1; r <= s.RowCount; ++r) {
+            if (r > 1) {
+                EXPECT_LT(s.Rows[r - 1].Value, s.Rows[r].Value);
+            }
+            EXPECT_EQ(s.Rows[r].Freq, std::count(column->begin(), column->end(), s.Rows[r].Value));
+            sum += s.Rows[r].Freq;
+        }
+        EXPECT_EQ(sum, 47);
+    }
+    TTableState s = SampleTable(BuiltInColumn1);
+    SortRows(s);
+    EXPECT_EQ(s.Rows[1].Value, 123.9);
+    EXPECT_EQ(s.Rows[1].Freq, 2);
+    EXPECT_EQ(s.Rows[2].Value, 125.5);
+    EXPECT_EQ(s.Rows[3].Value, 125.9);
+    EXPECT_EQ(s.Rows[3].Freq, 2);
+    EXPECT_EQ(s.Rows[35].Value, 137.8);
+}
+
+TEST(SortRows, OrderSwitchReversesTheRowsAndSwitchingBackRestoresThem)
+{
+    TTableState s = SampleTable(BuiltInColumn1);
+    SortRows(s);
+    const auto ascending = TableRows(s);
+
+    s.Descending = true;
+    SortRows(s);
+    auto reversed = ascending;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(TableRows(s), reversed);
+
+    s.Descending = false;
+    SortRows(s);
+    EXPECT_EQ(TableRows(s), ascending);
+}
+
+TEST(SortRows, FullTableOf255Rows)
+{
+    std::vector<double> down;
+    for (int v = 255; v >= 1; --v) down.push_back(v);
+    TTableState s = SampleTable(std::span<const double>(down));
+    SortRows(s);
+    ASSERT_EQ(s.RowCount, 255);
+    for (int r = 1; r <= 255; ++r) EXPECT_EQ(s.Rows[r].Value, r);
+
+    std::vector<double> same(255, 2.5);
+    s = SampleTable(std::span<const double>(same));
+    SortRows(s);
+    ASSERT_EQ(s.RowCount, 1);
+    EXPECT_EQ(s.Rows[1].Freq, 255);
+}
+
+TEST(SortRows, MergedFrequencyPast32BitsOverflows)
+{
+    for (auto [first, second] : {std::pair{INT_MAX, 1}, std::pair{INT_MAX, INT_MAX}, std::pair{INT_MIN, -1}}) {
+        TTableState s = FrequencyTable({{5, first}, {5, second}});
+        EXPECT_EQ(ErrorMessageOf([&] { SortRows(s); }), "整数のオーバーフロー") << first << " + " << second;
+    }
+
+    // Signed frequencies may cancel: that is no overflow.
+    TTableState s = FrequencyTable({{5, INT_MAX}, {1, 3}, {5, INT_MIN}});
+    SortRows(s);
+    EXPECT_EQ(TableRows(s), (TRowList{{1, 3}, {5, -1}}));
+}
+
+TEST(SortRows, LeavesEmptyTableAndLeftoverRowsAlone)
+{
+    TTableState s = FrequencyTable({{9, 1}, {8, 1}, {7, 1}});
+    s.RowCount = 0;
+    SortRows(s);
+    EXPECT_EQ(s.RowCount, 0);
+    EXPECT_EQ(s.Rows[1].Value, 9);
+    EXPECT_EQ(s.Rows[3].Value, 7);
+
+    // Only rows 1..RowCount are sorted; the leftover row 3 keeps its value.
+    s.RowCount = 2;
+    SortRows(s);
+    EXPECT_EQ(TableRows(s), (TRowList{{8, 1}, {9, 1}}));
+    EXPECT_EQ(s.Rows[3].Value, 7);
+}
