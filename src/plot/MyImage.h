@@ -28,6 +28,9 @@ public:
     void TextAt(const std::string& text, double x, double y);  // text: UTF-8; opaque, white cell
     void TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text);
 
+    // Width and height in pixels of a text (UTF-8) in the current canvas font.
+    QSize TextExtent(const std::string& text);
+
     // The bitmap canvas, created at the control's size on first use and kept
     // at that size.
     QImage& Canvas();
@@ -44,6 +47,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    QFont CanvasFont() const;
+    void DrawTextCell(const std::string& text, QPoint topLeft);
+
     QImage canvas_;
     QPoint pen_;
     std::int32_t fontSize_ = 9;

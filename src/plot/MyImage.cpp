@@ -1,0 +1,295 @@
+#include "plot/MyImage.h"
+
+#include "runtime/Checked.h"
+#include "runtime/TovariError.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The Gothic face holds the full-width marks of the figure at their proper width.
+const char* const kCanvasFamily = "IPAGothic";
+
+// Floor of a / b for b > 0.
+__int128 FloorDiv(__int128 a, __int128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// A one-pixel black line from `from` toward `to`: the start pixel is drawn,
+// the end pixel left out, whichever way the line runs. (Qt's own lines leave
+// out the pixel at the right or lower end, which is the start pixel of a
+// line drawn leftward or upward.) Only the steps whose pixel lies on the
+// bitmap are visited, so far-away end points cost nothing.
+void DrawLineLeavingOutEnd(QImage& canvas, QPoint from, QPoint to)
+{
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const qint64 steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (steps == 0) return;
+    const qint64 major0 = xMajor ? from.x() : from.y();
+    const qint64 minor0 = xMajor ? from.y() : from.x();
+    const qint64 minorDelta = xMajor ? dy : dx;
+    const qint64 direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const qint64 majorLimit = xMajor ? canvas.width() : canvas.height();
+    const qint64 minorLimit = xMajor ? canvas.height() : canvas.width();
+
+    // Steps k = 0 .. steps-1 whose major coordinate major0 + direction*k is on the bitmap.
+    qint64 first = direction > 0 ? -major0 : major0 - majorLimit + 1;
+    qint64 last = direction > 0 ? majorLimit - 1 - major0 : major0;
+    first = std::max<qint64>(first, 0);
+    last = std::min<qint64>(last, steps - 1);
+    const QRgb black = qRgb(0, 0, 0);
+    for (qint64 k = first; k <= last; ++k) {
+        const qint64 major = major0 + direction * k;
+        // Nearest pixel to the exact line, halves rounded up.
+        const qint64 minor = minor0 + qint64(FloorDiv(__int128(2) * k * minorDelta + steps, __int128(2) * steps));
+        if (minor < 0 || minor >= minorLimit) continue;
+        if (xMajor) canvas.setPixel(int(major), int(minor), black);
+        else canvas.setPixel(int(minor), int(major), black);
+    }
+}
+
+}  // namespace
+
+TMyImage2::TMyImage2(QWidget* Owner, const QRect& area) : QWidget(Owner)
+{
+    setGeometry(area);
+    // Move events are reported with no button held as well.
+    setMouseTracking(true);
+    SetOrigin(area.width() / 2, area.height() / 2);
+    SetUnit(60);
+    InitTransform();
+}
+
+QImage& TMyImage2::Canvas()
+{
+    if (canvas_.isNull()) {
+        canvas_ = QImage(size(), QImage::Format_RGB32);
+        canvas_.fill(Qt::white);
+    }
+    return canvas_;
+}
+
+void TMyImage2::SetFontSize(std::int32_t points) { fontSize_ = points; }
+
+QFont TMyImage2::CanvasFont() const
+{
+    QFont font(QString::fromLatin1(kCanvasFamily));
+    font.setPointSize(fontSize_);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void TMyImage2::Fill(QColor colour)
+{
+    Canvas().fill(colour);
+    update();
+}
+
+void TMyImage2::Clear() { Fill(QColor(Qt::white)); }
+
+void TMyImage2::MoveTo(double x, double y)
+{
+    std::int32_t X, Y;
+    ToScreen(x, y, X, Y);
+    pen_ = QPoint(X, Y);
+}
+
+void TMyImage2::LineTo(double x, double y)
+{
+    std::int32_t X, Y;
+    ToScreen(x, y, X, Y);
+    const QPoint to(X, Y);
+    DrawLineLeavingOutEnd(Canvas(), pen_, to);
+    pen_ = to;
+    update();
+}
+
+void TMyImage2::Line(double x1, double y1, double x2, double y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TMyImage2::RectLine(double x1, double x2, double y1, double y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x1, y2);
+    LineTo(x2, y2);
+    LineTo(x2, y1);
+    LineTo(x1, y1);
+}
+
+QSize TMyImage2::TextExtent(const std::string& text)
+{
+    const QFontMetrics metrics(CanvasFont(), &Canvas());
+    return QSize(metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height());
+}
+
+void TMyImage2::DrawTextCell(const std::string& text, QPoint topLeft)
+{
+    const QString shown = QString::fromUtf8(text);
+    {
+        QPainter painter(&Canvas());
+        painter.setPen(Qt::black);
+        const QFont font = CanvasFont();
+        painter.setFont(font);
+        const QFontMetrics metrics(font, &Canvas());
+        // Opaque text: the cell hides whatever was drawn under it.
+        painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())), Qt::white);
+        painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
+    }
+    update();
+}
+
+void TMyImage2::TextAt(const std::string& text, double x, double y)
+{
+    std::int32_t X, Y;
+    ToScreen(x, y, X, Y);
+    DrawTextCell(text, QPoint(X, Y));
+}
+
+void TMyImage2::TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text)
+{
+    std::int32_t X, Y;
+    ToScreen(x, y, X, Y);
+    const QSize extent = TextExtent(text);
+    const std::int32_t W = extent.width();
+    const std::int32_t H = extent.height();
+    const std::int32_t dh = h;
+    const std::int32_t dv = v;
+
+    if (h == 0) X = CheckedSub(X, W / 2);
+    else if (h > 0) X = CheckedAdd(X, dh);
+    else X = CheckedAdd(CheckedSub(X, W), dh);
+
+    if (v == 0) Y = CheckedSub(Y, H / 2);
+    else if (v > 0) Y = CheckedSub(CheckedSub(Y, H), dv);
+    else Y = CheckedSub(Y, dv);
+
+    DrawTextCell(text, QPoint(X, Y));
+}
+
+void TMyImage2::paintEvent(QPaintEvent*)
+{
+    // Only the bitmap is painted: beyond it whatever lies below stays visible.
+    if (canvas_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), canvas_);
+}
+
+void TMyImage2::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TMyImage2::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void TMyImage2::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+TMyImage3::TMyImage3(QWidget* Owner, const QRect& area) : TMyImage2(Owner, area) { InitView(); }
+
+TMyImage::TMyImage(QWidget* Owner, const QRect& area) : TMyImage3(Owner, area) {}
+
+namespace {
+
+void PutLe16(std::vector<char>& out, std::uint16_t v)
+{
+    out.push_back(char(v & 0xff));
+    out.push_back(char(v >> 8));
+}
+
+void PutLe32(std::vector<char>& out, std::uint32_t v)
+{
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((v >> shift) & 0xff));
+}
+
+// A Windows bitmap file: 24 bits per pixel, rows bottom-up, each padded to 4 bytes.
+// The size is given apart from the image, since an image with no columns
+// or no rows is null and forgets the other extent.
+std::vector<char> EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t height)
+{
+    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t dataBytes = rowBytes * height;
+    const std::uint32_t headerBytes = 14 + 40;
+
+    std::vector<char> out;
+    out.reserve(headerBytes + dataBytes);
+    out.push_back('B');
+    out.push_back('M');
+    PutLe32(out, headerBytes + dataBytes);
+    PutLe32(out, 0);
+    PutLe32(out, headerBytes);
+    PutLe32(out, 40);
+    PutLe32(out, width);
+    PutLe32(out, height);
+    PutLe16(out, 1);
+    PutLe16(out, 24);
+    PutLe32(out, 0);  // no compression
+    PutLe32(out, dataBytes);
+    PutLe32(out, 3780);  // 96 dots per inch
+    PutLe32(out, 3780);
+    PutLe32(out, 0);
+    PutLe32(out, 0);
+    for (std::uint32_t row = height; width > 0 && row-- > 0;) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(row)));
+        for (std::uint32_t col = 0; col < width; ++col) {
+            out.push_back(char(qBlue(line[col])));
+            out.push_back(char(qGreen(line[col])));
+            out.push_back(char(qRed(line[col])));
+        }
+        for (std::uint32_t pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
+    }
+    return out;
+}
+
+std::int32_t CheckedAbs(std::int32_t v) { return v < 0 ? CheckedSub<std::int32_t>(0, v) : v; }
+
+}  // namespace
+
+void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    std::int32_t X1, Y1, X2, Y2;
+    ToScreen(x1, y2, X1, Y1);
+    ToScreen(x2, y1, X2, Y2);
+    const std::int32_t width = CheckedAbs(CheckedSub(X2, X1));
+    const std::int32_t height = CheckedAbs(CheckedSub(Y2, Y1));
+
+    // The source rectangle spans the same pixels whichever way its corners
+    // lie; corners given right-to-left or bottom-to-top mirror the copy.
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QRect source(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
+    const QRect inside = source.intersected(Canvas().rect());
+    if (!inside.isEmpty()) {
+        QPainter painter(&picture);
+        painter.drawImage(inside.topLeft() - source.topLeft(), Canvas(), inside);
+    }
+    picture = picture.mirrored(X2 < X1, Y2 < Y1);
+
+    QString path = FileName;
+    if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".bmp");
+
+    // A picture too large to hold cannot become a file either.
+    if (picture.isNull() && width > 0 && height > 0) throw TovariError::CannotCreate(path.toStdString());
+    const std::vector<char> bytes = EncodeBmp24(picture, std::uint32_t(width), std::uint32_t(height));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !file.commit())
+        throw TovariError::CannotCreate(path.toStdString());
+}

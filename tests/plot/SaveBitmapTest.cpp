@@ -1,0 +1,182 @@
+#include "plot/Figure.h"
+#include "plot/MyImage.h"
+
+#include "PlotTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+TTableState FigureTable()
+{
+    TTableState s;
+    const double values[5] = {2, 3, 5, 6, 9};
+    const int freqs[5] = {1, 2, 3, 2, 1};
+    s.RowCount = 5;
+    for (int i = 0; i < 5; ++i) {
+        s.Rows[i + 1].Value = values[i];
+        s.Rows[i + 1].Freq = freqs[i];
+    }
+    const double summary[7] = {2, 2, 3, 5, 6, 9, 9};
+    for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
+    s.Summary[1].Pos = 1;
+    s.Summary[5].Pos = 5;
+    s.Total = 9;
+    s.Mean = 5.2;
+    s.ClassWidth = 1;
+    s.PlotFrom = 1;
+    s.PlotTo = 10;
+    s.FenceWhiskers = true;
+    return s;
+}
+
+QImage ReadBmp(const QString& path)
+{
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("bmp")) << path.toStdString();
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// Expects file pixel (i, j) to be canvas pixel source(i, j), white off the canvas.
+void ExpectCopy(const QImage& file, const QImage& canvas, const std::function<QPoint(int, int)>& source)
+{
+    int mismatches = 0;
+    for (int j = 0; j < file.height(); ++j)
+        for (int i = 0; i < file.width(); ++i) {
+            const QPoint s = source(i, j);
+            const QRgb want = canvas.rect().contains(s) ? canvas.pixel(s) : qRgb(255, 255, 255);
+            if ((file.pixel(i, j) & 0xffffff) != (want & 0xffffff) && ++mismatches <= 5)
+                ADD_FAILURE() << "file pixel " << i << "," << j << " differs from canvas " << s.x() << "," << s.y();
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+}  // namespace
+
+TEST(SaveBitmap, WritesTheSquareAroundTheOriginAsA24BitBitmap)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 640, 600));
+    ASSERT_TRUE(DrawFigureOn(image, FigureTable()));
+    image.ResetTransform();
+    const QString path = dir.filePath("figure.bmp");
+    image.SaveBitmap(path, -5, 5, -5, 5);
+
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(quint8(bytes[28]), 24);  // bits per pixel
+    const QImage file = ReadBmp(path);
+    ASSERT_EQ(file.size(), QSize(600, 600));
+    // Columns 20..619 and rows 0..599 of a surface whose origin is (320, 300).
+    ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(20 + i, j); });
+}
+
+TEST(SaveBitmap, ReversedBoundsMirrorTheCopy)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 640, 600));
+    ASSERT_TRUE(DrawFigureOn(image, FigureTable()));
+    image.ResetTransform();
+
+    image.SaveBitmap(dir.filePath("x.bmp"), 5, -5, -5, 5);
+    const QImage mirroredX = ReadBmp(dir.filePath("x.bmp"));
+    ASSERT_EQ(mirroredX.size(), QSize(600, 600));
+    ExpectCopy(mirroredX, image.Canvas(), [](int i, int j) { return QPoint(619 - i, j); });
+
+    image.SaveBitmap(dir.filePath("y.bmp"), -5, 5, 5, -5);
+    const QImage mirroredY = ReadBmp(dir.filePath("y.bmp"));
+    ASSERT_EQ(mirroredY.size(), QSize(600, 600));
+    ExpectCopy(mirroredY, image.Canvas(), [](int i, int j) { return QPoint(20 + i, 599 - j); });
+}
+
+TEST(SaveBitmap, PartsBeyondTheSurfaceAreWhite)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 594, 614));  // origin (297, 307)
+    image.Fill(Qt::black);
+    image.SaveBitmap(dir.filePath("edge.bmp"), -5, 5, -5, 5);
+    const QImage file = ReadBmp(dir.filePath("edge.bmp"));
+    ASSERT_EQ(file.size(), QSize(600, 600));
+    // Columns -3..596, rows 7..606: three white columns on each side.
+    ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(i - 3, j + 7); });
+    EXPECT_TRUE(IsWhite(file, 2, 100));
+    EXPECT_TRUE(IsBlack(file, 3, 100));
+    EXPECT_TRUE(IsBlack(file, 596, 100));
+    EXPECT_TRUE(IsWhite(file, 597, 100));
+}
+
+TEST(SaveBitmap, BmpIsAppendedOnlyToNamesWithoutAnyPoint)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("with.point"));
+    TMyImage image(nullptr, QRect(0, 0, 100, 100));
+    image.SetUnit(5);
+    struct Case {
+        QString given, written;
+    };
+    const Case cases[] = {
+        {"plain", "plain.bmp"},
+        {"with.point/bare", "with.point/bare"},
+        {"picture.png", "picture.png"},
+    };
+    // Relative names, since the temporary folder's own path may hold a point.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        image.SaveBitmap(c.given, -5, 5, -5, 5);
+        EXPECT_TRUE(QFile::exists(c.written));
+        EXPECT_EQ(ReadBmp(c.written).size(), QSize(50, 50));
+    }
+    EXPECT_FALSE(QFile::exists("with.point/bare.bmp"));
+    QDir::setCurrent(cwd);
+}
+
+TEST(SaveBitmap, AFailedWriteRaisesAndKeepsTheExistingFile)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 640, 600));
+    image.Clear();
+    const QString keep = dir.filePath("keep.bmp");
+    {
+        QFile f(keep);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    {
+        SCOPED_TRACE("into a missing folder");
+        const QString path = dir.filePath("missing/keep.bmp");
+        ExpectTovariError([&] { image.SaveBitmap(path, -5, 5, -5, 5); },
+                          "ファイル " + path.toStdString() + " を作成できません");
+    }
+    {
+        SCOPED_TRACE("over the existing file, the write cut short by a file size limit");
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 1000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ExpectTovariError([&] { image.SaveBitmap(keep, -5, 5, -5, 5); },
+                          "ファイル " + keep.toStdString() + " を作成できません");
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(ReadAll(keep), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.bmp"});
+}
