@@ -1,0 +1,5 @@
+#pragma once
+// The sample data the data memo starts with: 47 lines of two sample groups.
+#include <QString>
+
+QString BuiltInSampleText();

@@ -1,0 +1,17 @@
+#include "app/EventGuard.h"
+
+#include "app/UiSeam.h"
+#include "runtime/TovariError.h"
+
+#include <exception>
+
+void RunGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const TovariError& error) {
+        UiSeam().Error(QString::fromStdString(ErrorBoxText(error.Message())));
+    } catch (const std::exception& error) {
+        UiSeam().Error(QString::fromStdString(ErrorBoxText(error.what())));
+    }
+}

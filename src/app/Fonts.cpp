@@ -1,0 +1,29 @@
+#include "app/Fonts.h"
+
+namespace {
+
+QFont MakeFont(const QString& family, QFont::StyleHint hint, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setStyleHint(hint);  // a face of the same kind where the family is missing
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+const QString kGothicP = QStringLiteral("IPAPGothic");
+
+}  // namespace
+
+QFont FormFont() { return MakeFont(kGothicP, QFont::SansSerif, 12); }
+QFont PaneFont() { return MakeFont(kGothicP, QFont::SansSerif, 16); }
+QFont BoldFont() { return MakeFont(kGothicP, QFont::SansSerif, 16, true); }
+QFont DataFont() { return MakeFont(kGothicP, QFont::SansSerif, 18); }
+QFont HelpFont() { return MakeFont(QStringLiteral("IPAMincho"), QFont::Serif, 16); }
+
+QFont GridFont()
+{
+    QFont font = MakeFont(QStringLiteral("IPAGothic"), QFont::Monospace, 16);
+    font.setFixedPitch(true);
+    return font;
+}

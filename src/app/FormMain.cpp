@@ -1,0 +1,478 @@
+// The main window's commands and the processing chain.
+#include "app/FormMain.h"
+
+#include "app/AlignLayout.h"
+#include "app/Cp932Text.h"
+#include "app/EventGuard.h"
+#include "app/FileIo.h"
+#include "app/Panel.h"
+#include "app/RadioGroup.h"
+#include "app/SpinEdit.h"
+#include "app/StretchedPicture.h"
+#include "app/StringGrid.h"
+#include "app/UiSeam.h"
+#include "data/Classes.h"
+#include "data/FileText.h"
+#include "data/LoadRows.h"
+#include "data/SortTable.h"
+#include "data/Summary.h"
+#include "data/TableText.h"
+#include "plot/Figure.h"
+#include "plot/MyImage.h"
+#include "runtime/Checked.h"
+#include "runtime/Extended.h"
+#include "runtime/Format.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int kGridLastRow = 99;
+
+const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
+
+QStringList OpenFilters()
+{
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+}
+
+QStringList SaveFilters()
+{
+    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), QStringLiteral("すべて (*.*)")};
+}
+
+// Runs a file dialog and keeps, as the dialog does, the name it ends with:
+// the path chosen, or the proposed name when the user cancelled.
+std::optional<QString> AskFile(const TFileRequest& request, bool save, QString& remembered)
+{
+    std::optional<QString> chosen = save ? UiSeam().SaveFile(request) : UiSeam().OpenFile(request);
+    remembered = chosen.value_or(request.FileName);
+    return chosen;
+}
+
+std::string WithCrLf(const std::string& lfText)
+{
+    std::string out;
+    out.reserve(lfText.size() + lfText.size() / 8);
+    for (char c : lfText) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- Start-up and closing
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (startUpPending_) {
+        startUpPending_ = false;
+        TimerCreate->start();
+    }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    RunGuarded([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}
+
+void TFormMain::FormClose()
+{
+    delete MyImage;
+    MyImage = nullptr;
+}
+
+void TFormMain::TimerCreateTimer()
+{
+    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    MyImage->setObjectName(QStringLiteral("MyImage"));
+    clientAligned_->Add(MyImage, TAlign::Client);
+    figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
+    MyImage->show();
+    MyImage->Clear();
+    connect(MyImage, &TMyImage2::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseDown(b, s, x, y); });
+    });
+    connect(MyImage, &TMyImage2::MouseMove, this, [this](Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseMove(s, x, y); });
+    });
+    connect(MyImage, &TMyImage2::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseUp(b, s, x, y); });
+    });
+    // Stopped before the data are read, so an error in them shows only once.
+    TimerCreate->stop();
+
+    StringGridData->SetCells(0, 0, QStringLiteral("  階級値"));
+    StringGridData->SetCells(1, 0, QStringLiteral("度数"));
+    StringGridData->SetCells(2, 0, QStringLiteral(" 順位 逆順"));
+    StringGridData->SetColWidth(0, 80);
+    StringGridData->SetColWidth(1, 50);
+    StringGridData->SetColWidth(2, 100);
+
+    ColumnCount = 1;
+    SampleColumn = 1;
+    FenceWhiskers = true;
+    Method = 6;
+    LoadData();
+}
+
+void TFormMain::MenuExitClick()
+{
+    close();
+}
+
+// ---- The processing chain
+
+std::string TFormMain::MemoBytes() const
+{
+    QString text = MemoHyouhon->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return ToCp932(text);
+}
+
+bool TFormMain::MemoHasLines() const
+{
+    return !MemoLines(MemoBytes()).empty();
+}
+
+void TFormMain::Message(const QString& text)
+{
+    UiSeam().Message(text);
+}
+
+void TFormMain::ClearFigure()
+{
+    MyImage->Clear();
+    MyImage->update();
+}
+
+void TFormMain::LoadData()
+{
+    ReadRows(MemoLines(MemoBytes()), *this);
+    ShowTable(2);
+    ClearFigure();
+    SortTable();
+}
+
+void TFormMain::SortTable()
+{
+    SortRows(*this);
+    if (!ComputeSummary())
+        return;
+    ShowTable(3);
+    DrawFigure();
+}
+
+bool TFormMain::ComputeSummary()
+{
+    if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
+        Message(QStringLiteral("四分位点を求められません"));
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::ShowTable(std::uint8_t Stage)
+{
+    for (int r = 1; r <= RowCount; ++r) {
+        const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
+        StringGridData->SetCells(0, r, FromCp932(texts.Value));
+        StringGridData->SetCells(1, r, FromCp932(texts.Freq));
+        StringGridData->SetCells(2, r, FromCp932(texts.Ranks));
+    }
+    for (int r = RowCount + 1; r <= kGridLastRow; ++r)
+        for (int c = 0; c < 3; ++c)
+            StringGridData->SetCells(c, r, QString());
+}
+
+void TFormMain::DrawFigure()
+{
+    if (!DrawFigureOn(*MyImage, *this))
+        Message(kFewRows);
+    MyImage->update();
+}
+
+// ---- Reading the memo
+
+void TFormMain::MemoHyouhonClick()
+{
+    PanelColumn->show();
+    PanelRetsu->hide();
+}
+
+void TFormMain::RadioGroupHenkanClick()
+{
+    // Cleared first, so that the same item chosen again is a new choice even
+    // when the reading below fails.
+    const int item = RadioGroupHenkan->ItemIndex();
+    RadioGroupHenkan->SetItemIndex(-1);
+    if (item == 0) {
+        SampleColumn = 0;
+        PanelColumn->hide();
+        LoadData();
+        return;
+    }
+    const std::vector<std::string> lines = MemoLines(MemoBytes());
+    ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    SpinEditColumn->setMaximum(ColumnCount);
+    SpinEditColumn->SetValue(1);
+    PanelRetsu->show();
+}
+
+void TFormMain::ButtonColumnClick()
+{
+    SampleColumn = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
+    PanelRetsu->hide();
+    PanelColumn->hide();
+    LoadData();
+}
+
+// ---- Table order, method, classes
+
+void TFormMain::MenuOrderClick()
+{
+    Descending = !Descending;
+    ClassWidth = -ClassWidth;
+    SortTable();
+}
+
+void TFormMain::StringGridDataMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    int col = -1;
+    int row = -1;
+    StringGridData->MouseToCell(X, Y, col, row);
+    if (row != 0)
+        return;
+    if (col == 0)
+        MenuClassClick();
+    else if (col == 2)
+        MenuOrderClick();
+}
+
+void TFormMain::MenuH6Click(QAction* Sender)
+{
+    Sender->setChecked(true);
+    Method = RangeChecked<std::uint8_t>(Sender->data().toInt());
+    if (RowCount <= 3) {
+        Message(kFewRows);
+        return;
+    }
+    if (!ComputeSummary())
+        return;
+    ShowTable(3);
+    DrawFigure();
+}
+
+void TFormMain::MenuClassClick()
+{
+    PanelKaikyuu->show();
+    EditKaikyuuHaba->setFocus();
+}
+
+void TFormMain::ButtonChangeClick()
+{
+    // Both texts are converted before either is stored.
+    const double width = StrToFloat(EditKaikyuuHaba->text().toStdString());
+    const double base = StrToFloat(EditKaikyuuAtai->text().toStdString());
+    ClassWidth = width;
+    ClassBase = base;
+    PanelKaikyuu->hide();
+    ChangeClasses();
+}
+
+void TFormMain::ChangeClasses()
+{
+    // Every regrouping starts from the data as read.
+    if (MemoHasLines())
+        LoadData();
+    if (ClassWidth == 0) {
+        DeriveClassWidth(*this);
+        return;
+    }
+    MoveToClasses(*this);
+    SortTable();
+}
+
+// ---- Figure
+
+void TFormMain::MenuDirectionClick()
+{
+    Horizontal = !Horizontal;
+    DrawFigure();
+}
+
+void TFormMain::MenuHigeClick()
+{
+    FenceWhiskers = !FenceWhiskers;
+    DrawFigure();
+}
+
+void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
+{
+    if (Button == Qt::RightButton)
+        FenceWhiskers = !FenceWhiskers;
+    else
+        Horizontal = !Horizontal;
+    DrawFigure();
+}
+
+void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int, int) {}
+
+void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TFormMain::MenuPictureClick()
+{
+    if (RowCount <= 3) {
+        Message(kFewRows);
+        return;
+    }
+    EditMin->setText(QString::fromStdString(FloatToStr(PlotFrom)));
+    EditMax->setText(QString::fromStdString(FloatToStr(PlotTo)));
+    PanelPicture->show();
+    EditMin->setFocus();
+}
+
+void TFormMain::ButtonPictureClick()
+{
+    const double from = StrToFloat(EditMin->text().toStdString());
+    const double to = StrToFloat(EditMax->text().toStdString());
+    // The default ends come from the table, not from the range now drawn.
+    const double defaultFrom = StoreDouble(Extended(Rows[1].Value) - ClassWidth);
+    const double defaultTo = StoreDouble(Extended(Rows[RowCount].Value) + ClassWidth);
+    const bool fromOk = ClassWidth > 0 ? from <= defaultFrom : from >= defaultFrom;
+    const bool toOk = ClassWidth > 0 ? to >= defaultTo : to <= defaultTo;
+    // Nothing is stored unless the whole range is accepted.
+    if (!fromOk || !toOk) {
+        Message(QStringLiteral("不適切な範囲です"));
+        EditMin->setFocus();
+        return;
+    }
+    PlotFrom = from;
+    PlotTo = to;
+    PanelPicture->hide();
+    DrawFigure();
+}
+
+// ---- Files
+
+void TFormMain::MenuNewClick()
+{
+    MemoHyouhon->clear();
+    PanelColumn->show();
+    PanelRetsu->hide();
+    RowCount = 0;
+    ShowTable(3);
+    ClearFigure();
+}
+
+void TFormMain::MenuOpenClick()
+{
+    const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                               OpenDialogFileName};
+    const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
+    if (!path)
+        return;
+    ShowFileTitle(*path);
+    QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    MemoHyouhon->setPlainText(text);
+    ClassWidth = 0.0;
+    PanelColumn->show();
+    PanelRetsu->hide();
+}
+
+void TFormMain::MenuSaveClick()
+{
+    if (!MemoHasLines())
+        return;
+    const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
+                               PanelHyouhon->Caption()};
+    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
+    if (!path)
+        return;
+    SaveFileBytes(*path, WithCrLf(MemoBytes()));
+    ShowFileTitle(*path);
+}
+
+void TFormMain::MenuWriteClick()
+{
+    if (RowCount == 0)
+        return;
+    // No proposed name of its own: the dialog offers the name of its last use.
+    const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
+                               SaveDialogFileName};
+    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
+    if (!path)
+        return;
+    SaveTable(*path);
+    ShowFileTitle(*path);
+}
+
+void TFormMain::SaveTable(const QString& FileName)
+{
+    std::string lines;
+    for (int r = 1; r <= RowCount; ++r) {
+        lines += TableFileLine(ToCp932(StringGridData->Cells(0, r)), ToCp932(StringGridData->Cells(1, r)));
+        lines += "\r\n";
+    }
+    SaveFileBytes(FileName, lines);
+}
+
+void TFormMain::ShowFileTitle(const QString& Path)
+{
+    PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
+}
+
+void TFormMain::MenuBmpClick()
+{
+    if (RowCount == 0)
+        return;
+    const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
+                               PanelHyouhon->Caption()};
+    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
+    if (!path)
+        return;
+    MyImage->ResetTransform();
+    MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+}
+
+// ---- Help pages
+
+void TFormMain::MenuHelpHyoujiClick()
+{
+    MemoHyouji->show();
+    figureStack_.BringToFront(MemoHyouji);
+}
+
+void TFormMain::MemoHyoujiClick()
+{
+    MemoHyouji->hide();
+}
+
+void TFormMain::MenuHelpHoushikiClick()
+{
+    MemoHoushiki->show();
+    figureStack_.BringToFront(MemoHoushiki);
+    ImageHoushiki->show();
+    figureStack_.BringToFront(ImageHoushiki);
+}
+
+void TFormMain::MemoHoushikiClick()
+{
+    MemoHoushiki->hide();
+}
+
+void TFormMain::ImageHoushikiClick()
+{
+    ImageHoushiki->hide();
+}

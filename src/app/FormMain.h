@@ -1,0 +1,170 @@
+#pragma once
+// The main window: it owns the controls, the table state and the figure
+// surface, and turns every user command into a step of the processing chain
+// LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
+#include "app/FigureStack.h"
+#include "data/TableState.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TAlignLayout;
+class TDefaultButtons;
+class TMyImage;
+class TPanel;
+class TRadioGroup;
+class TSpinEdit;
+class TStretchedPicture;
+class TStringGrid;
+
+class TFormMain : public QMainWindow, public TTableState {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The figure surface, from the start-up step until the window closes.
+    TMyImage* MyImage = nullptr;
+
+    // The client area below the menu bar, 1077 x 615 as laid out.
+    QWidget* ClientArea;
+
+    TStretchedPicture* ImageHoushiki;
+    TPanel* PanelHyouhon;  // its caption holds the file title
+    QLabel* LabelHyouhon;
+    QPlainTextEdit* MemoHyouhon;
+    TPanel* PanelColumn;
+    TRadioGroup* RadioGroupHenkan;
+    TPanel* PanelRetsu;
+    QPushButton* ButtonColumn;
+    TSpinEdit* SpinEditColumn;
+    QPlainTextEdit* MemoHoushiki;
+    QPlainTextEdit* MemoHyouji;
+    TPanel* PanelPicture;
+    TPanel* PanelMin;
+    QLineEdit* EditMin;
+    TPanel* PanelMax;
+    QLineEdit* EditMax;
+    QPushButton* ButtonPicture;
+    TPanel* PanelBunpu;
+    QLabel* LabelBunpu;
+    TStringGrid* StringGridData;
+    TPanel* PanelKaikyuu;
+    TPanel* PanelKaikyuuHaba;
+    QLineEdit* EditKaikyuuHaba;
+    TPanel* PanelKaikyuuAtai;
+    QLineEdit* EditKaikyuuAtai;
+    QPushButton* ButtonChange;
+    QTimer* TimerCreate;
+
+    QMenu* MenuFile;
+    QAction* MenuNew;
+    QAction* MenuOpen;
+    QAction* MenuMove;
+    QAction* MenuFileShikiri1;
+    QAction* MenuSave;
+    QAction* MenuWrite;
+    QAction* MenuBmp;
+    QAction* MenuFileShikiri2;
+    QAction* MenuExit;
+    QMenu* MenuView;
+    QAction* MenuOrder;
+    QAction* MenuClass;
+    QAction* MenuDirection;
+    QAction* MenuHige;
+    QAction* MenuPicture;
+    QMenu* MenuHoushiki;
+    QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
+    QAction* MenuH1;
+    QAction* MenuH2;
+    QAction* MenuH3;
+    QAction* MenuH4;
+    QAction* MenuH5;
+    QAction* MenuH6;
+    QMenu* MenuHelp;
+    QAction* MenuHelpHyouji;
+    QAction* MenuHelpHoushiki;
+
+    // The file name each dialog holds since its last use: the path chosen,
+    // or the name proposed when the user cancelled.
+    QString OpenDialogFileName;
+    QString SaveDialogFileName;
+
+    // Event handlers. They raise their errors; the wiring runs each of them
+    // through the event guard.
+    void FormClose();
+    void TimerCreateTimer();
+    void MenuExitClick();
+    void MenuNewClick();
+    void MenuOpenClick();
+    void MenuSaveClick();
+    void MenuWriteClick();
+    void MenuBmpClick();
+    void MemoHyouhonClick();
+    void RadioGroupHenkanClick();
+    void ButtonColumnClick();
+    void MenuOrderClick();
+    void StringGridDataMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MenuH6Click(QAction* Sender);
+    void MenuClassClick();
+    void ButtonChangeClick();
+    void MenuDirectionClick();
+    void MenuHigeClick();
+    void MenuPictureClick();
+    void ButtonPictureClick();
+    void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ImageMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MenuHelpHyoujiClick();
+    void MemoHyoujiClick();
+    void MenuHelpHoushikiClick();
+    void MemoHoushikiClick();
+    void ImageHoushikiClick();
+
+    // The processing chain and the file operations.
+    void LoadData();
+    void SortTable();
+    // False when the summary found no row for a quartile rank: the message
+    // has been shown and the chain stops.
+    bool ComputeSummary();
+    void ShowTable(std::uint8_t Stage);
+    void DrawFigure();
+    void ChangeClasses();
+    void ShowFileTitle(const QString& Path);
+    void SaveTable(const QString& FileName);
+
+    // The data memo's text as CP932 bytes, line breaks as LF.
+    std::string MemoBytes() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateDataPane();
+    void CreateHelpPages();
+    void CreatePicturePanel();
+    void CreateTablePane();
+    void CreateMenus();
+    void SetTabOrders();
+    void WireEvents();
+    bool MemoHasLines() const;
+    void ClearFigure();
+    void Message(const QString& text);
+
+    TAlignLayout* clientAligned_;
+    TDefaultButtons* defaultButtons_;
+    TFigureStack figureStack_;
+    bool startUpPending_ = true;
+};

@@ -1,0 +1,55 @@
+#include "app/QtUiSeam.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// No parent: the box is centred on the screen, as the program's boxes are.
+void ShowBox(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<QString> RunFileDialog(const TFileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.Title);
+    dialog.setAcceptMode(mode);
+    // A typed name that does not exist is accepted also when opening; the
+    // open command then reports that it cannot open it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.Filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= request.Filters.size())
+        dialog.selectNameFilter(request.Filters.at(request.FilterIndex - 1));
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void TQtUiSeam::Message(const QString& text)
+{
+    ShowBox(QMessageBox::NoIcon, text);
+}
+
+void TQtUiSeam::Error(const QString& text)
+{
+    ShowBox(QMessageBox::Critical, text);
+}
+
+std::optional<QString> TQtUiSeam::OpenFile(const TFileRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> TQtUiSeam::SaveFile(const TFileRequest& request)
+{
+    // QFileDialog asks before replacing an existing file unless told not to.
+    return RunFileDialog(request, QFileDialog::AcceptSave);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The seam's real side: QMessageBox and QFileDialog.
+#include "app/UiSeam.h"
+
+class TQtUiSeam : public TUiSeam {
+public:
+    void Message(const QString& text) override;
+    void Error(const QString& text) override;
+    std::optional<QString> OpenFile(const TFileRequest& request) override;
+    std::optional<QString> SaveFile(const TFileRequest& request) override;
+};

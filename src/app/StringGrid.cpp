@@ -1,0 +1,121 @@
+#include "app/StringGrid.h"
+
+#include "runtime/TovariError.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kRowHeight = 18;
+constexpr int kDefaultColWidth = 80;
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
+    : QTableWidget(rowCount - 1, colCount, parent)
+{
+    QHeaderView* heading = horizontalHeader();
+    heading->setMinimumSectionSize(1);
+    heading->setDefaultSectionSize(kDefaultColWidth);
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setSectionsMovable(false);
+    heading->setSectionsClickable(false);  // a heading click selects nothing
+    heading->setHighlightSections(false);
+    heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setFixedHeight(kRowHeight);
+    for (int c = 0; c < colCount; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    // A text wider than its cell is cut at the cell's edge, never shortened
+    // with an ellipsis: the rank column must show its digits.
+    setTextElideMode(Qt::ElideNone);
+
+    heading->viewport()->installEventFilter(this);
+    viewport()->installEventFilter(this);
+}
+
+bool TStringGrid::Shown(int col, int row) const
+{
+    return col < columnCount() && row <= rowCount();
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    if (col < 0 || row < 0)
+        throw TovariError::RangeCheck();
+    if (!Shown(col, row)) {
+        auto it = beyond_.find({row, col});
+        return it == beyond_.end() ? QString() : it->second;
+    }
+    const QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(col) : item(row - 1, col);
+    return cell ? cell->text() : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0)
+        throw TovariError::RangeCheck();
+    if (!Shown(col, row)) {
+        if (text.isEmpty())
+            beyond_.erase({row, col});
+        else
+            beyond_[{row, col}] = text;
+        return;
+    }
+    if (row == 0) {
+        horizontalHeaderItem(col)->setText(text);
+        return;
+    }
+    if (QTableWidgetItem* cell = item(row - 1, col))
+        cell->setText(text);
+    else
+        setItem(row - 1, col, new QTableWidgetItem(text));
+}
+
+void TStringGrid::SetColWidth(int col, int width)
+{
+    horizontalHeader()->resizeSection(col, width);
+}
+
+void TStringGrid::MouseToCell(int X, int Y, int& col, int& row) const
+{
+    col = -1;
+    row = -1;
+    const QPoint at(X, Y);
+    const QHeaderView* heading = horizontalHeader();
+    const QWidget* cells = viewport();
+    if (heading->isVisible() && heading->geometry().contains(at)) {
+        col = heading->logicalIndexAt(heading->viewport()->mapFrom(this, at));
+        if (col >= 0)
+            row = 0;
+    } else if (cells->geometry().contains(at)) {
+        const QPoint inCells = cells->mapFrom(this, at);
+        col = columnAt(inCells.x());
+        const int r = rowAt(inCells.y());
+        row = r < 0 ? -1 : r + 1;
+    }
+    if (col < 0 || row < 0)
+        col = row = -1;
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, press->position().toPoint());
+        emit MouseDown(press->button(), press->modifiers(), at.x(), at.y());
+    }
+    return QTableWidget::eventFilter(watched, event);
+}

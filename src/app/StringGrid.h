@@ -1,0 +1,38 @@
+#pragma once
+// A string grid: a fixed heading row (row 0, shown as the table header) over
+// editable text cells. Cells(col, row) reads and writes any cell, also rows
+// past the last grid row, whose texts are kept in a side store: the table file
+// is written from the grid's texts, and a table may have more rows than the
+// grid shows.
+#include <QTableWidget>
+
+#include <map>
+#include <utility>
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // rowCount counts the heading row.
+    TStringGrid(QWidget* parent, int colCount, int rowCount);
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+    void SetColWidth(int col, int width);
+
+    // The cell under a position in the grid's own coordinates: row 0 on the
+    // heading, -1 for both outside the cells.
+    void MouseToCell(int X, int Y, int& col, int& row) const;
+
+signals:
+    // Any mouse button pressed on the heading or on a cell, position in the
+    // grid's own coordinates.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Shown(int col, int row) const;
+
+    std::map<std::pair<int, int>, QString> beyond_;  // (row, col) past the grid
+};

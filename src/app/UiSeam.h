@@ -1,0 +1,33 @@
+#pragma once
+// Every message box and file dialog of the program goes through one seam, so
+// that the commands can run without a person clicking (tests install a fake).
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a file dialog is asked for.
+struct TFileRequest {
+    QString Title;
+    QStringList Filters;   // "name (*.ext)" entries
+    int FilterIndex = 1;   // 1-based entry selected when the dialog opens
+    QString DefaultSuffix; // added to a typed name without an extension
+    QString FileName;      // the name proposed in the dialog
+};
+
+class TUiSeam {
+public:
+    virtual ~TUiSeam() = default;
+    // The one-line box of expected conditions: no icon, one "OK".
+    virtual void Message(const QString& text) = 0;
+    // The default error box: critical icon, one "OK"; text as ErrorBoxText gives it.
+    virtual void Error(const QString& text) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> OpenFile(const TFileRequest& request) = 0;
+    virtual std::optional<QString> SaveFile(const TFileRequest& request) = 0;
+};
+
+// The seam in use: the Qt one unless a replacement is installed.
+TUiSeam& UiSeam();
+// Installs a replacement; nullptr goes back to the Qt seam.
+void InstallUiSeam(TUiSeam* seam);

@@ -1,0 +1,331 @@
+// The commands that read the memo, order, summarise, regroup and redraw.
+#include "FormMainFixture.h"
+
+#include "app/Panel.h"
+#include "app/RadioGroup.h"
+#include "app/SpinEdit.h"
+#include "app/StringGrid.h"
+#include "plot/MyImage.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const std::string kFewRows = "message: 階級が３個以下しかありません";
+
+QString Lines(int count, const QString& line)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += line + u'\n';
+    return text;
+}
+
+}  // namespace
+
+TEST_F(FormMainTest, DataKindPanelAsksTheKindThenTheColumn)
+{
+    QTest::mouseClick(form->MemoHyouhon->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+
+    // The same item twice: each click is a new choice, none stays selected.
+    for (int round = 0; round < 2; ++round) {
+        form->RadioGroupHenkan->Item(1)->click();
+        EXPECT_EQ(form->RadioGroupHenkan->ItemIndex(), -1);
+        EXPECT_TRUE(form->PanelRetsu->isVisible());
+        EXPECT_EQ(form->ColumnCount, 2);
+        EXPECT_EQ(form->SpinEditColumn->maximum(), 2);
+        EXPECT_EQ(form->SpinEditColumn->Text(), QStringLiteral("1"));
+        form->SpinEditColumn->SetText(QStringLiteral("2"));
+    }
+    EXPECT_EQ(form->SampleColumn, 1);
+    EXPECT_EQ(Cell(0, 1), "  123.90");  // nothing read yet
+
+    form->ButtonColumn->click();
+    EXPECT_FALSE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+    EXPECT_EQ(form->SampleColumn, 2);
+    EXPECT_EQ(form->RowCount, 35);
+    EXPECT_EQ(form->Summary[2].Value, 70.2);
+    EXPECT_EQ(form->Summary[3].Value, 71.6);
+    EXPECT_EQ(form->Summary[4].Value, 72.6);
+    EXPECT_EQ(form->Summary[5].Pos, 33);
+    EXPECT_EQ(Cell(0, 1), "   67.10");
+}
+
+TEST_F(FormMainTest, DistributionChoiceReadsValueAndFrequencyPairs)
+{
+    SetMemo(QStringLiteral("10 3\n20\n30 2.5\n40 1\n\n50 9\n"));
+    ReadTable();
+    EXPECT_FALSE(form->PanelColumn->isVisible());
+    EXPECT_EQ(form->RadioGroupHenkan->ItemIndex(), -1);
+    EXPECT_EQ(form->SampleColumn, 0);
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{
+                              "   10.00|    3|     1     4",
+                              "   20.00|    0|",
+                              "   30.00|    2|     4     2",
+                              "   40.00|    1|     6     1",
+                          }));
+}
+
+TEST_F(FormMainTest, SpinEditTakesAnyTypedText)
+{
+    struct Case {
+        const char* typed;
+        std::vector<std::string> boxes;
+        int sampleColumn;
+        const char* firstValue;
+    };
+    const Case cases[] = {
+        {"abc", {}, 1, "  123.90"},  // no integer: the minimum
+        {"2", {}, 2, "   67.10"},
+        {"0", {}, 0, "  123.90"},  // a table: first entry the value, second the frequency
+        {"300", {"error: 範囲チェックエラー."}, 1, "  123.90"},
+        {"-1", {"error: 範囲チェックエラー."}, 1, "  123.90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ReadSamples(1);
+        form->MenuMove->trigger();
+        form->RadioGroupHenkan->Item(1)->click();
+        form->SpinEditColumn->SetText(QString::fromUtf8(c.typed));
+        form->ButtonColumn->click();
+        EXPECT_EQ(seam.Take(), c.boxes);
+        EXPECT_EQ(form->SampleColumn, c.sampleColumn);
+        EXPECT_EQ(Cell(0, 1), c.firstValue);
+        // A refused value hides nothing.
+        EXPECT_EQ(form->PanelRetsu->isVisible(), !c.boxes.empty());
+    }
+    EXPECT_EQ(Cell(1, 1), "    2");
+}
+
+TEST_F(FormMainTest, EnterClicksTheFirstShownDefaultButton)
+{
+    form->MenuMove->trigger();
+    form->RadioGroupHenkan->Item(1)->click();
+    form->SpinEditColumn->SetText(QStringLiteral("2"));
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("1"));
+
+    // Both panels ask: the column button answers, from either field.
+    QTest::keyClick(form->EditKaikyuuHaba, Qt::Key_Return);
+    EXPECT_FALSE(form->PanelColumn->isVisible());
+    EXPECT_TRUE(form->PanelKaikyuu->isVisible());
+    EXPECT_EQ(form->SampleColumn, 2);
+
+    QTest::keyClick(form->EditKaikyuuHaba, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(form->PanelKaikyuu->isVisible());
+    EXPECT_EQ(form->ClassWidth, 1);
+    EXPECT_EQ(Cell(0, 1), "   67.00");
+
+    // The memo takes Enter itself.
+    const int blocks = form->MemoHyouhon->blockCount();
+    form->MemoHyouhonClick();
+    form->RadioGroupHenkan->Item(1)->click();
+    form->MemoHyouhon->moveCursor(QTextCursor::End);
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+    EXPECT_EQ(form->MemoHyouhon->blockCount(), blocks + 1);
+    EXPECT_TRUE(form->PanelRetsu->isVisible());
+    QTest::keyClick(form->SpinEditColumn, Qt::Key_Return);
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+}
+
+TEST_F(FormMainTest, OnlyTheClassAndRankHeadingsAnswerClicks)
+{
+    QHeaderView* heading = form->StringGridData->horizontalHeader();
+    auto pressHeading = [&](int col, Qt::MouseButton button) {
+        QTest::mouseClick(heading->viewport(), button, {}, QPoint(heading->sectionViewportPosition(col) + 5, 5));
+    };
+    QWidget* cells = form->StringGridData->viewport();
+
+    pressHeading(1, Qt::LeftButton);
+    QTest::mouseClick(cells, Qt::LeftButton, {}, form->StringGridData->visualItemRect(form->StringGridData->item(0, 2)).center());
+    QTest::mouseClick(cells, Qt::LeftButton, {}, form->StringGridData->visualItemRect(form->StringGridData->item(0, 0)).center());
+    EXPECT_FALSE(form->Descending);
+    EXPECT_TRUE(form->PanelKaikyuu->isHidden());
+
+    pressHeading(2, Qt::RightButton);  // the button is not looked at
+    EXPECT_TRUE(form->Descending);
+    EXPECT_EQ(Cell(0, 1), "  137.80");
+    EXPECT_EQ(Cell(2, 1), "     1    47");
+
+    pressHeading(0, Qt::LeftButton);
+    EXPECT_FALSE(form->PanelKaikyuu->isHidden());
+}
+
+TEST_F(FormMainTest, MethodMenuRecomputesAndMovesTheMark)
+{
+    form->MenuH1->trigger();
+    EXPECT_EQ(form->Method, 1);
+    EXPECT_TRUE(form->MenuH1->isChecked());
+    EXPECT_FALSE(form->MenuH6->isChecked());
+    EXPECT_EQ(form->Summary[2].Pos, 12.5);
+    EXPECT_EQ(form->Summary[4].Pos, 35.5);
+
+    form->MenuH6->trigger();
+    EXPECT_EQ(form->Summary[2].Pos, 12);
+    EXPECT_EQ(form->Summary[2].Value, 127.3);
+}
+
+TEST_F(FormMainTest, ThreeRowsOrFewerKeepTheFigureAndStoreTheMethod)
+{
+    const QImage figure = form->MyImage->Canvas().copy();
+    SetMemo(QStringLiteral("1\n2\n3\n"));
+    ReadSamples(1);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{kFewRows});
+    EXPECT_EQ(form->RowCount, 3);
+    EXPECT_EQ(GridRows().size(), 3u);
+
+    form->MenuH2->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{kFewRows});
+    EXPECT_EQ(form->Method, 2);
+    EXPECT_TRUE(form->MenuH2->isChecked());
+
+    form->MenuPicture->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{kFewRows});
+    EXPECT_TRUE(form->PanelPicture->isHidden());
+    // Reading cleared the surface; the refused drawing left it clear.
+    EXPECT_NE(form->MyImage->Canvas(), figure);
+}
+
+TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
+{
+    const std::vector<std::string> ascending = GridRows();
+    form->ClassWidth = 0.5;
+    form->MenuOrder->trigger();
+    EXPECT_TRUE(form->Descending);
+    EXPECT_EQ(form->ClassWidth, -0.5);
+    const std::vector<std::string> descending = GridRows();
+    ASSERT_EQ(descending.size(), 35u);
+    EXPECT_EQ(descending.front(), "  137.80|    1|     1    47");
+    EXPECT_EQ(descending.back(), "  123.90|    2|    46     1");
+
+    form->MenuOrder->trigger();
+    EXPECT_FALSE(form->Descending);
+    EXPECT_EQ(form->ClassWidth, 0.5);
+    EXPECT_EQ(GridRows(), ascending);
+}
+
+TEST_F(FormMainTest, ClassPanelRegroupsTheDataAsRead)
+{
+    auto regroup = [&](const char* width, const char* base) {
+        form->MenuClass->trigger();
+        form->EditKaikyuuHaba->setText(QString::fromUtf8(width));
+        form->EditKaikyuuAtai->setText(QString::fromUtf8(base));
+        form->ButtonChange->click();
+    };
+
+    regroup("5", "0");
+    EXPECT_TRUE(form->PanelKaikyuu->isHidden());
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{
+                              "  125.00|   12|     1    36",
+                              "  130.00|   28|    13     8",
+                              "  135.00|    6|    41     2",
+                              "  140.00|    1|    47     1",
+                          }));
+    EXPECT_EQ(form->PlotFrom, 120);
+    EXPECT_EQ(form->PlotTo, 145);
+    EXPECT_EQ(form->Summary[5].Value, 135);
+
+    regroup("-5", "0");
+    EXPECT_TRUE(form->Descending);
+    EXPECT_EQ(Cell(0, 1), "  140.00");
+
+    // Both texts are converted before either is stored.
+    regroup("7", "x");
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'x' は浮動小数点数ではありません."});
+    EXPECT_EQ(form->ClassWidth, -5);
+    EXPECT_FALSE(form->PanelKaikyuu->isHidden());
+
+    regroup("0", "0");
+    EXPECT_EQ(form->RowCount, 35);
+    EXPECT_NEAR(form->ClassWidth, -0.1, 1e-9);  // descending: the width is negative
+}
+
+TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
+{
+    form->MenuPicture->trigger();
+    EXPECT_FALSE(form->PanelPicture->isHidden());
+    EXPECT_EQ(form->EditMin->text(), QStringLiteral("123.9"));
+    EXPECT_EQ(form->EditMax->text(), QStringLiteral("137.8"));
+
+    // Width 0: the ends may only move inwards.
+    form->EditMin->setText(QStringLiteral("100"));
+    form->EditMax->setText(QStringLiteral("137"));
+    form->ButtonPicture->click();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 不適切な範囲です"});
+    EXPECT_EQ(form->PlotFrom, 123.9);
+    EXPECT_EQ(form->PlotTo, 137.8);
+    EXPECT_FALSE(form->PanelPicture->isHidden());
+
+    form->EditMin->setText(QStringLiteral("abc"));
+    form->ButtonPicture->click();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'abc' は浮動小数点数ではありません."});
+
+    const QImage before = form->MyImage->Canvas().copy();
+    form->EditMin->setText(QStringLiteral("124"));
+    form->ButtonPicture->click();
+    EXPECT_EQ(form->PlotFrom, 124);
+    EXPECT_EQ(form->PlotTo, 137);
+    EXPECT_TRUE(form->PanelPicture->isHidden());
+    EXPECT_NE(form->MyImage->Canvas(), before);
+}
+
+TEST_F(FormMainTest, FigureSwitchesRedrawFromMenuAndMouse)
+{
+    struct Switch {
+        const char* name;
+        std::function<void()> act;
+        bool horizontal;
+        bool fence;
+    };
+    const Switch switches[] = {
+        {"menu direction", [&] { form->MenuDirection->trigger(); }, true, true},
+        {"menu whiskers", [&] { form->MenuHige->trigger(); }, true, false},
+        {"right button", [&] { QTest::mouseClick(form->MyImage, Qt::RightButton); }, true, true},
+        {"left button", [&] { QTest::mouseClick(form->MyImage, Qt::LeftButton); }, false, true},
+        {"middle button", [&] { QTest::mouseClick(form->MyImage, Qt::MiddleButton); }, true, true},
+    };
+    for (const Switch& s : switches) {
+        SCOPED_TRACE(s.name);
+        const QImage before = form->MyImage->Canvas().copy();
+        s.act();
+        EXPECT_EQ(form->Horizontal, s.horizontal);
+        EXPECT_EQ(form->FenceWhiskers, s.fence);
+        EXPECT_NE(form->MyImage->Canvas(), before);
+    }
+}
+
+TEST_F(FormMainTest, AnErrorEndsTheHandlerAndTheWindowStaysUsable)
+{
+    SetMemo(Lines(256, QStringLiteral("1")));
+    ReadSamples(1);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 整数のオーバーフロー."});
+    EXPECT_EQ(form->RowCount, 35);
+    EXPECT_EQ(Cell(0, 1), "  123.90");
+    EXPECT_FALSE(form->PanelColumn->isVisible());  // hidden before the reading failed
+
+    SetMemo(Lines(255, QStringLiteral("1")) + QStringLiteral("2\n"));
+    ReadSamples(1);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 整数のオーバーフロー."});
+
+    SetMemo(Lines(3, QStringLiteral("1")) + Lines(3, QStringLiteral("2")) + Lines(2, QStringLiteral("3"))
+            + QStringLiteral("4\n"));
+    ReadSamples(1);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{
+                              "    1.00|    3|     1     7",
+                              "    2.00|    3|     4     4",
+                              "    3.00|    2|     7     2",
+                              "    4.00|    1|     9     1",
+                          }));
+}

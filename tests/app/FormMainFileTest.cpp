@@ -1,0 +1,200 @@
+// The File menu with scripted dialogs: what is asked, what is written and
+// what is read back.
+#include "FormMainFixture.h"
+
+#include "app/BuiltInData.h"
+#include "app/Panel.h"
+#include "app/StringGrid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+std::string FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*.*)"};
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*.*)"};
+
+// A request as one line, so that one comparison shows every field.
+std::string Describe(const TFileRequest& r)
+{
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5")
+        .arg(r.Title, r.Filters.join(u';'), QString::number(r.FilterIndex), r.DefaultSuffix, r.FileName)
+        .toStdString();
+}
+
+}  // namespace
+
+class FormMainFileTest : public FormMainTest {
+protected:
+    QString PathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    // The one dialog request made since the last look.
+    TFileRequest OnlyDialog(const char* kind)
+    {
+        std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+        EXPECT_EQ(calls.size(), 1u);
+        if (calls.empty())
+            return {};
+        EXPECT_EQ(calls.front().Kind, kind);
+        return calls.front().Request;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
+{
+    const std::vector<std::string> startTable = GridRows();
+    const QString boys = PathOf("boys.txt");
+
+    seam.Answer(boys);
+    form->MenuSave->trigger();
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"標本を保存する", kSaveFilters, 1, "txt", ""}));
+    const std::string saved = FileBytes(boys);
+    EXPECT_EQ(saved.size(), 47u * 13u);
+    EXPECT_EQ(saved.substr(0, 13), "134.5 \t75.6\r\n");
+    EXPECT_EQ(saved.substr(saved.size() - 13), "134.8 \t72.1\r\n");
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+
+    // New data: nothing left to save, and no dialog is shown.
+    form->MenuNew->trigger();
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QString());
+    EXPECT_EQ(form->RowCount, 0);
+    EXPECT_TRUE(GridRows().empty());
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    form->MenuSave->trigger();
+    form->MenuWrite->trigger();
+    form->MenuBmp->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+
+    form->ClassWidth = 2;
+    seam.Answer(boys);
+    form->MenuOpen->trigger();
+    // The open dialog proposes the name it held after its last use: none yet.
+    EXPECT_EQ(Describe(OnlyDialog("open")), Describe({"標本を読み込む", kOpenFilters, 1, "txt", ""}));
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), BuiltInSampleText());
+    EXPECT_EQ(form->ClassWidth, 0);
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_EQ(form->RowCount, 0);  // read only when the kind is chosen
+
+    ReadSamples(1);
+    EXPECT_EQ(GridRows(), startTable);
+}
+
+TEST_F(FormMainFileTest, OpenAndSaveConvertCodePageAndLineBreaks)
+{
+    const QString mixed = PathOf("mixed.txt");
+    // "表" is 0x95 0x5C in code page 932; LF, CR and CR LF all break lines.
+    WriteBytes(mixed, "1\n2\r3\r\n\x95\x5c 4\n\r5");
+    seam.Answer(mixed);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("1\n2\n3\n表 4\n\n5"));
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("mixed"));
+
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("mixed"));
+    EXPECT_EQ(FileBytes(copy), "1\r\n2\r\n3\r\n\x95\x5c 4\r\n\r\n5");
+}
+
+TEST_F(FormMainFileTest, TableSaveWritesTheGridAsItStands)
+{
+    const std::vector<std::string> startTable = GridRows();
+    const QString table = PathOf("table.txt");
+    seam.Answer(table);
+    form->MenuWrite->trigger();
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"度数分布表を保存する", kSaveFilters, 1, "txt", ""}));
+    const std::string written = FileBytes(table);
+    ASSERT_EQ(written.size(), 35u * 15u);
+    EXPECT_EQ(written.substr(0, 15), "  123.90    2\r\n");
+    EXPECT_EQ(written.substr(34 * 15), "  137.80    1\r\n");
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("table"));
+
+    // Reading the file back as a distribution table gives the same rows.
+    seam.Answer(table);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    ReadTable();
+    EXPECT_EQ(GridRows(), startTable);
+
+    // The user's edits are written; the dialog proposes its last file.
+    form->StringGridData->SetCells(0, 1, QStringLiteral("abc"));
+    form->StringGridData->SetCells(0, 2, QString());
+    form->StringGridData->SetCells(1, 2, QString());
+    const QString edited = PathOf("edited.txt");
+    seam.Answer(edited);
+    form->MenuWrite->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, table);
+    EXPECT_EQ(FileBytes(edited).substr(0, 12), "abc    2\r\n\r\n");
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("edited"));
+}
+
+TEST_F(FormMainFileTest, CancelledDialogsChangeNothingButTheProposedName)
+{
+    const QString memo = form->MemoHyouhon->toPlainText();
+    seam.Answer(std::nullopt);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
+    EXPECT_FALSE(form->PanelColumn->isVisible());
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QString());
+
+    form->ShowFileTitle(QStringLiteral("/home/u/my.data/boys.txt"));
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("boys"));
+    // The save dialog keeps the name it proposed.
+    seam.Answer(std::nullopt);
+    form->MenuWrite->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("boys"));
+    EXPECT_EQ(FileBytes(PathOf("boys.txt")), "(missing)");
+}
+
+TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
+{
+    form->ShowFileTitle(PathOf("boys.txt"));
+    const QString figure = PathOf("figure.bmp");
+    seam.Answer(figure);
+    form->MenuBmp->trigger();
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"図を保存する", kSaveFilters, 2, "bmp", "boys"}));
+    EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
+    EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
+}
+
+TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)
+{
+    const QString memo = form->MemoHyouhon->toPlainText();
+    const QString missing = PathOf("missing.txt");
+    seam.Answer(missing);
+    form->MenuOpen->trigger();
+    const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].Kind + ": " + calls[1].Text,
+              "error: ファイル " + missing.toStdString() + " は開けません.");
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("missing"));
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
+    EXPECT_FALSE(form->PanelColumn->isVisible());
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A shown main window after its start-up step, with a fake seam in place of
+// the message boxes and file dialogs. The fake answers file dialogs from a
+// script and records every request; a test takes the requests it expects,
+// and any request left over (or a dialog nobody scripted) fails the test.
+#include "app/FormMain.h"
+#include "app/UiSeam.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TFakeUiSeam : public TUiSeam {
+public:
+    struct TCall {
+        std::string Kind;  // "message", "error", "open", "save"
+        std::string Text;  // the box text, or the dialog title
+        TFileRequest Request;
+    };
+
+    // The answer to the next file dialog: a path, or nothing for "cancel".
+    void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+
+    // The requests made since the last call, oldest first.
+    std::vector<TCall> TakeCalls();
+    // The same, as "kind: text" lines for a compact comparison.
+    std::vector<std::string> Take();
+
+    void Message(const QString& text) override;
+    void Error(const QString& text) override;
+    std::optional<QString> OpenFile(const TFileRequest& request) override;
+    std::optional<QString> SaveFile(const TFileRequest& request) override;
+
+    std::size_t PendingAnswers() const { return answers_.size(); }
+
+private:
+    std::optional<QString> Dialog(const char* kind, const TFileRequest& request);
+
+    std::vector<TCall> calls_;
+    std::deque<std::optional<QString>> answers_;
+};
+
+class FormMainTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Grid cell text as UTF-8.
+    std::string Cell(int col, int row) const;
+    // The rows the grid shows, each as its three cells joined with "|".
+    std::vector<std::string> GridRows() const;
+    void SetMemo(const QString& text);
+    // Reads the memo as samples of one column through the data-kind panel.
+    void ReadSamples(int column);
+    // Reads the memo as a distribution table through the data-kind panel.
+    void ReadTable();
+
+    TFakeUiSeam seam;
+    std::unique_ptr<TFormMain> form;
+};

@@ -1,0 +1,238 @@
+// The window as it stands after start-up: the first table and figure, the
+// layout, the menus and the window-wide shortcuts.
+#include "FormMainFixture.h"
+
+#include "app/Panel.h"
+#include "app/RadioGroup.h"
+#include "app/SpinEdit.h"
+#include "app/StretchedPicture.h"
+#include "app/StringGrid.h"
+#include "plot/MyImage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+bool HasBlackPixel(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(FormMainTest, StartUpReadsTheBuiltInSamplesIntoTableAndFigure)
+{
+    const QString memo = form->MemoHyouhon->toPlainText();
+    const QStringList lines = memo.split(u'\n');
+    ASSERT_EQ(lines.size(), 48);  // 47 lines, each ending in a line break
+    EXPECT_EQ(lines.first(), QStringLiteral("134.5 \t75.6"));
+    EXPECT_EQ(lines.at(25), QStringLiteral("129.0 \t67.1"));
+    EXPECT_EQ(lines.at(46), QStringLiteral("134.8 \t72.1"));
+    EXPECT_EQ(lines.last(), QString());
+
+    EXPECT_EQ(form->ColumnCount, 1);
+    EXPECT_EQ(form->SampleColumn, 1);
+    EXPECT_TRUE(form->FenceWhiskers);
+    EXPECT_FALSE(form->Horizontal);
+    EXPECT_EQ(form->Method, 6);
+    EXPECT_EQ(form->RowCount, 35);
+    EXPECT_EQ(form->Total, 47);
+    EXPECT_EQ(form->Summary[3].Value, 129.2);
+
+    EXPECT_EQ(Cell(0, 0), "  階級値");
+    EXPECT_EQ(Cell(1, 0), "度数");
+    EXPECT_EQ(Cell(2, 0), " 順位 逆順");
+    EXPECT_EQ(Cell(0, 1), "  123.90");
+    EXPECT_EQ(Cell(1, 1), "    2");
+    EXPECT_EQ(Cell(2, 1), "     1    46");
+    EXPECT_EQ(Cell(0, 35), "  137.80");
+    EXPECT_EQ(Cell(1, 35), "    1");
+    EXPECT_EQ(Cell(2, 35), "    47     1");
+    EXPECT_EQ(Cell(0, 36), "");
+
+    QHeaderView* heading = form->StringGridData->horizontalHeader();
+    EXPECT_EQ(heading->sectionSize(0), 80);
+    EXPECT_EQ(heading->sectionSize(1), 50);
+    EXPECT_EQ(heading->sectionSize(2), 100);
+
+    EXPECT_FALSE(form->TimerCreate->isActive());
+    EXPECT_TRUE(HasBlackPixel(form->MyImage->Canvas())) << "no figure was drawn";
+}
+
+TEST_F(FormMainTest, GridKeepsTextsPastItsLastRow)
+{
+    TStringGrid* grid = form->StringGridData;
+    grid->SetCells(1, 250, QStringLiteral("kept"));
+    grid->SetCells(0, 99, QStringLiteral("last"));
+    EXPECT_EQ(grid->Cells(1, 250), QStringLiteral("kept"));
+    EXPECT_EQ(grid->Cells(0, 250), QString());
+    EXPECT_EQ(grid->Cells(0, 99), QStringLiteral("last"));
+    EXPECT_EQ(grid->item(98, 0)->text(), QStringLiteral("last"));
+    EXPECT_EQ(grid->rowCount() + 1, 100);  // the heading row is the header
+    EXPECT_EQ(grid->columnCount(), 3);
+}
+
+TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tovari"));
+    EXPECT_EQ(form->ClientArea->size(), QSize(1077, 615));
+
+    struct Bounds {
+        QWidget* control;
+        QRect rect;
+    };
+    const QRect figure(482, 0, 595, 615);
+    const Bounds atStart[] = {
+        {form->PanelHyouhon, QRect(0, 0, 222, 615)},  {form->PanelBunpu, QRect(222, 0, 260, 615)},
+        {form->ImageHoushiki, figure},                {form->MyImage, figure},
+        {form->MemoHyouji, figure},                   {form->MemoHoushiki, figure},
+        {form->PanelPicture, QRect(498, 474, 226, 134)},
+        {form->LabelHyouhon, QRect(1, 1, 220, 31)},   {form->MemoHyouhon, QRect(1, 32, 220, 582)},
+        {form->LabelBunpu, QRect(1, 1, 258, 31)},     {form->StringGridData, QRect(1, 32, 258, 582)},
+        {form->RadioGroupHenkan, QRect(1, 1, 218, 55)}, {form->PanelRetsu, QRect(1, 56, 218, 41)},
+        {form->ButtonColumn, QRect(146, 6, 62, 33)},  {form->SpinEditColumn, QRect(7, 9, 34, 26)},
+        {form->PanelMin, QRect(1, 1, 224, 41)},       {form->PanelMax, QRect(1, 42, 224, 41)},
+        {form->EditMin, QRect(87, 10, 65, 24)},       {form->EditMax, QRect(89, 6, 65, 24)},
+        {form->ButtonPicture, QRect(87, 92, 75, 35)},
+        {form->PanelKaikyuuHaba, QRect(1, 1, 256, 50)}, {form->PanelKaikyuuAtai, QRect(1, 51, 256, 50)},
+        {form->EditKaikyuuHaba, QRect(107, 14, 60, 24)}, {form->EditKaikyuuAtai, QRect(106, 11, 60, 24)},
+        {form->ButtonChange, QRect(96, 108, 75, 32)},
+    };
+    for (const Bounds& b : atStart)
+        EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
+
+    // A bottom panel takes its height from the pane's client control.
+    form->MemoHyouhonClick();
+    form->MenuClassClick();
+    const Bounds withPanels[] = {
+        {form->MemoHyouhon, QRect(1, 32, 220, 485)},     {form->PanelColumn, QRect(1, 517, 220, 97)},
+        {form->StringGridData, QRect(1, 32, 258, 433)},  {form->PanelKaikyuu, QRect(1, 465, 258, 149)},
+    };
+    for (const Bounds& b : withPanels)
+        EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
+
+    form->resize(form->width() + 200, form->height() + 100);
+    const QRect wider(482, 0, 795, 715);
+    const Bounds afterResize[] = {
+        {form->PanelHyouhon, QRect(0, 0, 222, 715)},  {form->PanelBunpu, QRect(222, 0, 260, 715)},
+        {form->ImageHoushiki, wider},                 {form->MyImage, wider},
+        {form->MemoHyouji, wider},                    {form->PanelPicture, QRect(498, 474, 226, 134)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 585)},  {form->PanelColumn, QRect(1, 617, 220, 97)},
+    };
+    for (const Bounds& b : afterResize)
+        EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
+}
+
+TEST_F(FormMainTest, ControlsCarryTheirFontsAndStartHiddenOrShown)
+{
+    struct Font {
+        QWidget* control;
+        const char* family;
+        int pixels;
+        bool bold;
+    };
+    const Font fonts[] = {
+        {form->ClientArea, "IPAPGothic", 12, false},   {form->LabelHyouhon, "IPAPGothic", 16, false},
+        {form->MemoHyouhon, "IPAPGothic", 18, false},  {form->RadioGroupHenkan, "IPAPGothic", 16, true},
+        {form->ButtonColumn, "IPAPGothic", 16, false},  {form->SpinEditColumn, "IPAPGothic", 16, true},
+        {form->EditMin, "IPAPGothic", 16, true},       {form->StringGridData, "IPAGothic", 16, false},
+        {form->MemoHyouji, "IPAMincho", 16, false},    {form->EditKaikyuuHaba, "IPAPGothic", 16, true},
+        {form->ButtonChange, "IPAPGothic", 16, false},
+    };
+    for (const Font& f : fonts) {
+        const QFont font = f.control->font();
+        SCOPED_TRACE(f.control->objectName().toStdString());
+        EXPECT_EQ(font.family(), QString::fromUtf8(f.family));
+        EXPECT_EQ(font.pixelSize(), f.pixels);
+        EXPECT_EQ(font.bold(), f.bold);
+    }
+
+    for (QWidget* hidden : {static_cast<QWidget*>(form->PanelColumn), static_cast<QWidget*>(form->PanelRetsu),
+                            static_cast<QWidget*>(form->PanelKaikyuu), static_cast<QWidget*>(form->PanelPicture),
+                            static_cast<QWidget*>(form->MemoHyouji), static_cast<QWidget*>(form->MemoHoushiki)})
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(form->ImageHoushiki->isVisible());
+    EXPECT_TRUE(form->MyImage->isVisible());
+    EXPECT_TRUE(form->MemoHoushiki->isReadOnly());
+    EXPECT_FALSE(form->MemoHyouji->isReadOnly());
+    EXPECT_EQ(form->MemoHyouhon->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(form->PanelRetsu->Caption(), QStringLiteral("       列目の標本を"));
+}
+
+TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
+{
+    struct Item {
+        QAction* action;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {form->MenuFile->menuAction(), "ファイル(&F)", ""},
+        {form->MenuNew, "新規作成 (&New)", "Ctrl+N"},
+        {form->MenuOpen, "データを読む (&Open)", "Ctrl+O"},
+        {form->MenuMove, "データから分布表へ (&Move)", "Ctrl+M"},
+        {form->MenuSave, "標本を保存 (&Save)", "Ctrl+S"},
+        {form->MenuWrite, "分布表を保存 (&Write)", "Ctrl+W"},
+        {form->MenuBmp, "図を保存 (&Bitmap)", "Ctrl+B"},
+        {form->MenuExit, "終了 (e&Xit)", "Ctrl+X"},
+        {form->MenuView->menuAction(), "表示 (&V)", ""},
+        {form->MenuOrder, "昇順⇔降順", ""},
+        {form->MenuClass, "階級変更", ""},
+        {form->MenuDirection, "縦⇔横", ""},
+        {form->MenuHige, "ひげの範囲を変更", ""},
+        {form->MenuPicture, "図のサイズを変更 ", ""},
+        {form->MenuHoushiki->menuAction(), "計算方式(&E)", ""},
+        {form->MenuHelp->menuAction(), "ヘルプ (&H)", ""},
+        {form->MenuHelpHyouji, "使い方", ""},
+        {form->MenuHelpHoushiki, "計算方式", ""},
+    };
+    for (const Item& item : items) {
+        EXPECT_EQ(item.action->text().toStdString(), item.caption);
+        EXPECT_EQ(item.action->shortcut().toString().toStdString(), item.shortcut) << item.caption;
+    }
+    EXPECT_TRUE(form->MenuFileShikiri1->isSeparator());
+    EXPECT_TRUE(form->MenuFileShikiri2->isSeparator());
+
+    QAction* const methods[] = {form->MenuH1, form->MenuH2, form->MenuH3, form->MenuH4, form->MenuH5, form->MenuH6};
+    for (int tag = 1; tag <= 6; ++tag) {
+        QAction* item = methods[tag - 1];
+        EXPECT_EQ(item->text(), QStringLiteral("方式&%1").arg(tag));
+        EXPECT_EQ(item->data().toInt(), tag);
+        EXPECT_EQ(item->actionGroup(), form->MethodGroup);
+        EXPECT_EQ(item->isChecked(), tag == 6);
+    }
+    EXPECT_TRUE(form->MethodGroup->isExclusive());
+}
+
+TEST_F(FormMainTest, ShortcutsActBeforeTheFocusedMemo)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->MemoHyouhon->setFocus();
+    form->MemoHyouhon->selectAll();
+    const QString before = form->MemoHyouhon->toPlainText();
+
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    seam.Answer(std::nullopt);
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->MyImage, nullptr);
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), before);
+}
