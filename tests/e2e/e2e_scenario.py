@@ -1,0 +1,335 @@
+#!/usr/bin/env python3
+"""One session with the real program on an X server, driven by real key presses.
+
+Run by run_e2e.sh inside xvfb-run:  e2e_scenario.py PROGRAM [SCREENSHOT_OUT]
+
+It checks what a person would see: the window title, Japanese captions drawn
+as glyphs (not as empty boxes or nothing), the box plot and the histogram at
+the places the window's layout gives them, the data-kind panel opening on
+Ctrl+M, the box moving when another quartile method is chosen from the menu,
+the figure lying down after "縦⇔横", and the program ending cleanly on Ctrl+X.
+"""
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+# The window's client area and the figure area within it, in pixels.
+CLIENT_W, CLIENT_H = 1077, 615
+FIGURE_LEFT, FIGURE_W = 482, 595
+# The figure's pixel origin is the centre of the figure area (integer halves).
+ORIGIN_X, ORIGIN_Y = FIGURE_LEFT + FIGURE_W // 2, CLIENT_H // 2
+AXIS_HALF = 0.8 * ORIGIN_Y  # half the drawn value axis
+# Client regions that the popups of "計算方式(&E)" and "表示 (&V)" cover.
+METHOD_MENU_REGION = (160, 10, 250, 120)
+VIEW_MENU_REGION = (95, 10, 180, 100)
+
+# Column 1 of the data the program starts with: the input of the figure.
+START_DATA = [
+    134.5, 126.3, 129.0, 123.9, 127.0, 137.8, 133.1, 130.8, 126.2, 129.2,
+    125.9, 127.6, 129.9, 129.0, 131.9, 133.5, 123.9, 129.2, 130.6, 128.7,
+    129.9, 125.9, 128.4, 130.5, 130.7, 129.0, 128.2, 125.5, 128.2, 129.5,
+    129.9, 130.0, 126.6, 126.7, 129.2, 129.9, 134.3, 133.7, 132.0, 128.5,
+    129.0, 130.0, 127.9, 126.1, 127.3, 129.4, 134.8,
+]
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+# --- quartiles by the textbook definitions, independent of the program ---
+
+def median(xs):
+    n = len(xs)
+    return xs[n // 2] if n % 2 else (xs[n // 2 - 1] + xs[n // 2]) / 2
+
+
+def quartiles_halves(values):
+    """Median of each half, the median itself left out when n is odd (method 6)."""
+    xs = sorted(values)
+    half = len(xs) // 2
+    return median(xs[:half]), median(xs), median(xs[len(xs) - half:])
+
+
+def quartiles_linear(values):
+    """Linear interpolation at rank 1 + (n - 1)p (Hyndman & Fan type 7, method 1)."""
+    xs = sorted(values)
+
+    def at(p):
+        h = (len(xs) - 1) * p
+        lo = int(h)
+        return xs[lo] + (h - lo) * (xs[min(lo + 1, len(xs) - 1)] - xs[lo])
+    return at(0.25), at(0.5), at(0.75)
+
+
+def axis_offset(value):
+    """Pixels from the origin along the value axis, growing with the value."""
+    lo, hi = min(START_DATA), max(START_DATA)
+    return 2 * AXIS_HALF * (value - (lo + hi) / 2) / (hi - lo)
+
+
+# --- screen access ---
+
+def run(*args, timeout=20):
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=timeout).stdout
+
+
+class Shot:
+    """A screenshot as 8-bit grey levels, addressed in the window's client coordinates."""
+
+    def __init__(self, path, client_left, client_top):
+        pgm = subprocess.run(["convert", str(path), "-colorspace", "Gray", "-depth", "8", "pgm:-"],
+                             check=True, capture_output=True, timeout=20).stdout
+        fields, pos = [], 0
+        while len(fields) < 4:  # magic, width, height, maximum
+            while pgm[pos:pos + 1].isspace():
+                pos += 1
+            end = pos
+            while not pgm[end:end + 1].isspace():
+                end += 1
+            fields.append(pgm[pos:end])
+            pos = end
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = pgm[pos + 1:]
+        self.left, self.top = client_left, client_top
+        self.path = path
+
+    def grey(self, x, y):
+        sx, sy = self.left + x, self.top + y
+        if not (0 <= sx < self.width and 0 <= sy < self.height):
+            return 255
+        return self.pixels[sy * self.width + sx]
+
+    def dark(self, x, y):
+        return self.grey(x, y) < 128
+
+    def longest_run(self, points):
+        best = run_len = 0
+        for x, y in points:
+            run_len = run_len + 1 if self.dark(x, y) else 0
+            best = max(best, run_len)
+        return best
+
+    def column_run(self, x, y0, y1):
+        return self.longest_run((x, y) for y in range(y0, y1))
+
+    def row_run(self, y, x0, x1):
+        return self.longest_run((x, y) for x in range(x0, x1))
+
+    def dark_rows(self, x, y0, y1):
+        return [y for y in range(y0, y1) if self.dark(x, y)]
+
+    def dark_columns(self, y, x0, x1):
+        return [x for x in range(x0, x1) if self.dark(x, y)]
+
+    def ink(self, x0, y0, x1, y1):
+        """The dark pixels of a region, cropped to their bounding box."""
+        points = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if self.dark(x, y)]
+        if not points:
+            return frozenset()
+        mx, my = min(p[0] for p in points), min(p[1] for p in points)
+        return frozenset((x - mx, y - my) for x, y in points)
+
+    def pixels_of(self, x0, y0, x1, y1):
+        return [self.grey(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+
+    def differing_pixels(self, earlier, x0, y0, x1, y1):
+        return sum(a != b for a, b in zip(earlier, self.pixels_of(x0, y0, x1, y1)))
+
+    def share_of_white(self, x0, y0, x1, y1):
+        total = (x1 - x0) * (y1 - y0)
+        return sum(self.grey(x, y) == 255 for y in range(y0, y1) for x in range(x0, x1)) / total
+
+
+class Session:
+    def __init__(self, program, workdir):
+        self.workdir = Path(workdir)
+        self.log = open(self.workdir / "program.log", "w+")
+        self.process = subprocess.Popen([program], stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tovari$").split()[0]
+        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split())
+        self.x, self.y = int(geometry["X"]), int(geometry["Y"])
+        self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        # The menu bar takes the top of the window; the client area is the rest.
+        self.client_left, self.client_top = self.x, self.y + self.height - CLIENT_H
+        self.shots = 0
+        run("xdotool", "windowfocus", "--sync", self.window)
+
+    def shot(self):
+        self.shots += 1
+        path = self.workdir / f"shot{self.shots}.png"
+        run("import", "-window", "root", str(path))
+        return Shot(path, self.client_left, self.client_top)
+
+    def wait_for(self, seen, timeout=10.0):
+        """Screenshots until `seen` holds: the program answers at its own pace."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.shot()
+            if seen(shot) or time.monotonic() > deadline:
+                return shot
+
+    def keys(self, *keys):
+        for key in keys:
+            run("xdotool", "key", "--clearmodifiers", key)
+
+    def open_menu(self, key, region):
+        """Presses a menu's Alt key and waits until its popup covers `region`,
+        so that the next keys reach the menu and not the data memo."""
+        before = self.shot().pixels_of(*region)
+        self.keys(key)
+        opened = self.wait_for(lambda s: s.differing_pixels(before, *region) > 500)
+        check(opened.differing_pixels(before, *region) > 500, f"{key} opens its menu")
+
+    def save_window_view(self, shot, out):
+        run("convert", str(shot.path), "-crop", f"{self.width}x{self.height}+{self.x}+{self.y}", "+repage",
+            "-strip", f"PNG8:{out}")
+
+
+# --- what the figure should look like ---
+
+def box_edges_at(shot, quartile_set):
+    """Rows of the box's lines in a column inside the box, against where the quartiles belong."""
+    expected = [round(ORIGIN_Y + axis_offset(q)) for q in quartile_set]
+    found = shot.dark_rows(ORIGIN_X + 130, 0, CLIENT_H)
+    return expected, found
+
+
+def rows_match(expected, found, slack=2):
+    return len(found) >= len(expected) and all(any(abs(f - e) <= slack for f in found) for e in expected) \
+        and all(any(abs(f - e) <= slack for e in expected) for f in found)
+
+
+def upright_figure_drawn(shot, quartile_set):
+    return rows_match(*box_edges_at(shot, quartile_set))
+
+
+def check_upright_figure(shot, quartile_set, label):
+    axis_len = round(2 * AXIS_HALF)
+    base_x = ORIGIN_X - 240
+    check(max(shot.column_run(x, 0, CLIENT_H) for x in range(base_x - 1, base_x + 2)) >= axis_len - 2,
+          f"{label}: histogram base line, {axis_len} px long, 240 px left of the figure origin")
+    top, bottom = (round(ORIGIN_Y + axis_offset(q)) for q in (quartile_set[0], quartile_set[2]))
+    for side in (120, 180):
+        # The quartile labels right of the box are written opaque and cover
+        # the box's right side for a text height each.
+        inked = max(len(shot.dark_rows(x, top, bottom + 1)) for x in range(ORIGIN_X + side - 1, ORIGIN_X + side + 2))
+        check(inked >= 0.6 * (bottom + 1 - top),
+              f"{label}: box side {side} px right of the origin from row {top} to {bottom} ({inked} px inked)")
+    expected, found = box_edges_at(shot, quartile_set)
+    check(rows_match(expected, found),
+          f"{label}: box edges and median at rows {expected} (quartiles {quartile_set}), found {found}")
+    longest_bar = max(shot.row_run(y, base_x, base_x + 120) for y in range(CLIENT_H))
+    tallest = round(600 * max(START_DATA.count(v) for v in START_DATA) / len(START_DATA))
+    check(abs(longest_bar - tallest) <= 2,
+          f"{label}: longest histogram bar {longest_bar} px, expected {tallest} (600 x highest frequency / n)")
+    check(shot.share_of_white(FIGURE_LEFT + 1, 1, CLIENT_W - 1, CLIENT_H - 1) > 0.9,
+          f"{label}: the figure area is a white surface with a drawing on it")
+
+
+def lying_figure_drawn(shot):
+    return shot.row_run(ORIGIN_Y, FIGURE_LEFT, CLIENT_W) >= round(2 * AXIS_HALF) - 2
+
+
+def check_lying_figure(shot, quartile_set):
+    axis_len = round(2 * AXIS_HALF)
+    check(max(shot.row_run(y, FIGURE_LEFT, CLIENT_W) for y in range(ORIGIN_Y - 1, ORIGIN_Y + 2)) >= axis_len - 2,
+          f"lying: base line through the origin, {axis_len} px long")
+    expected = [round(ORIGIN_X + axis_offset(q)) for q in quartile_set]
+    found = shot.dark_columns(ORIGIN_Y + 130, FIGURE_LEFT, CLIENT_W)
+    check(rows_match(expected, found), f"lying: box edges and median at columns {expected}, found {found}")
+    left, right = (round(ORIGIN_X + axis_offset(q)) for q in (quartile_set[0], quartile_set[2]))
+    for side in (120, 180):
+        inked = max(len(shot.dark_columns(y, left, right + 1)) for y in range(ORIGIN_Y + side - 1, ORIGIN_Y + side + 2))
+        check(inked >= 0.8 * (right + 1 - left),
+              f"lying: box side {side} px below the origin from column {left} to {right} ({inked} px inked)")
+
+
+def check_japanese_captions(shot):
+    # The two pane captions hold three different kanji/kana each. Drawn as
+    # glyphs they look nothing alike; drawn as empty boxes (a font without the
+    # characters) their ink is the same three boxes.
+    data_caption = shot.ink(1, 1, 221, 31)       # "データ"
+    table_caption = shot.ink(223, 1, 481, 31)    # "分布表"
+    check(len(data_caption) > 60 and len(table_caption) > 60,
+          f"pane captions have ink ({len(data_caption)} and {len(table_caption)} dark pixels)")
+    alike = len(data_caption & table_caption) / max(1, len(data_caption | table_caption))
+    check(alike < 0.5, f"pane captions \"データ\" and \"分布表\" are different glyphs (overlap {alike:.2f})")
+    # The grid heading: "  階級値", "度数" and " 順位 逆順" side by side.
+    heading = shot.ink(225, 33, 470, 50)
+    check(len(heading) > 150, f"grid heading has ink ({len(heading)} dark pixels)")
+
+
+def data_kind_panel_shown(shot):
+    # The panel's face is the window colour, where the data memo was white.
+    return shot.share_of_white(4, 522, 218, 612) < 0.3
+
+
+def main():
+    program = sys.argv[1]
+    screenshot_out = sys.argv[2] if len(sys.argv) > 2 else ""
+    method6 = quartiles_halves(START_DATA)
+    method1 = quartiles_linear(START_DATA)
+
+    with tempfile.TemporaryDirectory(prefix="tovari-e2e-") as workdir:
+        session = Session(program, workdir)
+        try:
+            check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
+            check(session.width == CLIENT_W, f"window is {CLIENT_W} px wide (found {session.width})")
+
+            start = session.wait_for(lambda s: upright_figure_drawn(s, method6))
+            check_japanese_captions(start)
+            check_upright_figure(start, method6, "start-up, method 6")
+            check(not data_kind_panel_shown(start), "data-kind panel hidden at start")
+            if screenshot_out:
+                session.save_window_view(start, screenshot_out)
+                print(f"wrote {screenshot_out}")
+
+            session.keys("ctrl+m")
+            shot = session.wait_for(data_kind_panel_shown)
+            check(data_kind_panel_shown(shot), "Ctrl+M shows the data-kind panel")
+
+            session.open_menu("alt+e", METHOD_MENU_REGION)
+            session.keys("1")
+            shot = session.wait_for(lambda s: upright_figure_drawn(s, method1))
+            check_upright_figure(shot, method1, "after Alt+E 1, method 1")
+
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
+            shot = session.wait_for(lying_figure_drawn)
+            check_lying_figure(shot, method1)
+
+            session.keys("ctrl+x")
+            try:
+                code = session.process.wait(timeout=5)
+                check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
+            except subprocess.TimeoutExpired:
+                check(False, "Ctrl+X ends the program within 5 s")
+        finally:
+            if session.process.poll() is None:
+                session.process.kill()
+                session.process.wait()
+            if failures:
+                session.log.seek(0)
+                print("program output:\n" + session.log.read())
+                keep = Path(tempfile.mkdtemp(prefix="tovari-e2e-failed-"))
+                for png in Path(workdir).glob("shot*.png"):
+                    png.rename(keep / png.name)
+                print(f"screenshots kept in {keep}")
+            session.log.close()
+
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
