@@ -1,0 +1,65 @@
+// Regrouping with arbitrary widths and class values: width 0 derives the
+// width from the (sorted or unsorted) rows, any other width moves the
+// values onto its classes; then the rows are sorted and merged.
+#include "FuzzCheck.h"
+#include "TableCheck.h"
+#include "TableInput.h"
+
+#include "data/Classes.h"
+#include "data/SortTable.h"
+#include "runtime/Extended.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const TTableInput input = ReadTableInput(data, size);
+    TTableState s = input.State;
+    const bool sortFirst = input.SortFirst;
+
+    // As after LoadData: the table usually comes sorted.
+    if (sortFirst) {
+        const TTableState read = s;
+        if (!Completes([&] { SortRows(s); })) return 0;
+        CheckSorted(read, s);
+    }
+
+    if (s.ClassWidth == 0) {
+        const TTableState before = s;
+        if (!Completes([&] { DeriveClassWidth(s); })) return 0;
+        if (s.RowCount < 2) {
+            FUZZ_REQUIRE(s.ClassWidth == 0);
+        } else {
+            // The width is the difference of the closest pair of neighbours.
+            bool isADifference = false;
+            for (int r = 1; r < s.RowCount; ++r) {
+                const double step = StoreDouble(static_cast<Extended>(s.Rows[r + 1].Value) - s.Rows[r].Value);
+                FUZZ_REQUIRE(std::fabs(s.ClassWidth) <= std::fabs(step));
+                isADifference = isADifference || SameBits(step, s.ClassWidth);
+            }
+            FUZZ_REQUIRE(isADifference);
+        }
+        FUZZ_REQUIRE(SameRows(s, before) && s.RowCount == before.RowCount);
+    } else {
+        const TTableState before = s;
+        if (!Completes([&] { MoveToClasses(s); })) return 0;
+        FUZZ_REQUIRE(s.Descending == (s.ClassWidth < 0));
+        FUZZ_REQUIRE(s.RowCount == before.RowCount);
+        for (int r = 1; r <= s.RowCount; ++r) {
+            FUZZ_REQUIRE(std::isfinite(s.Rows[r].Value));
+            FUZZ_REQUIRE(s.Rows[r].Freq == before.Rows[r].Freq);
+        }
+        // A value already on a class stays there.
+        for (int r = 1; r <= s.RowCount; ++r) {
+            const Extended q = (static_cast<Extended>(before.Rows[r].Value) - s.ClassBase) / s.ClassWidth;
+            if (q == std::nearbyint(q) && std::fabs(q) < 1e15L &&
+                static_cast<Extended>(before.Rows[r].Value) == q * s.ClassWidth + s.ClassBase)
+                FUZZ_REQUIRE(s.Rows[r].Value == before.Rows[r].Value);
+        }
+    }
+
+    const TTableState grouped = s;
+    if (!Completes([&] { SortRows(s); })) return 0;
+    CheckSorted(grouped, s);
+    return 0;
+}
