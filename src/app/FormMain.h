@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TDefaultButtons;
@@ -48,8 +49,8 @@ public:
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
-    QPlainTextEdit* MemoHoushiki;
-    QPlainTextEdit* MemoHyouji;
+    QTextEdit* MemoHoushiki;
+    QTextEdit* MemoHyouji;
     TPanel* PanelPicture;
     TPanel* PanelMin;
     QLineEdit* EditMin;

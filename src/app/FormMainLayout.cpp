@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -66,17 +69,27 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
     return edit;
 }
 
-QPlainTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
+// A help page: fixed text in the Mincho help font. Lines are one font height
+// apart (16 pixels), as the page was laid out, so all 40 lines fit the figure
+// area; the face's own line spacing would push the last ones out of sight.
+QTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
 {
-    auto* page = Named(new QPlainTextEdit(parent), name);
+    auto* page = Named(new QTextEdit(parent), name);
     page->setFont(HelpFont());
-    page->setLineWrapMode(QPlainTextEdit::NoWrap);
+    page->setAcceptRichText(false);
+    page->setLineWrapMode(QTextEdit::NoWrap);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Base, QColor(191, 255, 255));
     page->setPalette(palette);
     page->setPlainText(lines.join(u'\n'));
+    page->document()->setDocumentMargin(2);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(HelpFont().pixelSize(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(page->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
     page->setReadOnly(readOnly);
     page->hide();
     return page;
@@ -197,7 +210,7 @@ void TFormMain::CreateHelpPages()
 {
     MemoHoushiki = HelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
     MemoHyouji = HelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
-    for (QPlainTextEdit* page : {MemoHoushiki, MemoHyouji}) {
+    for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
         page->setGeometry(482, 0, 595, 615);
         clientAligned_->Add(page, TAlign::Client);
         figureStack_.Add(page, TFigureStack::TKind::Window);

@@ -8,7 +8,8 @@
 #include "plot/MyImage.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
+#include <QAbstractScrollArea>
+#include <QTextEdit>
 #include <QTest>
 
 #include <vector>
@@ -34,7 +35,7 @@ protected:
     void ClickSeen()
     {
         QWidget* seen = SeenInFigure();
-        auto* page = qobject_cast<QPlainTextEdit*>(seen);
+        auto* page = qobject_cast<QAbstractScrollArea*>(seen);
         QTest::mouseClick(page ? page->viewport() : seen, Qt::LeftButton);
     }
 };

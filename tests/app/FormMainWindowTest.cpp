@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
