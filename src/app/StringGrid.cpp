@@ -78,8 +78,10 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
         horizontalHeaderItem(col)->setText(text);
         return;
     }
-    if (QTableWidgetItem* cell = item(row - 1, col))
-        cell->setText(text);
+    if (QTableWidgetItem* cell = item(row - 1, col)) {
+        if (cell->text() != text)
+            cell->setText(text);
+    }
     else
         setItem(row - 1, col, new QTableWidgetItem(text));
 }

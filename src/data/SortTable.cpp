@@ -2,6 +2,12 @@
 
 #include "runtime/Checked.h"
 
+#include <algorithm>
+
+// Insertion sort with row 0 as the key's place. The scan compares row by row
+// toward row 1; the rows it passes then move up one place in one block move
+// (the same rows as moving them one by one during the scan, at a fraction of
+// the cost when the table arrives in reverse order).
 void SortRows(TTableState& s)
 {
     auto& rows = s.Rows;
@@ -11,18 +17,17 @@ void SortRows(TTableState& s)
         rows[0] = rows[i];
         const double key = rows[0].Value;
         int k = i - 1;
-        while (rows[k].Value != key && (rows[k].Value < key) == s.Descending) {
-            rows[k + 1] = rows[k];
+        while (rows[k].Value != key && (rows[k].Value < key) == s.Descending)
             --k;
-        }
         if (k > 0 && rows[k].Value == key) {
-            // The value is already in the table: merge into the earlier row and
-            // close the gap at k+1. Row i then holds the next unplaced row.
+            // The value is already in the table: merge into the earlier row
+            // and drop row i. Row i then holds the next unplaced row.
             rows[k].Freq = CheckedAdd(rows[k].Freq, rows[0].Freq);
             const int oldCount = s.RowCount;
             CheckedDec(s.RowCount);
-            for (int m = k + 2; m <= oldCount; ++m) rows[m - 1] = rows[m];
+            std::copy(rows.begin() + i + 1, rows.begin() + oldCount + 1, rows.begin() + i);
         } else {
+            std::copy_backward(rows.begin() + k + 1, rows.begin() + i, rows.begin() + i + 1);
             rows[k + 1] = rows[0];
             ++i;
         }

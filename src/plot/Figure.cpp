@@ -101,5 +101,6 @@ bool DrawFigureOn(TMyImage2& image, const TTableState& s)
 
     DrawBoxPlot(image, s, M, F, lo, hi);
     DrawHistogram(image, s, M, F);
+    image.update();
     return true;
 }

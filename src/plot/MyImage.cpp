@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -78,12 +79,15 @@ QImage& TMyImage2::Canvas()
 
 void TMyImage2::SetFontSize(std::int32_t points) { fontSize_ = points; }
 
-QFont TMyImage2::CanvasFont() const
+const QFontMetrics& TMyImage2::CanvasMetrics()
 {
-    QFont font(QString::fromLatin1(kCanvasFamily));
-    font.setPointSize(fontSize_);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    if (!metrics_ || font_.pointSize() != fontSize_) {
+        font_ = QFont(QString::fromLatin1(kCanvasFamily));
+        font_.setPointSize(fontSize_);
+        font_.setStyleStrategy(QFont::NoAntialias);
+        metrics_.emplace(font_, &Canvas());
+    }
+    return *metrics_;
 }
 
 void TMyImage2::Fill(QColor colour)
@@ -108,7 +112,6 @@ void TMyImage2::LineTo(double x, double y)
     const QPoint to(X, Y);
     DrawLineLeavingOutEnd(Canvas(), pen_, to);
     pen_ = to;
-    update();
 }
 
 void TMyImage2::Line(double x1, double y1, double x2, double y2)
@@ -128,24 +131,20 @@ void TMyImage2::RectLine(double x1, double x2, double y1, double y2)
 
 QSize TMyImage2::TextExtent(const std::string& text)
 {
-    const QFontMetrics metrics(CanvasFont(), &Canvas());
+    const QFontMetrics& metrics = CanvasMetrics();
     return QSize(metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height());
 }
 
 void TMyImage2::DrawTextCell(const std::string& text, QPoint topLeft)
 {
     const QString shown = QString::fromUtf8(text);
-    {
-        QPainter painter(&Canvas());
-        painter.setPen(Qt::black);
-        const QFont font = CanvasFont();
-        painter.setFont(font);
-        const QFontMetrics metrics(font, &Canvas());
-        // Opaque text: the cell hides whatever was drawn under it.
-        painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())), Qt::white);
-        painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
-    }
-    update();
+    const QFontMetrics& metrics = CanvasMetrics();
+    QPainter painter(&Canvas());
+    painter.setPen(Qt::black);
+    painter.setFont(font_);
+    // Opaque text: the cell hides whatever was drawn under it.
+    painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())), Qt::white);
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
 }
 
 void TMyImage2::TextAt(const std::string& text, double x, double y)
@@ -181,6 +180,11 @@ void TMyImage2::paintEvent(QPaintEvent*)
     // Only the bitmap is painted: beyond it whatever lies below stays visible.
     if (canvas_.isNull()) return;
     QPainter painter(this);
+    // On a screen scaled by a fractional factor, nearest-pixel enlargement
+    // makes the one-pixel lines alternate between one and two pixels and
+    // the small labels misleading; smoothing keeps them even and legible.
+    const qreal ratio = devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     painter.drawImage(QPoint(0, 0), canvas_);
 }
 

@@ -4,10 +4,13 @@
 #include "plot/View3D.h"
 #include "plot/WorldTransform.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TMyImage2 : public QWidget, public TWorldTransform {
@@ -47,12 +50,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    QFont CanvasFont() const;
+    // The canvas font and its metrics, made once per font size.
+    const QFontMetrics& CanvasMetrics();
     void DrawTextCell(const std::string& text, QPoint topLeft);
 
     QImage canvas_;
     QPoint pen_;
     std::int32_t fontSize_ = 9;
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
 };
 
 class TMyImage3 : public TMyImage2, public TView3D {

@@ -31,7 +31,9 @@ std::int64_t RoundInt64(Extended x)
     // 2^63 is exact in long double; anything at or beyond it does not fit.
     constexpr Extended limit = 9223372036854775808.0L;
     if (std::isnan(x)) throw TovariError::FloatInvalid();
-    const Extended r = std::nearbyintl(x);  // default rounding mode: ties to even
+    // rintl rounds like nearbyintl in the default mode (ties to even) at a
+    // fraction of its cost; the inexact flag it may raise is never read.
+    const Extended r = std::rintl(x);
     if (r >= limit || r < -limit) throw TovariError::FloatInvalid();
     return static_cast<std::int64_t>(r);
 }
