@@ -16,34 +16,32 @@ int DigitOf(char c) { return c - '0'; }
 
 void NextToken(std::string& Rest, std::string& Token)
 {
-    // The line feed is an end mark, so both scans stop at the end of the line.
-    const std::string w = Rest + '\n';
+    // Past its end the line reads as a line feed, the end mark that stops
+    // both scans.
+    auto at = [&](std::uint8_t pos) { return pos - 1u < Rest.size() ? Rest[pos - 1u] : '\n'; };
     // 1-based position in an 8-bit counter: one call scans at most 254 bytes.
     std::uint8_t p = 1;
-    auto at = [&](std::uint8_t pos) { return w[pos - 1u]; };
 
     while (IsSkipped(at(p))) CheckedInc(p);
 
-    std::string token;
+    const std::uint8_t tokenStart = p;
     if (at(p) != '\n') {
-        token += at(p);  // whatever stands first, a comma included
-        CheckedInc(p);
-        while (!EndsToken(at(p))) {
-            token += at(p);
-            CheckedInc(p);
-        }
+        CheckedInc(p);  // whatever stands first, a comma included
+        while (!EndsToken(at(p))) CheckedInc(p);
     }
+    Token.assign(Rest, tokenStart - 1u, static_cast<std::size_t>(p - tokenStart));
     // Drops the skipped blanks, the token and the one delimiter that ended it.
     Rest.erase(0, p);
-    Token = std::move(token);
 }
 
 double TakeNumber(std::string& S)
 {
-    // The NUL is an end mark that no rule below accepts.
-    const std::string s = S + '\0';
+    // Past its end the text reads as NUL, an end mark that no rule below accepts.
     std::int32_t i = 1;
-    auto at = [&](std::int32_t pos) { return s[static_cast<std::size_t>(pos) - 1u]; };
+    auto at = [&](std::int32_t pos) {
+        const auto index = static_cast<std::size_t>(pos) - 1u;
+        return index < S.size() ? S[index] : '\0';
+    };
     auto advance = [&] { CheckedInc(i); };
 
     bool negative = false;
@@ -93,6 +91,6 @@ double TakeNumber(std::string& S)
         for (; n > 0 && v != 0; --n) v = StoreDouble(Divide(v, 10));
     }
 
-    S = s.substr(static_cast<std::size_t>(i) - 1u, s.size() - static_cast<std::size_t>(i));
+    S.erase(0, static_cast<std::size_t>(i) - 1u);
     return negative ? -v : v;
 }

@@ -128,3 +128,49 @@ TEST(SortRows, LeavesEmptyTableAndLeftoverRowsAlone)
     EXPECT_EQ(TableRows(s), (TRowList{{8, 1}, {9, 1}}));
     EXPECT_EQ(s.Rows[3].Value, 7);
 }
+
+// The table as the plain row-by-row insertion sort leaves it: each row the
+// scan passes moves up one place at once. The program's sort must give the
+// same rows and count on any input.
+static void RowByRowSort(TTableState& s)
+{
+    auto& rows = s.Rows;
+    int i = 1;
+    while (i <= s.RowCount) {
+        rows[0] = rows[i];
+        int k = i - 1;
+        while (rows[k].Value != rows[0].Value && (rows[k].Value < rows[0].Value) == s.Descending) {
+            rows[k + 1] = rows[k];
+            --k;
+        }
+        if (k > 0 && rows[k].Value == rows[0].Value) {
+            rows[k].Freq += rows[0].Freq;
+            for (int m = k + 2; m <= s.RowCount; ++m) rows[m - 1] = rows[m];
+            --s.RowCount;
+        } else {
+            rows[k + 1] = rows[0];
+            ++i;
+        }
+    }
+}
+
+TEST(SortRows, GivesTheRowsOfTheRowByRowInsertionSort)
+{
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 400; ++round) {
+        TTableState s;
+        s.RowCount = static_cast<std::uint8_t>(next() % 256);
+        s.Descending = next() % 2 == 0;
+        const std::uint32_t distinct = 1 + next() % 40;  // few values: many merges
+        for (int r = 1; r <= s.RowCount; ++r) {
+            s.Rows[r].Value = static_cast<double>(next() % distinct) - distinct / 2.0;
+            s.Rows[r].Freq = static_cast<std::int32_t>(next() % 7) - 2;
+        }
+        TTableState expected = s;
+        RowByRowSort(expected);
+        SortRows(s);
+        ASSERT_EQ(s.RowCount, expected.RowCount) << "round " << round;
+        EXPECT_EQ(TableRows(s), TableRows(expected)) << "round " << round;
+    }
+}
