@@ -73,6 +73,7 @@ QImage& TMyImage2::Canvas()
     if (canvas_.isNull()) {
         canvas_ = QImage(size(), QImage::Format_RGB32);
         canvas_.fill(Qt::white);
+        UpdateOpacity();
     }
     return canvas_;
 }
@@ -173,6 +174,18 @@ void TMyImage2::TextAligned(std::int8_t h, std::int8_t v, double x, double y, co
     else Y = CheckedSub(Y, dv);
 
     DrawTextCell(text, QPoint(X, Y));
+}
+
+void TMyImage2::UpdateOpacity()
+{
+    const bool covered = !canvas_.isNull() && canvas_.width() >= width() && canvas_.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void TMyImage2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateOpacity();
 }
 
 void TMyImage2::paintEvent(QPaintEvent*)

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -52,6 +53,9 @@ protected:
 private:
     // The canvas font and its metrics, made once per font size.
     const QFontMetrics& CanvasMetrics();
+    // Opaque while the bitmap covers the whole control, so that nothing
+    // below is painted in vain; transparent beyond the bitmap otherwise.
+    void UpdateOpacity();
     void DrawTextCell(const std::string& text, QPoint topLeft);
 
     QImage canvas_;
