@@ -55,6 +55,16 @@ std::optional<QString> AskFile(const TFileRequest& request, bool save, QString& 
     return chosen;
 }
 
+// A command that puts the focus in an edit selects its text, so that what
+// the user types replaces it, as entering the field with Tab does.
+void EnterEdit(QLineEdit* edit)
+{
+    if (edit->window()->focusWidget() == edit)
+        return;
+    edit->setFocus();
+    edit->selectAll();
+}
+
 std::string WithCrLf(const std::string& lfText)
 {
     std::string out;
@@ -280,7 +290,7 @@ void TFormMain::MenuH6Click(QAction* Sender)
 void TFormMain::MenuClassClick()
 {
     PanelKaikyuu->show();
-    EditKaikyuuHaba->setFocus();
+    EnterEdit(EditKaikyuuHaba);
 }
 
 void TFormMain::ButtonChangeClick()
@@ -343,7 +353,7 @@ void TFormMain::MenuPictureClick()
     EditMin->setText(QString::fromStdString(FloatToStr(PlotFrom)));
     EditMax->setText(QString::fromStdString(FloatToStr(PlotTo)));
     PanelPicture->show();
-    EditMin->setFocus();
+    EnterEdit(EditMin);
 }
 
 void TFormMain::ButtonPictureClick()
@@ -358,7 +368,7 @@ void TFormMain::ButtonPictureClick()
     // Nothing is stored unless the whole range is accepted.
     if (!fromOk || !toOk) {
         Message(QStringLiteral("不適切な範囲です"));
-        EditMin->setFocus();
+        EnterEdit(EditMin);
         return;
     }
     PlotFrom = from;

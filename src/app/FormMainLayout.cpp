@@ -80,6 +80,7 @@ QTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lin
     page->setLineWrapMode(QTextEdit::NoWrap);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setTabChangesFocus(true);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Base, QColor(191, 255, 255));
     page->setPalette(palette);
@@ -178,6 +179,8 @@ void TFormMain::CreateDataPane()
     MemoHyouhon->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoHyouhon->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoHyouhon->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the next control, as in every field of the window.
+    MemoHyouhon->setTabChangesFocus(true);
     MemoHyouhon->setPlainText(BuiltInSampleText());
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
@@ -198,6 +201,7 @@ void TFormMain::CreateDataPane()
     SpinEditColumn->setGeometry(7, 9, 34, 26);
     SpinEditColumn->setRange(1, 3);
     SpinEditColumn->SetValue(1);
+    PanelRetsu->SetCaptionRoomFor(SpinEditColumn);
 
     PanelColumn->Aligned().Add(RadioGroupHenkan, TAlign::Top);
     PanelColumn->Aligned().Add(PanelRetsu, TAlign::Top);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TPanel::TPanel(QWidget* parent, const QString& name, const QFont& font,
                const QRect& bounds, Qt::Alignment captionAlign)
     : QFrame(parent), captionAlign_(captionAlign), aligned_(this)
@@ -28,5 +30,16 @@ void TPanel::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setFont(font());
-    painter.drawText(contentsRect(), int(captionAlign_ | Qt::AlignVCenter), caption_);
+    QRect area = contentsRect();
+    QString text = caption_;
+    if (roomFor_ && (captionAlign_ & Qt::AlignLeft)) {
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks) == u' ')
+            ++blanks;
+        constexpr int kGap = 2;
+        const int afterBlanks = area.left() + painter.fontMetrics().horizontalAdvance(text.left(blanks));
+        area.setLeft(std::max(afterBlanks, roomFor_->geometry().right() + 1 + kGap));
+        text.remove(0, blanks);
+    }
+    painter.drawText(area, int(captionAlign_ | Qt::AlignVCenter), text);
 }

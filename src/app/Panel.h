@@ -13,6 +13,9 @@ public:
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    // The caption's leading blanks hold this child: the text after them is
+    // painted right of it even where this face's blanks are too narrow.
+    void SetCaptionRoomFor(const QWidget* child) { roomFor_ = child; }
     TAlignLayout& Aligned() { return aligned_; }
 
 protected:
@@ -21,5 +24,6 @@ protected:
 private:
     QString caption_;
     Qt::Alignment captionAlign_;
+    const QWidget* roomFor_ = nullptr;
     TAlignLayout aligned_;
 };

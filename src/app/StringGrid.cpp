@@ -37,6 +37,8 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the grid for the next control rather than moving between cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     // A text wider than its cell is cut at the cell's edge, never shortened
     // with an ellipsis: the rank column must show its digits.
@@ -114,7 +116,9 @@ void TStringGrid::MouseToCell(int X, int Y, int& col, int& row) const
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    // The second press of a double click arrives as a double-click event; it
+    // is a press all the same.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* press = static_cast<QMouseEvent*>(event);
         const QPoint at = static_cast<QWidget*>(watched)->mapTo(this, press->position().toPoint());
         emit MouseDown(press->button(), press->modifiers(), at.x(), at.y());

@@ -158,6 +158,13 @@ TEST_F(FormMainTest, OnlyTheClassAndRankHeadingsAnswerClicks)
     EXPECT_EQ(Cell(0, 1), "  137.80");
     EXPECT_EQ(Cell(2, 1), "     1    47");
 
+    // A double click presses twice: the order switches back.
+    const QPoint rankHeading(heading->sectionViewportPosition(2) + 5, 5);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, rankHeading);
+    QTest::mouseDClick(heading->viewport(), Qt::LeftButton, {}, rankHeading);
+    QTest::mouseRelease(heading->viewport(), Qt::LeftButton, {}, rankHeading);
+    EXPECT_TRUE(form->Descending);
+
     pressHeading(0, Qt::LeftButton);
     EXPECT_FALSE(form->PanelKaikyuu->isHidden());
 }
@@ -224,6 +231,11 @@ TEST_F(FormMainTest, ClassPanelRegroupsTheDataAsRead)
         form->ButtonChange->click();
     };
 
+    // Opening the panel selects the width, so that typing replaces it.
+    form->MenuClass->trigger();
+    QTest::keyClicks(form->EditKaikyuuHaba, QStringLiteral("5"));
+    EXPECT_EQ(form->EditKaikyuuHaba->text(), QStringLiteral("5"));
+
     regroup("5", "0");
     EXPECT_TRUE(form->PanelKaikyuu->isHidden());
     EXPECT_EQ(GridRows(), (std::vector<std::string>{
@@ -257,6 +269,7 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_FALSE(form->PanelPicture->isHidden());
     EXPECT_EQ(form->EditMin->text(), QStringLiteral("123.9"));
     EXPECT_EQ(form->EditMax->text(), QStringLiteral("137.8"));
+    EXPECT_EQ(form->EditMin->selectedText(), QStringLiteral("123.9"));
 
     // Width 0: the ends may only move inwards.
     form->EditMin->setText(QStringLiteral("100"));

@@ -10,16 +10,20 @@
 #include "plot/MyImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,6 +175,46 @@ TEST_F(FormMainTest, ControlsCarryTheirFontsAndStartHiddenOrShown)
     EXPECT_FALSE(form->MemoHyouji->isReadOnly());
     EXPECT_EQ(form->MemoHyouhon->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(form->PanelRetsu->Caption(), QStringLiteral("       列目の標本を"));
+
+    // The spin edit stands in the caption's leading blanks: the caption's
+    // first dark pixel lies right of it.
+    form->MemoHyouhonClick();
+    form->RadioGroupHenkan->Item(1)->click();
+    QImage caption(form->PanelRetsu->size(), QImage::Format_RGB32);
+    form->PanelRetsu->render(&caption, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int firstInk = caption.width();
+    for (int y = 2; y < caption.height() - 2; ++y)
+        for (int x = 2; x < std::min(firstInk, caption.width() - 2); ++x)
+            if (qGray(caption.pixel(x, y)) < 80)
+                firstInk = x;
+    EXPECT_GT(firstInk, form->SpinEditColumn->geometry().right());
+    EXPECT_LT(firstInk, form->ButtonColumn->geometry().left());
+}
+
+TEST_F(FormMainTest, TabWalksTheShownControlsInTheLayoutOrder)
+{
+    form->MemoHyouhonClick();
+    form->RadioGroupHenkan->Item(1)->click();
+    form->MenuPicture->trigger();
+    form->MenuClass->trigger();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->MemoHyouhon->setFocus();
+    const QString memo = form->MemoHyouhon->toPlainText();
+
+    QWidget* const chain[] = {
+        form->RadioGroupHenkan->Item(0), form->RadioGroupHenkan->Item(1), form->ButtonColumn,
+        form->SpinEditColumn,            form->EditMin,                   form->EditMax,
+        form->ButtonPicture,             form->StringGridData,            form->EditKaikyuuHaba,
+        form->EditKaikyuuAtai,           form->ButtonChange,              form->MemoHyouhon,
+    };
+    for (QWidget* next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << "expected " << next->objectName().toStdString();
+        if (QApplication::focusWidget() != next)
+            next->setFocus();
+    }
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);  // no tab typed into the data
 }
 
 TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
