@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3
   clang libclang-rt-14-dev
 )
 missing=()
