@@ -51,13 +51,23 @@ void BM_LoadData255(benchmark::State& state)
 BENCHMARK(BM_LoadData255)->Unit(benchmark::kMicrosecond);
 
 // The same, followed by the event loop's repaint of the grid and figure, so
-// that the round ends with the figure on the (offscreen) screen.
+// that the round ends with the figure on the (offscreen) screen. The memo
+// alternates between two sets of 255 values, so every shown cell changes.
 void BM_LoadData255Painted(benchmark::State& state)
 {
     auto window = WindowWith255Rows(state);
     if (!window) return;
+    const QString first = QString::fromLatin1(WorstOrderMemo());
+    QString second = first;
+    second.replace(QLatin1Char('7'), QLatin1Char('3'));
+    bool useSecond = true;
     const int boxesBefore = BoxesShown();
     for (auto _ : state) {
+        state.PauseTiming();
+        window->MemoHyouhon->setPlainText(useSecond ? second : first);
+        useSecond = !useSecond;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         window->LoadData();
         QCoreApplication::processEvents();
     }

@@ -25,5 +25,8 @@ QFont GridFont()
 {
     QFont font = MakeFont(QStringLiteral("IPAGothic"), QFont::Monospace, 16);
     font.setFixedPitch(true);
+    // The cells hold digits, blanks and points: no shaping needed, and the
+    // grid repaints several times faster without it.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }

@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -195,9 +194,6 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
-    // One repaint for the whole table rather than one per cell.
-    StringGridData->setUpdatesEnabled(false);
-    const auto repaint = qScopeGuard([this] { StringGridData->setUpdatesEnabled(true); });
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));

@@ -1,5 +1,6 @@
 #include "app/StringGrid.h"
 
+#include "app/GridCellDelegate.h"
 #include "runtime/TovariError.h"
 
 #include <QHeaderView>
@@ -43,6 +44,7 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     // A text wider than its cell is cut at the cell's edge, never shortened
     // with an ellipsis: the rank column must show its digits.
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new TGridCellDelegate(this));
 
     heading->viewport()->installEventFilter(this);
     viewport()->installEventFilter(this);

@@ -85,7 +85,8 @@ const QFontMetrics& TMyImage2::CanvasMetrics()
     if (!metrics_ || font_.pointSize() != fontSize_) {
         font_ = QFont(QString::fromLatin1(kCanvasFamily));
         font_.setPointSize(fontSize_);
-        font_.setStyleStrategy(QFont::NoAntialias);
+        // Black, unshaped glyphs: the labels are digits and two symbols.
+        font_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
         metrics_.emplace(font_, &Canvas());
     }
     return *metrics_;

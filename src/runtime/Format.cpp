@@ -2,6 +2,7 @@
 
 #include "runtime/TovariError.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,10 @@ namespace {
 std::string FixedDigits2(double value)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+    // Same text as printf's "%.17e" (exact, correctly rounded), several
+    // times faster: the grid formats every class value twice per load.
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 17).ptr;
+    *end = '\0';
     // buf: d.ddddddddddddddddde[+-]xx
     std::string digits;
     digits += buf[0];

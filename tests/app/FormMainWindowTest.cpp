@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -88,6 +89,49 @@ TEST_F(FormMainTest, GridKeepsTextsPastItsLastRow)
     EXPECT_EQ(grid->item(98, 0)->text(), QStringLiteral("last"));
     EXPECT_EQ(grid->rowCount() + 1, 100);  // the heading row is the header
     EXPECT_EQ(grid->columnCount(), 3);
+}
+
+// The cells are painted by the grid's own delegate: every text must appear
+// whole, the last digit of the rank column included, and only where its
+// cell is.
+TEST_F(FormMainTest, GridPaintsEachCellTextWholeInsideItsCell)
+{
+    TStringGrid* grid = form->StringGridData;
+    const QImage shot = grid->viewport()->grab().toImage();
+    auto inkColumns = [&](const QRect& cell) {
+        int first = -1;
+        int last = -1;
+        for (int x = cell.left() + 1; x < cell.right(); ++x)
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 96) {
+                    if (first < 0) first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair(first, last);
+    };
+    // Row 1 holds "  123.90", "    2", "     1    46": right-aligned texts in
+    // a fixed-pitch face, so each ends near its cell's right edge.
+    for (int col = 0; col < 3; ++col) {
+        const QRect cell = grid->visualRect(grid->model()->index(0, col));
+        const auto [first, last] = inkColumns(cell);
+        SCOPED_TRACE(col);
+        ASSERT_GE(first, 0) << "no text painted";
+        // Where the last glyph ends when nothing is cut (its right bearing
+        // aside): the style's text margin plus the text's advance.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int end = cell.left() + margin + grid->fontMetrics().horizontalAdvance(grid->Cells(col, 1)) - 1;
+        EXPECT_GE(last, end - 1) << "text cut before its last character";
+    }
+    // An empty cell stays empty.
+    grid->SetCells(1, 1, QString());
+    const QImage cleared = grid->viewport()->grab().toImage();
+    const QRect freqCell = grid->visualRect(grid->model()->index(0, 1));
+    bool ink = false;
+    for (int x = freqCell.left() + 1; x < freqCell.right(); ++x)
+        for (int y = freqCell.top() + 1; y < freqCell.bottom(); ++y)
+            ink = ink || qGray(cleared.pixel(x, y)) < 96;
+    EXPECT_FALSE(ink);
 }
 
 TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
