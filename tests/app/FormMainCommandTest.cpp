@@ -342,3 +342,62 @@ TEST_F(FormMainTest, AnErrorEndsTheHandlerAndTheWindowStaysUsable)
                               "    4.00|    1|     9     1",
                           }));
 }
+
+// Tables that the summary cannot take: each reading ends with its box, the
+// summary of the previous table stays, and the next reading works as usual.
+TEST_F(FormMainTest, TablesWithoutASummaryEndWithTheirBoxAndLeaveThePreviousSummary)
+{
+    struct Case {
+        const char* name;
+        QString memo;  // read as a distribution table
+        std::string box;
+    };
+    const Case cases[] = {
+        // Four rows, one observation: method 6 asks for rank 0 for Q1.
+        {"quartile rank held by no row", QStringLiteral("1 1\n2 0\n3 0\n4 0\n"),
+         "message: 四分位点を求められません"},
+        {"no data lines", QStringLiteral("\n1 1\n"), "error: 不正な浮動小数点数演算命令."},
+        {"frequencies adding up to zero", QStringLiteral("1 1\n2 -1\n3 0\n4 0\n"),
+         "error: 0 による浮動小数点数除算."},
+        {"merged frequency past 32 bits", QStringLiteral("1 2147483647\n1 1\n2 1\n3 1\n4 1\n"),
+         "error: 整数のオーバーフロー."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto summary = form->Summary;
+        SetMemo(c.memo);
+        ReadTable();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{c.box});
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_EQ(form->Summary[k].Pos, summary[k].Pos) << k;
+            EXPECT_EQ(form->Summary[k].Value, summary[k].Value) << k;
+        }
+
+        SetMemo(QStringLiteral("10 1\n20 1\n30 1\n40 1\n50 1\n"));
+        ReadTable();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+        EXPECT_EQ(form->Summary[3].Value, 30);
+    }
+}
+
+// A method that finds no row for a quartile rank keeps the figure on screen.
+TEST_F(FormMainTest, MethodWithoutAQuartileKeepsTheFigureAndTheSummary)
+{
+    // Three observations in four rows: method 6 takes ranks 1 to 3, method 2
+    // asks for rank 0.
+    SetMemo(QStringLiteral("1 1\n2 1\n3 1\n4 0\n"));
+    ReadTable();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+    const QImage figure = form->MyImage->Canvas().copy();
+    const auto summary = form->Summary;
+
+    form->MenuH2->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 四分位点を求められません"});
+    EXPECT_EQ(form->Method, 2);
+    EXPECT_TRUE(form->MyImage->Canvas() == figure);
+    EXPECT_EQ(form->Summary[2].Value, summary[2].Value);
+    EXPECT_EQ(form->Summary[4].Value, summary[4].Value);
+
+    form->MenuH6->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+}
