@@ -198,3 +198,38 @@ TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)
     EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
     EXPECT_FALSE(form->PanelColumn->isVisible());
 }
+
+// A save that cannot create its file shows the error, writes nothing, keeps
+// the file title, and the same command works again afterwards.
+TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
+{
+    struct Save {
+        const char* name;
+        QAction* command;
+        const char* file;
+    };
+    const Save saves[] = {
+        {"samples", form->MenuSave, "samples.txt"},
+        {"table", form->MenuWrite, "table.txt"},
+        {"figure", form->MenuBmp, "figure.bmp"},
+    };
+    for (const Save& s : saves) {
+        SCOPED_TRACE(s.name);
+        form->ShowFileTitle(PathOf("boys.txt"));
+        const QString unreachable = PathOf("no such folder/") + QString::fromUtf8(s.file);
+        seam.Answer(unreachable);
+        s.command->trigger();
+        const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[1].Kind + ": " + calls[1].Text,
+                  "error: ファイル " + unreachable.toStdString() + " を作成できません.");
+        EXPECT_EQ(FileBytes(unreachable), "(missing)");
+        EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+
+        const QString reachable = PathOf(s.file);
+        seam.Answer(reachable);
+        s.command->trigger();
+        EXPECT_EQ(seam.TakeCalls().size(), 1u);  // the dialog, no error
+        EXPECT_NE(FileBytes(reachable), "(missing)");
+    }
+}
