@@ -4,7 +4,7 @@
 #include "app/AlignLayout.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
-#include "app/FileIo.h"
+#include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -20,7 +20,6 @@
 #include "plot/Figure.h"
 #include "plot/MyImage.h"
 #include "runtime/Checked.h"
-#include "runtime/Extended.h"
 #include "runtime/Format.h"
 
 #include <QAction>
@@ -62,18 +61,6 @@ void EnterEdit(QLineEdit* edit)
         return;
     edit->setFocus();
     edit->selectAll();
-}
-
-std::string WithCrLf(const std::string& lfText)
-{
-    std::string out;
-    out.reserve(lfText.size() + lfText.size() / 8);
-    for (char c : lfText) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 }  // namespace
@@ -357,8 +344,8 @@ void TFormMain::ButtonPictureClick()
     const double from = StrToFloat(EditMin->text().toStdString());
     const double to = StrToFloat(EditMax->text().toStdString());
     // The default ends come from the table, not from the range now drawn.
-    const double defaultFrom = StoreDouble(Extended(Rows[1].Value) - ClassWidth);
-    const double defaultTo = StoreDouble(Extended(Rows[RowCount].Value) + ClassWidth);
+    const double defaultFrom = DefaultPlotFrom(*this);
+    const double defaultTo = DefaultPlotTo(*this);
     const bool fromOk = ClassWidth > 0 ? from <= defaultFrom : from >= defaultFrom;
     const bool toOk = ClassWidth > 0 ? to >= defaultTo : to <= defaultTo;
     // Nothing is stored unless the whole range is accepted.
@@ -410,7 +397,7 @@ void TFormMain::MenuSaveClick()
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
-    SaveFileBytes(*path, WithCrLf(MemoBytes()));
+    SaveFileBytes(*path, NormalizeLineBreaks(MemoBytes()));
     ShowFileTitle(*path);
 }
 

@@ -54,6 +54,16 @@ bool SeekRank(const TTableState& s, std::int32_t rank, int& j)
 
 }  // namespace
 
+double DefaultPlotFrom(const TTableState& s)
+{
+    return StoreDouble(static_cast<Extended>(s.Rows[1].Value) - s.ClassWidth);
+}
+
+double DefaultPlotTo(const TTableState& s)
+{
+    return StoreDouble(static_cast<Extended>(s.Rows[s.RowCount].Value) + s.ClassWidth);
+}
+
 TSummaryResult ComputeSummaryOf(TTableState& s)
 {
     ComputeRanksTotalMean(s);
@@ -67,8 +77,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     auto summary = s.Summary;
     summary[0].Value = rows[1].Value;
     summary[6].Value = rows[last].Value;
-    const double plotFrom = StoreDouble(static_cast<Extended>(rows[1].Value) - s.ClassWidth);
-    const double plotTo = StoreDouble(static_cast<Extended>(rows[last].Value) + s.ClassWidth);
+    const double plotFrom = DefaultPlotFrom(s);
+    const double plotTo = DefaultPlotTo(s);
 
     const std::int32_t n = s.Total;
     const std::int32_t nPlusOne = CheckedAdd(n, One);

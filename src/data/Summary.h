@@ -10,3 +10,8 @@ enum class TSummaryResult {
 // Ranks, Total and Mean (the division raises the empty-table errors), then,
 // for more than three rows, Summary[0..6], PlotFrom and PlotTo by s.Method.
 TSummaryResult ComputeSummaryOf(TTableState& s);
+
+// The drawn range that a computation sets: one class width beyond the first
+// and the last row.
+double DefaultPlotFrom(const TTableState& s);
+double DefaultPlotTo(const TTableState& s);

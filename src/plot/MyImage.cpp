@@ -1,17 +1,17 @@
 #include "plot/MyImage.h"
 
+#include "io/FileIo.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -226,13 +226,13 @@ TMyImage::TMyImage(QWidget* Owner, const QRect& area) : TMyImage3(Owner, area) {
 
 namespace {
 
-void PutLe16(std::vector<char>& out, std::uint16_t v)
+void PutLe16(std::string& out, std::uint16_t v)
 {
     out.push_back(char(v & 0xff));
     out.push_back(char(v >> 8));
 }
 
-void PutLe32(std::vector<char>& out, std::uint32_t v)
+void PutLe32(std::string& out, std::uint32_t v)
 {
     for (int shift = 0; shift < 32; shift += 8) out.push_back(char((v >> shift) & 0xff));
 }
@@ -240,13 +240,13 @@ void PutLe32(std::vector<char>& out, std::uint32_t v)
 // A Windows bitmap file: 24 bits per pixel, rows bottom-up, each padded to 4 bytes.
 // The size is given apart from the image, since an image with no columns
 // or no rows is null and forgets the other extent.
-std::vector<char> EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t height)
+std::string EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t height)
 {
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
     const std::uint32_t dataBytes = rowBytes * height;
     const std::uint32_t headerBytes = 14 + 40;
 
-    std::vector<char> out;
+    std::string out;
     out.reserve(headerBytes + dataBytes);
     out.push_back('B');
     out.push_back('M');
@@ -305,9 +305,12 @@ void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double 
 
     // A picture too large to hold cannot become a file either.
     if (picture.isNull() && width > 0 && height > 0) throw TovariError::CannotCreate(path.toStdString());
-    const std::vector<char> bytes = EncodeBmp24(picture, std::uint32_t(width), std::uint32_t(height));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit())
+    const std::string bytes = EncodeBmp24(picture, std::uint32_t(width), std::uint32_t(height));
+    // Every failure of the figure save, writing included, is reported as the
+    // file that cannot be created.
+    try {
+        SaveFileBytes(path, bytes);
+    } catch (const TovariError&) {
         throw TovariError::CannotCreate(path.toStdString());
+    }
 }

@@ -1,4 +1,4 @@
-#include "app/FileIo.h"
+#include "io/FileIo.h"
 
 #include "runtime/Cp932.h"
 #include "runtime/TovariError.h"
