@@ -1,19 +1,17 @@
 #pragma once
 // The figure surface: a widget that paints a bitmap canvas and draws into it
-// in world coordinates.
+// in world coordinates. Beside the bitmap it keeps the same drawing as
+// vectors, for the outputs that want lines and texts.
+#include "plot/Canvas.h"
+#include "plot/VectorFigure.h"
 #include "plot/View3D.h"
-#include "plot/WorldTransform.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
-class TMyImage2 : public QWidget, public TWorldTransform {
+class TMyImage2 : public QWidget, public TCanvas {
     Q_OBJECT
 public:
     // Owner becomes the parent; `area` is the free client area the control
@@ -21,22 +19,15 @@ public:
     // 60 pixels per unit, identity matrix.
     TMyImage2(QWidget* Owner, const QRect& area);
 
-    void SetFontSize(std::int32_t points);
-    void Fill(QColor colour);
-    void Clear();  // white
-    void MoveTo(double x, double y);
-    void LineTo(double x, double y);  // end pixel left out
-    void Line(double x1, double y1, double x2, double y2);
-    void RectLine(double x1, double x2, double y1, double y2);
-    void TextAt(const std::string& text, double x, double y);  // text: UTF-8; opaque, white cell
-    void TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text);
-
-    // Width and height in pixels of a text (UTF-8) in the current canvas font.
-    QSize TextExtent(const std::string& text);
+    void Fill(QColor colour) override;
+    void PixelLine(QPoint from, QPoint to) override;
+    void PixelText(const std::string& text, QPoint topLeft) override;
 
     // The bitmap canvas, created at the control's size on first use and kept
     // at that size.
     QImage& Canvas();
+    // What the bitmap shows, as vectors at the bitmap's pixel coordinates.
+    const TVectorFigure& Drawn();
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -51,18 +42,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    // The canvas font and its metrics, made once per font size.
-    const QFontMetrics& CanvasMetrics();
     // Opaque while the bitmap covers the whole control, so that nothing
     // below is painted in vain; transparent beyond the bitmap otherwise.
     void UpdateOpacity();
-    void DrawTextCell(const std::string& text, QPoint topLeft);
 
     QImage canvas_;
-    QPoint pen_;
-    std::int32_t fontSize_ = 9;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
+    TVectorFigure drawn_;
 };
 
 class TMyImage3 : public TMyImage2, public TView3D {
