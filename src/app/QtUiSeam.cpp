@@ -1,5 +1,7 @@
 #include "app/QtUiSeam.h"
 
+#include "app/PrintModule.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -24,6 +26,12 @@ std::optional<QString> RunFileDialog(const TFileRequest& request, QFileDialog::A
     if (request.FilterIndex >= 1 && request.FilterIndex <= request.Filters.size())
         dialog.selectNameFilter(request.Filters.at(request.FilterIndex - 1));
     dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (request.SuffixFollowsFilter) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
+            const QString suffix = SuffixOfFilter(filter);
+            dialog.setDefaultSuffix(suffix.isEmpty() ? request.DefaultSuffix : suffix);
+        });
+    }
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -52,4 +60,9 @@ std::optional<QString> TQtUiSeam::SaveFile(const TFileRequest& request)
 {
     // QFileDialog asks before replacing an existing file unless told not to.
     return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+TPrintResult TQtUiSeam::Print(const TPrintJob& job)
+{
+    return PrintModule()(job);
 }

@@ -50,8 +50,9 @@ QLine TLabelLayout::Leader(const QRect& asked, const QRect& cell) const
         across = valueSide_ < 0 ? std::min(across, edge) : std::max(across, edge);
     }
     across += valueSide_ * kLeaderGap;
-    const int valueAt = (Start(asked) + End(asked)) / 2;
-    const int labelAt = (Start(cell) + End(cell)) / 2;
+    // A centred label's middle is its value's pixel.
+    const int valueAt = Start(asked) + (End(asked) - Start(asked) + 1) / 2;
+    const int labelAt = Start(cell) + (End(cell) - Start(cell) + 1) / 2;
     return alongX_ ? QLine(valueAt, across, labelAt, across) : QLine(across, valueAt, across, labelAt);
 }
 

@@ -1,9 +1,12 @@
 #include "plot/MyImage.h"
 
 #include "io/FileIo.h"
+#include "plot/SvgFigure.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -209,9 +212,20 @@ std::string EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t 
 
 std::int32_t CheckedAbs(std::int32_t v) { return v < 0 ? CheckedSub<std::int32_t>(0, v) : v; }
 
+// Every failure of a figure save, writing included, is reported as the file
+// that cannot be created.
+void WriteFigureFile(const QString& path, const std::string& bytes)
+{
+    try {
+        SaveFileBytes(path, bytes);
+    } catch (const TovariError&) {
+        throw TovariError::CannotCreate(path.toStdString());
+    }
+}
+
 }  // namespace
 
-void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
+TMyImage::TPicture TMyImage::Picture(double x1, double x2, double y1, double y2)
 {
     std::int32_t X1, Y1, X2, Y2;
     ToScreen(x1, y2, X1, Y1);
@@ -221,27 +235,53 @@ void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double 
 
     // The source rectangle spans the same pixels whichever way its corners
     // lie; corners given right-to-left or bottom-to-top mirror the copy.
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QRect source(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
-    const QRect inside = source.intersected(Canvas().rect());
+    TPicture picture;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Source = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
+    picture.Image = QImage(width, height, QImage::Format_RGB32);
+    picture.Image.fill(Qt::white);
+    const QRect inside = picture.Source.intersected(Canvas().rect());
     if (!inside.isEmpty()) {
-        QPainter painter(&picture);
-        painter.drawImage(inside.topLeft() - source.topLeft(), Canvas(), inside);
+        QPainter painter(&picture.Image);
+        painter.drawImage(inside.topLeft() - picture.Source.topLeft(), Canvas(), inside);
     }
-    picture = picture.mirrored(X2 < X1, Y2 < Y1);
+    picture.Image = picture.Image.mirrored(X2 < X1, Y2 < Y1);
+    return picture;
+}
 
+void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
     QString path = FileName;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".bmp");
-
     // A picture too large to hold cannot become a file either.
-    if (picture.isNull() && width > 0 && height > 0) throw TovariError::CannotCreate(path.toStdString());
-    const std::string bytes = EncodeBmp24(picture, std::uint32_t(width), std::uint32_t(height));
-    // Every failure of the figure save, writing included, is reported as the
-    // file that cannot be created.
-    try {
-        SaveFileBytes(path, bytes);
-    } catch (const TovariError&) {
+    if (picture.Image.isNull() && picture.Width > 0 && picture.Height > 0)
         throw TovariError::CannotCreate(path.toStdString());
-    }
+    WriteFigureFile(path, EncodeBmp24(picture.Image, std::uint32_t(picture.Width), std::uint32_t(picture.Height)));
+}
+
+void TMyImage::SavePng(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.Image.isNull() || !picture.Image.save(&buffer, "PNG"))
+        throw TovariError::CannotCreate(FileName.toStdString());
+    WriteFigureFile(FileName, bytes.toStdString());
+}
+
+void TMyImage::SaveSvg(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
+    WriteFigureFile(FileName, SvgOfFigure(Drawn(), picture.Source));
+}
+
+void TMyImage::SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const QString suffix = QFileInfo(FileName).suffix().toLower();
+    if (suffix == QLatin1String("png")) SavePng(FileName, x1, x2, y1, y2);
+    else if (suffix == QLatin1String("svg")) SaveSvg(FileName, x1, x2, y1, y2);
+    else SaveBitmap(FileName, x1, x2, y1, y2);
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
 
 class TMyImage2 : public QWidget, public TCanvas {
@@ -64,4 +65,23 @@ public:
     // bitmap (".bmp" appended when the name has no "." at all), through a
     // save that never destroys an existing file on failure.
     void SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2);
+    // The same pixels as a PNG file, and the same square as an SVG drawing
+    // of what the surface shows, through the same save.
+    void SavePng(const QString& FileName, double x1, double x2, double y1, double y2);
+    void SaveSvg(const QString& FileName, double x1, double x2, double y1, double y2);
+    // The format the name's extension asks for: ".png", ".svg" (in any
+    // case), otherwise the bitmap.
+    void SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2);
+
+    // The pixels of the world rectangle x1..x2 x y1..y2: `Source` is the
+    // rectangle of the bitmap they come from; the image is white beyond the
+    // bitmap and mirrored when the corners are given the other way round.
+    // The image is null when a picture of that size cannot be held.
+    struct TPicture {
+        QImage Image;
+        std::int32_t Width = 0;
+        std::int32_t Height = 0;
+        QRect Source;
+    };
+    TPicture Picture(double x1, double x2, double y1, double y2);
 };
