@@ -8,6 +8,7 @@
 #include "app/EventGuard.h"
 #include "app/FileDrop.h"
 #include "app/Fonts.h"
+#include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -29,8 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -70,33 +69,6 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
     edit->setFont(BoldFont());
     edit->setGeometry(bounds);
     return edit;
-}
-
-// A help page: fixed text in the Mincho help font. Lines are one font height
-// apart (16 pixels), as the page was laid out, so all 40 lines fit the figure
-// area; the face's own line spacing would push the last ones out of sight.
-QTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
-{
-    auto* page = Named(new QTextEdit(parent), name);
-    page->setFont(HelpFont());
-    page->setAcceptRichText(false);
-    page->setLineWrapMode(QTextEdit::NoWrap);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setTabChangesFocus(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Base, QColor(191, 255, 255));
-    page->setPalette(palette);
-    page->setPlainText(lines.join(u'\n'));
-    page->document()->setDocumentMargin(2);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(HelpFont().pixelSize(), QTextBlockFormat::FixedHeight);
-    QTextCursor all(page->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
-    page->setReadOnly(readOnly);
-    page->hide();
-    return page;
 }
 
 QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption,
@@ -217,8 +189,8 @@ void TFormMain::CreateDataPane()
 
 void TFormMain::CreateHelpPages()
 {
-    MemoHoushiki = HelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
-    MemoHyouji = HelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
+    MemoHoushiki = new THelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
+    MemoHyouji = new THelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
     for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
         page->setGeometry(482, 0, 595, 615);
         clientAligned_->Add(page, TAlign::Client);
