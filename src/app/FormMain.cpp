@@ -11,6 +11,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -172,6 +173,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -181,6 +183,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -194,6 +197,7 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     MyImage->update();

@@ -27,6 +27,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -84,6 +85,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -100,6 +103,9 @@ public:
     // or the name proposed when the user cancelled.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
