@@ -156,7 +156,7 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -372,6 +372,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    ColumnReport = {};
     ShowTable(3);
     ClearFigure();
 }

@@ -364,7 +364,7 @@ void TFormMain::WireEvents()
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
 
-    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, [this] {
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
         return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
     });
 

@@ -5,6 +5,7 @@
 #include "BuiltInData.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
+#include "runtime/Cp932.h"
 #include "runtime/Format.h"
 
 #include <gtest/gtest.h>
@@ -347,7 +348,11 @@ TEST(Working, CannotBeComputed)
 
 TEST(Working, NamesTheColumnAndTheSkippedLines)
 {
-    const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), TColumnReport{"身長", {5, 9, 12}});
+    TColumnReport report;
+    report.HasHeading = true;
+    report.Heading = Utf8ToCp932("身長");
+    report.SkippedLines = {5, 9, 12};
+    const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), report);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "列「身長」");
     EXPECT_EQ(lines[1], "欠損値として 3 行を飛ばしました（データの 5，9，12 行目）");
