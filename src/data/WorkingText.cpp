@@ -220,7 +220,7 @@ std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport&
         return out;
     }
     out.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
-                  + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます（行目は分布表の行）");
+                  + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
     out.push_back("");
     for (int q : {kM2, kM1, kM3}) AddQuartile(out, s, q);
     out.push_back("");
