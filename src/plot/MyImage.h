@@ -30,6 +30,12 @@ public:
     // What the bitmap shows, as vectors at the bitmap's pixel coordinates.
     const TVectorFigure& Drawn();
 
+    // Shows the canvas at `scale` (below 1 on a screen too small for the
+    // window): the control shrinks by that factor, the canvas keeps the
+    // control's present size, so the figure and its saved bitmap stay the
+    // same, and mouse positions are given in canvas pixels.
+    void SetDisplayScale(double scale);
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
@@ -46,8 +52,11 @@ private:
     // Opaque while the bitmap covers the whole control, so that nothing
     // below is painted in vain; transparent beyond the bitmap otherwise.
     void UpdateOpacity();
+    QPoint CanvasPoint(const QMouseEvent* event) const;
 
     QImage canvas_;
+    QSize canvasSize_;  // empty: the control's size
+    double displayScale_ = 1.0;
     TVectorFigure drawn_;
 };
 
