@@ -11,6 +11,7 @@
 #include "app/Fonts.h"
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
+#include "app/LayoutScale.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -18,6 +19,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/WindowShortcuts.h"
+#include "app/WorkingView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -99,7 +101,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    ScaleLaidOutControls(ClientArea, LayoutScale());
+    resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
@@ -273,6 +276,8 @@ void TFormMain::CreateMenus()
     MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -341,6 +346,10 @@ void TFormMain::WireEvents()
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
+
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
+        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+    });
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
