@@ -84,15 +84,6 @@ void EnterEdit(QLineEdit* edit)
 
 // ---- Start-up and closing
 
-void TFormMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (startUpPending_) {
-        startUpPending_ = false;
-        TimerCreate->start();
-    }
-}
-
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     RunGuarded([this] { FormClose(); });

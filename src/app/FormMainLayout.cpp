@@ -1,6 +1,7 @@
 // The main window's layout: controls, fonts, menus, tab order and wiring.
 #include "app/FormMain.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
@@ -105,12 +106,14 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
-    // Armed now, started by the first show: the start-up step runs once the
-    // window is on the screen.
+    // Armed now, started by the first paint of the method picture: the user
+    // sees the picture for a moment before the start-up step covers it with
+    // the first figure.
     TimerCreate = Named(new QTimer(this), QStringLiteral("TimerCreate"));
     TimerCreate->setInterval(1);
     TimerCreate->setSingleShot(true);
     connect(TimerCreate, &QTimer::timeout, this, [this] { RunGuarded([this] { TimerCreateTimer(); }); });
+    new TAfterFirstPaint(ImageHoushiki, [this] { TimerCreate->start(); });
 }
 
 TFormMain::~TFormMain() = default;
