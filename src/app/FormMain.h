@@ -183,4 +183,5 @@ private:
     TFigureStack figureStack_;
     TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
     bool startUpPending_ = true;
+    const double scale_;  // the layout scale the window was made at
 };
