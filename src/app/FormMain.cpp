@@ -13,6 +13,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -166,7 +167,7 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -183,6 +184,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -192,6 +194,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -205,6 +208,7 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     else
@@ -381,6 +385,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    ColumnReport = {};
     ShowTable(3);
     ClearFigure();
 }

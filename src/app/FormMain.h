@@ -3,6 +3,7 @@
 // surface, and turns every user command into a step of the processing chain
 // LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
 #include "app/FigureStack.h"
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -86,6 +88,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -105,6 +109,11 @@ public:
     // The folder of the file last opened or saved: the sample and figure
     // saves start there.
     QString FileFolder;
+
+    // What the reading that filled the table reported (heading, skipped lines).
+    TColumnReport ColumnReport;
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.

@@ -8,6 +8,7 @@
 #include "app/EventGuard.h"
 #include "app/FileDrop.h"
 #include "app/Fonts.h"
+#include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/LayoutScale.h"
 #include "app/Panel.h"
@@ -17,6 +18,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/WindowShortcuts.h"
+#include "app/WorkingView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,8 +32,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -71,33 +71,6 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
     edit->setFont(BoldFont());
     edit->setGeometry(bounds);
     return edit;
-}
-
-// A help page: fixed text in the Mincho help font. Lines are one font height
-// apart (16 pixels), as the page was laid out, so all 40 lines fit the figure
-// area; the face's own line spacing would push the last ones out of sight.
-QTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
-{
-    auto* page = Named(new QTextEdit(parent), name);
-    page->setFont(HelpFont());
-    page->setAcceptRichText(false);
-    page->setLineWrapMode(QTextEdit::NoWrap);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setTabChangesFocus(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Base, QColor(191, 255, 255));
-    page->setPalette(palette);
-    page->setPlainText(lines.join(u'\n'));
-    page->document()->setDocumentMargin(2);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(HelpFont().pixelSize(), QTextBlockFormat::FixedHeight);
-    QTextCursor all(page->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
-    page->setReadOnly(readOnly);
-    page->hide();
-    return page;
 }
 
 QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption,
@@ -219,8 +192,8 @@ void TFormMain::CreateDataPane()
 
 void TFormMain::CreateHelpPages()
 {
-    MemoHoushiki = HelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
-    MemoHyouji = HelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
+    MemoHoushiki = new THelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
+    MemoHyouji = new THelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
     for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
         page->setGeometry(482, 0, 595, 615);
         clientAligned_->Add(page, TAlign::Client);
@@ -300,6 +273,8 @@ void TFormMain::CreateMenus()
     MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -368,6 +343,10 @@ void TFormMain::WireEvents()
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
+
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
+        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+    });
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
