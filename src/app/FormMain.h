@@ -80,6 +80,8 @@ public:
     QAction* MenuSave;
     QAction* MenuWrite;
     QAction* MenuBmp;
+    QAction* MenuCopy;
+    QAction* MenuPrint;
     QAction* MenuFileShikiri2;
     QAction* MenuExit;
     QMenu* MenuView;
@@ -128,6 +130,8 @@ public:
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
+    void MenuCopyClick();
+    void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
     void ButtonColumnClick();
@@ -161,6 +165,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+
+    // The figure that the figure area shows: what the saves, the copy and
+    // the print take.
+    TMyImage& ShownFigure();
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;
