@@ -4,6 +4,8 @@
 #include "app/AlignLayout.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
+#include "app/FigureWords.h"
+#include "app/LayoutScale.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -35,14 +38,27 @@ constexpr int kGridLastRow = 99;
 
 const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
 
+// Every file, with an extension or without one.
+const QString kAllFiles = QStringLiteral("すべて (*)");
+
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
 }
 
 QStringList SaveFilters()
 {
-    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
+}
+
+// The figure save offers its picture formats right after the bitmap, which
+// keeps its place as the second entry.
+QStringList FigureSaveFilters()
+{
+    QStringList filters = SaveFilters();
+    filters.insert(2, QStringLiteral("PNG (*.png)"));
+    filters.insert(3, QStringLiteral("SVG (*.svg)"));
+    return filters;
 }
 
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
@@ -91,8 +107,11 @@ void TFormMain::FormClose()
 
 void TFormMain::TimerCreateTimer()
 {
-    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
+    MyImage->SetDisplayScale(LayoutScale());
     MyImage->setObjectName(QStringLiteral("MyImage"));
+    figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
     figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
     MyImage->show();
@@ -121,6 +140,7 @@ void TFormMain::TimerCreateTimer()
     FenceWhiskers = true;
     Method = 6;
     LoadData();
+    emit StartedUp();
 }
 
 void TFormMain::MenuExitClick()
@@ -151,6 +171,7 @@ void TFormMain::Message(const QString& text)
 void TFormMain::ClearFigure()
 {
     MyImage->Clear();
+    figureWords_->Cleared();
     MyImage->update();
 }
 
@@ -200,6 +221,8 @@ void TFormMain::DrawFigure()
     WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
+    else
+        figureWords_->Drawn(*this);
     MyImage->update();
 }
 
@@ -379,9 +402,16 @@ void TFormMain::MenuNewClick()
 
 void TFormMain::MenuOpenClick()
 {
-    const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                               OpenDialogFileName};
-    const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
+    OpenData(std::nullopt);
+}
+
+void TFormMain::OpenData(std::optional<QString> path)
+{
+    if (!path) {
+        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                                   OpenDialogFileName, {}};
+        path = AskFile(request, false, OpenDialogFileName);
+    }
     if (!path)
         return;
     ShowFileTitle(*path);
@@ -398,7 +428,7 @@ void TFormMain::MenuSaveClick()
     if (!MemoHasLines())
         return;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -412,7 +442,7 @@ void TFormMain::MenuWriteClick()
         return;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName};
+                               SaveDialogFileName, {}};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -433,19 +463,21 @@ void TFormMain::SaveTable(const QString& FileName)
 void TFormMain::ShowFileTitle(const QString& Path)
 {
     PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
+    FileFolder = QFileInfo(Path).absolutePath();
 }
 
 void TFormMain::MenuBmpClick()
 {
     if (RowCount == 0)
         return;
-    const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption()};
+    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+                               PanelHyouhon->Caption(), FileFolder, true};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
-    MyImage->ResetTransform();
-    MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    ShownFigure().ResetTransform();
+    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
+    FileFolder = QFileInfo(*path).absolutePath();
 }
 
 // ---- Help pages
@@ -467,6 +499,14 @@ void TFormMain::MenuHelpHoushikiClick()
     figureStack_.BringToFront(MemoHoushiki);
     ImageHoushiki->show();
     figureStack_.BringToFront(ImageHoushiki);
+}
+
+void TFormMain::HelpEscape()
+{
+    // Esc puts away the page or picture in front, as a click on it would.
+    QWidget* front = figureStack_.Front();
+    if (front == MemoHyouji || front == MemoHoushiki || front == ImageHoushiki)
+        front->hide();
 }
 
 void TFormMain::MemoHoushikiClick()

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -22,6 +23,7 @@ class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TDefaultButtons;
+class TFigureWords;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -78,6 +80,8 @@ public:
     QAction* MenuSave;
     QAction* MenuWrite;
     QAction* MenuBmp;
+    QAction* MenuCopy;
+    QAction* MenuPrint;
     QAction* MenuFileShikiri2;
     QAction* MenuExit;
     QMenu* MenuView;
@@ -104,6 +108,9 @@ public:
     // or the name proposed when the user cancelled.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+    // The folder of the file last opened or saved: the sample and figure
+    // saves start there.
+    QString FileFolder;
 
     // What the reading that filled the table reported (heading, skipped lines).
     TColumnReport ColumnReport;
@@ -117,9 +124,14 @@ public:
     void MenuExitClick();
     void MenuNewClick();
     void MenuOpenClick();
+    // Every way of opening a data file comes here: the menu (no path: the
+    // open dialog asks), the command line and a file dropped on the window.
+    void OpenData(std::optional<QString> path);
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
+    void MenuCopyClick();
+    void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
     void ButtonColumnClick();
@@ -140,6 +152,7 @@ public:
     void MenuHelpHoushikiClick();
     void MemoHoushikiClick();
     void ImageHoushikiClick();
+    void HelpEscape();
 
     // The processing chain and the file operations.
     void LoadData();
@@ -153,8 +166,16 @@ public:
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
 
+    // The figure that the figure area shows: what the saves, the copy and
+    // the print take.
+    TMyImage& ShownFigure();
+
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;
+
+signals:
+    // The start-up step has run: the window shows its first figure.
+    void StartedUp();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -169,6 +190,7 @@ private:
     void CreateMenus();
     void SetTabOrders();
     void WireEvents();
+    void NameControls();
     bool MemoHasLines() const;
     void ClearFigure();
     void Message(const QString& text);
@@ -176,5 +198,6 @@ private:
     TAlignLayout* clientAligned_;
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
+    TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
     bool startUpPending_ = true;
 };
