@@ -2,8 +2,11 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/ColumnNameRow.h"
 #include "app/Cp932Text.h"
+#include "app/EditNumber.h"
 #include "app/EventGuard.h"
+#include "app/MissingReport.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -14,6 +17,7 @@
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
+#include "data/MemoHeading.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
@@ -36,7 +40,8 @@ const QString kFewRows = QStringLiteral("階級が３個以下しかありませ
 
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)"),
+            QStringLiteral("表計算のデータ (*.csv *.tsv)")};
 }
 
 QStringList SaveFilters()
@@ -155,7 +160,8 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    const TColumnReport report = ReadRows(MemoLines(MemoBytes()), *this);
+    MissingReport->Show(report, SampleColumn);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -220,9 +226,10 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     const std::vector<std::string> lines = MemoLines(MemoBytes());
-    ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    ColumnCount = ColumnCountOf(lines);
     SpinEditColumn->setMaximum(ColumnCount);
     SpinEditColumn->SetValue(1);
+    ColumnNameRow->SetNames(ColumnNames(lines));
     PanelRetsu->show();
 }
 
@@ -279,8 +286,8 @@ void TFormMain::MenuClassClick()
 void TFormMain::ButtonChangeClick()
 {
     // Both texts are converted before either is stored.
-    const double width = StrToFloat(EditKaikyuuHaba->text().toStdString());
-    const double base = StrToFloat(EditKaikyuuAtai->text().toStdString());
+    const double width = NumberOfEdit(*EditKaikyuuHaba);
+    const double base = NumberOfEdit(*EditKaikyuuAtai);
     ClassWidth = width;
     ClassBase = base;
     PanelKaikyuu->hide();
@@ -341,8 +348,8 @@ void TFormMain::MenuPictureClick()
 
 void TFormMain::ButtonPictureClick()
 {
-    const double from = StrToFloat(EditMin->text().toStdString());
-    const double to = StrToFloat(EditMax->text().toStdString());
+    const double from = NumberOfEdit(*EditMin);
+    const double to = NumberOfEdit(*EditMax);
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(*this);
     const double defaultTo = DefaultPlotTo(*this);
@@ -368,6 +375,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    MissingReport->Clear();
     ShowTable(3);
     ClearFigure();
 }

@@ -20,7 +20,9 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class TAlignLayout;
+class TColumnNameRow;
 class TDefaultButtons;
+class TMissingReport;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -49,6 +51,7 @@ public:
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
+    TColumnNameRow* ColumnNameRow;  // the heading's names above the spin edit
     QTextEdit* MemoHoushiki;
     QTextEdit* MemoHyouji;
     TPanel* PanelPicture;
@@ -60,6 +63,7 @@ public:
     TPanel* PanelBunpu;
     QLabel* LabelBunpu;
     TStringGrid* StringGridData;
+    TMissingReport* MissingReport;  // under the table: what the reading skipped
     TPanel* PanelKaikyuu;
     TPanel* PanelKaikyuuHaba;
     QLineEdit* EditKaikyuuHaba;
