@@ -12,6 +12,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -180,6 +181,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -189,6 +191,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -202,6 +205,7 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     else

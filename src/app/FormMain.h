@@ -29,6 +29,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -86,6 +87,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -105,6 +108,9 @@ public:
     // The folder of the file last opened or saved: the sample and figure
     // saves start there.
     QString FileFolder;
+
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.

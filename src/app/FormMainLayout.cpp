@@ -17,6 +17,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/WindowShortcuts.h"
+#include "app/WorkingView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -270,6 +271,8 @@ void TFormMain::CreateMenus()
     MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -338,6 +341,10 @@ void TFormMain::WireEvents()
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
+
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, [this] {
+        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+    });
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
