@@ -31,9 +31,9 @@ void WriteBytes(const QString& path, const std::string& bytes)
     file.write(bytes.data(), qint64(bytes.size()));
 }
 
-const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*.*)"};
+const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
 // The spreadsheet filter comes last, so the older filters keep their indexes.
-const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*.*)", "表計算のデータ (*.csv *.tsv)"};
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)", "表計算のデータ (*.csv *.tsv)"};
 
 // A request as one line, so that one comparison shows every field.
 std::string Describe(const TFileRequest& r)
