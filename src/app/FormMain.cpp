@@ -7,6 +7,7 @@
 #include "app/EditNumber.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
+#include "app/LayoutScale.h"
 #include "app/MissingReport.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
@@ -55,6 +56,16 @@ QStringList SaveFilters()
     return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
 }
 
+// The figure save offers its picture formats right after the bitmap, which
+// keeps its place as the second entry.
+QStringList FigureSaveFilters()
+{
+    QStringList filters = SaveFilters();
+    filters.insert(2, QStringLiteral("PNG (*.png)"));
+    filters.insert(3, QStringLiteral("SVG (*.svg)"));
+    return filters;
+}
+
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
 // the path chosen, or the proposed name when the user cancelled.
 std::optional<QString> AskFile(const TFileRequest& request, bool save, QString& remembered)
@@ -101,7 +112,9 @@ void TFormMain::FormClose()
 
 void TFormMain::TimerCreateTimer()
 {
-    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
+    MyImage->SetDisplayScale(LayoutScale());
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
@@ -169,8 +182,8 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    LastReading = ReadRows(MemoLines(MemoBytes()), *this);
-    MissingReport->Show(LastReading, SampleColumn);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
+    MissingReport->Show(ColumnReport, SampleColumn);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -389,7 +402,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
-    LastReading = TColumnReport();
+    ColumnReport = {};
     MissingReport->Clear();
     ShowTable(3);
     ClearFigure();
@@ -404,7 +417,7 @@ void TFormMain::OpenData(std::optional<QString> path)
 {
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                                   OpenDialogFileName};
+                                   OpenDialogFileName, {}};
         path = AskFile(request, false, OpenDialogFileName);
     }
     if (!path)
@@ -437,7 +450,7 @@ void TFormMain::MenuWriteClick()
         return;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName};
+                               SaveDialogFileName, {}};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -465,13 +478,13 @@ void TFormMain::MenuBmpClick()
 {
     if (RowCount == 0)
         return;
-    const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption(), FileFolder};
+    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+                               PanelHyouhon->Caption(), FileFolder, true};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
-    MyImage->ResetTransform();
-    MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    ShownFigure().ResetTransform();
+    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
     FileFolder = QFileInfo(*path).absolutePath();
 }
 

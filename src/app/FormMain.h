@@ -84,6 +84,8 @@ public:
     QAction* MenuSave;
     QAction* MenuWrite;
     QAction* MenuBmp;
+    QAction* MenuCopy;
+    QAction* MenuPrint;
     QAction* MenuFileShikiri2;
     QAction* MenuExit;
     QMenu* MenuView;
@@ -114,10 +116,8 @@ public:
     // saves start there.
     QString FileFolder;
 
-    // What the last reading of the memo knows about its column: the heading
-    // and the lines skipped as missing values.
-    TColumnReport LastReading;
-
+    // What the reading that filled the table reported (heading, skipped lines).
+    TColumnReport ColumnReport;
     // The working window and the grid tint behind MenuKatei.
     TWorkingView* WorkingView = nullptr;
 
@@ -134,6 +134,8 @@ public:
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
+    void MenuCopyClick();
+    void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
     void ButtonColumnClick();
@@ -167,6 +169,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+
+    // The figure that the figure area shows: what the saves, the copy and
+    // the print take.
+    TMyImage& ShownFigure();
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;

@@ -11,6 +11,7 @@
 #include "app/Fonts.h"
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
+#include "app/LayoutScale.h"
 #include "app/MissingReport.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -102,7 +103,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    ScaleLaidOutControls(ClientArea, LayoutScale());
+    resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
@@ -273,6 +275,9 @@ void TFormMain::CreateMenus()
     MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), QStringLiteral("標本を保存 (&Save)"), Qt::CTRL | Qt::Key_S);
     MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), QStringLiteral("分布表を保存 (&Write)"), Qt::CTRL | Qt::Key_W);
     MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), QStringLiteral("図を保存 (&Bitmap)"), Qt::CTRL | Qt::Key_B);
+    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), QStringLiteral("図をコピー (&Copy)"),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), QStringLiteral("図を印刷 (&Print)"), Qt::CTRL | Qt::Key_P);
     MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
     MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("終了 (e&Xit)"), Qt::CTRL | Qt::Key_X);
 
@@ -332,6 +337,8 @@ void TFormMain::WireEvents()
     onTrigger(MenuSave, &TFormMain::MenuSaveClick);
     onTrigger(MenuWrite, &TFormMain::MenuWriteClick);
     onTrigger(MenuBmp, &TFormMain::MenuBmpClick);
+    onTrigger(MenuCopy, &TFormMain::MenuCopyClick);
+    onTrigger(MenuPrint, &TFormMain::MenuPrintClick);
     onTrigger(MenuMove, &TFormMain::MemoHyouhonClick);
     onTrigger(MenuOrder, &TFormMain::MenuOrderClick);
     onTrigger(MenuClass, &TFormMain::MenuClassClick);
@@ -353,7 +360,7 @@ void TFormMain::WireEvents()
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
 
-    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, LastReading, [this] {
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
         return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
     });
 

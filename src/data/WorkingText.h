@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// `column`: what the reading knows about the column it read (its heading and
-// the memo lines it skipped as missing values; ColumnReading.h).
+// `column` is the report of the reading that filled the table: the working
+// names the column by its heading and says which lines it skipped.
 std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport& column = {});
 
 // The table rows the working points at: those holding the observations on
