@@ -318,11 +318,13 @@ def click_client(session, point):
 
 def type_like_an_input_method(session, lines):
     """Commits each character as its own keysym (U+FF11 and so on), as an
-    input method hands the finished text to the window, a Return after each line."""
+    input method hands the finished text to the window, a Return after each
+    line. xdotool lends a spare keycode to each such keysym in turn; one
+    call with a generous pause keeps the window's keymap in step."""
     keys = []
     for line in lines:
         keys += [hex(0x1000000 + ord(c)) for c in line] + ["Return"]
-    run("xdotool", "key", "--delay", "120", *keys, timeout=60)
+    run("xdotool", "key", "--delay", "250", *keys, timeout=60)
 
 
 def check_spreadsheet_session(program, workdir):
