@@ -316,15 +316,20 @@ def click_client(session, point):
     run("xdotool", "mousemove", str(session.client_left + point[0]), str(session.client_top + point[1]), "click", "1")
 
 
+MEMO_REGION = (2, 34, 200, 200)
+
+
 def type_like_an_input_method(session, lines):
     """Commits each character as its own keysym (U+FF11 and so on), as an
     input method hands the finished text to the window, a Return after each
-    line. xdotool lends a spare keycode to each such keysym in turn; one
-    call with a generous pause keeps the window's keymap in step."""
-    keys = []
+    line. xdotool lends one spare keycode to each such keysym in turn, so
+    every key waits until the memo shows it (more than a caret blink changed)
+    before the keycode is lent again."""
     for line in lines:
-        keys += [hex(0x1000000 + ord(c)) for c in line] + ["Return"]
-    run("xdotool", "key", "--delay", "250", *keys, timeout=60)
+        for key in [hex(0x1000000 + ord(c)) for c in line] + ["Return"]:
+            before = session.shot().pixels_of(*MEMO_REGION)
+            run("xdotool", "key", key)
+            session.wait_for(lambda s: s.differing_pixels(before, *MEMO_REGION) > 30, timeout=3)
 
 
 def check_spreadsheet_session(program, workdir):
