@@ -2,10 +2,13 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/ColumnNameRow.h"
 #include "app/Cp932Text.h"
+#include "app/EditNumber.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
 #include "app/LayoutScale.h"
+#include "app/MissingReport.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -17,6 +20,7 @@
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
+#include "data/MemoHeading.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
@@ -43,7 +47,8 @@ const QString kAllFiles = QStringLiteral("すべて (*)");
 
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles,
+            QStringLiteral("表計算のデータ (*.csv *.tsv)")};
 }
 
 QStringList SaveFilters()
@@ -169,6 +174,7 @@ void TFormMain::ClearFigure()
 void TFormMain::LoadData()
 {
     ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
+    MissingReport->Show(ColumnReport, SampleColumn);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -238,9 +244,10 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     const std::vector<std::string> lines = MemoLines(MemoBytes());
-    ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    ColumnCount = ColumnCountOf(lines);
     SpinEditColumn->setMaximum(ColumnCount);
     SpinEditColumn->SetValue(1);
+    ColumnNameRow->SetNames(ColumnNames(lines));
     PanelRetsu->show();
 }
 
@@ -297,8 +304,8 @@ void TFormMain::MenuClassClick()
 void TFormMain::ButtonChangeClick()
 {
     // Both texts are converted before either is stored.
-    const double width = StrToFloat(EditKaikyuuHaba->text().toStdString());
-    const double base = StrToFloat(EditKaikyuuAtai->text().toStdString());
+    const double width = NumberOfEdit(*EditKaikyuuHaba);
+    const double base = NumberOfEdit(*EditKaikyuuAtai);
     ClassWidth = width;
     ClassBase = base;
     PanelKaikyuu->hide();
@@ -359,8 +366,8 @@ void TFormMain::MenuPictureClick()
 
 void TFormMain::ButtonPictureClick()
 {
-    const double from = StrToFloat(EditMin->text().toStdString());
-    const double to = StrToFloat(EditMax->text().toStdString());
+    const double from = NumberOfEdit(*EditMin);
+    const double to = NumberOfEdit(*EditMax);
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(*this);
     const double defaultTo = DefaultPlotTo(*this);
@@ -387,6 +394,7 @@ void TFormMain::MenuNewClick()
     PanelRetsu->hide();
     RowCount = 0;
     ColumnReport = {};
+    MissingReport->Clear();
     ShowTable(3);
     ClearFigure();
 }

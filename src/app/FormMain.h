@@ -49,8 +49,10 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class TAlignLayout;
+class TColumnNameRow;
 class TDefaultButtons;
 class TFigureWords;
+class TMissingReport;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -80,6 +82,7 @@ public:
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
+    TColumnNameRow* ColumnNameRow;  // the heading's names above the spin edit
     QTextEdit* MemoHoushiki;
     QTextEdit* MemoHyouji;
     TPanel* PanelPicture;
@@ -91,6 +94,7 @@ public:
     TPanel* PanelBunpu;
     QLabel* LabelBunpu;
     TStringGrid* StringGridData;
+    TMissingReport* MissingReport;  // under the table: what the reading skipped
     TPanel* PanelKaikyuu;
     TPanel* PanelKaikyuuHaba;
     QLineEdit* EditKaikyuuHaba;

@@ -35,7 +35,8 @@ void WriteBytes(const QString& path, const std::string& bytes)
 
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
 const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
-const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
+// The spreadsheet filter comes last, so the older filters keep their indexes.
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)", "表計算のデータ (*.csv *.tsv)"};
 
 // A request as one line, so that one comparison shows every field.
 std::string Describe(const TFileRequest& r)
