@@ -4,6 +4,7 @@
 #include "app/AlignLayout.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
+#include "app/FigureWords.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -34,14 +36,17 @@ constexpr int kGridLastRow = 99;
 
 const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
 
+// Every file, with an extension or without one.
+const QString kAllFiles = QStringLiteral("すべて (*)");
+
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
 }
 
 QStringList SaveFilters()
 {
-    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
 }
 
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
@@ -92,6 +97,7 @@ void TFormMain::TimerCreateTimer()
 {
     MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
     MyImage->setObjectName(QStringLiteral("MyImage"));
+    figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
     figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
     MyImage->show();
@@ -120,6 +126,7 @@ void TFormMain::TimerCreateTimer()
     FenceWhiskers = true;
     Method = 6;
     LoadData();
+    emit StartedUp();
 }
 
 void TFormMain::MenuExitClick()
@@ -150,6 +157,7 @@ void TFormMain::Message(const QString& text)
 void TFormMain::ClearFigure()
 {
     MyImage->Clear();
+    figureWords_->Cleared();
     MyImage->update();
 }
 
@@ -196,6 +204,8 @@ void TFormMain::DrawFigure()
 {
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
+    else
+        figureWords_->Drawn(*this);
     MyImage->update();
 }
 
@@ -374,9 +384,16 @@ void TFormMain::MenuNewClick()
 
 void TFormMain::MenuOpenClick()
 {
-    const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                               OpenDialogFileName};
-    const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
+    OpenData(std::nullopt);
+}
+
+void TFormMain::OpenData(std::optional<QString> path)
+{
+    if (!path) {
+        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                                   OpenDialogFileName};
+        path = AskFile(request, false, OpenDialogFileName);
+    }
     if (!path)
         return;
     ShowFileTitle(*path);
@@ -393,7 +410,7 @@ void TFormMain::MenuSaveClick()
     if (!MemoHasLines())
         return;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -428,6 +445,7 @@ void TFormMain::SaveTable(const QString& FileName)
 void TFormMain::ShowFileTitle(const QString& Path)
 {
     PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
+    FileFolder = QFileInfo(Path).absolutePath();
 }
 
 void TFormMain::MenuBmpClick()
@@ -435,12 +453,13 @@ void TFormMain::MenuBmpClick()
     if (RowCount == 0)
         return;
     const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
     MyImage->ResetTransform();
     MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    FileFolder = QFileInfo(*path).absolutePath();
 }
 
 // ---- Help pages
@@ -462,6 +481,14 @@ void TFormMain::MenuHelpHoushikiClick()
     figureStack_.BringToFront(MemoHoushiki);
     ImageHoushiki->show();
     figureStack_.BringToFront(ImageHoushiki);
+}
+
+void TFormMain::HelpEscape()
+{
+    // Esc puts away the page or picture in front, as a click on it would.
+    QWidget* front = figureStack_.Front();
+    if (front == MemoHyouji || front == MemoHoushiki || front == ImageHoushiki)
+        front->hide();
 }
 
 void TFormMain::MemoHoushikiClick()

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -21,6 +22,7 @@ class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TDefaultButtons;
+class TFigureWords;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -100,6 +102,9 @@ public:
     // or the name proposed when the user cancelled.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+    // The folder of the file last opened or saved: the sample and figure
+    // saves start there.
+    QString FileFolder;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
@@ -108,6 +113,9 @@ public:
     void MenuExitClick();
     void MenuNewClick();
     void MenuOpenClick();
+    // Every way of opening a data file comes here: the menu (no path: the
+    // open dialog asks), the command line and a file dropped on the window.
+    void OpenData(std::optional<QString> path);
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
@@ -131,6 +139,7 @@ public:
     void MenuHelpHoushikiClick();
     void MemoHoushikiClick();
     void ImageHoushikiClick();
+    void HelpEscape();
 
     // The processing chain and the file operations.
     void LoadData();
@@ -147,6 +156,10 @@ public:
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;
 
+signals:
+    // The start-up step has run: the window shows its first figure.
+    void StartedUp();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +173,7 @@ private:
     void CreateMenus();
     void SetTabOrders();
     void WireEvents();
+    void NameControls();
     bool MemoHasLines() const;
     void ClearFigure();
     void Message(const QString& text);
@@ -167,5 +181,6 @@ private:
     TAlignLayout* clientAligned_;
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
+    TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
     bool startUpPending_ = true;
 };

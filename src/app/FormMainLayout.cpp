@@ -6,11 +6,13 @@
 #include "app/ClickWatcher.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
+#include "app/FileDrop.h"
 #include "app/Fonts.h"
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
+#include "app/ScreenFit.h"
 #include "app/SpinEdit.h"
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -92,10 +95,12 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     SetTabOrders();
     WireEvents();
     new TWindowShortcuts(this);
+    new TFileDrop(this);
+    NameControls();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(CentredWindowPosition(screen->availableGeometry(), size()));
 
     // Armed now, started by the first show: the start-up step runs once the
     // window is on the screen.
@@ -332,6 +337,7 @@ void TFormMain::WireEvents()
     onClick(ButtonColumn, &QPushButton::clicked, &TFormMain::ButtonColumnClick);
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
+    onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
