@@ -5,6 +5,7 @@
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
+#include "app/LayoutScale.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -12,6 +13,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -47,6 +49,16 @@ QStringList OpenFilters()
 QStringList SaveFilters()
 {
     return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
+}
+
+// The figure save offers its picture formats right after the bitmap, which
+// keeps its place as the second entry.
+QStringList FigureSaveFilters()
+{
+    QStringList filters = SaveFilters();
+    filters.insert(2, QStringLiteral("PNG (*.png)"));
+    filters.insert(3, QStringLiteral("SVG (*.svg)"));
+    return filters;
 }
 
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
@@ -95,7 +107,9 @@ void TFormMain::FormClose()
 
 void TFormMain::TimerCreateTimer()
 {
-    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
+    MyImage->SetDisplayScale(LayoutScale());
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
@@ -163,7 +177,7 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -180,6 +194,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -189,6 +204,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -202,6 +218,7 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     else
@@ -378,6 +395,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    ColumnReport = {};
     ShowTable(3);
     ClearFigure();
 }
@@ -391,7 +409,7 @@ void TFormMain::OpenData(std::optional<QString> path)
 {
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                                   OpenDialogFileName};
+                                   OpenDialogFileName, {}};
         path = AskFile(request, false, OpenDialogFileName);
     }
     if (!path)
@@ -424,7 +442,7 @@ void TFormMain::MenuWriteClick()
         return;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName};
+                               SaveDialogFileName, {}};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -452,13 +470,13 @@ void TFormMain::MenuBmpClick()
 {
     if (RowCount == 0)
         return;
-    const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption(), FileFolder};
+    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+                               PanelHyouhon->Caption(), FileFolder, true};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
-    MyImage->ResetTransform();
-    MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    ShownFigure().ResetTransform();
+    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
     FileFolder = QFileInfo(*path).absolutePath();
 }
 

@@ -3,6 +3,7 @@
 // surface, and turns every user command into a step of the processing chain
 // LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
 #include "app/FigureStack.h"
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -78,6 +80,8 @@ public:
     QAction* MenuSave;
     QAction* MenuWrite;
     QAction* MenuBmp;
+    QAction* MenuCopy;
+    QAction* MenuPrint;
     QAction* MenuFileShikiri2;
     QAction* MenuExit;
     QMenu* MenuView;
@@ -86,6 +90,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -106,6 +112,11 @@ public:
     // saves start there.
     QString FileFolder;
 
+    // What the reading that filled the table reported (heading, skipped lines).
+    TColumnReport ColumnReport;
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
+
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
     void FormClose();
@@ -119,6 +130,8 @@ public:
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
+    void MenuCopyClick();
+    void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
     void ButtonColumnClick();
@@ -152,6 +165,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+
+    // The figure that the figure area shows: what the saves, the copy and
+    // the print take.
+    TMyImage& ShownFigure();
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;

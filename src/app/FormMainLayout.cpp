@@ -10,6 +10,7 @@
 #include "app/Fonts.h"
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
+#include "app/LayoutScale.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -17,6 +18,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/WindowShortcuts.h"
+#include "app/WorkingView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -98,7 +100,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    ScaleLaidOutControls(ClientArea, LayoutScale());
+    resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
@@ -261,6 +264,9 @@ void TFormMain::CreateMenus()
     MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), QStringLiteral("標本を保存 (&Save)"), Qt::CTRL | Qt::Key_S);
     MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), QStringLiteral("分布表を保存 (&Write)"), Qt::CTRL | Qt::Key_W);
     MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), QStringLiteral("図を保存 (&Bitmap)"), Qt::CTRL | Qt::Key_B);
+    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), QStringLiteral("図をコピー (&Copy)"),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), QStringLiteral("図を印刷 (&Print)"), Qt::CTRL | Qt::Key_P);
     MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
     MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("終了 (e&Xit)"), Qt::CTRL | Qt::Key_X);
 
@@ -270,6 +276,8 @@ void TFormMain::CreateMenus()
     MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -318,6 +326,8 @@ void TFormMain::WireEvents()
     onTrigger(MenuSave, &TFormMain::MenuSaveClick);
     onTrigger(MenuWrite, &TFormMain::MenuWriteClick);
     onTrigger(MenuBmp, &TFormMain::MenuBmpClick);
+    onTrigger(MenuCopy, &TFormMain::MenuCopyClick);
+    onTrigger(MenuPrint, &TFormMain::MenuPrintClick);
     onTrigger(MenuMove, &TFormMain::MemoHyouhonClick);
     onTrigger(MenuOrder, &TFormMain::MenuOrderClick);
     onTrigger(MenuClass, &TFormMain::MenuClassClick);
@@ -338,6 +348,10 @@ void TFormMain::WireEvents()
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
+
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
+        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+    });
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
