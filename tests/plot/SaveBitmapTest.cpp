@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -172,6 +173,34 @@ TEST(SaveBitmap, PartsBeyondTheSurfaceAreWhite)
     EXPECT_TRUE(IsBlack(file, 3, 100));
     EXPECT_TRUE(IsBlack(file, 596, 100));
     EXPECT_TRUE(IsWhite(file, 597, 100));
+}
+
+// Rows of a width whose bytes are not a multiple of four end in zero bytes
+// up to the next multiple; the pixels stay where they belong.
+TEST(SaveBitmap, NarrowRowsArePaddedWithZeros)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 100, 100));  // origin (50, 50), 60 pixels per unit
+    image.Fill(Qt::white);
+    QPainter(&image.Canvas()).fillRect(QRect(50, 40, 5, 10), QColor(10, 20, 30));
+    image.Canvas().setPixel(51, 47, qRgb(200, 100, 50));
+    struct Case {
+        int width;     // pixels
+        int rowBytes;  // three per pixel, padded
+    };
+    for (const Case c : {Case{1, 4}, Case{2, 8}, Case{3, 12}, Case{5, 16}}) {
+        SCOPED_TRACE("width " + std::to_string(c.width));
+        const QString path = dir.filePath(QStringLiteral("narrow%1.bmp").arg(c.width));
+        image.SaveBitmap(path, 0, c.width / 60.0, 0, 10 / 60.0);
+        const QByteArray bytes = ReadAll(path);
+        ASSERT_EQ(bytes.size(), 54 + c.rowBytes * 10);
+        for (int row = 0; row < 10; ++row)
+            for (int pad = 3 * c.width; pad < c.rowBytes; ++pad)
+                EXPECT_EQ(bytes[54 + row * c.rowBytes + pad], 0) << "row " << row << ", byte " << pad;
+        const QImage file = ReadBmp(path);
+        ASSERT_EQ(file.size(), QSize(c.width, 10));
+        ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(50 + i, 40 + j); });
+    }
 }
 
 TEST(SaveBitmap, BmpIsAppendedOnlyToNamesWithoutAnyPoint)
