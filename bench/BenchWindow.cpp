@@ -16,6 +16,11 @@ class TQuietSeam : public TUiSeam {
 public:
     void Message(const QString& text) override { Note(text); }
     void Error(const QString& text) override { Note(text); }
+    int Ask(const TQuestion& question) override
+    {
+        Note(question.Text);
+        return question.EscapeButton;
+    }
     std::optional<QString> OpenFile(const TFileRequest&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
 

@@ -2,9 +2,11 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/MemoFile.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
 #include "io/FileIo.h"
+#include "io/TextCodec.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -78,6 +80,12 @@ void TFormMain::showEvent(QShowEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = MayReplaceMemo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }
@@ -131,10 +139,7 @@ void TFormMain::MenuExitClick()
 
 std::string TFormMain::MemoBytes() const
 {
-    QString text = MemoHyouhon->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCp932(text);
+    return ToCp932(MemoFile->Text());
 }
 
 bool TFormMain::MemoHasLines() const
@@ -362,9 +367,16 @@ void TFormMain::ButtonPictureClick()
 
 // ---- Files
 
+bool TFormMain::MayReplaceMemo()
+{
+    return MemoFile->MayDiscard([this] { return SaveSamples(); });
+}
+
 void TFormMain::MenuNewClick()
 {
-    MemoHyouhon->clear();
+    if (!MayReplaceMemo())
+        return;
+    MemoFile->Clear();
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
@@ -374,15 +386,15 @@ void TFormMain::MenuNewClick()
 
 void TFormMain::MenuOpenClick()
 {
+    if (!MayReplaceMemo())
+        return;
     const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
                                OpenDialogFileName};
     const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
     if (!path)
         return;
     ShowFileTitle(*path);
-    QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MemoHyouhon->setPlainText(text);
+    MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
     ClassWidth = 0.0;
     PanelColumn->show();
     PanelRetsu->hide();
@@ -390,15 +402,25 @@ void TFormMain::MenuOpenClick()
 
 void TFormMain::MenuSaveClick()
 {
+    SaveSamples();
+}
+
+bool TFormMain::SaveSamples()
+{
     if (!MemoHasLines())
-        return;
+        return false;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
                                PanelHyouhon->Caption()};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
-        return;
-    SaveFileBytes(*path, NormalizeLineBreaks(MemoBytes()));
+        return false;
+    const std::optional<std::string> bytes = MemoFile->BytesToSave();
+    if (!bytes)
+        return false;
+    SaveFileBytes(*path, *bytes);
+    MemoFile->Saved();
     ShowFileTitle(*path);
+    return true;
 }
 
 void TFormMain::MenuWriteClick()

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -21,6 +22,7 @@ class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TDefaultButtons;
+class TMemoFile;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -44,6 +46,8 @@ public:
     TPanel* PanelHyouhon;  // its caption holds the file title
     QLabel* LabelHyouhon;
     QPlainTextEdit* MemoHyouhon;
+    QLabel* LabelEncoding;  // the memo's encoding and line breaks, beside the menus
+    std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
     TPanel* PanelRetsu;
@@ -143,6 +147,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+    // The sample save; false when nothing was written.
+    bool SaveSamples();
+    // Asks before the memo's edited text is thrown away; false to keep it.
+    bool MayReplaceMemo();
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;

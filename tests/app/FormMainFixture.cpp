@@ -36,6 +36,19 @@ void TFakeUiSeam::Error(const QString& text)
     calls_.push_back({"error", text.toStdString(), {}});
 }
 
+int TFakeUiSeam::Ask(const TQuestion& question)
+{
+    calls_.push_back({"question", question.Text.toStdString(), {}});
+    lastQuestion_ = question;
+    if (presses_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << question.Text.toStdString();
+        return question.EscapeButton;
+    }
+    const int pressed = presses_.front();
+    presses_.pop_front();
+    return pressed;
+}
+
 std::optional<QString> TFakeUiSeam::OpenFile(const TFileRequest& request)
 {
     return Dialog("open", request);

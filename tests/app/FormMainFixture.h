@@ -17,13 +17,16 @@
 class TFakeUiSeam : public TUiSeam {
 public:
     struct TCall {
-        std::string Kind;  // "message", "error", "open", "save"
+        std::string Kind;  // "message", "error", "question", "open", "save"
         std::string Text;  // the box text, or the dialog title
         TFileRequest Request;
     };
 
     // The answer to the next file dialog: a path, or nothing for "cancel".
     void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+
+    // The button pressed in the next question box.
+    void Press(int button) { presses_.push_back(button); }
 
     // The requests made since the last call, oldest first.
     std::vector<TCall> TakeCalls();
@@ -32,16 +35,21 @@ public:
 
     void Message(const QString& text) override;
     void Error(const QString& text) override;
+    int Ask(const TQuestion& question) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
 
-    std::size_t PendingAnswers() const { return answers_.size(); }
+    std::size_t PendingAnswers() const { return answers_.size() + presses_.size(); }
+    // The last question box asked.
+    const TQuestion& LastQuestion() const { return lastQuestion_; }
 
 private:
     std::optional<QString> Dialog(const char* kind, const TFileRequest& request);
 
     std::vector<TCall> calls_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<int> presses_;
+    TQuestion lastQuestion_;
 };
 
 class FormMainTest : public ::testing::Test {
