@@ -24,8 +24,11 @@ QString UnkeptList(const QString& unkept)
     return shown;
 }
 
-TQuestion LossyQuestion(const TTextFormat& format, const QString& unkept, bool damaged)
+TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged)
 {
+    // The replacement characters of damaged bytes are told about as bytes.
+    if (damaged)
+        unkept.remove(QChar(QChar::ReplacementCharacter));
     QString text;
     if (!unkept.isEmpty())
         text += QStringLiteral("次の文字は %1 で保存できません: %2\n").arg(EncodingName(format), UnkeptList(unkept));
