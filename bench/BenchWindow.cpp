@@ -21,11 +21,15 @@ public:
         Note(question.Text);
         return question.EscapeButton;
     }
-    std::optional<QString> OpenFile(const TFileRequest&) override { return std::nullopt; }
+    std::optional<QString> OpenFile(const TFileRequest&) override
+    {
+        return openAnswer.isEmpty() ? std::nullopt : std::optional<QString>(openAnswer);
+    }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
 
     int shown = 0;
     std::string last;
+    QString openAnswer;
 
 private:
     void Note(const QString& text)
@@ -44,6 +48,8 @@ TQuietSeam& QuietSeam()
 }
 
 }  // namespace
+
+void AnswerOpenDialogWith(const QString& path) { QuietSeam().openAnswer = path; }
 
 int BoxesShown() { return QuietSeam().shown; }
 std::string LastBoxText() { return QuietSeam().last; }

@@ -2,10 +2,27 @@
 
 #include "app/UiSeam.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 namespace {
+
+// A part of a long file goes into the memo per turn of the event loop: as
+// many pieces of about kPieceChars characters as fit in kTurnBudgetMs. Each
+// piece ends at a line break, so no line is laid out twice; a single long
+// line goes in as one piece.
+constexpr qsizetype kPieceChars = 64 * 1024;
+constexpr qint64 kTurnBudgetMs = 20;
+
+qsizetype PieceEnd(const QString& text, qsizetype from)
+{
+    if (text.size() - from <= kPieceChars)
+        return text.size();
+    const qsizetype lineEnd = text.indexOf(u'\n', from + kPieceChars);
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
 
 // Enough characters to recognise; the rest are summed up.
 constexpr qsizetype kUnkeptShown = 20;
@@ -42,16 +59,57 @@ TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged)
 
 TMemoFile::TMemoFile(QPlainTextEdit* memo, QLabel* formatLabel) : memo_(memo), formatLabel_(formatLabel)
 {
+    loadTimer_.setSingleShot(true);
+    QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
     ShowFormat();
 }
 
 void TMemoFile::Fill(const TDecodedText& decoded)
 {
-    memo_->setPlainText(decoded.Text);
+    StopLoading();
+    const qsizetype firstEnd = PieceEnd(decoded.Text, 0);
+    memo_->setPlainText(firstEnd == decoded.Text.size() ? decoded.Text : decoded.Text.left(firstEnd));
     memo_->document()->setModified(false);
     format_ = decoded.Format;
     damaged_ = decoded.Damaged;
     ShowFormat();
+    if (firstEnd < decoded.Text.size()) {
+        pending_ = decoded.Text;
+        loadedTo_ = firstEnd;
+        // The parts come in without undo steps of their own and untouched by typing.
+        memo_->document()->setUndoRedoEnabled(false);
+        memo_->setReadOnly(true);
+        loadTimer_.start(0);
+    }
+}
+
+void TMemoFile::LoadMore()
+{
+    QElapsedTimer turn;
+    turn.start();
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    while (Loading() && turn.elapsed() < kTurnBudgetMs) {
+        const qsizetype pieceEnd = PieceEnd(pending_, loadedTo_);
+        end.insertText(pending_.mid(loadedTo_, pieceEnd - loadedTo_));
+        loadedTo_ = pieceEnd;
+    }
+    if (Loading())
+        loadTimer_.start(0);
+    else
+        StopLoading();
+}
+
+void TMemoFile::StopLoading()
+{
+    loadTimer_.stop();
+    if (pending_.isEmpty())
+        return;
+    pending_.clear();
+    loadedTo_ = 0;
+    memo_->document()->setModified(false);
+    memo_->document()->setUndoRedoEnabled(true);
+    memo_->setReadOnly(false);
 }
 
 void TMemoFile::Clear()
@@ -64,12 +122,14 @@ QString TMemoFile::Text() const
     QString text = memo_->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
+    if (Loading())
+        text += QStringView(pending_).mid(loadedTo_);
     return text;
 }
 
 bool TMemoFile::Edited() const
 {
-    return memo_->document()->isModified() && !memo_->document()->isEmpty();
+    return !Loading() && memo_->document()->isModified() && !memo_->document()->isEmpty();
 }
 
 std::optional<std::string> TMemoFile::BytesToSave()

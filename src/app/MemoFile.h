@@ -4,6 +4,8 @@
 // filled or saved, and asks before typing or characters would be lost.
 #include "io/TextCodec.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +17,12 @@ class TMemoFile {
 public:
     TMemoFile(QPlainTextEdit* memo, QLabel* formatLabel);
 
-    // The memo takes the text of a file (or of none: the built-in data).
+    // The memo takes the text of a file (or of none: the built-in data). A
+    // long text shows its beginning at once and the rest a part at a time
+    // from the event loop, so the window never freezes; until the rest is in,
+    // the memo takes no typing, and Text() already gives all of it.
     void Fill(const TDecodedText& decoded);
+    bool Loading() const { return loadedTo_ < pending_.size(); }
     // An empty memo of the program's own format (New).
     void Clear();
 
@@ -40,10 +46,16 @@ public:
 
 private:
     void ShowFormat();
+    void LoadMore();
+    void StopLoading();
 
     QPlainTextEdit* memo_;
     QLabel* formatLabel_;
     TTextFormat format_ = kNativeTextFormat;
     bool damaged_ = false;
     TTextFormat saving_ = kNativeTextFormat;
+    // The text of a long file that the memo does not hold yet, from loadedTo_.
+    QString pending_;
+    qsizetype loadedTo_ = 0;
+    QTimer loadTimer_;
 };

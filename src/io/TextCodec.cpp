@@ -182,17 +182,10 @@ QString LfLineBreaks(const QString& text)
 {
     if (!text.contains(u'\r'))
         return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r') {
-            out += text[i];
-            continue;
-        }
-        out += u'\n';
-        if (i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-    }
+    // CR LF pairs first; a CR left over then stands alone.
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
     return out;
 }
 

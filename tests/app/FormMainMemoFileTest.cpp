@@ -2,6 +2,7 @@
 // before characters or typing are lost, and the Cut item of its menu.
 #include "FormMainFixture.h"
 
+#include "app/MemoFile.h"
 #include "app/Panel.h"
 
 #include <QAction>
@@ -345,4 +346,44 @@ TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
         EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Ctrl+X")));
     }
     EXPECT_TRUE(translated) << "qtbase_ja.qm was not found";
+}
+
+// A long file shows its beginning at once and comes in a part at a time;
+// meanwhile every command already sees the whole text and nobody can type.
+TEST_F(FormMainMemoFileTest, ALongFileComesInAPartAtATimeAndIsWholeForEveryCommand)
+{
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += "10." + std::to_string(1 + i % 7) + "\r\n";
+    const QString path = PathOf("long.txt");
+    WriteBytes(path, bytes);
+    Open(path);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    EXPECT_LT(form->MemoHyouhon->blockCount(), 20000);
+    EXPECT_TRUE(form->MemoHyouhon->isReadOnly());
+    EXPECT_FALSE(form->MemoFile->Edited());
+
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), bytes);
+    const std::string asRead = QString::fromLatin1(bytes).replace("\r\n", "\n").toStdString();
+    EXPECT_EQ(form->MemoBytes(), asRead);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->MemoFile->Loading(); }));
+    EXPECT_EQ(form->MemoHyouhon->blockCount(), 20001);
+    EXPECT_EQ(form->MemoHyouhon->toPlainText().toStdString(), asRead);
+    EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
+    EXPECT_FALSE(form->MemoFile->Edited());
+    EXPECT_FALSE(form->MemoHyouhon->document()->isUndoAvailable()) << "the parts are no undo steps";
+
+    // A new fill while loading stops the rest from coming.
+    Open(path);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    form->MenuNew->trigger();
+    EXPECT_FALSE(form->MemoFile->Loading());
+    QTest::qWait(50);
+    EXPECT_TRUE(form->MemoHyouhon->toPlainText().isEmpty());
+    EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
 }
