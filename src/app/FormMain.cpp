@@ -5,6 +5,8 @@
 #include "app/MemoFile.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
+#include "app/FigureWords.h"
+#include "app/LayoutScale.h"
 #include "io/FileIo.h"
 #include "io/TextCodec.h"
 #include "app/Panel.h"
@@ -13,6 +15,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -26,6 +29,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -36,14 +40,17 @@ constexpr int kGridLastRow = 99;
 
 const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
 
+// Every file, with an extension or without one.
+const QString kAllFiles = QStringLiteral("すべて (*)");
+
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
 }
 
 QStringList SaveFilters()
 {
-    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
 }
 
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
@@ -98,8 +105,11 @@ void TFormMain::FormClose()
 
 void TFormMain::TimerCreateTimer()
 {
-    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
+    MyImage->SetDisplayScale(LayoutScale());
     MyImage->setObjectName(QStringLiteral("MyImage"));
+    figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
     figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
     MyImage->show();
@@ -128,6 +138,7 @@ void TFormMain::TimerCreateTimer()
     FenceWhiskers = true;
     Method = 6;
     LoadData();
+    emit StartedUp();
 }
 
 void TFormMain::MenuExitClick()
@@ -155,12 +166,13 @@ void TFormMain::Message(const QString& text)
 void TFormMain::ClearFigure()
 {
     MyImage->Clear();
+    figureWords_->Cleared();
     MyImage->update();
 }
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -177,6 +189,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -186,6 +199,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -199,8 +213,11 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
+    else
+        figureWords_->Drawn(*this);
     MyImage->update();
 }
 
@@ -380,17 +397,25 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    ColumnReport = {};
     ShowTable(3);
     ClearFigure();
 }
 
 void TFormMain::MenuOpenClick()
 {
+    OpenData(std::nullopt);
+}
+
+void TFormMain::OpenData(std::optional<QString> path)
+{
     if (!MayReplaceMemo())
         return;
-    const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                               OpenDialogFileName};
-    const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
+    if (!path) {
+        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                                   OpenDialogFileName, {}};
+        path = AskFile(request, false, OpenDialogFileName);
+    }
     if (!path)
         return;
     ShowFileTitle(*path);
@@ -410,7 +435,7 @@ bool TFormMain::SaveSamples()
     if (!MemoHasLines())
         return false;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return false;
@@ -429,7 +454,7 @@ void TFormMain::MenuWriteClick()
         return;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName};
+                               SaveDialogFileName, {}};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -450,6 +475,7 @@ void TFormMain::SaveTable(const QString& FileName)
 void TFormMain::ShowFileTitle(const QString& Path)
 {
     PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
+    FileFolder = QFileInfo(Path).absolutePath();
 }
 
 void TFormMain::MenuBmpClick()
@@ -457,12 +483,13 @@ void TFormMain::MenuBmpClick()
     if (RowCount == 0)
         return;
     const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
     MyImage->ResetTransform();
     MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    FileFolder = QFileInfo(*path).absolutePath();
 }
 
 // ---- Help pages
@@ -484,6 +511,14 @@ void TFormMain::MenuHelpHoushikiClick()
     figureStack_.BringToFront(MemoHoushiki);
     ImageHoushiki->show();
     figureStack_.BringToFront(ImageHoushiki);
+}
+
+void TFormMain::HelpEscape()
+{
+    // Esc puts away the page or picture in front, as a click on it would.
+    QWidget* front = figureStack_.Front();
+    if (front == MemoHyouji || front == MemoHoushiki || front == ImageHoushiki)
+        front->hide();
 }
 
 void TFormMain::MemoHoushikiClick()

@@ -3,12 +3,14 @@
 // surface, and turns every user command into a step of the processing chain
 // LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
 #include "app/FigureStack.h"
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -22,6 +24,7 @@ class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TDefaultButtons;
+class TFigureWords;
 class TMemoFile;
 class TMyImage;
 class TPanel;
@@ -29,6 +32,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -88,6 +92,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -104,6 +110,14 @@ public:
     // or the name proposed when the user cancelled.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+    // The folder of the file last opened or saved: the sample and figure
+    // saves start there.
+    QString FileFolder;
+
+    // What the reading that filled the table reported (heading, skipped lines).
+    TColumnReport ColumnReport;
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
@@ -112,6 +126,9 @@ public:
     void MenuExitClick();
     void MenuNewClick();
     void MenuOpenClick();
+    // Every way of opening a data file comes here: the menu (no path: the
+    // open dialog asks), the command line and a file dropped on the window.
+    void OpenData(std::optional<QString> path);
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
@@ -135,6 +152,7 @@ public:
     void MenuHelpHoushikiClick();
     void MemoHoushikiClick();
     void ImageHoushikiClick();
+    void HelpEscape();
 
     // The processing chain and the file operations.
     void LoadData();
@@ -155,6 +173,10 @@ public:
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;
 
+signals:
+    // The start-up step has run: the window shows its first figure.
+    void StartedUp();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -168,6 +190,7 @@ private:
     void CreateMenus();
     void SetTabOrders();
     void WireEvents();
+    void NameControls();
     bool MemoHasLines() const;
     void ClearFigure();
     void Message(const QString& text);
@@ -175,5 +198,6 @@ private:
     TAlignLayout* clientAligned_;
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
+    TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
     bool startUpPending_ = true;
 };
