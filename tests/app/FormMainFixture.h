@@ -52,6 +52,11 @@ private:
     TQuestion lastQuestion_;
 };
 
+// A file's bytes ("(missing)" when it cannot be read), and a file written
+// with exactly these bytes.
+std::string FileBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
+
 class FormMainTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -24,21 +24,6 @@
 
 namespace {
 
-std::string FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll().toStdString();
-}
-
-void WriteBytes(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
-
 std::string Encoded(const QString& text, QStringConverter::Encoding encoding)
 {
     QStringEncoder encoder(encoding);

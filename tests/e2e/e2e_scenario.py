@@ -324,9 +324,13 @@ def check_unsaved_question(session):
     check(wait_until(lambda: len(tovari_windows()) == windows), "Escape closes the question")
     time.sleep(0.5)
     check(session.process.poll() is None, "after Escape the program keeps running")
-
-    # Asked again; "保存しない(&N)" ends the program without saving.
+    # Without a window manager the closed box hands the keyboard to nobody.
     run("xdotool", "windowfocus", "--sync", session.window)
+
+
+def end_without_saving(session):
+    """Ctrl+X on the typed memo asks again; "保存しない(&N)" ends the program."""
+    windows = len(tovari_windows())
     session.keys("ctrl+x")
     check(wait_until(lambda: len(tovari_windows()) == windows + 1), "Ctrl+X asks again")
     session.keys("n")
@@ -402,12 +406,13 @@ def main():
             shot = session.wait_for(lying_figure_drawn)
             check_lying_figure(shot, method1)
 
+            check_unsaved_question(session)
             check_working_window(session, screenshot_out)
 
             # The working window does not take the keyboard; focus the main
             # window all the same, as a user would click it.
             run("xdotool", "windowfocus", "--sync", session.window)
-            check_unsaved_question(session)
+            end_without_saving(session)
             try:
                 code = session.process.wait(timeout=5)
                 check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
