@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -303,6 +304,10 @@ TEST_F(FormMainMemoFileTest, SavedOrEmptiedMemoGoesWithoutAQuestion)
 // in Qt's words and in the Japanese translation alike.
 TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
 {
+    // The offscreen platform shows no keys in context menus; desktops do.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const bool keysShown = hints->showShortcutsInContextMenus();
+    hints->setShowShortcutsInContextMenus(true);
     QTranslator japanese;
     const bool translated = japanese.load(QLocale(QLocale::Japanese), "qtbase", "_",
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -330,6 +335,7 @@ TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
         EXPECT_TRUE(texts.contains(copy)) << "other keys keep their hint: " << texts.join(" | ").toStdString();
         EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Ctrl+X")));
     }
+    hints->setShowShortcutsInContextMenus(keysShown);
     EXPECT_TRUE(translated) << "qtbase_ja.qm was not found";
 }
 
@@ -371,4 +377,18 @@ TEST_F(FormMainMemoFileTest, ALongFileComesInAPartAtATimeAndIsWholeForEveryComma
     QTest::qWait(50);
     EXPECT_TRUE(form->MemoHyouhon->toPlainText().isEmpty());
     EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
+}
+
+// Where a control's menu does show a window key after a tab (Qt leaves it out
+// only while it finds the key in its shortcut map), the window drops it.
+TEST_F(FormMainMemoFileTest, AControlsMenuLosesTheHintOfAWindowKeyOnly)
+{
+    QMenu* menu = new QMenu(form->MemoHyouhon);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* cut = menu->addAction(QStringLiteral("切り取り(&T)\tCtrl+X"));
+    QAction* copy = menu->addAction(QStringLiteral("コピー(&C)\tCtrl+C"));
+    menu->popup(form->MemoHyouhon->mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(cut->text(), QStringLiteral("切り取り(&T)"));
+    EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
+    menu->close();
 }
