@@ -26,6 +26,7 @@ public:
         return openAnswer.isEmpty() ? std::nullopt : std::optional<QString>(openAnswer);
     }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
+    TPrintResult Print(const TPrintJob&) override { return TPrintResult::Cancelled; }
 
     int shown = 0;
     std::string last;

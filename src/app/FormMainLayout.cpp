@@ -1,6 +1,7 @@
 // The main window's layout: controls, fonts, menus, tab order and wiring.
 #include "app/FormMain.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
@@ -89,7 +90,7 @@ QAction* Separator(QMenu* menu, const QString& name)
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), scale_(LayoutScale())
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Tovari"));
@@ -101,17 +102,19 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    ScaleLaidOutControls(ClientArea, LayoutScale());
+    ScaleLaidOutControls(ClientArea, scale_);
     resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
-    // Armed now, started by the first show: the start-up step runs once the
-    // window is on the screen.
+    // Armed now, started by the first paint of the method picture: the user
+    // sees the picture for a moment before the start-up step covers it with
+    // the first figure.
     TimerCreate = Named(new QTimer(this), QStringLiteral("TimerCreate"));
     TimerCreate->setInterval(1);
     TimerCreate->setSingleShot(true);
     connect(TimerCreate, &QTimer::timeout, this, [this] { RunGuarded([this] { TimerCreateTimer(); }); });
+    new TAfterFirstPaint(ImageHoushiki, [this] { TimerCreate->start(); });
 }
 
 TFormMain::~TFormMain() = default;
@@ -273,6 +276,9 @@ void TFormMain::CreateMenus()
     MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), QStringLiteral("標本を保存 (&Save)"), Qt::CTRL | Qt::Key_S);
     MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), QStringLiteral("分布表を保存 (&Write)"), Qt::CTRL | Qt::Key_W);
     MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), QStringLiteral("図を保存 (&Bitmap)"), Qt::CTRL | Qt::Key_B);
+    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), QStringLiteral("図をコピー (&Copy)"),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), QStringLiteral("図を印刷 (&Print)"), Qt::CTRL | Qt::Key_P);
     MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
     MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("終了 (e&Xit)"), Qt::CTRL | Qt::Key_X);
 
@@ -332,6 +338,8 @@ void TFormMain::WireEvents()
     onTrigger(MenuSave, &TFormMain::MenuSaveClick);
     onTrigger(MenuWrite, &TFormMain::MenuWriteClick);
     onTrigger(MenuBmp, &TFormMain::MenuBmpClick);
+    onTrigger(MenuCopy, &TFormMain::MenuCopyClick);
+    onTrigger(MenuPrint, &TFormMain::MenuPrintClick);
     onTrigger(MenuMove, &TFormMain::MemoHyouhonClick);
     onTrigger(MenuOrder, &TFormMain::MenuOrderClick);
     onTrigger(MenuClass, &TFormMain::MenuClassClick);

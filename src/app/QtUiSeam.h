@@ -1,5 +1,5 @@
 #pragma once
-// The seam's real side: QMessageBox and QFileDialog.
+// The seam's real side: QMessageBox, QFileDialog and the print module.
 #include "app/UiSeam.h"
 
 class TQtUiSeam : public TUiSeam {
@@ -9,4 +9,5 @@ public:
     int Ask(const TQuestion& question) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
+    TPrintResult Print(const TPrintJob& job) override;
 };

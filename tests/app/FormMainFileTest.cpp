@@ -2,6 +2,8 @@
 // what is read back.
 #include "FormMainFixture.h"
 
+#include "plot/MyImage.h"
+
 #include "app/BuiltInData.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
@@ -17,6 +19,7 @@
 namespace {
 
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
+const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
 const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
 
 // A request as one line, so that one comparison shows every field.
@@ -164,9 +167,45 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
     const QString figure = PathOf("figure.bmp");
     seam.Answer(figure);
     form->MenuBmp->trigger();
-    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"図を保存する", kSaveFilters, 2, "bmp", "boys", dir.path()}));
+    const TFileRequest request = OnlyDialog("save");
+    EXPECT_EQ(Describe(request), Describe({"図を保存する", kFigureFilters, 2, "bmp", "boys", dir.path()}));
+    EXPECT_TRUE(request.SuffixFollowsFilter);
     EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
     EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
+}
+
+// The figure save writes the surface as it stands: it draws nothing first,
+// and a table of one to three rows, which has no figure, still saves the
+// surface. Blackening the surface shows which pixels the file took.
+TEST_F(FormMainFileTest, FigureSaveWritesTheSurfaceAsShownWithoutDrawingAgain)
+{
+    struct Case {
+        const char* memo;  // read as a distribution table; empty: the built-in samples
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"1 2\n2 2\n3 2\n", {"message: 階級が３個以下しかありません"}},
+        {"5 4\n", {"message: 階級が３個以下しかありません"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        if (*c.memo) {
+            SetMemo(QString::fromUtf8(c.memo));
+            ReadTable();
+        }
+        EXPECT_EQ(seam.Take(), c.boxes);
+        form->MyImage->Fill(Qt::black);
+        const QString figure = PathOf(("figure" + std::to_string(++n) + ".bmp").c_str());
+        seam.Answer(figure);
+        form->MenuBmp->trigger();
+        OnlyDialog("save");
+        const QImage file(figure);
+        ASSERT_EQ(file.size(), QSize(600, 600));
+        EXPECT_EQ(file.pixel(300, 300) & 0xffffff, 0u) << "the surface was drawn again";
+        EXPECT_EQ(file.pixel(300, 20) & 0xffffff, 0u);
+    }
 }
 
 TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)
@@ -197,6 +236,8 @@ TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
         {"samples", form->MenuSave, "samples.txt"},
         {"table", form->MenuWrite, "table.txt"},
         {"figure", form->MenuBmp, "figure.bmp"},
+        {"figure as PNG", form->MenuBmp, "figure.png"},
+        {"figure as SVG", form->MenuBmp, "figure.svg"},
     };
     for (const Save& s : saves) {
         SCOPED_TRACE(s.name);

@@ -17,13 +17,16 @@
 class TFakeUiSeam : public TUiSeam {
 public:
     struct TCall {
-        std::string Kind;  // "message", "error", "question", "open", "save"
+        std::string Kind;  // "message", "error", "question", "open", "save", "print"
         std::string Text;  // the box text, or the dialog title
         TFileRequest Request;
     };
 
     // The answer to the next file dialog: a path, or nothing for "cancel".
     void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    // The answer to the next print dialog: a PDF file to print to (through
+    // the real print module), or nothing for "cancel".
+    void AnswerPrint(std::optional<QString> pdf) { printAnswers_.push_back(std::move(pdf)); }
 
     // The button pressed in the next question box.
     void Press(int button) { presses_.push_back(button); }
@@ -38,8 +41,9 @@ public:
     int Ask(const TQuestion& question) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
+    TPrintResult Print(const TPrintJob& job) override;
 
-    std::size_t PendingAnswers() const { return answers_.size() + presses_.size(); }
+    std::size_t PendingAnswers() const { return answers_.size() + presses_.size() + printAnswers_.size(); }
     // The last question box asked.
     const TQuestion& LastQuestion() const { return lastQuestion_; }
 
@@ -50,6 +54,7 @@ private:
     std::deque<std::optional<QString>> answers_;
     std::deque<int> presses_;
     TQuestion lastQuestion_;
+    std::deque<std::optional<QString>> printAnswers_;
 };
 
 // A file's bytes ("(missing)" when it cannot be read), and a file written
