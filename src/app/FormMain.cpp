@@ -3,6 +3,7 @@
 
 #include "app/AlignLayout.h"
 #include "app/ColumnNameRow.h"
+#include "app/MemoFile.h"
 #include "app/Cp932Text.h"
 #include "app/EditNumber.h"
 #include "app/EventGuard.h"
@@ -10,6 +11,7 @@
 #include "app/LayoutScale.h"
 #include "app/MissingReport.h"
 #include "io/FileIo.h"
+#include "io/TextCodec.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -91,6 +93,12 @@ void EnterEdit(QLineEdit* edit)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = MayReplaceMemo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }
@@ -148,10 +156,7 @@ void TFormMain::MenuExitClick()
 
 std::string TFormMain::MemoBytes() const
 {
-    QString text = MemoHyouhon->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCp932(text);
+    return ToCp932(MemoFile->Text());
 }
 
 bool TFormMain::MemoHasLines() const
@@ -387,9 +392,16 @@ void TFormMain::ButtonPictureClick()
 
 // ---- Files
 
+bool TFormMain::MayReplaceMemo()
+{
+    return MemoFile->MayDiscard([this] { return SaveSamples(); });
+}
+
 void TFormMain::MenuNewClick()
 {
-    MemoHyouhon->clear();
+    if (!MayReplaceMemo())
+        return;
+    MemoFile->Clear();
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
@@ -406,6 +418,8 @@ void TFormMain::MenuOpenClick()
 
 void TFormMain::OpenData(std::optional<QString> path)
 {
+    if (!MayReplaceMemo())
+        return;
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
                                    OpenDialogFileName, {}};
@@ -414,9 +428,7 @@ void TFormMain::OpenData(std::optional<QString> path)
     if (!path)
         return;
     ShowFileTitle(*path);
-    QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MemoHyouhon->setPlainText(text);
+    MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
     ClassWidth = 0.0;
     PanelColumn->show();
     PanelRetsu->hide();
@@ -424,15 +436,25 @@ void TFormMain::OpenData(std::optional<QString> path)
 
 void TFormMain::MenuSaveClick()
 {
+    SaveSamples();
+}
+
+bool TFormMain::SaveSamples()
+{
     if (!MemoHasLines())
-        return;
+        return false;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
                                PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
-        return;
-    SaveFileBytes(*path, NormalizeLineBreaks(MemoBytes()));
+        return false;
+    const std::optional<std::string> bytes = MemoFile->BytesToSave();
+    if (!bytes)
+        return false;
+    SaveFileBytes(*path, *bytes);
+    MemoFile->Saved();
     ShowFileTitle(*path);
+    return true;
 }
 
 void TFormMain::MenuWriteClick()

@@ -36,6 +36,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,7 @@ class TColumnNameRow;
 class TDefaultButtons;
 class TFigureWords;
 class TMissingReport;
+class TMemoFile;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -77,6 +79,8 @@ public:
     TPanel* PanelHyouhon;  // its caption holds the file title
     QLabel* LabelHyouhon;
     QPlainTextEdit* MemoHyouhon;
+    QLabel* LabelEncoding;  // the memo's encoding and line breaks, beside the menus
+    std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
     TPanel* PanelRetsu;
@@ -196,6 +200,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+    // The sample save; false when nothing was written.
+    bool SaveSamples();
+    // Asks before the memo's edited text is thrown away; false to keep it.
+    bool MayReplaceMemo();
 
     // The figure that the figure area shows: what the saves, the copy and
     // the print take.

@@ -14,6 +14,7 @@
 #include "app/HelpPages.h"
 #include "app/LayoutScale.h"
 #include "app/MissingReport.h"
+#include "app/MemoFile.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -167,7 +168,15 @@ void TFormMain::CreateDataPane()
     MemoHyouhon->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the next control, as in every field of the window.
     MemoHyouhon->setTabChangesFocus(true);
-    MemoHyouhon->setPlainText(BuiltInSampleText());
+    // The memo's file format, out of the way at the right end of the menu bar.
+    LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
+    LabelEncoding->setContentsMargins(0, 0, 8, 0);
+    LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
+    LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
+    LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
+    menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
+    MemoFile = std::make_unique<TMemoFile>(MemoHyouhon, LabelEncoding);
+    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
     PanelColumn->hide();

@@ -9,8 +9,12 @@ the places the window's layout gives them, the data-kind panel opening on
 Ctrl+M, the box moving when another quartile method is chosen from the menu,
 the figure lying down after "縦⇔横", the working window opened from the
 表示 menu with the keys and lying on the screen beside the main window or
-over its data and table, and the program ending cleanly on Ctrl+X.
+over its data and table, the question that Ctrl+X asks once the data memo
+was typed into (Escape keeps the program running), and the program ending
+cleanly on Ctrl+X when told not to save.
 """
+import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -289,6 +293,52 @@ def check_japanese_captions(shot):
     check(len(heading) > 150, f"grid heading has ink ({len(heading)} dark pixels)")
 
 
+def tovari_windows():
+    """Ids of the visible top-level windows named Tovari: the main window and its boxes."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tovari$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    return found
+
+
+def wait_until(condition, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
+
+
+def check_unsaved_question(session):
+    """Typing into the data memo, then Ctrl+X: the program asks before the
+    typing is lost, and Escape keeps it running."""
+    run("xdotool", "mousemove", str(session.client_left + 100), str(session.client_top + 100), "click", "1")
+    session.keys("ctrl+End", "Return", "1", "2", "3")
+    windows = len(tovari_windows())
+    session.keys("ctrl+x")
+    asked = wait_until(lambda: len(tovari_windows()) == windows + 1)
+    check(asked, "Ctrl+X after typing asks before the data are lost")
+    if not asked:
+        return
+    question = session.shot()
+    # TOVARI_E2E_SHOTS=DIR keeps the view of the question for a person to look at.
+    if os.environ.get("TOVARI_E2E_SHOTS"):
+        shutil.copy(question.path, Path(os.environ["TOVARI_E2E_SHOTS"]) / "unsaved-question.png")
+    check(session.process.poll() is None, "the program waits for the answer")
+    session.keys("Escape")
+    check(wait_until(lambda: len(tovari_windows()) == windows), "Escape closes the question")
+    time.sleep(0.5)
+    check(session.process.poll() is None, "after Escape the program keeps running")
+    # Without a window manager the closed box hands the keyboard to nobody.
+    run("xdotool", "windowfocus", "--sync", session.window)
+
+
+def end_without_saving(session):
+    """Ctrl+X on the typed memo asks again; "保存しない(&N)" ends the program."""
+    windows = len(tovari_windows())
+    session.keys("ctrl+x")
+    check(wait_until(lambda: len(tovari_windows()) == windows + 1), "Ctrl+X asks again")
+    session.keys("n")
+
+
 def data_kind_panel_shown(shot):
     # The panel's face is the window colour, where the data memo was white.
     return shot.share_of_white(4, 522, 218, 612) < 0.3
@@ -479,7 +529,13 @@ def full_scenario(session, method6, method1, screenshot_out):
     shot = session.wait_for(lying_figure_drawn)
     check_lying_figure(shot, method1)
 
+    check_unsaved_question(session)
     check_working_window(session, screenshot_out)
+
+    # The working window does not take the keyboard; focus the main
+    # window all the same, as a user would click it.
+    run("xdotool", "windowfocus", "--sync", session.window)
+    end_without_saving(session)
 
 
 def main():
@@ -494,13 +550,10 @@ def main():
             check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
             if session.width < CLIENT_W:
                 check_small_screen(session, method6, screenshot_out)
+                run("xdotool", "windowfocus", "--sync", session.window)
+                session.keys("ctrl+x")
             else:
                 full_scenario(session, method6, method1, screenshot_out)
-
-            # The working window does not take the keyboard; focus the main
-            # window all the same, as a user would click it.
-            run("xdotool", "windowfocus", "--sync", session.window)
-            session.keys("ctrl+x")
             try:
                 code = session.process.wait(timeout=5)
                 check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
