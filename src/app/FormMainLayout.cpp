@@ -1,6 +1,7 @@
 // The main window's layout: controls, fonts, menus, tab order and wiring.
 #include "app/FormMain.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
@@ -88,7 +89,7 @@ QAction* Separator(QMenu* menu, const QString& name)
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), scale_(LayoutScale())
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Tovari"));
@@ -100,17 +101,19 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    ScaleLaidOutControls(ClientArea, LayoutScale());
+    ScaleLaidOutControls(ClientArea, scale_);
     resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
-    // Armed now, started by the first show: the start-up step runs once the
-    // window is on the screen.
+    // Armed now, started by the first paint of the method picture: the user
+    // sees the picture for a moment before the start-up step covers it with
+    // the first figure.
     TimerCreate = Named(new QTimer(this), QStringLiteral("TimerCreate"));
     TimerCreate->setInterval(1);
     TimerCreate->setSingleShot(true);
     connect(TimerCreate, &QTimer::timeout, this, [this] { RunGuarded([this] { TimerCreateTimer(); }); });
+    new TAfterFirstPaint(ImageHoushiki, [this] { TimerCreate->start(); });
 }
 
 TFormMain::~TFormMain() = default;

@@ -2,6 +2,8 @@
 // what is read back.
 #include "FormMainFixture.h"
 
+#include "plot/MyImage.h"
+
 #include "app/BuiltInData.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
@@ -185,6 +187,40 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
     EXPECT_TRUE(request.SuffixFollowsFilter);
     EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
     EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
+}
+
+// The figure save writes the surface as it stands: it draws nothing first,
+// and a table of one to three rows, which has no figure, still saves the
+// surface. Blackening the surface shows which pixels the file took.
+TEST_F(FormMainFileTest, FigureSaveWritesTheSurfaceAsShownWithoutDrawingAgain)
+{
+    struct Case {
+        const char* memo;  // read as a distribution table; empty: the built-in samples
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"1 2\n2 2\n3 2\n", {"message: 階級が３個以下しかありません"}},
+        {"5 4\n", {"message: 階級が３個以下しかありません"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        if (*c.memo) {
+            SetMemo(QString::fromUtf8(c.memo));
+            ReadTable();
+        }
+        EXPECT_EQ(seam.Take(), c.boxes);
+        form->MyImage->Fill(Qt::black);
+        const QString figure = PathOf(("figure" + std::to_string(++n) + ".bmp").c_str());
+        seam.Answer(figure);
+        form->MenuBmp->trigger();
+        OnlyDialog("save");
+        const QImage file(figure);
+        ASSERT_EQ(file.size(), QSize(600, 600));
+        EXPECT_EQ(file.pixel(300, 300) & 0xffffff, 0u) << "the surface was drawn again";
+        EXPECT_EQ(file.pixel(300, 20) & 0xffffff, 0u);
+    }
 }
 
 TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <sys/resource.h>
 
@@ -84,6 +85,59 @@ TEST(SaveBitmap, WritesTheSquareAroundTheOriginAsA24BitBitmap)
     ASSERT_EQ(file.size(), QSize(600, 600));
     // Columns 20..619 and rows 0..599 of a surface whose origin is (320, 300).
     ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(20 + i, j); });
+}
+
+std::uint32_t Le32(const QByteArray& b, int at)
+{
+    return quint8(b[at]) | quint8(b[at + 1]) << 8 | quint8(b[at + 2]) << 16 | std::uint32_t(quint8(b[at + 3])) << 24;
+}
+
+// The file's bytes worked out from the bitmap format: a 14-byte file header
+// and a 40-byte information header, then the rows from the bottom up, each
+// pixel blue, green, red, each row padded with zeros to a multiple of 4.
+// Every pixel of the copied area has its own colour, so that an exchanged
+// channel, row or column shows.
+TEST(SaveBitmap, HeaderFieldsAndRowPaddingForEveryWidthModuloFour)
+{
+    QTemporaryDir dir;
+    for (int width : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        TMyImage image(nullptr, QRect(0, 0, 20, 20));  // origin (10, 10)
+        image.SetUnit(1);
+        image.ResetTransform();
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) image.Canvas().setPixel(10 + i, 10 + j, qRgb(10 * i + 1, 10 * j + 2, 3));
+        const QString path = dir.filePath(QStringLiteral("w%1.bmp").arg(width));
+        image.SaveBitmap(path, 0, width, -height, 0);
+
+        const QByteArray b = ReadAll(path);
+        const int rowBytes = width * 3 + (4 - width * 3 % 4) % 4;
+        ASSERT_EQ(b.size(), 54 + rowBytes * height);
+        EXPECT_EQ(b.left(2), QByteArray("BM"));
+        EXPECT_EQ(Le32(b, 2), std::uint32_t(b.size()));  // file size
+        EXPECT_EQ(Le32(b, 6), 0u);                         // reserved
+        EXPECT_EQ(Le32(b, 10), 54u);                       // offset of the pixels
+        EXPECT_EQ(Le32(b, 14), 40u);                       // information header size
+        EXPECT_EQ(Le32(b, 18), std::uint32_t(width));
+        EXPECT_EQ(Le32(b, 22), std::uint32_t(height));     // positive: bottom-up
+        EXPECT_EQ(quint8(b[26]) | quint8(b[27]) << 8, 1);  // planes
+        EXPECT_EQ(quint8(b[28]) | quint8(b[29]) << 8, 24); // bits per pixel
+        EXPECT_EQ(Le32(b, 30), 0u);                        // no compression
+        const std::uint32_t imageSize = Le32(b, 34);
+        EXPECT_TRUE(imageSize == 0 || imageSize == std::uint32_t(rowBytes * height)) << imageSize;
+
+        QByteArray pixels;
+        for (int j = height - 1; j >= 0; --j) {
+            for (int i = 0; i < width; ++i) {
+                pixels.append(char(3));
+                pixels.append(char(10 * j + 2));
+                pixels.append(char(10 * i + 1));
+            }
+            pixels.append(QByteArray(rowBytes - width * 3, '\0'));
+        }
+        EXPECT_EQ(b.mid(54).toHex().toStdString(), pixels.toHex().toStdString());
+    }
 }
 
 TEST(SaveBitmap, ReversedBoundsMirrorTheCopy)
