@@ -18,6 +18,7 @@ public:
     void Error(const QString& text) override { Note(text); }
     std::optional<QString> OpenFile(const TFileRequest&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
+    TPrintResult Print(const TPrintJob&) override { return TPrintResult::Cancelled; }
 
     int shown = 0;
     std::string last;

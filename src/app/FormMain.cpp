@@ -99,8 +99,8 @@ void TFormMain::FormClose()
 void TFormMain::TimerCreateTimer()
 {
     // The figure is drawn at the window's unscaled size and shown at its scale.
-    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
-    MyImage->SetDisplayScale(LayoutScale());
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry(), scale_));
+    MyImage->SetDisplayScale(scale_);
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);

@@ -227,4 +227,5 @@ private:
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
     TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
+    const double scale_;  // the layout scale the window was made at
 };

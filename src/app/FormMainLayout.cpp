@@ -89,7 +89,7 @@ QAction* Separator(QMenu* menu, const QString& name)
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), scale_(LayoutScale())
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Tovari"));
@@ -101,7 +101,7 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    ScaleLaidOutControls(ClientArea, LayoutScale());
+    ScaleLaidOutControls(ClientArea, scale_);
     resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));

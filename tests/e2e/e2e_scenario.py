@@ -160,7 +160,10 @@ class Session:
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
         # The menu bar takes the top of the window; the client area is the rest.
-        self.client_left, self.client_top = self.x, self.y + self.height - CLIENT_H
+        # On a screen too small for the window, the program lays it out at
+        # one smaller scale.
+        self.scale = min(1.0, self.width / CLIENT_W)
+        self.client_left, self.client_top = self.x, self.y + self.height - round(CLIENT_H * self.scale)
         self.shots = 0
         run("xdotool", "windowfocus", "--sync", self.window)
 
@@ -322,6 +325,65 @@ def check_working_window(session, screenshot_out):
         print(f"wrote {out}")
 
 
+def check_small_screen(session, quartile_set, screenshot_out):
+    """On a screen smaller than the window: the whole window on the screen,
+    at one scale, with the box plot and histogram drawn where the scaled
+    layout puts them."""
+    screen_w, screen_h = session.screen_size()
+    scale = session.scale
+    check(scale < 1, f"the window is laid out smaller on a {screen_w}x{screen_h} screen (scale {scale:.3f})")
+    check(session.x >= 0 and session.y >= 0 and session.x + session.width <= screen_w
+          and session.y + session.height <= screen_h,
+          f"the window ({session.x},{session.y}) {session.width}x{session.height} lies inside the screen")
+    column = round((ORIGIN_X + 130) * scale)
+    expected = [round((ORIGIN_Y + axis_offset(q)) * scale) for q in quartile_set]
+
+    def box_drawn(shot):
+        return rows_match(expected, shot.dark_rows(column, 0, round(CLIENT_H * scale)), slack=3)
+    shot = session.wait_for(box_drawn)
+    check(box_drawn(shot), f"box edges and median at rows {expected} of the scaled figure, "
+          f"found {shot.dark_rows(column, 0, round(CLIENT_H * scale))}")
+    base_x = round((ORIGIN_X - 240) * scale)
+    axis_len = round(2 * AXIS_HALF * scale)
+    run_len = max(shot.column_run(x, 0, round(CLIENT_H * scale)) for x in range(base_x - 2, base_x + 3))
+    check(run_len >= axis_len - 3, f"histogram base line {run_len} px long (expected {axis_len})")
+    data_caption = shot.ink(1, 1, round(221 * scale), round(31 * scale))
+    check(len(data_caption) > 40, f"the pane caption \"データ\" is drawn ({len(data_caption)} dark pixels)")
+    if screenshot_out:
+        out = str(Path(screenshot_out).with_name(f"screenshot-{screen_w}x{screen_h}.png"))
+        session.save_window_view(shot, out)
+        print(f"wrote {out}")
+
+
+def full_scenario(session, method6, method1, screenshot_out):
+    """The whole session on a screen that holds the window at its exact pixels."""
+    check(session.width == CLIENT_W, f"window is {CLIENT_W} px wide (found {session.width})")
+
+    start = session.wait_for(lambda s: upright_figure_drawn(s, method6))
+    check_japanese_captions(start)
+    check_upright_figure(start, method6, "start-up, method 6")
+    check(not data_kind_panel_shown(start), "data-kind panel hidden at start")
+    if screenshot_out:
+        session.save_window_view(start, screenshot_out)
+        print(f"wrote {screenshot_out}")
+
+    session.keys("ctrl+m")
+    shot = session.wait_for(data_kind_panel_shown)
+    check(data_kind_panel_shown(shot), "Ctrl+M shows the data-kind panel")
+
+    session.open_menu("alt+e", METHOD_MENU_REGION)
+    session.keys("1")
+    shot = session.wait_for(lambda s: upright_figure_drawn(s, method1))
+    check_upright_figure(shot, method1, "after Alt+E 1, method 1")
+
+    session.open_menu("alt+v", VIEW_MENU_REGION)
+    session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
+    shot = session.wait_for(lying_figure_drawn)
+    check_lying_figure(shot, method1)
+
+    check_working_window(session, screenshot_out)
+
+
 def main():
     program = sys.argv[1]
     screenshot_out = sys.argv[2] if len(sys.argv) > 2 else ""
@@ -332,31 +394,10 @@ def main():
         session = Session(program, workdir)
         try:
             check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
-            check(session.width == CLIENT_W, f"window is {CLIENT_W} px wide (found {session.width})")
-
-            start = session.wait_for(lambda s: upright_figure_drawn(s, method6))
-            check_japanese_captions(start)
-            check_upright_figure(start, method6, "start-up, method 6")
-            check(not data_kind_panel_shown(start), "data-kind panel hidden at start")
-            if screenshot_out:
-                session.save_window_view(start, screenshot_out)
-                print(f"wrote {screenshot_out}")
-
-            session.keys("ctrl+m")
-            shot = session.wait_for(data_kind_panel_shown)
-            check(data_kind_panel_shown(shot), "Ctrl+M shows the data-kind panel")
-
-            session.open_menu("alt+e", METHOD_MENU_REGION)
-            session.keys("1")
-            shot = session.wait_for(lambda s: upright_figure_drawn(s, method1))
-            check_upright_figure(shot, method1, "after Alt+E 1, method 1")
-
-            session.open_menu("alt+v", VIEW_MENU_REGION)
-            session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
-            shot = session.wait_for(lying_figure_drawn)
-            check_lying_figure(shot, method1)
-
-            check_working_window(session, screenshot_out)
+            if session.width < CLIENT_W:
+                check_small_screen(session, method6, screenshot_out)
+            else:
+                full_scenario(session, method6, method1, screenshot_out)
 
             # The working window does not take the keyboard; focus the main
             # window all the same, as a user would click it.
