@@ -24,8 +24,10 @@
 //   Hyouji    表示      display, showing            MenuHelpHyouji, MemoHyouji (the help page
 //                                                   使い方, how to use the program)
 //   Hige      ひげ      whisker                     MenuHige (whiskers to the fences or the ends)
-//   Shikiri   仕切り    divider                     MenuFileShikiri1, MenuFileShikiri2 (separator
-//                                                   lines in the File menu)
+//   Shikiri   仕切り    divider                     MenuFileShikiri1, MenuFileShikiri2, MenuViewShikiri
+//                                                   (separator lines in the File and 表示 menus)
+//   Katei     過程      process, the working        MenuKatei (計算の過程を表示), MemoKatei (the
+//                                                   steps the summary took)
 //
 // Handlers are named control + event (MemoHyouhonClick, MenuH6Click serves all
 // six method items).

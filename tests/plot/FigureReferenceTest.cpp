@@ -6,6 +6,8 @@
 
 #include "plot/MyImage.h"
 
+#include "FigureTables.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -25,22 +27,14 @@ namespace {
 // Whiskers end at 3 and 8: the rows of 1 and 2.95 lie before the lower end
 // (2.95 so close that its mark's cell covers the cap), the row of 11 after
 // the upper. The mean 7.5 lies on the upper whisker, under the mean mark.
-struct Row {
-    double value;
-    int freq;
-};
-const std::vector<Row> kRows = {{1, 1}, {2.95, 1}, {3, 1}, {4, 2}, {5, 1}, {7, 2}, {8, 1}, {11, 1}};
+const std::vector<RowSpec> kRows = {{1, 1}, {2.95, 1}, {3, 1}, {4, 2}, {5, 1}, {7, 2}, {8, 1}, {11, 1}};
 const double kSummary[7] = {1, 3, 4, 5, 7, 8, 11};
 constexpr double kMean = 7.5;
 
 TTableState FixedTable(bool lying)
 {
     TTableState s;
-    s.RowCount = static_cast<std::uint8_t>(kRows.size());
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        s.Rows[i + 1].Value = kRows[i].value;
-        s.Rows[i + 1].Freq = kRows[i].freq;
-    }
+    FillRows(s, kRows);
     s.Total = 10;
     s.Mean = kMean;
     s.ClassWidth = 1;
@@ -155,7 +149,7 @@ QImage ReferenceFigure(bool lying)
     for (double v : kSummary) r.Centred(9, Label(v), r.Box(v, 198));
 
     // Bars 60 pixels per observation (600 / Total), one class wide.
-    for (const Row& row : kRows) {
+    for (const RowSpec& row : kRows) {
         const int length = 60 * row.freq;
         const double a = row.value - 0.5, b = row.value + 0.5;
         r.Outline(r.Hist(a, 0), r.Hist(b, 0), r.Hist(b, length), r.Hist(a, length));

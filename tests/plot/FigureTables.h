@@ -10,6 +10,16 @@ struct RowSpec {
     int freq;
 };
 
+// Rows 1.. of `s` hold `rows`, and RowCount their number.
+inline void FillRows(TTableState& s, const std::vector<RowSpec>& rows)
+{
+    s.RowCount = static_cast<std::uint8_t>(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        s.Rows[i + 1].Value = rows[i].value;
+        s.Rows[i + 1].Freq = rows[i].freq;
+    }
+}
+
 // Seven classes with outliers on both sides: whiskers end at 3 and 8, the
 // rows at 1 and 11 lie beyond them. Ten observations, mean 5.5, class width 1.
 inline TTableState SmallTable(bool descending)
@@ -17,11 +27,7 @@ inline TTableState SmallTable(bool descending)
     std::vector<RowSpec> rows = {{1, 1}, {3, 1}, {4, 2}, {5, 2}, {7, 2}, {8, 1}, {11, 1}};
     if (descending) std::reverse(rows.begin(), rows.end());
     TTableState s;
-    s.RowCount = static_cast<std::uint8_t>(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        s.Rows[i + 1].Value = rows[i].value;
-        s.Rows[i + 1].Freq = rows[i].freq;
-    }
+    FillRows(s, rows);
     s.Total = 10;
     s.Mean = 5.5;
     s.ClassWidth = descending ? -1 : 1;
