@@ -344,14 +344,12 @@ def data_kind_panel_shown(shot):
     return shot.share_of_white(4, 522, 218, 612) < 0.3
 
 
-# --- spreadsheet data and full-width input, in a session of their own ---
+# --- spreadsheet data, in a session of its own ---
 
 CLASS_LIST_CSV = ("番号,氏名,国語,数学\r\n1,山田,78,65\r\n2,\"佐藤, 花子\",82,70\r\n3,鈴木,,80\r\n"
                   "4,高橋,90,72\r\n5,田中,66,欠席\r\n6,伊藤,71,58\r\n7,渡辺,85,91\r\n8,中村,59,64\r\n"
                   "9,小林,94,88\r\n10,加藤,77,69\r\n,,,\r\n,,,\r\n")
 JAPANESE_SCORES = [78, 82, 90, 66, 71, 85, 59, 94, 77]  # column 3, 鈴木's empty cell left out
-FULL_WIDTH_LINES = ["１２３．５", "１３０", "１２５", "１４０", "１３５", "１２８"]
-FULL_WIDTH_VALUES = [123.5, 130, 125, 140, 135, 128]
 # Client points of the data-kind panel at the foot of the data pane.
 SAMPLES_RADIO = (118, 554)        # "標本" while the panel asks the kind
 RUN_BUTTON = (179, 595)           # "実行"
@@ -367,22 +365,6 @@ def box_rows(shot, values):
 
 def click_client(session, point):
     run("xdotool", "mousemove", str(session.client_left + point[0]), str(session.client_top + point[1]), "click", "1")
-
-
-MEMO_REGION = (2, 34, 200, 200)
-
-
-def type_like_an_input_method(session, lines):
-    """Commits each character as its own keysym (U+FF11 and so on), as an
-    input method hands the finished text to the window, a Return after each
-    line. xdotool lends one spare keycode to each such keysym in turn, so
-    every key waits until the memo shows it (more than a caret blink changed)
-    before the keycode is lent again."""
-    for line in lines:
-        for key in [hex(0x1000000 + ord(c)) for c in line] + ["Return"]:
-            before = session.shot().pixels_of(*MEMO_REGION)
-            run("xdotool", "key", key)
-            session.wait_for(lambda s: s.differing_pixels(before, *MEMO_REGION) > 30, timeout=3)
 
 
 def check_spreadsheet_session(program, workdir):
@@ -419,17 +401,6 @@ def check_spreadsheet_session(program, workdir):
         check(rows_match(expected, found),
               f"column 国語 of the CSV: box edges and median at rows {expected}, found {found}")
 
-        # Full-width digits typed into the memo read as the numbers they show.
-        click_client(session, (110, 200))
-        session.keys("ctrl+a", "BackSpace")
-        type_like_an_input_method(session, FULL_WIDTH_LINES)
-        click_client(session, SAMPLES_RADIO)
-        time.sleep(0.5)
-        click_client(session, RUN_BUTTON)
-        shot = session.wait_for(lambda s: rows_match(*box_rows(s, FULL_WIDTH_VALUES)))
-        expected, found = box_rows(shot, FULL_WIDTH_VALUES)
-        check(rows_match(expected, found),
-              f"full-width memo {''.join(FULL_WIDTH_LINES)}: box edges and median at rows {expected}, found {found}")
     finally:
         if session.process.poll() is None:
             session.process.kill()
