@@ -2,6 +2,7 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/ComparisonView.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
 #include "io/FileIo.h"
@@ -156,6 +157,7 @@ void TFormMain::ClearFigure()
 void TFormMain::LoadData()
 {
     ReadRows(MemoLines(MemoBytes()), *this);
+    RowsGrouped = false;
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -194,7 +196,9 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
-    if (!DrawFigureOn(*MyImage, *this))
+    if (Comparison->Shown())
+        Comparison->Draw(*MyImage, MemoLines(MemoBytes()), *this, RowsGrouped);
+    else if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     MyImage->update();
 }
@@ -216,6 +220,7 @@ void TFormMain::RadioGroupHenkanClick()
     if (item == 0) {
         SampleColumn = 0;
         PanelColumn->hide();
+        Comparison->SetShown(false);
         LoadData();
         return;
     }
@@ -231,6 +236,7 @@ void TFormMain::ButtonColumnClick()
     SampleColumn = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
     PanelRetsu->hide();
     PanelColumn->hide();
+    Comparison->SetShown(false);
     LoadData();
 }
 
@@ -261,6 +267,8 @@ void TFormMain::MenuH6Click(QAction* Sender)
     Sender->setChecked(true);
     Method = RangeChecked<std::uint8_t>(Sender->data().toInt());
     if (RowCount <= 3) {
+        if (Comparison->Shown())
+            DrawFigure();
         Message(kFewRows);
         return;
     }
@@ -297,6 +305,7 @@ void TFormMain::ChangeClasses()
         return;
     }
     MoveToClasses(*this);
+    RowsGrouped = true;
     SortTable();
 }
 
@@ -314,8 +323,10 @@ void TFormMain::MenuHigeClick()
     DrawFigure();
 }
 
-void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
+void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
+    if (Button == Qt::LeftButton && ReadColumnOfBox(X, Y))
+        return;
     if (Button == Qt::RightButton)
         FenceWhiskers = !FenceWhiskers;
     else
@@ -364,6 +375,7 @@ void TFormMain::ButtonPictureClick()
 
 void TFormMain::MenuNewClick()
 {
+    Comparison->SetShown(false);
     MemoHyouhon->clear();
     PanelColumn->show();
     PanelRetsu->hide();
@@ -379,6 +391,7 @@ void TFormMain::MenuOpenClick()
     const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
     if (!path)
         return;
+    LeaveComparison();
     ShowFileTitle(*path);
     QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

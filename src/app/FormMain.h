@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -20,6 +21,7 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class TAlignLayout;
+class TComparisonView;
 class TDefaultButtons;
 class TMyImage;
 class TPanel;
@@ -84,6 +86,8 @@ public:
     QAction* MenuDirection;
     QAction* MenuHige;
     QAction* MenuPicture;
+    QAction* MenuViewShikiri;
+    QAction* MenuCompare;  // checkable: the columns side by side
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -131,6 +135,7 @@ public:
     void MenuHelpHoushikiClick();
     void MemoHoushikiClick();
     void ImageHoushikiClick();
+    void MenuCompareClick();
 
     // The processing chain and the file operations.
     void LoadData();
@@ -143,6 +148,17 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+
+    // The comparison of columns (FormMainComparison.cpp). While it is shown,
+    // DrawFigure draws it in place of the figure.
+    std::unique_ptr<TComparisonView> Comparison;
+    // True while the table's rows are regrouped by the last class change,
+    // false while they are the values as read.
+    bool RowsGrouped = false;
+    // Hides the comparison and shows the figure of the table again.
+    void LeaveComparison();
+    // A left click on a box: that column is read into the table as samples.
+    bool ReadColumnOfBox(int X, int Y);
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;

@@ -4,6 +4,7 @@
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
+#include "app/ComparisonView.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
 #include "app/Fonts.h"
@@ -293,6 +294,9 @@ void TFormMain::CreateMenus()
     MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
+    Comparison = std::make_unique<TComparisonView>(MenuCompare);
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -347,6 +351,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
+    onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
     onTrigger(MenuHelpHoushiki, &TFormMain::MenuHelpHoushikiClick);
     for (QAction* item : MethodGroup->actions())
