@@ -29,3 +29,12 @@ void TFigureStack::Restack()
             if (control)
                 control->raise();
 }
+
+QWidget* TFigureStack::Front() const
+{
+    for (const auto* kind : {&windows_, &painted_})
+        for (auto it = kind->rbegin(); it != kind->rend(); ++it)
+            if (*it && !(*it)->isHidden())
+                return it->data();
+    return nullptr;
+}

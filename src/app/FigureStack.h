@@ -14,6 +14,8 @@ public:
 
     void Add(QWidget* control, TKind kind);
     void BringToFront(QWidget* control);
+    // The shown control on top of all others, or nullptr when none is shown.
+    QWidget* Front() const;
 
 private:
     void Restack();

@@ -5,6 +5,7 @@
 #include "app/ComparisonView.h"
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
+#include "app/FigureWords.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -12,6 +13,7 @@
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/UiSeam.h"
+#include "app/WorkingView.h"
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
@@ -25,6 +27,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -35,14 +38,17 @@ constexpr int kGridLastRow = 99;
 
 const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
 
+// Every file, with an extension or without one.
+const QString kAllFiles = QStringLiteral("すべて (*)");
+
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
 }
 
 QStringList SaveFilters()
 {
-    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), QStringLiteral("すべて (*.*)")};
+    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
 }
 
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
@@ -93,6 +99,7 @@ void TFormMain::TimerCreateTimer()
 {
     MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
     MyImage->setObjectName(QStringLiteral("MyImage"));
+    figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
     figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
     MyImage->show();
@@ -121,6 +128,7 @@ void TFormMain::TimerCreateTimer()
     FenceWhiskers = true;
     Method = 6;
     LoadData();
+    emit StartedUp();
 }
 
 void TFormMain::MenuExitClick()
@@ -151,6 +159,7 @@ void TFormMain::Message(const QString& text)
 void TFormMain::ClearFigure()
 {
     MyImage->Clear();
+    figureWords_->Cleared();
     MyImage->update();
 }
 
@@ -174,6 +183,7 @@ void TFormMain::SortTable()
 
 bool TFormMain::ComputeSummary()
 {
+    WorkingView->Follow();
     if (ComputeSummaryOf(*this) == TSummaryResult::NoQuartile) {
         Message(QStringLiteral("四分位点を求められません"));
         return false;
@@ -183,6 +193,7 @@ bool TFormMain::ComputeSummary()
 
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
+    WorkingView->Follow();
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));
@@ -196,10 +207,13 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 
 void TFormMain::DrawFigure()
 {
+    WorkingView->Follow();
     if (Comparison->Shown())
         Comparison->Draw(*MyImage, MemoLines(MemoBytes()), *this, RowsGrouped);
     else if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
+    else
+        figureWords_->Drawn(*this);
     MyImage->update();
 }
 
@@ -386,9 +400,16 @@ void TFormMain::MenuNewClick()
 
 void TFormMain::MenuOpenClick()
 {
-    const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                               OpenDialogFileName};
-    const std::optional<QString> path = AskFile(request, false, OpenDialogFileName);
+    OpenData(std::nullopt);
+}
+
+void TFormMain::OpenData(std::optional<QString> path)
+{
+    if (!path) {
+        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                                   OpenDialogFileName};
+        path = AskFile(request, false, OpenDialogFileName);
+    }
     if (!path)
         return;
     LeaveComparison();
@@ -406,7 +427,7 @@ void TFormMain::MenuSaveClick()
     if (!MemoHasLines())
         return;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
@@ -441,6 +462,7 @@ void TFormMain::SaveTable(const QString& FileName)
 void TFormMain::ShowFileTitle(const QString& Path)
 {
     PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
+    FileFolder = QFileInfo(Path).absolutePath();
 }
 
 void TFormMain::MenuBmpClick()
@@ -448,12 +470,13 @@ void TFormMain::MenuBmpClick()
     if (RowCount == 0)
         return;
     const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption()};
+                               PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
     MyImage->ResetTransform();
     MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    FileFolder = QFileInfo(*path).absolutePath();
 }
 
 // ---- Help pages
@@ -475,6 +498,14 @@ void TFormMain::MenuHelpHoushikiClick()
     figureStack_.BringToFront(MemoHoushiki);
     ImageHoushiki->show();
     figureStack_.BringToFront(ImageHoushiki);
+}
+
+void TFormMain::HelpEscape()
+{
+    // Esc puts away the page or picture in front, as a click on it would.
+    QWidget* front = figureStack_.Front();
+    if (front == MemoHyouji || front == MemoHoushiki || front == ImageHoushiki)
+        front->hide();
 }
 
 void TFormMain::MemoHoushikiClick()

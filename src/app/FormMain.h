@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -23,12 +24,14 @@ class QTimer;
 class TAlignLayout;
 class TComparisonView;
 class TDefaultButtons;
+class TFigureWords;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TWorkingView;
 
 class TFormMain : public QMainWindow, public TTableState {
     Q_OBJECT
@@ -88,6 +91,7 @@ public:
     QAction* MenuPicture;
     QAction* MenuViewShikiri;
     QAction* MenuCompare;  // checkable: the columns side by side
+    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -104,6 +108,12 @@ public:
     // or the name proposed when the user cancelled.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+    // The folder of the file last opened or saved: the sample and figure
+    // saves start there.
+    QString FileFolder;
+
+    // The working window and the grid tint behind MenuKatei.
+    TWorkingView* WorkingView = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
@@ -112,6 +122,9 @@ public:
     void MenuExitClick();
     void MenuNewClick();
     void MenuOpenClick();
+    // Every way of opening a data file comes here: the menu (no path: the
+    // open dialog asks), the command line and a file dropped on the window.
+    void OpenData(std::optional<QString> path);
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
@@ -136,6 +149,7 @@ public:
     void MemoHoushikiClick();
     void ImageHoushikiClick();
     void MenuCompareClick();
+    void HelpEscape();
 
     // The processing chain and the file operations.
     void LoadData();
@@ -163,6 +177,10 @@ public:
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;
 
+signals:
+    // The start-up step has run: the window shows its first figure.
+    void StartedUp();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +194,7 @@ private:
     void CreateMenus();
     void SetTabOrders();
     void WireEvents();
+    void NameControls();
     bool MemoHasLines() const;
     void ClearFigure();
     void Message(const QString& text);
@@ -183,5 +202,6 @@ private:
     TAlignLayout* clientAligned_;
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
+    TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
     bool startUpPending_ = true;
 };

@@ -7,14 +7,18 @@
 #include "app/ComparisonView.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
+#include "app/FileDrop.h"
 #include "app/Fonts.h"
+#include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
+#include "app/ScreenFit.h"
 #include "app/SpinEdit.h"
 #include "app/StretchedPicture.h"
 #include "app/StringGrid.h"
 #include "app/WindowShortcuts.h"
+#include "app/WorkingView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,8 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextBlockFormat>
-#include <QTextCursor>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -70,33 +73,6 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
     return edit;
 }
 
-// A help page: fixed text in the Mincho help font. Lines are one font height
-// apart (16 pixels), as the page was laid out, so all 40 lines fit the figure
-// area; the face's own line spacing would push the last ones out of sight.
-QTextEdit* HelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
-{
-    auto* page = Named(new QTextEdit(parent), name);
-    page->setFont(HelpFont());
-    page->setAcceptRichText(false);
-    page->setLineWrapMode(QTextEdit::NoWrap);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setTabChangesFocus(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Base, QColor(191, 255, 255));
-    page->setPalette(palette);
-    page->setPlainText(lines.join(u'\n'));
-    page->document()->setDocumentMargin(2);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(HelpFont().pixelSize(), QTextBlockFormat::FixedHeight);
-    QTextCursor all(page->document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
-    page->setReadOnly(readOnly);
-    page->hide();
-    return page;
-}
-
 QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption,
                   QKeySequence shortcut = QKeySequence())
 {
@@ -121,10 +97,12 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     SetTabOrders();
     WireEvents();
     new TWindowShortcuts(this);
+    new TFileDrop(this);
+    NameControls();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(CentredWindowPosition(screen->availableGeometry(), size()));
 
     // Armed now, started by the first show: the start-up step runs once the
     // window is on the screen.
@@ -213,8 +191,8 @@ void TFormMain::CreateDataPane()
 
 void TFormMain::CreateHelpPages()
 {
-    MemoHoushiki = HelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
-    MemoHyouji = HelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
+    MemoHoushiki = new THelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
+    MemoHyouji = new THelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
     for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
         page->setGeometry(482, 0, 595, 615);
         clientAligned_->Add(page, TAlign::Client);
@@ -297,6 +275,7 @@ void TFormMain::CreateMenus()
     MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
     MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
     Comparison = std::make_unique<TComparisonView>(MenuCompare);
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -365,6 +344,11 @@ void TFormMain::WireEvents()
     onClick(ButtonColumn, &QPushButton::clicked, &TFormMain::ButtonColumnClick);
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
+    onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
+
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, [this] {
+        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+    });
 
     connect(StringGridData, &TStringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

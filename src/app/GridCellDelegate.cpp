@@ -34,6 +34,8 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state & QStyle::State_Selected;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+    else if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid())
+        painter->fillRect(option.rect, background.value<QBrush>());
     if (text.isEmpty())
         return;
     const QWidget* widget = option.widget;

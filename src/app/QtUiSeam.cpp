@@ -1,7 +1,10 @@
 #include "app/QtUiSeam.h"
 
+#include "app/TypedFileName.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -23,12 +26,20 @@ std::optional<QString> RunFileDialog(const TFileRequest& request, QFileDialog::A
     dialog.setNameFilters(request.Filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= request.Filters.size())
         dialog.selectNameFilter(request.Filters.at(request.FilterIndex - 1));
-    dialog.setDefaultSuffix(request.DefaultSuffix);
+    // An open dialog adds the suffix only to a name that does not exist as
+    // typed (below); Qt's own default suffix would be added to any name.
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.Directory.isEmpty())
+        dialog.setDirectory(request.Directory);
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    const QString chosen = dialog.selectedFiles().first();
+    if (mode == QFileDialog::AcceptSave)
+        return chosen;
+    return OpenedFileName(chosen, request.DefaultSuffix, QFileInfo::exists(chosen));
 }
 
 }  // namespace

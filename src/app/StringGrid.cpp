@@ -90,6 +90,22 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
         setItem(row - 1, col, new QTableWidgetItem(text));
 }
 
+void TStringGrid::SetRowBackground(int row, const QBrush& brush)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    for (int col = 0; col < columnCount(); ++col) {
+        QTableWidgetItem* cell = item(row - 1, col);
+        if (!cell) {
+            if (brush.style() == Qt::NoBrush)
+                continue;
+            cell = new QTableWidgetItem();
+            setItem(row - 1, col, cell);
+        }
+        cell->setData(Qt::BackgroundRole, brush.style() == Qt::NoBrush ? QVariant() : QVariant(brush));
+    }
+}
+
 void TStringGrid::SetColWidth(int col, int width)
 {
     horizontalHeader()->resizeSection(col, width);

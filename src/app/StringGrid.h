@@ -18,6 +18,9 @@ public:
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
     void SetColWidth(int col, int width);
+    // Paints the cells of one shown data row on `brush`; Qt::NoBrush takes
+    // the background back to the grid's own. Rows past the grid are ignored.
+    void SetRowBackground(int row, const QBrush& brush);
 
     // The cell under a position in the grid's own coordinates: row 0 on the
     // heading, -1 for both outside the cells.

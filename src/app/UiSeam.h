@@ -13,6 +13,7 @@ struct TFileRequest {
     int FilterIndex = 1;   // 1-based entry selected when the dialog opens
     QString DefaultSuffix; // added to a typed name without an extension
     QString FileName;      // the name proposed in the dialog
+    QString Directory;     // the folder it opens in; empty: where it was last
 };
 
 class TUiSeam {

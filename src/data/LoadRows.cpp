@@ -1,8 +1,10 @@
 #include "data/LoadRows.h"
 
+#include "data/FullWidth.h"
+#include "data/MemoHeading.h"
 #include "data/Reader.h"
 #include "runtime/Checked.h"
-#include "runtime/Extended.h"
+#include "runtime/TovariError.h"
 
 #include <algorithm>
 
@@ -29,34 +31,17 @@ std::vector<std::string> MemoLines(std::string_view text)
     return lines;
 }
 
-void ReadRows(const std::vector<std::string>& lines, TTableState& s)
+TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s)
 {
     // Rows are read into a copy so that an error half way leaves the table
     // and its count as they were, instead of a table whose rows no longer
     // match its count.
     auto rows = s.Rows;
-    const std::uint8_t entriesToCut = std::max<std::uint8_t>(1, s.SampleColumn);
-    std::uint8_t r = 0;
-    bool lastEntryEmpty = false;
-    std::string entry;
-    do {
-        CheckedInc(r);  // a 256th row overflows the 8-bit counter
-        std::string line = r - 1u < lines.size() ? lines[r - 1u] : std::string();
-        for (std::uint8_t k = 0; k < entriesToCut; ++k) {
-            NextToken(line, entry);
-            lastEntryEmpty = entry.empty();
-            rows[r].Value = TakeNumber(entry);
-        }
-        if (s.SampleColumn > 0) {
-            rows[r].Freq = 1;
-        } else {
-            NextToken(line, entry);  // a missing frequency reads as 0
-            rows[r].Freq = RoundInt32(TakeNumber(entry));
-        }
-    } while (r < lines.size() && !lastEntryEmpty);
-
+    TColumnReport report;
+    const std::uint8_t count = ReadColumnInto(lines, s.SampleColumn, rows, report);
     s.Rows = rows;
-    s.RowCount = lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
+    s.RowCount = count;
+    return report;
 }
 
 std::uint8_t CountColumns(std::string firstLine)
@@ -68,4 +53,16 @@ std::uint8_t CountColumns(std::string firstLine)
         NextToken(firstLine, entry);
     } while (!firstLine.empty());
     return count;
+}
+
+std::uint8_t ColumnCountOf(const std::vector<std::string>& lines)
+{
+    const std::vector<std::string> names = ColumnNames(lines);
+    if (!names.empty()) {
+        if (names.size() > 255) throw TovariError::IntOverflow();
+        return static_cast<std::uint8_t>(names.size());
+    }
+    std::string firstLine = lines.empty() ? std::string() : lines.front();
+    FoldFullWidth(firstLine);
+    return CountColumns(firstLine);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading the data memo's lines into the table rows.
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <string>
@@ -11,14 +12,20 @@
 // first 4096 bytes. Input and lines are CP932 bytes.
 std::vector<std::string> MemoLines(std::string_view text);
 
-// Reads `lines` into s.Rows / s.RowCount by s.SampleColumn (0: value and
-// frequency per line; k: the k-th entry of each line, frequency 1). The data
-// end at the first line whose used entry is missing. The rows are read into a
-// scratch table and committed only when the whole read succeeds, so an error
-// (256 or more rows, a number out of range) leaves s exactly as it was.
-void ReadRows(const std::vector<std::string>& lines, TTableState& s);
+// Reads `lines` into s.Rows / s.RowCount by s.SampleColumn through
+// ReadColumn (ColumnReading.h has the rules: 0 reads value and frequency per
+// line, k the k-th cell of each line with frequency 1). The rows are read
+// into a scratch table and committed only when the whole read succeeds, so
+// an error (256 or more rows, a number out of range, an entry that is no
+// number) leaves s exactly as it was. Returns the reading's report.
+TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s);
 
 // Number of cuts NextToken needs to use up `firstLine` (at least 1); the
 // column count that the data-kind panel offers. Raises "整数のオーバーフロー"
 // past 255.
 std::uint8_t CountColumns(std::string firstLine);
+
+// The column count that the data-kind panel offers for a memo: the number of
+// names on its heading line, or else CountColumns of its first line with
+// full-width forms folded. Raises "整数のオーバーフロー" past 255.
+std::uint8_t ColumnCountOf(const std::vector<std::string>& lines);

@@ -25,18 +25,26 @@ void ComputeRanksTotalMean(TTableState& s)
 }
 
 // m1 of the quartile method; `previous` stands when the method is unknown.
-double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, double previous)
+// `term` receives the whole number the method's formula takes from n or m2
+// (0 when it takes none), for the working.
+double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, double previous, std::int32_t& term)
 {
+    term = 0;
     switch (method) {
     case 1: return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{3})) / 4);
     case 2: return StoreDouble(static_cast<Extended>(n) / 4);
     case 3:
         // A whole rank unless n is a multiple of 4.
         if (n % 4 == 0) return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{2})) / 4);
-        return CeilInt32(static_cast<Extended>(n) / 4);
+        term = CeilInt32(static_cast<Extended>(n) / 4);
+        return term;
     case 4: return StoreDouble((static_cast<Extended>(m2) + 1) / 2);
-    case 5: return StoreDouble(static_cast<Extended>(CheckedAdd(FloorInt32(m2), One)) / 2);
-    case 6: return StoreDouble(static_cast<Extended>(CheckedAdd(FloorInt32(static_cast<Extended>(m2) - 0.5L), One)) / 2);
+    case 5:
+        term = FloorInt32(m2);
+        return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
+    case 6:
+        term = FloorInt32(static_cast<Extended>(m2) - 0.5L);
+        return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
     default: return previous;
     }
 }
@@ -66,8 +74,11 @@ double DefaultPlotTo(const TTableState& s)
 
 TSummaryResult ComputeSummaryOf(TTableState& s)
 {
+    TSummarySteps& steps = s.Steps;
+    steps.Result = TSummaryResult::Stopped;  // until a return says otherwise
+    steps.Method = s.Method;
     ComputeRanksTotalMean(s);
-    if (s.RowCount <= 3) return TSummaryResult::FewRows;
+    if (s.RowCount <= 3) return steps.Result = TSummaryResult::FewRows;
 
     const auto& rows = s.Rows;
     const int last = s.RowCount;
@@ -83,7 +94,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     const std::int32_t n = s.Total;
     const std::int32_t nPlusOne = CheckedAdd(n, One);
     const double m2 = StoreDouble(static_cast<Extended>(nPlusOne) / 2);
-    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[2].Pos);
+    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[2].Pos, steps.M1Term);
     const double m3 = StoreDouble(static_cast<Extended>(nPlusOne) - m1);
     summary[2].Pos = m1;
     summary[3].Pos = m2;
@@ -92,37 +103,53 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // j only moves forward: the three searches together walk the rows once.
     int j = 1;
     for (int q = 2; q <= 4; ++q) {
+        TQuartileStep& step = steps.Quartiles[q - 2];
         const Extended p = summary[q].Pos;
         const std::int32_t floorRank = FloorInt32(p);
         const std::int32_t ceilRank = CeilInt32(p);
-        if (!SeekRank(s, floorRank, j)) return TSummaryResult::NoQuartile;
+        step = {summary[q].Pos, floorRank, ceilRank};
+        if (!SeekRank(s, floorRank, j)) return steps.Result = TSummaryResult::NoQuartile;
+        step.FloorRow = static_cast<std::uint8_t>(j);
+        step.FloorValue = rows[j].Value;
         const Extended xF = rows[j].Value;
-        if (!SeekRank(s, ceilRank, j)) return TSummaryResult::NoQuartile;
+        if (!SeekRank(s, ceilRank, j)) return steps.Result = TSummaryResult::NoQuartile;
+        step.CeilRow = static_cast<std::uint8_t>(j);
+        step.CeilValue = rows[j].Value;
         const Extended xC = rows[j].Value;
-        if (s.Method == 1)
-            summary[q].Value = StoreDouble((ceilRank - p) * xF + (p + 1 - ceilRank) * xC);
-        else
+        if (s.Method == 1) {
+            const Extended wF = ceilRank - p;
+            const Extended wC = p + 1 - ceilRank;
+            // Both lie in 0..1 and are exact: no rounding or check needed.
+            step.FloorWeight = static_cast<double>(wF);
+            step.CeilWeight = static_cast<double>(wC);
+            summary[q].Value = StoreDouble(wF * xF + wC * xC);
+        } else {
             summary[q].Value = StoreDouble((xF + xC) / 2);
+        }
     }
 
     const Extended q1 = summary[2].Value;
     const Extended q3 = summary[4].Value;
-
     // A value exactly on a fence is inside and ends the whisker. In descending
     // order the fence on row 1's side is the upper one, hence the comparison
     // against Descending.
     const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5L);
+    steps.FirstFence = firstFence;
     j = 1;
     while (j < last && rows[j].Value != firstFence && (firstFence < rows[j].Value) == s.Descending) ++j;
     summary[1] = {static_cast<double>(j), rows[j].Value};
 
     const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5L);
+    steps.LastFence = lastFence;
     j = last;
     while (j > 1 && rows[j].Value != lastFence && (lastFence > rows[j].Value) == s.Descending) --j;
     summary[5] = {static_cast<double>(j), rows[j].Value};
+    // For the working only. An IQR beyond the double range would have made
+    // the fences raise, so it fits and needs no check of its own.
+    steps.Iqr = static_cast<double>(q3 - q1);
 
     s.Summary = summary;
     s.PlotFrom = plotFrom;
     s.PlotTo = plotTo;
-    return TSummaryResult::Done;
+    return steps.Result = TSummaryResult::Done;
 }

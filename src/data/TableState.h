@@ -2,6 +2,8 @@
 // The state of the distribution table and its summary, as the main window
 // holds it. Plain data: the reading, sorting, summary and regrouping code
 // works on it without any widget.
+#include "data/SummarySteps.h"
+
 #include <array>
 #include <cstdint>
 
@@ -40,4 +42,6 @@ struct TTableState {
     bool Horizontal = false;
     bool FenceWhiskers = false;
     std::uint8_t Method = 0;  // quartile method 1..6
+    // How the last summary found its numbers (for showing the working).
+    TSummarySteps Steps{};
 };

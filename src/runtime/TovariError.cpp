@@ -9,6 +9,10 @@ TovariError TovariError::NotAFloat(const std::string& text)
 {
     return TovariError("'" + text + "' は浮動小数点数ではありません");
 }
+TovariError TovariError::NotANumber(std::size_t line, const std::string& text)
+{
+    return TovariError(std::to_string(line) + "行目の '" + text + "' は数値ではありません");
+}
 TovariError TovariError::CannotOpen(const std::string& path)
 {
     return TovariError("ファイル " + path + " は開けません");

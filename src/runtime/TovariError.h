@@ -2,6 +2,7 @@
 // The one error type of the program. It carries the exact message that the
 // error box shows (UTF-8). Every failing operation throws it; the event
 // guard of the main window catches it and shows the box.
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     static TovariError FloatZeroDivide();                      // 0 による浮動小数点数除算
     static TovariError FloatInvalid();                         // 不正な浮動小数点数演算命令
     static TovariError NotAFloat(const std::string& text);     // '%s' は浮動小数点数ではありません
+    // <line>行目の '<text>' は数値ではありません (line 1-based, text UTF-8)
+    static TovariError NotANumber(std::size_t line, const std::string& text);
     static TovariError CannotOpen(const std::string& path);    // ファイル %s は開けません
     static TovariError CannotCreate(const std::string& path);  // ファイル %s を作成できません
     static TovariError StreamWrite();                          // ストリームへの書き込みエラー

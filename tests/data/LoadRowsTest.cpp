@@ -138,7 +138,7 @@ TEST(ReadRows, DataEndAtTheFirstLineWithoutTheUsedEntry)
         {2, {"1 2", "3 4", "5", "7 8"}, {{2, 1}, {4, 1}}},    // a line with one entry only
         {2, {"1 2", "5,", "7 8"}, {{2, 1}}},
         {3, {"1,2,3", "4 5\t6"}, {{3, 1}, {6, 1}}},
-        {1, {"x", "2"}, {{0, 1}, {2, 1}}},                    // an entry that is no number reads as 0
+        {1, {"x", "2"}, {{2, 1}}},                            // a word above a number is a heading
         {1, {}, {}},
         {1, {""}, {}},
         {2, {"1", "2 3"}, {}},
@@ -160,7 +160,6 @@ TEST(ReadRows, DistributionLinesGiveValueAndRoundedFrequency)
         {{"10 3 99"}, {{10, 3}}},
         {{"1 3.5", "2 -2.5", "3 -7", "4 0.5", "5 1.5"}, {{1, 4}, {2, -2}, {3, -7}, {4, 0}, {5, 2}}},
         {{"  123.90    2", "  130.00   12"}, {{123.9, 2}, {130.0, 12}}},
-        {{"1 x", "2 ,5"}, {{1, 0}, {2, 0}}},
         {{"5 2147483647"}, {{5, 2147483647}}},
     };
     for (const auto& c : cases) {
@@ -217,6 +216,9 @@ TEST(ReadRows, ErrorsInTheLinesLeaveTheTableAsItWas)
         {1, {"1", "1e400"}, "浮動小数点数のオーバーフロー"},
         {1, {"1", std::string(255, '9')}, "整数のオーバーフロー"},
         {2, {"1 2", "3" + std::string(260, ' ') + "4"}, "整数のオーバーフロー"},
+        {0, {"1 2", "2 ,5"}, "2行目の ',5' は数値ではありません"},
+        {0, {"1 x", "2 3"}, "1行目の 'x' は数値ではありません"},
+        {1, {"1", "2", "abc", "4"}, "3行目の 'abc' は数値ではありません"},
     };
     for (const auto& c : cases) {
         TTableState s = EarlierTable(c.column);

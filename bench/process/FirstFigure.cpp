@@ -1,0 +1,66 @@
+// Whole-process benchmark, program side: what a user waits for at start-up.
+// Starts as the program does, waits until the built-in data's figure has
+// been painted, saves the 600 x 600 bitmap (the figure save's square) to the
+// path given as the first argument, and exits. Timed from outside by
+// bench/process/time_processes.py together with BareLabel.
+#include "app/FormMain.h"
+#include "plot/MyImage.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Notes the first paint of the figure surface once it holds the figure.
+class TFirstFigureWatch : public QObject {
+public:
+    explicit TFirstFigureWatch(const TFormMain& window) : window_(window) {}
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && window_.MyImage != nullptr && watched == window_.MyImage &&
+            window_.RowCount > 0)
+            painted = true;
+        return false;
+    }
+
+private:
+    const TFormMain& window_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s BITMAP\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tovari");
+    QApplication::setApplicationDisplayName("Tovari");
+    TFormMain window;
+    TFirstFigureWatch watch(window);
+    app.installEventFilter(&watch);
+    window.show();
+
+    bool timedOut = false;
+    QTimer::singleShot(10000, [&] { timedOut = true; });
+    while (!watch.painted && !timedOut)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The rest of the paint that showed the figure.
+    QCoreApplication::processEvents();
+    if (timedOut) {
+        std::fprintf(stderr, "no figure within 10 s\n");
+        return 1;
+    }
+    app.removeEventFilter(&watch);
+    window.MyImage->ResetTransform();
+    window.MyImage->SaveBitmap(QString::fromLocal8Bit(argv[1]), -5, 5, -5, 5);
+    return 0;
+}

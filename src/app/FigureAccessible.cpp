@@ -1,0 +1,18 @@
+#include "app/FigureAccessible.h"
+
+#include "app/FigureWords.h"
+
+#include <QWidget>
+
+TFigureAccessible::TFigureAccessible(QWidget* figure) : QAccessibleWidget(figure, QAccessible::Graphic) {}
+
+QString TFigureAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return FigureName();
+    if (t == QAccessible::Description) {
+        const auto* words = widget()->findChild<TFigureWords*>(QString(), Qt::FindDirectChildrenOnly);
+        return words ? words->Description() : QString();
+    }
+    return QAccessibleWidget::text(t);
+}

@@ -1,0 +1,53 @@
+#include "app/FileDrop.h"
+
+#include "app/EventGuard.h"
+#include "app/FormMain.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The path of the one local file the drag carries, or an empty text.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+TFileDrop::TFileDrop(TFormMain* form) : QObject(form), form_(form)
+{
+    form_->setAcceptDrops(true);
+    // At the application, because the edits take drops themselves before
+    // their window would see them.
+    qApp->installEventFilter(this);
+}
+
+bool TFileDrop::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != form_)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DroppedFile(drop->mimeData());
+    if (path.isEmpty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Opened after the drop has ended, so that the drag source is not kept
+    // waiting while a question or an error box is open.
+    if (type == QEvent::Drop)
+        QTimer::singleShot(0, form_, [this, path] { RunGuarded([this, path] { form_->OpenData(path); }); });
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Qt's own texts (file dialogs, the overwrite question, message-box buttons,
+// context menus) in Japanese, from Qt's installed translation.
+class QCoreApplication;
+
+// Installs Qt's Japanese catalogue "qtbase_ja" from Qt's translations
+// folder. False, leaving Qt's English texts, when it is not installed.
+bool InstallQtJapanese(QCoreApplication& app);

@@ -1,0 +1,17 @@
+#include "app/StartUp.h"
+
+#include "app/AppIcon.h"
+#include "app/QtJapanese.h"
+
+#include <QApplication>
+
+void PrepareApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tovari"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tovari"));
+    // The desktop entry's name, so that task bars group the window under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovari"));
+    QApplication::setWindowIcon(AppIcon());
+    // Without the translation the program runs with Qt's English texts.
+    InstallQtJapanese(app);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The working of the summary on screen: the checkable menu item, the
+// working window and the tint of the grid rows it names. While the item is
+// unchecked nothing is shown or tinted. While checked, every change of the
+// table, the method or the whisker mode reaches the window: the window's
+// commands call Follow(), and the window is renewed once the command has
+// ended, however it ended.
+#include "app/GridTint.h"
+#include "app/WorkingWindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class TStringGrid;
+struct TTableState;
+
+class TWorkingView : public QObject {
+    Q_OBJECT
+public:
+    // `mainWindow` owns the working window; `dataAndTable` gives, in screen
+    // coordinates, the part of it the working window may cover.
+    TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TTableState& state,
+                 std::function<QRect()> dataAndTable);
+
+    // Something the working shows may have changed.
+    void Follow();
+
+    // The window, once the item has been checked (for tests and the end-to-end check).
+    TWorkingWindow* Window() const { return window_; }
+
+private:
+    void Toggled(bool on);
+    void Renew();
+
+    QWidget* mainWindow_;
+    QAction* item_;
+    const TTableState& state_;
+    std::function<QRect()> dataAndTable_;
+    TGridTint tint_;
+    QPointer<TWorkingWindow> window_;
+    bool pending_ = false;
+};

@@ -1,0 +1,98 @@
+#include "data/SheetCells.h"
+
+#include "data/FullWidth.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCells(std::string_view line, char separator)
+{
+    std::vector<std::string> cells;
+    std::size_t j = 0;
+    for (;;) {
+        std::string quoted;
+        const std::size_t start = j;
+        while (j < line.size() && IsBlank(line[j]) && line[j] != separator) ++j;
+        const bool isQuoted = j < line.size() && line[j] == '"';
+        if (isQuoted) {
+            for (++j; j < line.size(); ++j) {
+                if (line[j] != '"') {
+                    quoted += line[j];
+                } else if (j + 1 < line.size() && line[j + 1] == '"') {
+                    quoted += '"';
+                    ++j;
+                } else {
+                    ++j;
+                    break;
+                }
+            }
+        }
+        // Unquoted text: the whole cell, or whatever stands between a closing
+        // quote and the separator (normally nothing but blanks).
+        const std::size_t plainStart = isQuoted ? j : start;
+        while (j < line.size() && line[j] != separator) ++j;
+        std::string plain(line.substr(plainStart, j - plainStart));
+        FoldFullWidth(quoted);
+        FoldFullWidth(plain);  // before trimming: an ideographic space is a blank
+        cells.push_back(quoted + std::string(Trimmed(plain)));
+        if (j >= line.size()) return cells;
+        ++j;
+    }
+}
+
+std::vector<std::string> SplitEntries(std::string_view line)
+{
+    std::vector<std::string> entries;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i >= line.size()) return entries;
+        const std::size_t start = i++;  // whatever stands first, a comma included
+        while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') ++i;
+        entries.emplace_back(line.substr(start, i - start));
+        ++i;  // the one delimiter that ended the entry
+    }
+}
+
+bool IsWholeNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissaDigits = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += digits();
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == text.size();
+}
+
+bool ReadsADigit(std::string_view entry)
+{
+    std::size_t i = 0;
+    while (i < entry.size() && IsBlank(entry[i])) ++i;
+    if (i < entry.size() && (entry[i] == '+' || entry[i] == '-')) ++i;
+    if (i < entry.size() && IsDigit(entry[i])) return true;
+    return i + 1 < entry.size() && entry[i] == '.' && IsDigit(entry[i + 1]);
+}

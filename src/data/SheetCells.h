@@ -1,0 +1,33 @@
+#pragma once
+// Cells of one memo line as a spreadsheet writes them (CSV, or cells pasted
+// with tabs between them), and the two number tests of the memo reading.
+// Texts are CP932 bytes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Cuts `line` into cells at each `separator` (',' or '\t'). A cell whose
+// first character after blanks is '"' is quoted: it runs to the next '"'
+// that is not doubled, a doubled '""' inside stands for one '"', and
+// separators and blanks inside belong to the cell; the quotes are not part
+// of it, and text after the closing quote is added to it. Full-width forms
+// are folded (FullWidth.h) and blanks and tabs outside quotes dropped. Every
+// line gives at least one cell; an empty line gives one empty cell. No
+// length limit applies.
+std::vector<std::string> SplitCells(std::string_view line, char separator);
+
+// The entries that NextToken would cut off `line` one after another, without
+// its scan limit and never failing: blanks and tabs separate, a comma ends an
+// entry, and a comma standing first belongs to it. A line of blanks gives none.
+std::vector<std::string> SplitEntries(std::string_view line);
+
+// A number read whole: optional sign, digits with at most one point (at
+// least one digit), optional exponent "e"/"E" with optional sign and at least
+// one digit, and nothing else.
+bool IsWholeNumber(std::string_view text);
+
+// Whether TakeNumber reads a digit off `entry` before any exponent, that is
+// whether the entry holds a number at its front ("12abc" does; "abc", "-",
+// ",5", "e5" do not). Leading blanks and tabs are passed over as TakeNumber
+// does.
+bool ReadsADigit(std::string_view entry);

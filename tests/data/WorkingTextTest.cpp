@@ -1,0 +1,357 @@
+// The steps the summary records and the working written from them, against
+// values worked out by hand.
+#include "data/WorkingText.h"
+
+#include "BuiltInData.h"
+#include "data/SortTable.h"
+#include "data/Summary.h"
+#include "runtime/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The hand table's data: x_1 = x_2 = 5 (one class of frequency 2), then
+// x_r = 10 (r - 2) for r >= 3, each in a class of its own. Rank r >= 3 lies
+// in table row r - 1, so a rank taken for a row (or the other way) shows.
+TTableState HandTable(int n, std::uint8_t method)
+{
+    std::vector<TValueFreq> rows{{5, 2}};
+    for (int r = 3; r <= n; ++r) rows.push_back({10.0 * (r - 2), 1});
+    TTableState s = FrequencyTable(std::span<const TValueFreq>(rows), method);
+    s.FenceWhiskers = true;
+    return s;
+}
+
+int HandRow(int rank) { return rank <= 2 ? 1 : rank - 1; }
+double HandValue(int rank) { return rank <= 2 ? 5 : 10.0 * (rank - 2); }
+
+TTableState Summarised(TTableState s)
+{
+    SortRows(s);
+    ComputeSummaryOf(s);
+    return s;
+}
+
+bool HasLine(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string Joined(const Lines& lines)
+{
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+}  // namespace
+
+// One quartile worked by hand: its position, the ranks on either side and
+// the quartile. For method 1 also the weight of the lower neighbour.
+struct HandQuartile {
+    double pos;
+    int lowRank, highRank;
+    double value;
+};
+
+struct HandCase {
+    std::uint8_t method;
+    int n;
+    HandQuartile m1, m2, m3;
+    const char* m1Formula;  // the method's formula with the numbers put in
+};
+
+class HandWorked : public testing::TestWithParam<HandCase> {};
+
+TEST_P(HandWorked, StepsAndWorkingFollowTheHandTable)
+{
+    const HandCase& c = GetParam();
+    const TTableState s = Summarised(HandTable(c.n, c.method));
+    ASSERT_EQ(s.Steps.Result, TSummaryResult::Done);
+    ASSERT_EQ(s.Total, c.n);
+    const Lines lines = WorkingLines(s);
+    const char* names[] = {"第一四分位", "中央値", "第三四分位"};
+    const char* positions[] = {"m1", "m2", "m3"};
+    const HandQuartile* hand[] = {&c.m1, &c.m2, &c.m3};
+    for (int q = 0; q < 3; ++q) {
+        SCOPED_TRACE(positions[q]);
+        const HandQuartile& h = *hand[q];
+        const TQuartileStep& step = s.Steps.Quartiles[q];
+        EXPECT_EQ(step.Pos, h.pos);
+        EXPECT_EQ(step.FloorRank, h.lowRank);
+        EXPECT_EQ(step.CeilRank, h.highRank);
+        EXPECT_EQ(step.FloorRow, HandRow(h.lowRank));
+        EXPECT_EQ(step.CeilRow, HandRow(h.highRank));
+        EXPECT_EQ(step.FloorValue, HandValue(h.lowRank));
+        EXPECT_EQ(step.CeilValue, HandValue(h.highRank));
+        // The figure's numbers are the working's.
+        EXPECT_EQ(s.Summary[2 + q].Pos, h.pos);
+        EXPECT_EQ(s.Summary[2 + q].Value, h.value);
+        if (c.method == 1 && h.lowRank != h.highRank) {
+            EXPECT_EQ(step.FloorWeight, h.highRank - h.pos);
+            EXPECT_EQ(step.CeilWeight, h.pos - h.lowRank);
+        }
+
+        // The working names the ranks, their rows, their values and the result.
+        const std::string low = std::to_string(h.lowRank) + "番目";
+        const std::string lowAt = FormatFixed2(HandValue(h.lowRank), 0) + "（" + std::to_string(HandRow(h.lowRank)) + "行目）";
+        const std::string head = std::string(names[q]) + "の位置 " + positions[q] + " = ";
+        const auto headLine = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        ASSERT_NE(headLine, lines.end()) << Joined(lines);
+        const std::string posText = " = " + FloatToStr(h.pos) + " → ";
+        EXPECT_NE(headLine->find(posText), std::string::npos) << *headLine;
+        if (h.lowRank == h.highRank) {
+            EXPECT_NE(headLine->find(posText + low + " = " + lowAt), std::string::npos) << *headLine;
+            EXPECT_EQ(FormatFixed2(h.value, 0), FormatFixed2(HandValue(h.lowRank), 0));
+            continue;
+        }
+        const std::string high = std::to_string(h.highRank) + "番目";
+        const std::string highAt = FormatFixed2(HandValue(h.highRank), 0) + "（" + std::to_string(HandRow(h.highRank)) + "行目）";
+        EXPECT_NE(headLine->find(low + "と" + high + "の間"), std::string::npos) << *headLine;
+        EXPECT_TRUE(HasLine(lines, "　" + low + " = " + lowAt + "，" + high + " = " + highAt)) << Joined(lines);
+        const std::string lowValue = FormatFixed2(HandValue(h.lowRank), 0);
+        const std::string highValue = FormatFixed2(HandValue(h.highRank), 0);
+        const std::string result = FormatFixed2(h.value, 0);
+        const std::string combined =
+            c.method == 1 ? FloatToStr(h.highRank - h.pos) + "×" + lowValue + " + " + FloatToStr(h.pos - h.lowRank) + "×" + highValue
+                          : "(" + lowValue + "+" + highValue + ")/2";
+        EXPECT_TRUE(HasLine(lines, "　" + std::string(names[q]) + " = " + combined + " = " + result)) << Joined(lines);
+    }
+    EXPECT_NE(Joined(lines).find("第一四分位の位置 m1 = " + std::string(c.m1Formula) + " = "), std::string::npos)
+        << Joined(lines);
+}
+
+// x: 5, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100 (ranks 1 to 12);
+// n = 9, 10, 11, 12 are the forms 4k-3 ... 4k with k = 3.
+INSTANTIATE_TEST_SUITE_P(
+    Method1, HandWorked,
+    testing::Values(HandCase{1, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(9+3)/4"},
+                    HandCase{1, 10, {3.25, 3, 4, 12.5}, {5.5, 5, 6, 35}, {7.75, 7, 8, 57.5}, "(10+3)/4"},
+                    HandCase{1, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(11+3)/4"},
+                    HandCase{1, 12, {3.75, 3, 4, 17.5}, {6.5, 6, 7, 45}, {9.25, 9, 10, 72.5}, "(12+3)/4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Method2, HandWorked,
+    testing::Values(HandCase{2, 9, {2.25, 2, 3, 7.5}, {5, 5, 5, 30}, {7.75, 7, 8, 55}, "9/4"},
+                    HandCase{2, 10, {2.5, 2, 3, 7.5}, {5.5, 5, 6, 35}, {8.5, 8, 9, 65}, "10/4"},
+                    HandCase{2, 11, {2.75, 2, 3, 7.5}, {6, 6, 6, 40}, {9.25, 9, 10, 75}, "11/4"},
+                    HandCase{2, 12, {3, 3, 3, 10}, {6.5, 6, 7, 45}, {10, 10, 10, 80}, "12/4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Method3, HandWorked,
+    testing::Values(HandCase{3, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(9+2)/4 に最も近い整数"},
+                    HandCase{3, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(10+2)/4 に最も近い整数"},
+                    HandCase{3, 11, {3, 3, 3, 10}, {6, 6, 6, 40}, {9, 9, 9, 70}, "(11+2)/4 に最も近い整数"},
+                    HandCase{3, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(12+2)/4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Method4, HandWorked,
+    testing::Values(HandCase{4, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(1+5)/2"},
+                    HandCase{4, 10, {3.25, 3, 4, 15}, {5.5, 5, 6, 35}, {7.75, 7, 8, 55}, "(1+5.5)/2"},
+                    HandCase{4, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(1+6)/2"},
+                    HandCase{4, 12, {3.75, 3, 4, 15}, {6.5, 6, 7, 45}, {9.25, 9, 10, 75}, "(1+6.5)/2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Method5, HandWorked,
+    testing::Values(HandCase{5, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(1+5)/2"},
+                    HandCase{5, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
+                    HandCase{5, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(1+6)/2"},
+                    HandCase{5, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Method6, HandWorked,
+    testing::Values(HandCase{6, 9, {2.5, 2, 3, 7.5}, {5, 5, 5, 30}, {7.5, 7, 8, 55}, "(1+4)/2"},
+                    HandCase{6, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
+                    HandCase{6, 11, {3, 3, 3, 10}, {6, 6, 6, 40}, {9, 9, 9, 70}, "(1+5)/2"},
+                    HandCase{6, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
+
+// The formulas of the median and the third quartile, method by method, n = 10.
+struct FormulaCase {
+    std::uint8_t method;
+    const char* m2;
+    const char* m3;
+    const char* note;  // where the whole number of methods 5 and 6 comes from, "" for none
+};
+
+class Formulas : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(Formulas, EachMethodWritesItsOwn)
+{
+    const FormulaCase& c = GetParam();
+    const Lines lines = WorkingLines(Summarised(HandTable(10, c.method)));
+    const std::string all = Joined(lines);
+    EXPECT_NE(all.find(std::string("中央値の位置 m2 = ") + c.m2 + " = 5.5 → "), std::string::npos) << all;
+    EXPECT_NE(all.find(std::string("第三四分位の位置 m3 = ") + c.m3 + " = "), std::string::npos) << all;
+    if (*c.note) {
+        EXPECT_TRUE(HasLine(lines, c.note)) << all;
+    }
+    EXPECT_EQ(lines.front(), "n = 10（方式" + std::string(c.method == 1 ? "１" : c.method == 2 ? "２" : c.method == 3 ? "３" : c.method == 4 ? "４" : c.method == 5 ? "５" : "６") + "）");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllMethods, Formulas,
+    testing::Values(FormulaCase{1, "(2×10+2)/4", "(3×10+1)/4", ""}, FormulaCase{2, "(10+1)/2", "10+1−2.5", ""},
+                    FormulaCase{3, "(2×10+2)/4", "(3×10+2)/4 に最も近い整数", ""},
+                    FormulaCase{4, "(1+10)/2", "(5.5+10)/2", ""},
+                    FormulaCase{5, "(1+10)/2", "(10+6)/2", "　（6 は m2 = 5.5 以上の最小の整数）"},
+                    FormulaCase{6, "(1+10)/2", "(10+6)/2", "　（6 は m2 = 5.5 超過の最小の整数）"}));
+
+TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
+{
+    TTableState s = SampleTable(BuiltInColumn1);
+    s.FenceWhiskers = true;
+    const Lines lines = WorkingLines(Summarised(s));
+    ASSERT_GE(lines.size(), 15u) << Joined(lines);
+    EXPECT_EQ(lines[0], "n = 47（方式６）");
+    EXPECT_EQ(lines[1], "階級 35 個を昇順に並べ，小さい方から順位をつけます（行目は分布表の行）");
+    // Sorted: 123.9 x2, 125.5, 125.9 x2, 126.1, 126.2, 126.3, 126.6, 126.7,
+    // 127.0 (ranks 1-11, rows 1-9), 127.3 (rank 12, row 10); 129.2 holds
+    // ranks 22-24 in row 18; 130.6 rank 36 in row 24 (11 rows above it).
+    EXPECT_EQ(lines[3], "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）");
+    EXPECT_EQ(lines[4], "第一四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 127.30（10行目）");
+    EXPECT_EQ(lines[5], "　（23 は m2 = 24 未満の最大の整数）");
+    EXPECT_EQ(lines[6], "第三四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 130.60（24行目）");
+    EXPECT_EQ(lines[7], "　（25 は m2 = 24 超過の最小の整数）");
+    EXPECT_EQ(lines[9], "四分位範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30");
+    EXPECT_EQ(lines[10], "下の境界 = Q1 − 1.5×四分位範囲 = 127.30 − 1.5×3.30 = 122.35");
+    EXPECT_EQ(lines[11], "上の境界 = Q3 + 1.5×四分位範囲 = 130.60 + 1.5×3.30 = 135.55");
+    EXPECT_EQ(lines[12], "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）");
+    EXPECT_EQ(lines[13], "　123.90（1行目），134.80（34行目）");
+    EXPECT_EQ(lines[14], "下の境界より外（外れ値 ◯）：なし");
+    EXPECT_EQ(lines[15], "上の境界より外（外れ値 ◯）：137.80（35行目）");
+}
+
+// -20, 1..7 and 30 twice, method 6: outliers on both sides, in both orders.
+struct FenceWorkCase {
+    const char* name;
+    bool descending;
+    Lines fenceLines;  // from the interquartile range on
+    std::vector<int> quartileRows;
+    std::vector<int> whiskerRows;
+};
+
+class FenceWorking : public testing::TestWithParam<FenceWorkCase> {};
+
+TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
+{
+    const FenceWorkCase& c = GetParam();
+    TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
+    s.FenceWhiskers = true;
+    s.Descending = c.descending;
+    s = Summarised(s);
+    const Lines lines = WorkingLines(s);
+    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分位範囲", 0) == 0; });
+    ASSERT_NE(from, lines.end()) << Joined(lines);
+    EXPECT_EQ(Lines(from, lines.end()), c.fenceLines);
+    const TWorkingRows rows = WorkingRowsOf(s);
+    EXPECT_EQ(rows.Quartiles, c.quartileRows);
+    EXPECT_EQ(rows.WhiskerEnds, c.whiskerRows);
+}
+
+// Ascending x: -20, 1, 2, ..., 7, 30, 30. m2 = 5.5 (4 and 5), m1 = 3 (2),
+// m3 = 8 (7); IQR 5, fences 2 - 7.5 and 7 + 7.5. Descending the ranks count
+// from 30: m1 = 3 is 7 (row 2), m2 between 5 and 4 (rows 4, 5), m3 = 8 is 2
+// (row 7).
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, FenceWorking,
+    testing::Values(
+        FenceWorkCase{"Ascending", false,
+                      {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                       "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                       "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                       "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　1.00（2行目），7.00（8行目）",
+                       "下の境界より外（外れ値 ◯）：-20.00（1行目）",
+                       "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）"},
+                      {3, 5, 6, 8},
+                      {2, 8}},
+        FenceWorkCase{"Descending", true,
+                      {"四分位範囲 = Q1 − Q3 = 7.00 − 2.00 = 5.00",
+                       "上の境界 = Q1 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                       "下の境界 = Q3 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                       "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
+                       "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）",
+                       "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
+                      {2, 4, 5, 7},
+                      {2, 8}}),
+    [](const testing::TestParamInfo<FenceWorkCase>& info) { return std::string(info.param.name); });
+
+TEST(Working, ExtremesModeWhiskersReachTheFirstAndLastValues)
+{
+    TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
+    s.FenceWhiskers = false;
+    s = Summarised(s);
+    const Lines lines = WorkingLines(s);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+              (Lines{"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "ひげは最初の値と最後の値まで届きます",
+                     "　ひげの端 = -20.00（1行目），30.00（9行目）"}));
+    EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds, (std::vector<int>{1, 9}));
+    EXPECT_EQ(Joined(lines).find("境界"), std::string::npos) << "no fences in the extremes mode";
+}
+
+TEST(Working, BothNeighboursInOneMergedClass)
+{
+    // Ranks 1-2 hold 10, 3-6 hold 20, 7-8 hold 30, 9-10 hold 40.
+    const TTableState six = Summarised(FrequencyTable({{10, 2}, {20, 4}, {30, 2}, {40, 2}}, 6));
+    const Lines lines = WorkingLines(six);
+    EXPECT_TRUE(HasLine(lines, "中央値の位置 m2 = (1+10)/2 = 5.5 → 5番目と6番目の間")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "　5番目 = 20.00（2行目），6番目 = 20.00（2行目）")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "　中央値 = (20.00+20.00)/2 = 20.00")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "第一四分位の位置 m1 = (1+5)/2 = 3 → 3番目 = 20.00（2行目）")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "第三四分位の位置 m3 = (10+6)/2 = 8 → 8番目 = 30.00（3行目）")) << Joined(lines);
+    EXPECT_EQ(WorkingRowsOf(six).Quartiles, (std::vector<int>{2, 3}));
+
+    // Method 1: m1 = 3.25 interpolates inside the class of 20.
+    const TTableState one = Summarised(FrequencyTable({{10, 2}, {20, 4}, {30, 2}, {40, 2}}, 1));
+    const Lines interpolated = WorkingLines(one);
+    EXPECT_TRUE(HasLine(interpolated, "　3番目 = 20.00（2行目），4番目 = 20.00（2行目）")) << Joined(interpolated);
+    EXPECT_TRUE(HasLine(interpolated, "　第一四分位 = 0.75×20.00 + 0.25×20.00 = 20.00")) << Joined(interpolated);
+}
+
+TEST(Working, CannotBeComputed)
+{
+    // Three classes: the figure's own message.
+    TTableState few = FrequencyTable({{1, 2}, {2, 1}, {6, 1}});
+    ComputeSummaryOf(few);
+    EXPECT_EQ(WorkingLines(few), (Lines{"階級が３個以下しかありません", "（階級 3 個）"}));
+    EXPECT_TRUE(WorkingRowsOf(few).Quartiles.empty());
+
+    // New data empty the table without a computation: the old steps are not shown.
+    TTableState emptied = Summarised(HandTable(10, 6));
+    emptied.RowCount = 0;
+    EXPECT_EQ(WorkingLines(emptied), (Lines{"階級が３個以下しかありません", "（階級 0 個）"}));
+    EXPECT_TRUE(WorkingRowsOf(emptied).WhiskerEnds.empty());
+
+    // Method 1, n = 2: m1 = 1.25 finds ranks 1 and 2 (rows 1 and 4); the
+    // median's rank 1 then lies behind the search.
+    TTableState noQuartile = Summarised(HandTable(10, 6));
+    noQuartile.Method = 1;
+    for (int r = 1; r <= 4; ++r) noQuartile.Rows[r] = {double(r), r == 1 || r == 4 ? 1 : 0, 0, 0};
+    noQuartile.RowCount = 4;
+    ASSERT_EQ(ComputeSummaryOf(noQuartile), TSummaryResult::NoQuartile);
+    EXPECT_EQ(WorkingLines(noQuartile), (Lines{"n = 2（方式１）", "四分位点を求められません",
+                                               "中央値の位置 m2 = (2×2+2)/4 = 1.5 → 1番目の値をもつ階級がありません"}));
+    EXPECT_TRUE(WorkingRowsOf(noQuartile).Quartiles.empty());
+
+    // Frequencies adding up to 0: the mean's division raises, the working
+    // does not show the steps of the table before.
+    TTableState zero = Summarised(HandTable(10, 6));
+    for (int r = 1; r <= 4; ++r) zero.Rows[r] = {double(r), r == 1 ? 1 : r == 2 ? -1 : 0, 0, 0};
+    zero.RowCount = 4;
+    EXPECT_ANY_THROW(ComputeSummaryOf(zero));
+    EXPECT_EQ(WorkingLines(zero), (Lines{"この分布表からは計算できません"}));
+    EXPECT_TRUE(WorkingRowsOf(zero).Quartiles.empty());
+}
+
+TEST(Working, NamesTheColumnAndTheSkippedLines)
+{
+    const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), TColumnReport{"身長", {5, 9, 12}});
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "列「身長」");
+    EXPECT_EQ(lines[1], "欠損値として 3 行を飛ばしました（データの 5，9，12 行目）");
+    EXPECT_EQ(lines[2], "n = 9（方式６）");
+    // Nothing about a column that has neither.
+    EXPECT_EQ(WorkingLines(Summarised(HandTable(9, 6))).front(), "n = 9（方式６）");
+}
