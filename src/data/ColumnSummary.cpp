@@ -4,6 +4,7 @@
 #include "data/LoadRows.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
+#include "runtime/Cp932.h"
 #include "runtime/TovariError.h"
 
 #include <algorithm>
@@ -31,8 +32,10 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     // A failing column reports its error in place of its box, so that the
     // other columns still draw.
     try {
-        ReadRows(lines, t);
+        const TColumnReport report = ReadRows(lines, t);
         result.Count = t.RowCount;
+        result.Name = Cp932ToUtf8(report.Heading);
+        result.Missing = report.SkippedCount();
         if (grouped && t.ClassWidth != 0) MoveToClasses(t);
         SortRows(t);
         if (t.RowCount <= 3) {
@@ -49,7 +52,7 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
 TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped)
 {
     TColumnSummaries result;
-    result.ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    result.ColumnCount = ColumnCountOf(lines);
     const int shown = std::min(result.ColumnCount, kMaxComparedColumns);
     result.Columns.reserve(static_cast<std::size_t>(shown));
     for (int k = 1; k <= shown; ++k)

@@ -14,6 +14,8 @@ inline constexpr int kMaxComparedColumns = 20;
 struct TColumnSummary {
     std::uint8_t Column = 0;  // 1-based column of the memo
     std::int32_t Count = -1;  // observations read; -1 when the reading failed
+    std::string Name;         // the column's name on the heading line (UTF-8), else empty
+    std::size_t Missing = 0;  // lines skipped as missing values
     // The column's own table, summary and default drawn range; the summary
     // is valid only when Reason is empty.
     TTableState Table;
@@ -31,7 +33,8 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
                                bool grouped);
 
 // Every sample column that the data-kind panel offers for `lines` (at most
-// kMaxComparedColumns of them), each summarised as above.
+// kMaxComparedColumns of them), each summarised as above. Raises only the
+// errors of counting the columns.
 struct TColumnSummaries {
     int ColumnCount = 0;  // columns the memo offers, also those not summarised
     std::vector<TColumnSummary> Columns;

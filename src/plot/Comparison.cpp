@@ -23,8 +23,18 @@ constexpr int kFrameMargin = 6;       // pixels the table's column frame reaches
 
 std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
-std::string NameOf(const TColumnSummary& c) { return std::to_string(c.Column) + "列目"; }
-std::string CountOf(const TColumnSummary& c) { return c.Count < 0 ? std::string() : "n=" + std::to_string(c.Count); }
+// The name on the memo's heading line, else the column's number.
+std::string NameOf(const TColumnSummary& c) { return c.Name.empty() ? std::to_string(c.Column) + "列目" : c.Name; }
+
+// n, and the missing values where the reading skipped any; empty when the
+// column could not be read.
+std::string CountOf(const TColumnSummary& c)
+{
+    if (c.Count < 0) return std::string();
+    std::string text = "n=" + std::to_string(c.Count);
+    if (c.Missing > 0) text += " 欠損" + std::to_string(c.Missing);
+    return text;
+}
 
 // The drawing frame of one box: x across the plot in units of `halfWidth`
 // pixels from `centre` (pixels from the origin: rightward upright, downward

@@ -2,6 +2,7 @@
 
 #include "BuiltInData.h"
 #include "data/LoadRows.h"
+#include "runtime/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -158,12 +159,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"FourClasses", "1 5\n2 6\n3 7\n4 8\n", {"", ""}, {4, 4}},
         // A number beyond the double range in column 2 only.
         ReasonCase{"WrongNumber", "1 5\n2 1e400\n3 7\n4 8\n5 9\n", {"", "浮動小数点数のオーバーフロー"}, {5, -1}},
+        ReasonCase{"WordInColumn", "1 5\n2 abc\n3 7\n4 8\n", {"", "2行目の 'abc' は数値ではありません"}, {4, -1}},
         ReasonCase{"ExponentTooLong", "1 5\n2 6\n3 1e2147483648\n4 8\n", {"", "整数のオーバーフロー"}, {4, -1}},
         // Column 2 ends at the first line that lacks it, as the reader stops.
         ReasonCase{"ShortColumn", "1 5\n2 6\n3\n4 8\n5 9\n6 1\n", {"", "階級が３個以下しかありません"}, {6, 2}},
         // Two blanks after the first entry: the panel offers a second column, which is empty.
         ReasonCase{"EmptyColumn", "1  \n2\n3\n4\n", {"", "階級が３個以下しかありません"}, {4, 0}}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.name); });
+
+TEST(ColumnSummary, NamesAndMissingValuesFromTheHeadingLine)
+{
+    const Lines memo = MemoLines(Utf8ToCp932("身長,体重,\n134.5,75.6,1\n126.3,,2\n129.0,75.6,3\n123.9,68.6,4\n127.0,x,5\n"));
+    const TColumnSummaries all = SummariseColumns(memo, TableSettings(), false);
+    ASSERT_EQ(all.ColumnCount, 3);
+    ASSERT_EQ(all.Columns.size(), 3u);
+    EXPECT_EQ(all.Columns[0].Name, "身長");
+    EXPECT_EQ(all.Columns[0].Count, 5);
+    EXPECT_EQ(all.Columns[0].Missing, 0u);
+    EXPECT_EQ(all.Columns[1].Name, "体重");
+    EXPECT_EQ(all.Columns[1].Count, 3);  // the empty cell and the word are missing values
+    EXPECT_EQ(all.Columns[1].Missing, 2u);
+    EXPECT_EQ(all.Columns[1].Reason, "階級が３個以下しかありません");
+    EXPECT_EQ(all.Columns[2].Name, "");  // no name: the drawing numbers it
+    EXPECT_EQ(all.Columns[2].Table.Summary[6].Value, 5);
+}
 
 TEST(ColumnSummary, TooManyLinesIsTheReadersOverflow)
 {
