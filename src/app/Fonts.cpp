@@ -1,12 +1,14 @@
 #include "app/Fonts.h"
 
+#include "app/LayoutScale.h"
+
 namespace {
 
 QFont MakeFont(const QString& family, QFont::StyleHint hint, int pixels, bool bold = false)
 {
     QFont font(family);
     font.setStyleHint(hint);  // a face of the same kind where the family is missing
-    font.setPixelSize(pixels);
+    font.setPixelSize(Scaled(pixels));
     font.setBold(bold);
     return font;
 }

@@ -6,6 +6,7 @@
 #include "app/Cp932Text.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
+#include "app/LayoutScale.h"
 #include "io/FileIo.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -97,7 +98,9 @@ void TFormMain::FormClose()
 
 void TFormMain::TimerCreateTimer()
 {
-    MyImage = new TMyImage(ClientArea, ImageHoushiki->geometry());
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
+    MyImage->SetDisplayScale(LayoutScale());
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
@@ -407,7 +410,7 @@ void TFormMain::OpenData(std::optional<QString> path)
 {
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                                   OpenDialogFileName};
+                                   OpenDialogFileName, {}};
         path = AskFile(request, false, OpenDialogFileName);
     }
     if (!path)
@@ -441,7 +444,7 @@ void TFormMain::MenuWriteClick()
         return;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName};
+                               SaveDialogFileName, {}};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;

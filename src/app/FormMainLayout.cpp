@@ -11,6 +11,7 @@
 #include "app/Fonts.h"
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
+#include "app/LayoutScale.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -100,7 +101,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    ScaleLaidOutControls(ClientArea, LayoutScale());
+    resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 

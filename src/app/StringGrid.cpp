@@ -1,6 +1,7 @@
 #include "app/StringGrid.h"
 
 #include "app/GridCellDelegate.h"
+#include "app/LayoutScale.h"
 #include "runtime/TovariError.h"
 
 #include <QHeaderView>
@@ -16,19 +17,19 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
 {
     QHeaderView* heading = horizontalHeader();
     heading->setMinimumSectionSize(1);
-    heading->setDefaultSectionSize(kDefaultColWidth);
+    heading->setDefaultSectionSize(Scaled(kDefaultColWidth));
     heading->setSectionResizeMode(QHeaderView::Fixed);
     heading->setSectionsMovable(false);
     heading->setSectionsClickable(false);  // a heading click selects nothing
     heading->setHighlightSections(false);
     heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    heading->setFixedHeight(kRowHeight);
+    heading->setFixedHeight(Scaled(kRowHeight));
     for (int c = 0; c < colCount; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem());
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,7 +109,7 @@ void TStringGrid::SetRowBackground(int row, const QBrush& brush)
 
 void TStringGrid::SetColWidth(int col, int width)
 {
-    horizontalHeader()->resizeSection(col, width);
+    horizontalHeader()->resizeSection(col, Scaled(width));
 }
 
 void TStringGrid::MouseToCell(int X, int Y, int& col, int& row) const

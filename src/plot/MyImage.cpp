@@ -71,7 +71,7 @@ TMyImage2::TMyImage2(QWidget* Owner, const QRect& area) : QWidget(Owner)
 QImage& TMyImage2::Canvas()
 {
     if (canvas_.isNull()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
+        canvas_ = QImage(canvasSize_.isEmpty() ? size() : canvasSize_, QImage::Format_RGB32);
         canvas_.fill(Qt::white);
         UpdateOpacity();
     }
@@ -179,7 +179,8 @@ void TMyImage2::TextAligned(std::int8_t h, std::int8_t v, double x, double y, co
 
 void TMyImage2::UpdateOpacity()
 {
-    const bool covered = !canvas_.isNull() && canvas_.width() >= width() && canvas_.height() >= height();
+    const bool covered = !canvas_.isNull() && canvas_.width() * displayScale_ >= width() &&
+                         canvas_.height() * displayScale_ >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
@@ -197,26 +198,45 @@ void TMyImage2::paintEvent(QPaintEvent*)
     // On a screen scaled by a fractional factor, nearest-pixel enlargement
     // makes the one-pixel lines alternate between one and two pixels and
     // the small labels misleading; smoothing keeps them even and legible.
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * displayScale_;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
+    if (displayScale_ != 1.0)
+        painter.scale(displayScale_, displayScale_);
     painter.drawImage(QPoint(0, 0), canvas_);
+}
+
+void TMyImage2::SetDisplayScale(double scale)
+{
+    if (scale == 1.0)
+        return;
+    canvasSize_ = size();
+    displayScale_ = scale;
+    const QRect r = geometry();
+    setGeometry(QRect(QPoint(int(std::lround(r.left() * scale)), int(std::lround(r.top() * scale))),
+                      QPoint(int(std::lround((r.right() + 1) * scale)) - 1, int(std::lround((r.bottom() + 1) * scale)) - 1)));
+    UpdateOpacity();
+}
+
+QPoint TMyImage2::CanvasPoint(const QMouseEvent* event) const
+{
+    return (event->position() / displayScale_).toPoint();
 }
 
 void TMyImage2::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = CanvasPoint(event);
     emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TMyImage2::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = CanvasPoint(event);
     emit MouseMove(event->modifiers(), at.x(), at.y());
 }
 
 void TMyImage2::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = CanvasPoint(event);
     emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 

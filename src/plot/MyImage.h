@@ -38,6 +38,12 @@ public:
     // at that size.
     QImage& Canvas();
 
+    // Shows the canvas at `scale` (below 1 on a screen too small for the
+    // window): the control shrinks by that factor, the canvas keeps the
+    // control's present size, so the figure and its saved bitmap stay the
+    // same, and mouse positions are given in canvas pixels.
+    void SetDisplayScale(double scale);
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void MouseMove(Qt::KeyboardModifiers shift, int X, int Y);
@@ -57,8 +63,11 @@ private:
     // below is painted in vain; transparent beyond the bitmap otherwise.
     void UpdateOpacity();
     void DrawTextCell(const std::string& text, QPoint topLeft);
+    QPoint CanvasPoint(const QMouseEvent* event) const;
 
     QImage canvas_;
+    QSize canvasSize_;  // empty: the control's size
+    double displayScale_ = 1.0;
     QPoint pen_;
     std::int32_t fontSize_ = 9;
     QFont font_;

@@ -31,14 +31,14 @@ void WriteBytes(const QString& path, const std::string& bytes)
     file.write(bytes.data(), qint64(bytes.size()));
 }
 
-const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*.*)"};
-const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*.*)"};
+const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
 
 // A request as one line, so that one comparison shows every field.
 std::string Describe(const TFileRequest& r)
 {
-    return QStringLiteral("%1 | %2 | %3 | %4 | %5")
-        .arg(r.Title, r.Filters.join(u';'), QString::number(r.FilterIndex), r.DefaultSuffix, r.FileName)
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+        .arg(r.Title, r.Filters.join(u';'), QString::number(r.FilterIndex), r.DefaultSuffix, r.FileName, r.Directory)
         .toStdString();
 }
 
@@ -69,7 +69,7 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
 
     seam.Answer(boys);
     form->MenuSave->trigger();
-    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"標本を保存する", kSaveFilters, 1, "txt", ""}));
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"標本を保存する", kSaveFilters, 1, "txt", "", ""}));
     const std::string saved = FileBytes(boys);
     EXPECT_EQ(saved.size(), 47u * 13u);
     EXPECT_EQ(saved.substr(0, 13), "134.5 \t75.6\r\n");
@@ -91,7 +91,7 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
     seam.Answer(boys);
     form->MenuOpen->trigger();
     // The open dialog proposes the name it held after its last use: none yet.
-    EXPECT_EQ(Describe(OnlyDialog("open")), Describe({"標本を読み込む", kOpenFilters, 1, "txt", ""}));
+    EXPECT_EQ(Describe(OnlyDialog("open")), Describe({"標本を読み込む", kOpenFilters, 1, "txt", "", ""}));
     EXPECT_EQ(form->MemoHyouhon->toPlainText(), BuiltInSampleText());
     EXPECT_EQ(form->ClassWidth, 0);
     EXPECT_TRUE(form->PanelColumn->isVisible());
@@ -125,7 +125,7 @@ TEST_F(FormMainFileTest, TableSaveWritesTheGridAsItStands)
     const QString table = PathOf("table.txt");
     seam.Answer(table);
     form->MenuWrite->trigger();
-    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"度数分布表を保存する", kSaveFilters, 1, "txt", ""}));
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"度数分布表を保存する", kSaveFilters, 1, "txt", "", ""}));
     const std::string written = FileBytes(table);
     ASSERT_EQ(written.size(), 35u * 15u);
     EXPECT_EQ(written.substr(0, 15), "  123.90    2\r\n");
@@ -179,7 +179,7 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
     const QString figure = PathOf("figure.bmp");
     seam.Answer(figure);
     form->MenuBmp->trigger();
-    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"図を保存する", kSaveFilters, 2, "bmp", "boys"}));
+    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"図を保存する", kSaveFilters, 2, "bmp", "boys", dir.path()}));
     EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
     EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
 }
