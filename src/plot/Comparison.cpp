@@ -145,7 +145,7 @@ TComparisonLayout DrawComparisonOn(TMyImage2& image, const TColumnSummaries& col
         TSlot slot{slotsStart + i * slotWidth, slotsStart + (i + 1) * slotWidth, 0, 0};
         if (lying) {
             // The heading takes the top line of the strip, the box the rest.
-            const int boxTop = slot.Start + lineHeight + 3;
+            const int boxTop = slot.Start + lineHeight + 6;
             slot.Centre = (boxTop + slot.End) / 2;
             slot.Half = std::clamp((slot.End - boxTop) * 2 / 5, 2, kWidestHalfBox);
         } else {
@@ -169,15 +169,19 @@ TComparisonLayout DrawComparisonOn(TMyImage2& image, const TColumnSummaries& col
             // The reason stands where the box would, in lines that fit the strip.
             const std::vector<std::string> lines =
                 lying ? std::vector<std::string>{column.Reason} : WrapText(column.Reason, slotWidth - 4, widthOf);
-            const double middle = (static_cast<double>(lines.size()) - 1) / 2;
-            for (std::size_t k = 0; k < lines.size(); ++k)
-                image.TextAligned(0, 0, 0, f.ValueAt((static_cast<double>(k) - middle) * lineHeight), lines[k]);
+            // Whole pixels from the middle of the axis, so that the lines
+            // touch without a gap or an overlap.
+            const int stackTop = -static_cast<int>(lines.size()) * lineHeight / 2;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const int lineCentre = stackTop + static_cast<int>(k) * lineHeight + lineHeight / 2;
+                image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
+            }
         }
 
         if (lying) {
             std::string heading = NameOf(column);
             if (column.Count >= 0) heading += "  " + CountOf(column);
-            image.TextAligned(1, -1, across(slot.Start), from, heading);
+            image.TextAligned(1, -3, across(slot.Start), from, heading);
         } else {
             if (column.Count >= 0) image.TextAligned(0, kHeadingGap, 0, from, CountOf(column));
             image.TextAligned(0, kHeadingGap + lineHeight, 0, from, NameOf(column));

@@ -1,6 +1,7 @@
 #include "data/ColumnSummary.h"
 
 #include "BuiltInData.h"
+#include "QuartilesByHand.h"
 #include "data/LoadRows.h"
 #include "runtime/Cp932.h"
 
@@ -15,35 +16,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Quartiles by the school rule (method 6: the median of each half, the
-// median left out when n is odd), the 1.5-IQR whisker ends and the mean,
-// worked out from the values alone.
-struct Expected {
-    double q1, median, q3, low, high, mean;
-};
-
-double MedianOf(std::span<const double> xs)
-{
-    const std::size_t n = xs.size();
-    return n % 2 ? xs[n / 2] : (xs[n / 2 - 1] + xs[n / 2]) / 2;
-}
-
-Expected ByHand(std::span<const double> values)
-{
-    std::vector<double> xs(values.begin(), values.end());
-    std::sort(xs.begin(), xs.end());
-    const std::size_t half = xs.size() / 2;
-    Expected e{};
-    e.q1 = MedianOf(std::span(xs).first(half));
-    e.median = MedianOf(xs);
-    e.q3 = MedianOf(std::span(xs).last(half));
-    const double iqr = e.q3 - e.q1;
-    e.low = *std::find_if(xs.begin(), xs.end(), [&](double v) { return v >= e.q1 - 1.5 * iqr; });
-    e.high = *std::find_if(xs.rbegin(), xs.rend(), [&](double v) { return v <= e.q3 + 1.5 * iqr; });
-    e.mean = std::accumulate(xs.begin(), xs.end(), 0.0) / double(xs.size());
-    return e;
-}
 
 TTableState TableSettings(bool descending = false, double width = 0, double base = 0)
 {
@@ -70,7 +42,7 @@ TEST(ColumnSummary, BuiltInColumnsSideBySide)
         EXPECT_TRUE(c.Summarised()) << c.Reason;
         EXPECT_EQ(c.Count, 47);
         EXPECT_EQ(c.Table.Total, 47);
-        const Expected e = ByHand(columns[k]);
+        const TByHand e = QuartilesByHand(columns[k]);
         EXPECT_EQ(c.Table.Summary[2].Value, e.q1);
         EXPECT_EQ(c.Table.Summary[3].Value, e.median);
         EXPECT_EQ(c.Table.Summary[4].Value, e.q3);
