@@ -168,7 +168,7 @@ void TFormMain::ClearFigure()
 
 void TFormMain::LoadData()
 {
-    ReadRows(MemoLines(MemoBytes()), *this);
+    ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     RowsGrouped = false;
     ShowTable(2);
     ClearFigure();
@@ -397,6 +397,7 @@ void TFormMain::MenuNewClick()
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
+    ColumnReport = {};
     ShowTable(3);
     ClearFigure();
 }

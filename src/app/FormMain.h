@@ -3,6 +3,7 @@
 // surface, and turns every user command into a step of the processing chain
 // LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
 #include "app/FigureStack.h"
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <QMainWindow>
@@ -112,6 +113,8 @@ public:
     // saves start there.
     QString FileFolder;
 
+    // What the reading that filled the table reported (heading, skipped lines).
+    TColumnReport ColumnReport;
     // The working window and the grid tint behind MenuKatei.
     TWorkingView* WorkingView = nullptr;
 

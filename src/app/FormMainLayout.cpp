@@ -348,7 +348,7 @@ void TFormMain::WireEvents()
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);
     onClick(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, &TFormMain::HelpEscape);
 
-    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, [this] {
+    WorkingView = new TWorkingView(this, MenuKatei, StringGridData, *this, ColumnReport, [this] {
         return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
     });
 

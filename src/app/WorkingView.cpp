@@ -11,11 +11,12 @@
 #include <QTimer>
 
 TWorkingView::TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TTableState& state,
-                           std::function<QRect()> dataAndTable)
+                           const TColumnReport& report, std::function<QRect()> dataAndTable)
     : QObject(mainWindow),
       mainWindow_(mainWindow),
       item_(item),
       state_(state),
+      report_(report),
       dataAndTable_(std::move(dataAndTable)),
       tint_(grid)
 {
@@ -57,7 +58,7 @@ void TWorkingView::Toggled(bool on)
 void TWorkingView::Renew()
 {
     QString text;
-    for (const std::string& line : WorkingLines(state_))
+    for (const std::string& line : WorkingLines(state_, report_))
         text += QString::fromStdString(line) + u'\n';
     window_->SetText(text);
     tint_.Show(WorkingRowsOf(state_));

@@ -15,15 +15,18 @@
 
 class QAction;
 class TStringGrid;
+struct TColumnReport;
 struct TTableState;
 
 class TWorkingView : public QObject {
     Q_OBJECT
 public:
-    // `mainWindow` owns the working window; `dataAndTable` gives, in screen
-    // coordinates, the part of it the working window may cover.
+    // `mainWindow` owns the working window; `state` and `report` are the
+    // table and the report of the reading that filled it; `dataAndTable`
+    // gives, in screen coordinates, the part of the main window the working
+    // window may cover.
     TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TTableState& state,
-                 std::function<QRect()> dataAndTable);
+                 const TColumnReport& report, std::function<QRect()> dataAndTable);
 
     // Something the working shows may have changed.
     void Follow();
@@ -38,6 +41,7 @@ private:
     QWidget* mainWindow_;
     QAction* item_;
     const TTableState& state_;
+    const TColumnReport& report_;
     std::function<QRect()> dataAndTable_;
     TGridTint tint_;
     QPointer<TWorkingWindow> window_;

@@ -7,14 +7,19 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kWidth = 500;
-constexpr int kHeight = 420;
+// Room for the longest lines of the working; no wider than the data and the
+// table, which it covers where the screen has no room beside the window.
+constexpr int kWidth = 480;
+constexpr int kHeight = 400;
 }  // namespace
 
 TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("WorkingWindow"));
     setWindowTitle(QStringLiteral("計算の過程"));
+    // The keyboard stays with the main window and its shortcuts; a click
+    // into the text is enough to select from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("MemoKatei"));
     text_->setAccessibleName(QStringLiteral("計算の過程"));
@@ -22,7 +27,11 @@ TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     // Read-only still lets the mouse and the keyboard select and copy.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(PaneFont());
+    // The panes' Gothic, two pixels smaller: the longest lines of the
+    // working then fit the width.
+    QFont font = PaneFont();
+    font.setPixelSize(14);
+    text_->setFont(font);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);

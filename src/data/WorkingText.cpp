@@ -1,5 +1,6 @@
 #include "data/WorkingText.h"
 
+#include "runtime/Cp932.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
@@ -171,12 +172,12 @@ void AddFences(Lines& out, const TTableState& s)
 
 void AddColumn(Lines& out, const TColumnReport& column)
 {
-    if (!column.Heading.empty()) out.push_back("列「" + column.Heading + "」");
+    if (!column.Heading.empty()) out.push_back("列「" + Cp932ToUtf8(column.Heading) + "」");
     if (column.SkippedLines.empty()) return;
     std::string lines;
-    for (int line : column.SkippedLines) lines += (lines.empty() ? "" : "，") + Int(line);
-    out.push_back("欠損値として " + Int(static_cast<std::int64_t>(column.SkippedLines.size()))
-                  + " 行を飛ばしました（データの " + lines + " 行目）");
+    for (std::size_t line : column.SkippedLines) lines += (lines.empty() ? "" : "，") + std::to_string(line);
+    out.push_back("欠損値として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの " + lines
+                  + " 行目）");
 }
 
 // The quartile whose rank no row held: the first one left without its row.
@@ -219,7 +220,7 @@ std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport&
         return out;
     }
     out.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
-                  + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます（行目は分布表の行）");
+                  + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
     out.push_back("");
     for (int q : {kM2, kM1, kM3}) AddQuartile(out, s, q);
     out.push_back("");

@@ -5,19 +5,14 @@
 // whisker ends and the values beyond them. Every number comes from the last
 // summary (TTableState::Steps, Summary) as the figure uses it; here they are
 // only put into words. Texts are UTF-8.
+#include "data/ColumnReading.h"
 #include "data/TableState.h"
 
 #include <string>
 #include <vector>
 
-// What the reading knows about the column it read: its heading, and the
-// data lines (counted from 1) it skipped as missing values. Empty when the
-// data have no heading and nothing was skipped.
-struct TColumnReport {
-    std::string Heading;
-    std::vector<int> SkippedLines;
-};
-
+// `column` is the report of the reading that filled the table: the working
+// names the column by its heading and says which lines it skipped.
 std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport& column = {});
 
 // The table rows the working points at: those holding the observations on

@@ -212,3 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A main window hanging off the screen: the working stays on it.
         PlaceCase{"Clamped", {0, 0, 1024, 768}, {-200, 500, 1077, 640}, {0, 348}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
+{
+    form->MenuKatei->trigger();
+    SetMemo(QStringLiteral("番号,身長\n1,130\n2,\n3,125\n4,128\n5,131\n6,127\n"));
+    ReadSamples(2);
+    Settle();
+    const QStringList lines = Working().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("列「身長」"));
+    EXPECT_EQ(lines[1], QStringLiteral("欠損値として 1 行を飛ばしました（データの 3 行目）"));
+    EXPECT_EQ(lines[2], QStringLiteral("n = 5（方式６）"));
+
+    // New data: nothing read, nothing skipped.
+    form->MenuNew->trigger();
+    Settle();
+    EXPECT_FALSE(Working().contains(QStringLiteral("身長")));
+}

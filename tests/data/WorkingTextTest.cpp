@@ -5,6 +5,7 @@
 #include "BuiltInData.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
+#include "runtime/Cp932.h"
 #include "runtime/Format.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
     const Lines lines = WorkingLines(Summarised(s));
     ASSERT_GE(lines.size(), 15u) << Joined(lines);
     EXPECT_EQ(lines[0], "n = 47（方式６）");
-    EXPECT_EQ(lines[1], "階級 35 個を昇順に並べ，小さい方から順位をつけます（行目は分布表の行）");
+    EXPECT_EQ(lines[1], "階級 35 個を昇順に並べ，小さい方から順位をつけます");
     // Sorted: 123.9 x2, 125.5, 125.9 x2, 126.1, 126.2, 126.3, 126.6, 126.7,
     // 127.0 (ranks 1-11, rows 1-9), 127.3 (rank 12, row 10); 129.2 holds
     // ranks 22-24 in row 18; 130.6 rank 36 in row 24 (11 rows above it).
@@ -347,7 +348,11 @@ TEST(Working, CannotBeComputed)
 
 TEST(Working, NamesTheColumnAndTheSkippedLines)
 {
-    const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), TColumnReport{"身長", {5, 9, 12}});
+    TColumnReport report;
+    report.HasHeading = true;
+    report.Heading = Utf8ToCp932("身長");
+    report.SkippedLines = {5, 9, 12};
+    const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), report);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "列「身長」");
     EXPECT_EQ(lines[1], "欠損値として 3 行を飛ばしました（データの 5，9，12 行目）");

@@ -7,7 +7,9 @@ It checks what a person would see: the window title, Japanese captions drawn
 as glyphs (not as empty boxes or nothing), the box plot and the histogram at
 the places the window's layout gives them, the data-kind panel opening on
 Ctrl+M, the box moving when another quartile method is chosen from the menu,
-the figure lying down after "縦⇔横", and the program ending cleanly on Ctrl+X.
+the figure lying down after "縦⇔横", the working window opened from the
+表示 menu with the keys and lying on the screen beside the main window or
+over its data and table, and the program ending cleanly on Ctrl+X.
 """
 import subprocess
 import sys
@@ -188,6 +190,23 @@ class Session:
         opened = self.wait_for(lambda s: s.differing_pixels(before, *region) > 500)
         check(opened.differing_pixels(before, *region) > 500, f"{key} opens its menu")
 
+    def find_window(self, name, timeout=10):
+        """The visible window of that title and its geometry, or None."""
+        try:
+            found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", name, timeout=timeout).split()
+        except subprocess.TimeoutExpired:
+            return None
+        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", found[0]).split())
+        return {key: int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")}
+
+    def screen_size(self):
+        geometry = dict(line.split("=") for line in run("xdotool", "getdisplaygeometry", "--shell").split())
+        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+
+    def save_region(self, shot, left, top, right, bottom, out):
+        run("convert", str(shot.path), "-crop", f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
+            "-strip", f"PNG8:{out}")
+
     def save_window_view(self, shot, out):
         run("convert", str(shot.path), "-crop", f"{self.width}x{self.height}+{self.x}+{self.y}", "+repage",
             "-strip", f"PNG8:{out}")
@@ -272,6 +291,37 @@ def data_kind_panel_shown(shot):
     return shot.share_of_white(4, 522, 218, 612) < 0.3
 
 
+def check_working_window(session, screenshot_out):
+    """表示 → 計算の過程を表示 (the menu's last item: Up from the first) shows
+    the working in a window of its own."""
+    session.open_menu("alt+v", VIEW_MENU_REGION)
+    session.keys("Up", "Return")
+    working = session.find_window("^計算の過程$")
+    if not check(working is not None, "表示, Up, Enter opens the window 計算の過程"):
+        return
+    left, top = working["X"], working["Y"]
+    right, bottom = left + working["WIDTH"], top + working["HEIGHT"]
+    screen_w, screen_h = session.screen_size()
+    check(0 <= left and 0 <= top and right <= screen_w and bottom <= screen_h,
+          f"the working window ({left},{top})-({right},{bottom}) lies on the {screen_w}x{screen_h} screen")
+    main_right, main_bottom = session.x + session.width, session.y + session.height
+    overlaps_main = left < main_right and session.x < right and top < main_bottom and session.y < bottom
+    figure_left = session.client_left + FIGURE_LEFT
+    check(not overlaps_main or right <= figure_left + 2,
+          f"the working window is beside the main window or over its data and table "
+          f"(right edge {right}, figure from {figure_left})")
+    # The text is drawn: dark glyphs on the window's white page.
+    shot = session.wait_for(lambda s: len(s.ink(left - s.left + 4, top - s.top + 4,
+                                                   right - s.left - 20, top - s.top + 120)) > 800)
+    inked = len(shot.ink(left - shot.left + 4, top - shot.top + 4, right - shot.left - 20, top - shot.top + 120))
+    check(inked > 800, f"the working's first lines are drawn ({inked} dark pixels)")
+    if screenshot_out:
+        out = str(Path(screenshot_out).with_name("working.png"))
+        session.save_region(shot, min(left, session.x), min(top, session.y), max(right, main_right),
+                            max(bottom, main_bottom), out)
+        print(f"wrote {out}")
+
+
 def main():
     program = sys.argv[1]
     screenshot_out = sys.argv[2] if len(sys.argv) > 2 else ""
@@ -306,6 +356,11 @@ def main():
             shot = session.wait_for(lying_figure_drawn)
             check_lying_figure(shot, method1)
 
+            check_working_window(session, screenshot_out)
+
+            # The working window does not take the keyboard; focus the main
+            # window all the same, as a user would click it.
+            run("xdotool", "windowfocus", "--sync", session.window)
             session.keys("ctrl+x")
             try:
                 code = session.process.wait(timeout=5)
