@@ -1,7 +1,7 @@
 #include "app/ComparisonView.h"
 
 #include "data/ColumnSummary.h"
-#include "plot/MyImage.h"
+#include "plot/Canvas.h"
 
 #include <QAction>
 
@@ -15,7 +15,7 @@ void TComparisonView::SetShown(bool shown)
     if (!shown) boxes_.clear();
 }
 
-void TComparisonView::Draw(TMyImage2& image, const std::vector<std::string>& memoLines, const TTableState& table,
+void TComparisonView::Draw(TCanvas& image, const std::vector<std::string>& memoLines, const TTableState& table,
                            bool grouped)
 {
     // Forgotten first: a failing drawing leaves no boxes to click.

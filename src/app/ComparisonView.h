@@ -10,7 +10,7 @@
 #include <vector>
 
 class QAction;
-class TMyImage2;
+class TCanvas;
 
 class TComparisonView {
 public:
@@ -23,7 +23,7 @@ public:
     // Reads, groups and summarises every column of `memoLines` as the table
     // is read, grouped (`grouped`: by the table's classes) and summarised,
     // and draws them side by side.
-    void Draw(TMyImage2& image, const std::vector<std::string>& memoLines, const TTableState& table, bool grouped);
+    void Draw(TCanvas& image, const std::vector<std::string>& memoLines, const TTableState& table, bool grouped);
 
     // The column whose box was drawn under the pixel, 0 when none.
     std::uint8_t ColumnAt(int X, int Y) const;

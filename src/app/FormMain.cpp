@@ -52,6 +52,16 @@ QStringList SaveFilters()
     return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
 }
 
+// The figure save offers its picture formats right after the bitmap, which
+// keeps its place as the second entry.
+QStringList FigureSaveFilters()
+{
+    QStringList filters = SaveFilters();
+    filters.insert(2, QStringLiteral("PNG (*.png)"));
+    filters.insert(3, QStringLiteral("SVG (*.svg)"));
+    return filters;
+}
+
 // Runs a file dialog and keeps, as the dialog does, the name it ends with:
 // the path chosen, or the proposed name when the user cancelled.
 std::optional<QString> AskFile(const TFileRequest& request, bool save, QString& remembered)
@@ -473,13 +483,13 @@ void TFormMain::MenuBmpClick()
 {
     if (RowCount == 0)
         return;
-    const TFileRequest request{QStringLiteral("図を保存する"), SaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption(), FileFolder};
+    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+                               PanelHyouhon->Caption(), FileFolder, true};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
         return;
-    MyImage->ResetTransform();
-    MyImage->SaveBitmap(*path, -5, 5, -5, 5);
+    ShownFigure().ResetTransform();
+    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
     FileFolder = QFileInfo(*path).absolutePath();
 }
 

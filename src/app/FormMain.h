@@ -82,6 +82,8 @@ public:
     QAction* MenuSave;
     QAction* MenuWrite;
     QAction* MenuBmp;
+    QAction* MenuCopy;
+    QAction* MenuPrint;
     QAction* MenuFileShikiri2;
     QAction* MenuExit;
     QMenu* MenuView;
@@ -131,6 +133,8 @@ public:
     void MenuSaveClick();
     void MenuWriteClick();
     void MenuBmpClick();
+    void MenuCopyClick();
+    void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
     void ButtonColumnClick();
@@ -176,6 +180,9 @@ public:
     void LeaveComparison();
     // A left click on a box: that column is read into the table as samples.
     bool ReadColumnOfBox(int X, int Y);
+    // The figure that the figure area shows: what the saves, the copy and
+    // the print take.
+    TMyImage& ShownFigure();
 
     // The data memo's text as CP932 bytes, line breaks as LF.
     std::string MemoBytes() const;

@@ -265,6 +265,9 @@ void TFormMain::CreateMenus()
     MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), QStringLiteral("標本を保存 (&Save)"), Qt::CTRL | Qt::Key_S);
     MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), QStringLiteral("分布表を保存 (&Write)"), Qt::CTRL | Qt::Key_W);
     MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), QStringLiteral("図を保存 (&Bitmap)"), Qt::CTRL | Qt::Key_B);
+    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), QStringLiteral("図をコピー (&Copy)"),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), QStringLiteral("図を印刷 (&Print)"), Qt::CTRL | Qt::Key_P);
     MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
     MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("終了 (e&Xit)"), Qt::CTRL | Qt::Key_X);
 
@@ -326,6 +329,8 @@ void TFormMain::WireEvents()
     onTrigger(MenuSave, &TFormMain::MenuSaveClick);
     onTrigger(MenuWrite, &TFormMain::MenuWriteClick);
     onTrigger(MenuBmp, &TFormMain::MenuBmpClick);
+    onTrigger(MenuCopy, &TFormMain::MenuCopyClick);
+    onTrigger(MenuPrint, &TFormMain::MenuPrintClick);
     onTrigger(MenuMove, &TFormMain::MemoHyouhonClick);
     onTrigger(MenuOrder, &TFormMain::MenuOrderClick);
     onTrigger(MenuClass, &TFormMain::MenuClassClick);

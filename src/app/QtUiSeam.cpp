@@ -1,5 +1,6 @@
 #include "app/QtUiSeam.h"
 
+#include "app/PrintModule.h"
 #include "app/TypedFileName.h"
 
 #include <QApplication>
@@ -32,6 +33,12 @@ std::optional<QString> RunFileDialog(const TFileRequest& request, QFileDialog::A
         dialog.setDefaultSuffix(request.DefaultSuffix);
     if (!request.Directory.isEmpty())
         dialog.setDirectory(request.Directory);
+    if (request.SuffixFollowsFilter) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
+            const QString suffix = SuffixOfFilter(filter);
+            dialog.setDefaultSuffix(suffix.isEmpty() ? request.DefaultSuffix : suffix);
+        });
+    }
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -63,4 +70,9 @@ std::optional<QString> TQtUiSeam::SaveFile(const TFileRequest& request)
 {
     // QFileDialog asks before replacing an existing file unless told not to.
     return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+TPrintResult TQtUiSeam::Print(const TPrintJob& job)
+{
+    return PrintModule()(job);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The seam's real side: QMessageBox and QFileDialog.
+// The seam's real side: QMessageBox, QFileDialog and the print module.
 #include "app/UiSeam.h"
 
 class TQtUiSeam : public TUiSeam {
@@ -8,4 +8,5 @@ public:
     void Error(const QString& text) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
+    TPrintResult Print(const TPrintJob& job) override;
 };

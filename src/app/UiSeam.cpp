@@ -2,6 +2,8 @@
 
 #include "app/QtUiSeam.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 TUiSeam*& InstalledSeam()
@@ -22,4 +24,11 @@ TUiSeam& UiSeam()
 void InstallUiSeam(TUiSeam* seam)
 {
     InstalledSeam() = seam;
+}
+
+QString SuffixOfFilter(const QString& filter)
+{
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)\\)$"));
+    const QRegularExpressionMatch match = onePattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }

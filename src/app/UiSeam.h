@@ -1,6 +1,8 @@
 #pragma once
 // Every message box and file dialog of the program goes through one seam, so
 // that the commands can run without a person clicking (tests install a fake).
+#include "print/PrintJob.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,14 @@ struct TFileRequest {
     QString DefaultSuffix; // added to a typed name without an extension
     QString FileName;      // the name proposed in the dialog
     QString Directory;     // the folder it opens in; empty: where it was last
+    // The default suffix becomes the extension of the filter the user
+    // picks ("*.png" gives "png"); a filter of every file keeps DefaultSuffix.
+    bool SuffixFollowsFilter = false;
 };
+
+// The extension a filter names, "png" for "PNG (*.png)"; empty for a filter
+// of several patterns or of every file.
+QString SuffixOfFilter(const QString& filter);
 
 class TUiSeam {
 public:
@@ -26,6 +35,9 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const TFileRequest& request) = 0;
     virtual std::optional<QString> SaveFile(const TFileRequest& request) = 0;
+    // Prints one page through the print module: the system print dialog
+    // chooses the printer.
+    virtual TPrintResult Print(const TPrintJob& job) = 0;
 };
 
 // The seam in use: the Qt one unless a replacement is installed.

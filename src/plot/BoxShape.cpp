@@ -1,6 +1,6 @@
 #include "plot/BoxShape.h"
 
-#include "plot/MyImage.h"
+#include "plot/Canvas.h"
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"
 
@@ -17,7 +17,7 @@ TWhiskerEnds WhiskerEndsOf(const TTableState& s)
     return {s.Summary[0].Value, s.Summary[6].Value};
 }
 
-void DrawBoxShape(TMyImage2& image, const TTableState& s)
+void DrawBoxShape(TCanvas& image, const TTableState& s)
 {
     const auto& sum = s.Summary;
     const TWhiskerEnds ends = WhiskerEndsOf(s);

@@ -4,7 +4,7 @@
 // (-1..1 for the box), y is the value; the caller sets up the transform.
 #include "data/TableState.h"
 
-class TMyImage2;
+class TCanvas;
 
 // The reflection that lays a box plot down: (x, y) to (-y, -x).
 inline constexpr double kLayDownAngle = 2.356194490192345;  // 3*pi/4
@@ -29,4 +29,4 @@ TWhiskerEnds WhiskerEndsOf(const TTableState& s);
 // Box from Q1 to Q3, the median, the whisker caps and whiskers, a "◯" for
 // every row beyond a fence-limited whisker end, and "＋" at the mean. Leaves
 // the canvas font at the mean mark's size.
-void DrawBoxShape(TMyImage2& image, const TTableState& s);
+void DrawBoxShape(TCanvas& image, const TTableState& s);

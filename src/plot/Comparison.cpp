@@ -1,7 +1,7 @@
 #include "plot/Comparison.h"
 
 #include "plot/BoxShape.h"
-#include "plot/MyImage.h"
+#include "plot/Canvas.h"
 #include "plot/RoundTicks.h"
 #include "plot/WrapText.h"
 #include "runtime/Format.h"
@@ -42,7 +42,7 @@ std::string CountOf(const TColumnSummary& c)
 // figure's box panel is reflected.
 class TBoxFrame {
 public:
-    TBoxFrame(TMyImage2& image, TValueScale scale, bool lying)
+    TBoxFrame(TCanvas& image, TValueScale scale, bool lying)
         : image_(image), scale_(scale), lying_(lying), unit_(image.PixelsPerUnit)
     {
     }
@@ -60,7 +60,7 @@ public:
     double ValueAt(double pixels) const { return scale_.M - pixels / (scale_.F * unit_); }
 
 private:
-    TMyImage2& image_;
+    TCanvas& image_;
     TValueScale scale_;
     bool lying_;
     double unit_;
@@ -91,7 +91,7 @@ TValueRange ComparisonRange(const TColumnSummaries& columns, const TTableState& 
     return table.Descending ? TValueRange{hi, lo, true} : TValueRange{lo, hi, true};
 }
 
-TComparisonLayout DrawComparisonOn(TMyImage2& image, const TColumnSummaries& columns, const TTableState& table)
+TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& columns, const TTableState& table)
 {
     TComparisonLayout layout;
     image.Clear();
@@ -207,7 +207,6 @@ TComparisonLayout DrawComparisonOn(TMyImage2& image, const TColumnSummaries& col
             image.TextAligned(0, -(kFrameMargin + 6), 0, to, note);
         }
     }
-    image.update();
     return layout;
 }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-class TMyImage2;
+class TCanvas;
 
 // The ends of the common value axis, in the table's order (from > to when
 // descending). Valid when at least one column was summarised.
@@ -34,7 +34,7 @@ using TComparisonLayout = std::vector<TComparedBox>;
 
 // Clears the image and draws the comparison: upright or lying and with
 // whiskers as the table says, the table's column framed.
-TComparisonLayout DrawComparisonOn(TMyImage2& image, const TColumnSummaries& columns, const TTableState& table);
+TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& columns, const TTableState& table);
 
 // The column whose box holds the pixel, 0 when none does.
 std::uint8_t ColumnAtPixel(const TComparisonLayout& layout, int X, int Y);

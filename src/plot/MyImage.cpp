@@ -1,10 +1,12 @@
 #include "plot/MyImage.h"
 
 #include "io/FileIo.h"
+#include "plot/SvgFigure.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"
 
-#include <QFontMetrics>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,9 +16,6 @@
 #include <string>
 
 namespace {
-
-// The Gothic face holds the full-width marks of the figure at their proper width.
-const char* const kCanvasFamily = "IPAGothic";
 
 // Floor of a / b for b > 0.
 __int128 FloorDiv(__int128 a, __int128 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -73,108 +72,43 @@ QImage& TMyImage2::Canvas()
     if (canvas_.isNull()) {
         canvas_ = QImage(canvasSize_.isEmpty() ? size() : canvasSize_, QImage::Format_RGB32);
         canvas_.fill(Qt::white);
+        drawn_.Size = canvas_.size();
         UpdateOpacity();
     }
     return canvas_;
 }
 
-void TMyImage2::SetFontSize(std::int32_t points) { fontSize_ = points; }
-
-const QFontMetrics& TMyImage2::CanvasMetrics()
+const TVectorFigure& TMyImage2::Drawn()
 {
-    if (!metrics_ || font_.pointSize() != fontSize_) {
-        font_ = QFont(QString::fromLatin1(kCanvasFamily));
-        font_.setPointSize(fontSize_);
-        // Black, unshaped glyphs: the labels are digits and two symbols.
-        font_.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
-        metrics_.emplace(font_, &Canvas());
-    }
-    return *metrics_;
+    Canvas();
+    return drawn_;
 }
 
 void TMyImage2::Fill(QColor colour)
 {
     Canvas().fill(colour);
+    drawn_.Fill(colour);
     update();
 }
 
-void TMyImage2::Clear() { Fill(QColor(Qt::white)); }
-
-void TMyImage2::MoveTo(double x, double y)
+void TMyImage2::PixelLine(QPoint from, QPoint to)
 {
-    std::int32_t X, Y;
-    ToScreen(x, y, X, Y);
-    pen_ = QPoint(X, Y);
+    DrawLineLeavingOutEnd(Canvas(), from, to);
+    drawn_.AddLine(from, to);
 }
 
-void TMyImage2::LineTo(double x, double y)
-{
-    std::int32_t X, Y;
-    ToScreen(x, y, X, Y);
-    const QPoint to(X, Y);
-    DrawLineLeavingOutEnd(Canvas(), pen_, to);
-    pen_ = to;
-}
-
-void TMyImage2::Line(double x1, double y1, double x2, double y2)
-{
-    MoveTo(x1, y1);
-    LineTo(x2, y2);
-}
-
-void TMyImage2::RectLine(double x1, double x2, double y1, double y2)
-{
-    MoveTo(x1, y1);
-    LineTo(x1, y2);
-    LineTo(x2, y2);
-    LineTo(x2, y1);
-    LineTo(x1, y1);
-}
-
-QSize TMyImage2::TextExtent(const std::string& text)
-{
-    const QFontMetrics& metrics = CanvasMetrics();
-    return QSize(metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height());
-}
-
-void TMyImage2::DrawTextCell(const std::string& text, QPoint topLeft)
+void TMyImage2::PixelText(const std::string& text, QPoint topLeft)
 {
     const QString shown = QString::fromUtf8(text);
-    const QFontMetrics& metrics = CanvasMetrics();
+    const QFontMetrics& metrics = CanvasMetricsNow();
+    const QSize extent(metrics.horizontalAdvance(shown), metrics.height());
     QPainter painter(&Canvas());
     painter.setPen(Qt::black);
-    painter.setFont(font_);
+    painter.setFont(CanvasFontNow());
     // Opaque text: the cell hides whatever was drawn under it.
-    painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())), Qt::white);
+    painter.fillRect(QRect(topLeft, extent), Qt::white);
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
-}
-
-void TMyImage2::TextAt(const std::string& text, double x, double y)
-{
-    std::int32_t X, Y;
-    ToScreen(x, y, X, Y);
-    DrawTextCell(text, QPoint(X, Y));
-}
-
-void TMyImage2::TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text)
-{
-    std::int32_t X, Y;
-    ToScreen(x, y, X, Y);
-    const QSize extent = TextExtent(text);
-    const std::int32_t W = extent.width();
-    const std::int32_t H = extent.height();
-    const std::int32_t dh = h;
-    const std::int32_t dv = v;
-
-    if (h == 0) X = CheckedSub(X, W / 2);
-    else if (h > 0) X = CheckedAdd(X, dh);
-    else X = CheckedAdd(CheckedSub(X, W), dh);
-
-    if (v == 0) Y = CheckedSub(Y, H / 2);
-    else if (v > 0) Y = CheckedSub(CheckedSub(Y, H), dv);
-    else Y = CheckedSub(Y, dv);
-
-    DrawTextCell(text, QPoint(X, Y));
+    drawn_.AddText(text, topLeft, extent, metrics.ascent(), FontSize());
 }
 
 void TMyImage2::UpdateOpacity()
@@ -298,9 +232,20 @@ std::string EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t 
 
 std::int32_t CheckedAbs(std::int32_t v) { return v < 0 ? CheckedSub<std::int32_t>(0, v) : v; }
 
+// Every failure of a figure save, writing included, is reported as the file
+// that cannot be created.
+void WriteFigureFile(const QString& path, const std::string& bytes)
+{
+    try {
+        SaveFileBytes(path, bytes);
+    } catch (const TovariError&) {
+        throw TovariError::CannotCreate(path.toStdString());
+    }
+}
+
 }  // namespace
 
-void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
+TMyImage::TPicture TMyImage::Picture(double x1, double x2, double y1, double y2)
 {
     std::int32_t X1, Y1, X2, Y2;
     ToScreen(x1, y2, X1, Y1);
@@ -310,27 +255,53 @@ void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double 
 
     // The source rectangle spans the same pixels whichever way its corners
     // lie; corners given right-to-left or bottom-to-top mirror the copy.
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QRect source(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
-    const QRect inside = source.intersected(Canvas().rect());
+    TPicture picture;
+    picture.Width = width;
+    picture.Height = height;
+    picture.Source = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
+    picture.Image = QImage(width, height, QImage::Format_RGB32);
+    picture.Image.fill(Qt::white);
+    const QRect inside = picture.Source.intersected(Canvas().rect());
     if (!inside.isEmpty()) {
-        QPainter painter(&picture);
-        painter.drawImage(inside.topLeft() - source.topLeft(), Canvas(), inside);
+        QPainter painter(&picture.Image);
+        painter.drawImage(inside.topLeft() - picture.Source.topLeft(), Canvas(), inside);
     }
-    picture = picture.mirrored(X2 < X1, Y2 < Y1);
+    picture.Image = picture.Image.mirrored(X2 < X1, Y2 < Y1);
+    return picture;
+}
 
+void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
     QString path = FileName;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".bmp");
-
     // A picture too large to hold cannot become a file either.
-    if (picture.isNull() && width > 0 && height > 0) throw TovariError::CannotCreate(path.toStdString());
-    const std::string bytes = EncodeBmp24(picture, std::uint32_t(width), std::uint32_t(height));
-    // Every failure of the figure save, writing included, is reported as the
-    // file that cannot be created.
-    try {
-        SaveFileBytes(path, bytes);
-    } catch (const TovariError&) {
+    if (picture.Image.isNull() && picture.Width > 0 && picture.Height > 0)
         throw TovariError::CannotCreate(path.toStdString());
-    }
+    WriteFigureFile(path, EncodeBmp24(picture.Image, std::uint32_t(picture.Width), std::uint32_t(picture.Height)));
+}
+
+void TMyImage::SavePng(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.Image.isNull() || !picture.Image.save(&buffer, "PNG"))
+        throw TovariError::CannotCreate(FileName.toStdString());
+    WriteFigureFile(FileName, bytes.toStdString());
+}
+
+void TMyImage::SaveSvg(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const TPicture picture = Picture(x1, x2, y1, y2);
+    WriteFigureFile(FileName, SvgOfFigure(Drawn(), picture.Source));
+}
+
+void TMyImage::SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2)
+{
+    const QString suffix = QFileInfo(FileName).suffix().toLower();
+    if (suffix == QLatin1String("png")) SavePng(FileName, x1, x2, y1, y2);
+    else if (suffix == QLatin1String("svg")) SaveSvg(FileName, x1, x2, y1, y2);
+    else SaveBitmap(FileName, x1, x2, y1, y2);
 }

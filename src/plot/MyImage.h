@@ -1,19 +1,18 @@
 #pragma once
 // The figure surface: a widget that paints a bitmap canvas and draws into it
-// in world coordinates.
+// in world coordinates. Beside the bitmap it keeps the same drawing as
+// vectors, for the outputs that want lines and texts.
+#include "plot/Canvas.h"
+#include "plot/VectorFigure.h"
 #include "plot/View3D.h"
-#include "plot/WorldTransform.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-class TMyImage2 : public QWidget, public TWorldTransform {
+class TMyImage2 : public QWidget, public TCanvas {
     Q_OBJECT
 public:
     // Owner becomes the parent; `area` is the free client area the control
@@ -21,22 +20,15 @@ public:
     // 60 pixels per unit, identity matrix.
     TMyImage2(QWidget* Owner, const QRect& area);
 
-    void SetFontSize(std::int32_t points);
-    void Fill(QColor colour);
-    void Clear();  // white
-    void MoveTo(double x, double y);
-    void LineTo(double x, double y);  // end pixel left out
-    void Line(double x1, double y1, double x2, double y2);
-    void RectLine(double x1, double x2, double y1, double y2);
-    void TextAt(const std::string& text, double x, double y);  // text: UTF-8; opaque, white cell
-    void TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text);
-
-    // Width and height in pixels of a text (UTF-8) in the current canvas font.
-    QSize TextExtent(const std::string& text);
+    void Fill(QColor colour) override;
+    void PixelLine(QPoint from, QPoint to) override;
+    void PixelText(const std::string& text, QPoint topLeft) override;
 
     // The bitmap canvas, created at the control's size on first use and kept
     // at that size.
     QImage& Canvas();
+    // What the bitmap shows, as vectors at the bitmap's pixel coordinates.
+    const TVectorFigure& Drawn();
 
     // Shows the canvas at `scale` (below 1 on a screen too small for the
     // window): the control shrinks by that factor, the canvas keeps the
@@ -57,21 +49,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    // The canvas font and its metrics, made once per font size.
-    const QFontMetrics& CanvasMetrics();
     // Opaque while the bitmap covers the whole control, so that nothing
     // below is painted in vain; transparent beyond the bitmap otherwise.
     void UpdateOpacity();
-    void DrawTextCell(const std::string& text, QPoint topLeft);
     QPoint CanvasPoint(const QMouseEvent* event) const;
 
     QImage canvas_;
     QSize canvasSize_;  // empty: the control's size
     double displayScale_ = 1.0;
-    QPoint pen_;
-    std::int32_t fontSize_ = 9;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
+    TVectorFigure drawn_;
 };
 
 class TMyImage3 : public TMyImage2, public TView3D {
@@ -88,4 +74,23 @@ public:
     // bitmap (".bmp" appended when the name has no "." at all), through a
     // save that never destroys an existing file on failure.
     void SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2);
+    // The same pixels as a PNG file, and the same square as an SVG drawing
+    // of what the surface shows, through the same save.
+    void SavePng(const QString& FileName, double x1, double x2, double y1, double y2);
+    void SaveSvg(const QString& FileName, double x1, double x2, double y1, double y2);
+    // The format the name's extension asks for: ".png", ".svg" (in any
+    // case), otherwise the bitmap.
+    void SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2);
+
+    // The pixels of the world rectangle x1..x2 x y1..y2: `Source` is the
+    // rectangle of the bitmap they come from; the image is white beyond the
+    // bitmap and mirrored when the corners are given the other way round.
+    // The image is null when a picture of that size cannot be held.
+    struct TPicture {
+        QImage Image;
+        std::int32_t Width = 0;
+        std::int32_t Height = 0;
+        QRect Source;
+    };
+    TPicture Picture(double x1, double x2, double y1, double y2);
 };

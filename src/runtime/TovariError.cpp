@@ -26,6 +26,7 @@ TovariError TovariError::MemoTooLarge()
 {
     return TovariError("文字列の大きさが メモ の制限を越えました");
 }
+TovariError TovariError::CannotPrint() { return TovariError("印刷できません"); }
 
 std::string ErrorBoxText(const std::string& message)
 {

@@ -32,6 +32,7 @@ void WriteBytes(const QString& path, const std::string& bytes)
 }
 
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
+const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
 const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
 
 // A request as one line, so that one comparison shows every field.
@@ -179,7 +180,9 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
     const QString figure = PathOf("figure.bmp");
     seam.Answer(figure);
     form->MenuBmp->trigger();
-    EXPECT_EQ(Describe(OnlyDialog("save")), Describe({"図を保存する", kSaveFilters, 2, "bmp", "boys", dir.path()}));
+    const TFileRequest request = OnlyDialog("save");
+    EXPECT_EQ(Describe(request), Describe({"図を保存する", kFigureFilters, 2, "bmp", "boys", dir.path()}));
+    EXPECT_TRUE(request.SuffixFollowsFilter);
     EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
     EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
 }
@@ -212,6 +215,8 @@ TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
         {"samples", form->MenuSave, "samples.txt"},
         {"table", form->MenuWrite, "table.txt"},
         {"figure", form->MenuBmp, "figure.bmp"},
+        {"figure as PNG", form->MenuBmp, "figure.png"},
+        {"figure as SVG", form->MenuBmp, "figure.svg"},
     };
     for (const Save& s : saves) {
         SCOPED_TRACE(s.name);

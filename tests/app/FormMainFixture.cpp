@@ -1,5 +1,6 @@
 #include "FormMainFixture.h"
 
+#include "app/PrintModule.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
 #include "app/StringGrid.h"
@@ -44,6 +45,22 @@ std::optional<QString> TFakeUiSeam::OpenFile(const TFileRequest& request)
 std::optional<QString> TFakeUiSeam::SaveFile(const TFileRequest& request)
 {
     return Dialog("save", request);
+}
+
+TPrintResult TFakeUiSeam::Print(const TPrintJob& job)
+{
+    calls_.push_back({"print", job.DocumentName.toStdString(), {}});
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return TPrintResult::Cancelled;
+    }
+    const std::optional<QString> pdf = printAnswers_.front();
+    printAnswers_.pop_front();
+    if (!pdf)
+        return TPrintResult::Cancelled;
+    TPrintJob toFile = job;
+    toFile.PdfPath = *pdf;
+    return PrintModule()(toFile);
 }
 
 std::optional<QString> TFakeUiSeam::Dialog(const char* kind, const TFileRequest& request)

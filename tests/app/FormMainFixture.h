@@ -17,13 +17,16 @@
 class TFakeUiSeam : public TUiSeam {
 public:
     struct TCall {
-        std::string Kind;  // "message", "error", "open", "save"
+        std::string Kind;  // "message", "error", "open", "save", "print"
         std::string Text;  // the box text, or the dialog title
         TFileRequest Request;
     };
 
     // The answer to the next file dialog: a path, or nothing for "cancel".
     void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    // The answer to the next print dialog: a PDF file to print to (through
+    // the real print module), or nothing for "cancel".
+    void AnswerPrint(std::optional<QString> pdf) { printAnswers_.push_back(std::move(pdf)); }
 
     // The requests made since the last call, oldest first.
     std::vector<TCall> TakeCalls();
@@ -34,14 +37,16 @@ public:
     void Error(const QString& text) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
+    TPrintResult Print(const TPrintJob& job) override;
 
-    std::size_t PendingAnswers() const { return answers_.size(); }
+    std::size_t PendingAnswers() const { return answers_.size() + printAnswers_.size(); }
 
 private:
     std::optional<QString> Dialog(const char* kind, const TFileRequest& request);
 
     std::vector<TCall> calls_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<std::optional<QString>> printAnswers_;
 };
 
 class FormMainTest : public ::testing::Test {

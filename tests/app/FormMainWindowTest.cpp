@@ -276,6 +276,8 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
         {form->MenuSave, "標本を保存 (&Save)", "Ctrl+S"},
         {form->MenuWrite, "分布表を保存 (&Write)", "Ctrl+W"},
         {form->MenuBmp, "図を保存 (&Bitmap)", "Ctrl+B"},
+        {form->MenuCopy, "図をコピー (&Copy)", "Ctrl+Shift+C"},
+        {form->MenuPrint, "図を印刷 (&Print)", "Ctrl+P"},
         {form->MenuExit, "終了 (e&Xit)", "Ctrl+X"},
         {form->MenuView->menuAction(), "表示 (&V)", ""},
         {form->MenuOrder, "昇順⇔降順", ""},
@@ -294,6 +296,14 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
     }
     EXPECT_TRUE(form->MenuFileShikiri1->isSeparator());
     EXPECT_TRUE(form->MenuFileShikiri2->isSeparator());
+    // The figure's three ways out stand together, then the separator.
+    const QList<QAction*> file = form->MenuFile->actions();
+    const qsizetype bmp = file.indexOf(form->MenuBmp);
+    ASSERT_GE(bmp, 0);
+    ASSERT_LT(bmp + 3, file.size());
+    EXPECT_EQ(file[bmp + 1], form->MenuCopy);
+    EXPECT_EQ(file[bmp + 2], form->MenuPrint);
+    EXPECT_EQ(file[bmp + 3], form->MenuFileShikiri2);
 
     QAction* const methods[] = {form->MenuH1, form->MenuH2, form->MenuH3, form->MenuH4, form->MenuH5, form->MenuH6};
     for (int tag = 1; tag <= 6; ++tag) {

@@ -1,0 +1,56 @@
+#pragma once
+// Places the labels of one row of the figure so that none overprints
+// another or a drawn obstacle. A label whose cell clears everything placed
+// so far stays exactly where it was asked to go; one that would overlap moves
+// along the value axis just far enough to clear, and gets a thin leader back
+// to its value. A label with the same text at the same place as an earlier
+// one is that label again and goes where it went.
+#include <QLine>
+#include <QRect>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TLabelLayout {
+public:
+    // Which way a label may move along the value axis: only toward greater
+    // pixel coordinates (the labels of a row come in that order), or to
+    // whichever side needs the shorter move.
+    enum class TMove { Forward, Nearest };
+
+    // `alongX`: the value axis runs across the screen (otherwise down it).
+    // `valueSide`: the side of a label (across the axis) that faces what it
+    // labels: -1 toward smaller, +1 toward greater pixel coordinates.
+    TLabelLayout(bool alongX, int valueSide);
+
+    // Something drawn that labels must clear (a histogram bar).
+    void AddObstacle(const QRect& area);
+
+    struct TPlace {
+        QRect Cell;                   // where the label goes
+        std::optional<QLine> Leader;  // from its value to the moved label
+    };
+    TPlace Place(const std::string& text, const QRect& cell, TMove move);
+
+private:
+    struct TLabel {
+        std::string Text;
+        QRect Asked;  // the cell it was asked for
+        QRect Cell;   // the cell it got
+    };
+
+    int Start(const QRect& r) const { return alongX_ ? r.left() : r.top(); }
+    int End(const QRect& r) const { return alongX_ ? r.right() : r.bottom(); }
+    QRect Shifted(const QRect& r, int by) const { return alongX_ ? r.translated(by, 0) : r.translated(0, by); }
+    // The first cell placed or obstacle that `cell` overlaps.
+    const QRect* Blocker(const QRect& cell) const;
+    // `cell` moved one way until it clears everything.
+    QRect Cleared(QRect cell, int direction) const;
+    QLine Leader(const QRect& asked, const QRect& cell) const;
+
+    bool alongX_;
+    int valueSide_;
+    std::vector<TLabel> labels_;
+    std::vector<QRect> obstacles_;
+};

@@ -1,0 +1,69 @@
+#include "plot/SvgFigure.h"
+
+#include "plot/CanvasFont.h"
+
+#include <charconv>
+
+namespace {
+
+// The shortest text that reads back as the same number, whatever the locale.
+std::string Number(double v)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string Attribute(const char* name, double v) { return std::string(" ") + name + "=\"" + Number(v) + "\""; }
+
+std::string Escaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string ColourOf(QColor colour) { return colour.name(QColor::HexRgb).toStdString(); }
+
+// Pixels of the bitmap stand at 96 dots per inch: a point is 4/3 pixel.
+double PixelsOfPoints(std::int32_t points) { return points * 96.0 / 72.0; }
+
+}  // namespace
+
+std::string SvgOfFigure(const TVectorFigure& figure, QRect area)
+{
+    const double left = area.left();
+    const double top = area.top();
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    svg += Attribute("width", area.width()) + Attribute("height", area.height());
+    svg += " viewBox=\"0 0 " + Number(area.width()) + " " + Number(area.height()) + "\">\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + ColourOf(figure.Background) + "\"/>\n";
+    for (const TVectorItem& item : figure.Items) {
+        if (item.Kind == TVectorItem::TKind::Line) {
+            // A one-pixel line runs through the centres of its pixels.
+            svg += "<line" + Attribute("x1", item.From.x() - left + 0.5) + Attribute("y1", item.From.y() - top + 0.5) +
+                   Attribute("x2", item.To.x() - left + 0.5) + Attribute("y2", item.To.y() - top + 0.5) +
+                   " stroke=\"#000000\" stroke-width=\"1\" stroke-linecap=\"square\"/>\n";
+            continue;
+        }
+        const double x = item.TopLeft.x() - left;
+        const double y = item.TopLeft.y() - top;
+        svg += "<rect" + Attribute("x", x) + Attribute("y", y) + Attribute("width", item.Extent.width()) +
+               Attribute("height", item.Extent.height()) + " fill=\"#ffffff\"/>\n";
+        svg += "<text" + Attribute("x", x) + Attribute("y", y + item.Ascent) + " font-family=\"" +
+               TCanvasFont::Family() + "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
+               " fill=\"#000000\" xml:space=\"preserve\">" + Escaped(item.Text) + "</text>\n";
+    }
+    svg += "</svg>\n";
+    return svg;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The vector canvas: the same world-coordinate drawing as the bitmap canvas,
+// kept as lines and text cells at the pixels the bitmap would show them.
+#include "plot/Canvas.h"
+#include "plot/VectorFigure.h"
+
+class TVectorCanvas : public TCanvas {
+public:
+    // A canvas of `size` pixels, its origin, scale and transform those of a
+    // figure surface of that size.
+    explicit TVectorCanvas(QSize size);
+
+    void Fill(QColor colour) override;
+    void PixelLine(QPoint from, QPoint to) override;
+    void PixelText(const std::string& text, QPoint topLeft) override;
+
+    const TVectorFigure& Drawing() const { return drawing_; }
+
+private:
+    TVectorFigure drawing_;
+};

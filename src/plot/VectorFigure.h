@@ -1,0 +1,39 @@
+#pragma once
+// A drawing kept as what was drawn, in order: one-pixel lines and opaque
+// text cells at pixel coordinates of the canvas. The figure surface keeps one
+// beside its bitmap, so that files, the clipboard and paper get exactly what
+// the surface shows, as lines and texts instead of pixels.
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TVectorItem {
+    enum class TKind { Line, Text };
+    TKind Kind = TKind::Line;
+    // Line: from the start pixel to the end pixel (left out on the bitmap).
+    QPoint From, To;
+    // Text: UTF-8, its cell's top-left pixel and size, the baseline's
+    // distance below the top, the font size in points.
+    std::string Text;
+    QPoint TopLeft;
+    QSize Extent;
+    std::int32_t Ascent = 0;
+    std::int32_t Points = 0;
+};
+
+class TVectorFigure {
+public:
+    // The pixel size of the canvas the drawing was made on.
+    QSize Size;
+    // The colour of the last fill; everything drawn before it is gone.
+    QColor Background = Qt::white;
+    std::vector<TVectorItem> Items;
+
+    void Fill(QColor colour);
+    void AddLine(QPoint from, QPoint to);
+    void AddText(const std::string& text, QPoint topLeft, QSize extent, std::int32_t ascent, std::int32_t points);
+};

@@ -1,0 +1,28 @@
+// The print module: Qt Print Support behind one function, loaded by the
+// window when the user first prints.
+#include "print/PrintJob.h"
+
+#include <QMarginsF>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+extern "C" Q_DECL_EXPORT TPrintResult TovariPrintPage(const TPrintJob& job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.DocumentName);
+    // Margins of our own, so that a PDF page has them as paper does.
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    if (!job.PdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(job.PdfPath);
+    } else {
+        QPrintDialog dialog(&printer, job.Parent);
+        if (dialog.exec() != QDialog::Accepted) return TPrintResult::Cancelled;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return TPrintResult::Failed;
+    job.PaintPage(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    return painter.end() ? TPrintResult::Printed : TPrintResult::Failed;
+}
