@@ -36,6 +36,14 @@ START_DATA = [
     129.0, 130.0, 127.9, 126.1, 127.3, 129.4, 134.8,
 ]
 
+# Column 2 of the same data: the second group that the comparison draws.
+START_DATA2 = [
+    75.6, 71.2, 75.6, 68.6, 72.3, 71.3, 71.4, 72.6, 71.0, 70.0, 70.2, 70.9,
+    72.9, 70.5, 71.2, 72.0, 70.9, 71.9, 73.9, 70.9, 71.9, 69.0, 72.0, 71.9,
+    76.8, 67.1, 71.6, 68.8, 72.1, 71.9, 70.3, 73.4, 68.4, 73.0, 72.1, 75.2,
+    74.0, 72.9, 69.1, 69.8, 77.0, 71.7, 71.6, 68.3, 69.6, 68.9, 72.1,
+]
+
 failures = []
 
 
@@ -74,6 +82,13 @@ def quartiles_linear(values):
 def axis_offset(value):
     """Pixels from the origin along the value axis, growing with the value."""
     lo, hi = min(START_DATA), max(START_DATA)
+    return 2 * AXIS_HALF * (value - (lo + hi) / 2) / (hi - lo)
+
+
+def comparison_offset(value):
+    """Pixels from the origin along the comparison's common axis: from the
+    least value of both columns to the greatest."""
+    lo, hi = min(START_DATA2), max(START_DATA)
     return 2 * AXIS_HALF * (value - (lo + hi) / 2) / (hi - lo)
 
 
@@ -118,6 +133,19 @@ class Shot:
             run_len = run_len + 1 if self.dark(x, y) else 0
             best = max(best, run_len)
         return best
+
+    def longest_span(self, points):
+        """(length, first point) of the longest run of dark pixels along `points`."""
+        best, start, length, first = 0, None, 0, None
+        for p in points:
+            if self.dark(*p):
+                length += 1
+                first = first if length > 1 else p
+                if length > best:
+                    best, start = length, first
+            else:
+                length = 0
+        return best, start
 
     def column_run(self, x, y0, y1):
         return self.longest_run((x, y) for y in range(y0, y1))
@@ -286,6 +314,44 @@ def check_japanese_captions(shot):
     check(len(heading) > 150, f"grid heading has ink ({len(heading)} dark pixels)")
 
 
+def comparison_boxes(shot, lying, quartile_sets):
+    """For each column's quartiles: the box's two sides, as the longest dark
+    run across the plot at the pixel of Q1 and of Q3 (one pixel of slack),
+    and where across the plot that run starts."""
+    boxes = []
+    for q1, _, q3 in quartile_sets:
+        sides = []
+        for q in (q1, q3):
+            along = round((ORIGIN_X if lying else ORIGIN_Y) + comparison_offset(q))
+            runs = []
+            for a in range(along - 1, along + 2):
+                if lying:
+                    length, start = shot.longest_span((a, y) for y in range(CLIENT_H))
+                else:
+                    length, start = shot.longest_span((x, a) for x in range(FIGURE_LEFT, CLIENT_W))
+                runs.append((length, (start[1] if lying else start[0]) if start else -1))
+            sides.append(max(runs))
+        boxes.append(sides)
+    return boxes
+
+
+def comparison_drawn(shot, lying, quartile_sets):
+    boxes = comparison_boxes(shot, lying, quartile_sets)
+    # Box sides 61 pixels long (the figure's box width), the first column's
+    # box before the second's across the plot.
+    return all(55 <= length <= 70 for sides in boxes for length, _ in sides) \
+        and boxes[0][0][1] + 60 <= boxes[1][0][1]
+
+
+def check_comparison(shot, lying, quartile_sets, label):
+    boxes = comparison_boxes(shot, lying, quartile_sets)
+    for k, sides in enumerate(boxes):
+        for (length, start), name in zip(sides, ("Q1", "Q3")):
+            check(55 <= length <= 70, f"{label}: column {k + 1}'s box side at {name} is {length} px long (61 expected)")
+    check(boxes[0][0][1] + 60 <= boxes[1][0][1],
+          f"{label}: column 1's box before column 2's across the plot ({boxes[0][0][1]} and {boxes[1][0][1]})")
+
+
 def data_kind_panel_shown(shot):
     # The panel's face is the window colour, where the data memo was white.
     return shot.share_of_white(4, 522, 218, 612) < 0.3
@@ -355,6 +421,23 @@ def main():
             session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
             shot = session.wait_for(lying_figure_drawn)
             check_lying_figure(shot, method1)
+
+            # 表示 → 標本を並べる by its access letter: both columns on one axis.
+            columns1 = [method1, quartiles_linear(START_DATA2)]
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("g")
+            shot = session.wait_for(lambda s: comparison_drawn(s, True, columns1))
+            check_comparison(shot, True, columns1, "comparison lying")
+
+            # 縦⇔横 keeps the comparison and stands it up.
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("Down", "Down", "Return")
+            shot = session.wait_for(lambda s: comparison_drawn(s, False, columns1))
+            check_comparison(shot, False, columns1, "comparison upright")
+            if screenshot_out:
+                compare_out = str(Path(screenshot_out).with_name("comparison.png"))
+                session.save_window_view(shot, compare_out)
+                print(f"wrote {compare_out}")
 
             check_working_window(session, screenshot_out)
 
