@@ -134,18 +134,24 @@ class Shot:
             best = max(best, run_len)
         return best
 
-    def longest_span(self, points):
-        """(length, first point) of the longest run of dark pixels along `points`."""
-        best, start, length, first = 0, None, 0, None
-        for p in points:
-            if self.dark(*p):
+    def long_runs_span(self, points, shortest=15):
+        """(extent, first point) from the start of the first run of at least
+        `shortest` dark pixels along `points` to the end of the last one: a
+        line with a gap where an opaque label covers it counts whole."""
+        points = list(points)
+        first = last = None
+        length = 0
+        for i, p in enumerate(points + [None]):
+            if p is not None and self.dark(*p):
                 length += 1
-                first = first if length > 1 else p
-                if length > best:
-                    best, start = length, first
-            else:
-                length = 0
-        return best, start
+                continue
+            if length >= shortest:
+                first = i - length if first is None else first
+                last = i - 1
+            length = 0
+        if first is None:
+            return 0, None
+        return last - first + 1, points[first]
 
     def column_run(self, x, y0, y1):
         return self.longest_run((x, y) for y in range(y0, y1))
@@ -315,9 +321,10 @@ def check_japanese_captions(shot):
 
 
 def comparison_boxes(shot, lying, quartile_sets):
-    """For each column's quartiles: the box's two sides, as the longest dark
-    run across the plot at the pixel of Q1 and of Q3 (one pixel of slack),
-    and where across the plot that run starts."""
+    """For each column's quartiles: the box's two sides, as the extent of the
+    dark runs across the plot at the pixel of Q1 and of Q3 (one pixel of
+    slack; the "＋" at the mean may cover the middle of a side), and where
+    across the plot they start."""
     boxes = []
     for q1, _, q3 in quartile_sets:
         sides = []
@@ -326,9 +333,9 @@ def comparison_boxes(shot, lying, quartile_sets):
             runs = []
             for a in range(along - 1, along + 2):
                 if lying:
-                    length, start = shot.longest_span((a, y) for y in range(CLIENT_H))
+                    length, start = shot.long_runs_span((a, y) for y in range(CLIENT_H))
                 else:
-                    length, start = shot.longest_span((x, a) for x in range(FIGURE_LEFT, CLIENT_W))
+                    length, start = shot.long_runs_span((x, a) for x in range(FIGURE_LEFT, CLIENT_W))
                 runs.append((length, (start[1] if lying else start[0]) if start else -1))
             sides.append(max(runs))
         boxes.append(sides)
