@@ -1,9 +1,14 @@
 // Whole-process benchmark, program side: what a user waits for at start-up.
-// Starts as the program does, waits until the built-in data's figure has
-// been painted, saves the 600 x 600 bitmap (the figure save's square) to the
-// path given as the first argument, and exits. Timed from outside by
-// bench/process/time_processes.py together with BareLabel.
+// Starts as the program does (names, Qt's Japanese texts, window icon, the
+// window), waits until the built-in data's figure has been painted, saves
+// the 600 x 600 bitmap (the figure save's square) to the path given as the
+// first argument, and exits. Timed from outside by
+// bench/process/time_processes.py together with BareLabel. The program's
+// second start at a smaller scale, which happens only on a screen smaller
+// than the window (as the offscreen platform's 800 x 600 screen is), is left
+// out.
 #include "app/FormMain.h"
+#include "app/StartUp.h"
 #include "plot/MyImage.h"
 
 #include <QApplication>
@@ -42,8 +47,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tovari");
-    QApplication::setApplicationDisplayName("Tovari");
+    PrepareApplication(app);
     TFormMain window;
     TFirstFigureWatch watch(window);
     app.installEventFilter(&watch);

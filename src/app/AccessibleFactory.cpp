@@ -1,12 +1,11 @@
 #include "app/AccessibleFactory.h"
 
 #include "app/FigureAccessible.h"
-#include "app/RadioGroup.h"
+#include "app/RadioItem.h"
 #include "app/RadioItemAccessible.h"
 #include "plot/MyImage.h"
 
 #include <QAccessible>
-#include <QRadioButton>
 
 namespace {
 
@@ -14,8 +13,7 @@ QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
 {
     if (auto* figure = qobject_cast<TMyImage*>(object))
         return new TFigureAccessible(figure);
-    auto* item = qobject_cast<QRadioButton*>(object);
-    if (item && qobject_cast<TRadioGroup*>(item->parent()))
+    if (auto* item = qobject_cast<TRadioItem*>(object))
         return new TRadioItemAccessible(item);
     return nullptr;
 }

@@ -3,11 +3,16 @@
 
 #include "app/AlignLayout.h"
 #include "app/ComparisonView.h"
+#include "app/ColumnNameRow.h"
+#include "app/MemoFile.h"
 #include "app/Cp932Text.h"
+#include "app/EditNumber.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
 #include "app/LayoutScale.h"
+#include "app/MissingReport.h"
 #include "io/FileIo.h"
+#include "io/TextCodec.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -18,6 +23,7 @@
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
+#include "data/MemoHeading.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
@@ -44,7 +50,8 @@ const QString kAllFiles = QStringLiteral("すべて (*)");
 
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles,
+            QStringLiteral("表計算のデータ (*.csv *.tsv)")};
 }
 
 QStringList SaveFilters()
@@ -85,17 +92,14 @@ void EnterEdit(QLineEdit* edit)
 
 // ---- Start-up and closing
 
-void TFormMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (startUpPending_) {
-        startUpPending_ = false;
-        TimerCreate->start();
-    }
-}
-
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = MayReplaceMemo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }
@@ -109,8 +113,8 @@ void TFormMain::FormClose()
 void TFormMain::TimerCreateTimer()
 {
     // The figure is drawn at the window's unscaled size and shown at its scale.
-    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry()));
-    MyImage->SetDisplayScale(LayoutScale());
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry(), scale_));
+    MyImage->SetDisplayScale(scale_);
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureWords_ = new TFigureWords(MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
@@ -153,10 +157,7 @@ void TFormMain::MenuExitClick()
 
 std::string TFormMain::MemoBytes() const
 {
-    QString text = MemoHyouhon->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCp932(text);
+    return ToCp932(MemoFile->Text());
 }
 
 bool TFormMain::MemoHasLines() const
@@ -180,6 +181,7 @@ void TFormMain::LoadData()
 {
     ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
     RowsGrouped = false;
+    MissingReport->Show(ColumnReport, SampleColumn);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -252,9 +254,10 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     const std::vector<std::string> lines = MemoLines(MemoBytes());
-    ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    ColumnCount = ColumnCountOf(lines);
     SpinEditColumn->setMaximum(ColumnCount);
     SpinEditColumn->SetValue(1);
+    ColumnNameRow->SetNames(ColumnNames(lines));
     PanelRetsu->show();
 }
 
@@ -314,8 +317,8 @@ void TFormMain::MenuClassClick()
 void TFormMain::ButtonChangeClick()
 {
     // Both texts are converted before either is stored.
-    const double width = StrToFloat(EditKaikyuuHaba->text().toStdString());
-    const double base = StrToFloat(EditKaikyuuAtai->text().toStdString());
+    const double width = NumberOfEdit(*EditKaikyuuHaba);
+    const double base = NumberOfEdit(*EditKaikyuuAtai);
     ClassWidth = width;
     ClassBase = base;
     PanelKaikyuu->hide();
@@ -379,8 +382,8 @@ void TFormMain::MenuPictureClick()
 
 void TFormMain::ButtonPictureClick()
 {
-    const double from = StrToFloat(EditMin->text().toStdString());
-    const double to = StrToFloat(EditMax->text().toStdString());
+    const double from = NumberOfEdit(*EditMin);
+    const double to = NumberOfEdit(*EditMax);
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(*this);
     const double defaultTo = DefaultPlotTo(*this);
@@ -400,14 +403,22 @@ void TFormMain::ButtonPictureClick()
 
 // ---- Files
 
+bool TFormMain::MayReplaceMemo()
+{
+    return MemoFile->MayDiscard([this] { return SaveSamples(); });
+}
+
 void TFormMain::MenuNewClick()
 {
+    if (!MayReplaceMemo())
+        return;
     Comparison->SetShown(false);
-    MemoHyouhon->clear();
+    MemoFile->Clear();
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
     ColumnReport = {};
+    MissingReport->Clear();
     ShowTable(3);
     ClearFigure();
 }
@@ -419,6 +430,8 @@ void TFormMain::MenuOpenClick()
 
 void TFormMain::OpenData(std::optional<QString> path)
 {
+    if (!MayReplaceMemo())
+        return;
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
                                    OpenDialogFileName, {}};
@@ -428,9 +441,7 @@ void TFormMain::OpenData(std::optional<QString> path)
         return;
     LeaveComparison();
     ShowFileTitle(*path);
-    QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MemoHyouhon->setPlainText(text);
+    MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
     ClassWidth = 0.0;
     PanelColumn->show();
     PanelRetsu->hide();
@@ -438,15 +449,25 @@ void TFormMain::OpenData(std::optional<QString> path)
 
 void TFormMain::MenuSaveClick()
 {
+    SaveSamples();
+}
+
+bool TFormMain::SaveSamples()
+{
     if (!MemoHasLines())
-        return;
+        return false;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
                                PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
-        return;
-    SaveFileBytes(*path, NormalizeLineBreaks(MemoBytes()));
+        return false;
+    const std::optional<std::string> bytes = MemoFile->BytesToSave();
+    if (!bytes)
+        return false;
+    SaveFileBytes(*path, *bytes);
+    MemoFile->Saved();
     ShowFileTitle(*path);
+    return true;
 }
 
 void TFormMain::MenuWriteClick()

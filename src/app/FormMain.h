@@ -2,6 +2,33 @@
 // The main window: it owns the controls, the table state and the figure
 // surface, and turns every user command into a step of the processing chain
 // LoadData -> SortTable -> ComputeSummary / ShowTable / DrawFigure.
+//
+// Glossary. Controls are named kind + role, the role often a romanized
+// Japanese word (the program's own vocabulary, kept as it is):
+//
+//   Word      Japanese  Meaning                     Where it appears
+//   Hyouhon   標本      sample (the data)           MemoHyouhon (the data memo), PanelHyouhon
+//                                                   (the data pane; its caption keeps the file
+//                                                   title), LabelHyouhon (caption "データ")
+//   Henkan    変換      conversion                  RadioGroupHenkan (data kind: 分布表 / 標本)
+//   Retsu     列        column                      PanelRetsu (which column to read as samples)
+//   Bunpu     分布      distribution                PanelBunpu, LabelBunpu (the table pane, "分布表")
+//   Kaikyuu   階級      class (of a grouping)       PanelKaikyuu (the class panel)
+//   Haba      幅        width                       PanelKaikyuuHaba, EditKaikyuuHaba (class width)
+//   Atai      値        value                       PanelKaikyuuAtai, EditKaikyuuAtai (class value
+//                                                   on which one class is centred)
+//   Houshiki  方式      method (quartile method)    MenuHoushiki (menu 計算方式), MenuH1..MenuH6
+//                                                   (H = Houshiki), MenuHelpHoushiki,
+//                                                   MemoHoushiki and ImageHoushiki (the method
+//                                                   help page and its picture)
+//   Hyouji    表示      display, showing            MenuHelpHyouji, MemoHyouji (the help page
+//                                                   使い方, how to use the program)
+//   Hige      ひげ      whisker                     MenuHige (whiskers to the fences or the ends)
+//   Shikiri   仕切り    divider                     MenuFileShikiri1, MenuFileShikiri2 (separator
+//                                                   lines in the File menu)
+//
+// Handlers are named control + event (MemoHyouhonClick, MenuH6Click serves all
+// six method items).
 #include "app/FigureStack.h"
 #include "data/ColumnReading.h"
 #include "data/TableState.h"
@@ -24,8 +51,11 @@ class QTextEdit;
 class QTimer;
 class TAlignLayout;
 class TComparisonView;
+class TColumnNameRow;
 class TDefaultButtons;
 class TFigureWords;
+class TMissingReport;
+class TMemoFile;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -50,11 +80,14 @@ public:
     TPanel* PanelHyouhon;  // its caption holds the file title
     QLabel* LabelHyouhon;
     QPlainTextEdit* MemoHyouhon;
+    QLabel* LabelEncoding;  // the memo's encoding and line breaks, beside the menus
+    std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
+    TColumnNameRow* ColumnNameRow;  // the heading's names above the spin edit
     QTextEdit* MemoHoushiki;
     QTextEdit* MemoHyouji;
     TPanel* PanelPicture;
@@ -66,6 +99,7 @@ public:
     TPanel* PanelBunpu;
     QLabel* LabelBunpu;
     TStringGrid* StringGridData;
+    TMissingReport* MissingReport;  // under the table: what the reading skipped
     TPanel* PanelKaikyuu;
     TPanel* PanelKaikyuuHaba;
     QLineEdit* EditKaikyuuHaba;
@@ -169,6 +203,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+    // The sample save; false when nothing was written.
+    bool SaveSamples();
+    // Asks before the memo's edited text is thrown away; false to keep it.
+    bool MayReplaceMemo();
 
     // The comparison of columns (FormMainComparison.cpp). While it is shown,
     // DrawFigure draws it in place of the figure.
@@ -192,7 +230,6 @@ signals:
     void StartedUp();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -213,5 +250,5 @@ private:
     TDefaultButtons* defaultButtons_;
     TFigureStack figureStack_;
     TFigureWords* figureWords_ = nullptr;  // a child of the figure surface
-    bool startUpPending_ = true;
+    const double scale_;  // the layout scale the window was made at
 };

@@ -1,10 +1,12 @@
 // The main window's layout: controls, fonts, menus, tab order and wiring.
 #include "app/FormMain.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
 #include "app/ComparisonView.h"
+#include "app/ColumnNameRow.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
 #include "app/FileDrop.h"
@@ -12,6 +14,8 @@
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/LayoutScale.h"
+#include "app/MissingReport.h"
+#include "app/MemoFile.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -23,6 +27,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +94,7 @@ QAction* Separator(QMenu* menu, const QString& name)
 
 }  // namespace
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), scale_(LayoutScale())
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Tovari"));
@@ -101,17 +106,19 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent)
     new TFileDrop(this);
     NameControls();
 
-    ScaleLaidOutControls(ClientArea, LayoutScale());
+    ScaleLaidOutControls(ClientArea, scale_);
     resize(Scaled(kClientWidth), Scaled(kClientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(CentredWindowPosition(screen->availableGeometry(), size()));
 
-    // Armed now, started by the first show: the start-up step runs once the
-    // window is on the screen.
+    // Armed now, started by the first paint of the method picture: the user
+    // sees the picture for a moment before the start-up step covers it with
+    // the first figure.
     TimerCreate = Named(new QTimer(this), QStringLiteral("TimerCreate"));
     TimerCreate->setInterval(1);
     TimerCreate->setSingleShot(true);
     connect(TimerCreate, &QTimer::timeout, this, [this] { RunGuarded([this] { TimerCreateTimer(); }); });
+    new TAfterFirstPaint(ImageHoushiki, [this] { TimerCreate->start(); });
 }
 
 TFormMain::~TFormMain() = default;
@@ -162,7 +169,15 @@ void TFormMain::CreateDataPane()
     MemoHyouhon->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the next control, as in every field of the window.
     MemoHyouhon->setTabChangesFocus(true);
-    MemoHyouhon->setPlainText(BuiltInSampleText());
+    // The memo's file format, out of the way at the right end of the menu bar.
+    LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
+    LabelEncoding->setContentsMargins(0, 0, 8, 0);
+    LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
+    LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
+    LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
+    menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
+    MemoFile = std::make_unique<TMemoFile>(MemoHyouhon, LabelEncoding);
+    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
     PanelColumn->hide();
@@ -184,7 +199,10 @@ void TFormMain::CreateDataPane()
     SpinEditColumn->SetValue(1);
     PanelRetsu->SetCaptionRoomFor(SpinEditColumn);
 
+    ColumnNameRow = new TColumnNameRow(PanelColumn, PanelRetsu, SpinEditColumn, PanelHyouhon->Aligned());
+
     PanelColumn->Aligned().Add(RadioGroupHenkan, TAlign::Top);
+    PanelColumn->Aligned().Add(ColumnNameRow, TAlign::Top);
     PanelColumn->Aligned().Add(PanelRetsu, TAlign::Top);
     PanelHyouhon->Aligned().Add(LabelHyouhon, TAlign::Top);
     PanelHyouhon->Aligned().Add(PanelColumn, TAlign::Bottom);
@@ -248,8 +266,13 @@ void TFormMain::CreateTablePane()
 
     PanelKaikyuu->Aligned().Add(PanelKaikyuuHaba, TAlign::Top);
     PanelKaikyuu->Aligned().Add(PanelKaikyuuAtai, TAlign::Top);
+    MissingReport = new TMissingReport(PanelBunpu);
+    MissingReport->setFont(FormFont());
+    MissingReport->setGeometry(1, 425, 258, 40);
+
     PanelBunpu->Aligned().Add(LabelBunpu, TAlign::Top);
     PanelBunpu->Aligned().Add(PanelKaikyuu, TAlign::Bottom);
+    PanelBunpu->Aligned().Add(MissingReport, TAlign::Bottom);
     PanelBunpu->Aligned().Add(StringGridData, TAlign::Client);
 }
 
@@ -305,9 +328,9 @@ void TFormMain::SetTabOrders()
     // Pane by pane in the layout's tab order: data pane, usage page, method
     // page, picture-range panel, table pane.
     QWidget* const chain[] = {
-        MemoHyouhon,       RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), ButtonColumn, SpinEditColumn,
-        MemoHyouji,        MemoHoushiki,              EditMin,                   EditMax,      ButtonPicture,
-        StringGridData,    EditKaikyuuHaba,           EditKaikyuuAtai,           ButtonChange,
+        MemoHyouhon,    RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), ColumnNameRow->Combo(), ButtonColumn,
+        SpinEditColumn, MemoHyouji,                MemoHoushiki,              EditMin,              EditMax,
+        ButtonPicture,  StringGridData,            EditKaikyuuHaba,           EditKaikyuuAtai,      ButtonChange,
     };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);

@@ -365,7 +365,7 @@ void DrawQuartileTable(QPainter& painter, int top, const char* quartile, const Q
 QStringList UsagePageLines() { return BuildLines(kUsageLines); }
 QStringList MethodPageLines() { return BuildLines(kMethodLines); }
 
-QImage MethodPicture()
+QImage TypesetMethodPicture()
 {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -39,9 +39,8 @@ int Scaled(int pixels)
     return std::max(1, Times(pixels, scale));
 }
 
-QRect Unscaled(const QRect& bounds)
+QRect Unscaled(const QRect& bounds, double scale)
 {
-    const double scale = CurrentScale();
     if (scale == 1.0)
         return bounds;
     auto back = [scale](int pixels) { return int(std::lround(pixels / scale)); };

@@ -13,8 +13,8 @@ void SetLayoutScale(double scale);
 // A length in pixels at the layout scale (exact at scale 1, at least 1).
 int Scaled(int pixels);
 
-// Bounds at the layout scale taken back to exact pixels.
-QRect Unscaled(const QRect& bounds);
+// Bounds at `scale` taken back to exact pixels.
+QRect Unscaled(const QRect& bounds, double scale);
 
 // Scales the bounds of every control laid out by hand below `root` (Qt's
 // own parts of a control and controls in a Qt layout follow their owner).

@@ -1,5 +1,7 @@
 #include "app/RadioGroup.h"
 
+#include "app/RadioItem.h"
+
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -11,7 +13,7 @@ TRadioGroup::TRadioGroup(QWidget* parent, const QString& caption, const QStringL
     grid->setSpacing(0);
     const int rows = (int(items.size()) + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
-        auto* item = new QRadioButton(items.at(i), this);
+        auto* item = new TRadioItem(items.at(i), this);
         item->setAutoExclusive(false);
         grid->addWidget(item, i % rows, i / rows);
         items_.push_back(item);

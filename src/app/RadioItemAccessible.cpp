@@ -15,10 +15,11 @@ QAbstractButton* TRadioItemAccessible::item() const
 
 QString TRadioItemAccessible::text(QAccessible::Text t) const
 {
-    QString text = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && text.isEmpty())
-        text = item()->text().remove(u'&');
-    return text;
+    // Its own caption, not the group's title that Qt would take for a
+    // control inside a group box.
+    if (t == QAccessible::Name && item()->accessibleName().isEmpty())
+        return item()->text().remove(u'&');
+    return QAccessibleWidget::text(t);
 }
 
 QAccessible::State TRadioItemAccessible::state() const

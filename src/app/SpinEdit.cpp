@@ -1,5 +1,6 @@
 #include "app/SpinEdit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -56,4 +57,14 @@ int TSpinEdit::valueFromText(const QString& text) const
 {
     int value = 0;
     return ParseInteger(text, value) ? value : minimum();
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    // A click on the panel's button takes the focus before the button reads
+    // the value; the text must still be the one typed, as it is for Enter.
+    const QString typed = lineEdit()->text();
+    QSpinBox::focusOutEvent(event);
+    if (lineEdit()->text() != typed)
+        lineEdit()->setText(typed);
 }

@@ -7,6 +7,7 @@
 #include "runtime/TovariError.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -17,17 +18,26 @@ constexpr std::size_t MaxLineBytes = 4096;
 
 std::vector<std::string> MemoLines(std::string_view text)
 {
+    const char* const end = text.data() + text.size();
+    // The next CR and the next LF at or after `from` (end when there is none),
+    // each looked up again only once the reading has passed it.
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, std::min(i - start, MaxLineBytes)));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char* start = text.data();
+    const char* cr = next(start, '\r');
+    const char* lf = next(start, '\n');
+    while (start != end) {
+        const char* stop = std::min(cr, lf);
+        lines.emplace_back(start, std::min(static_cast<std::size_t>(stop - start), MaxLineBytes));
+        // A text that ends in a line break has no further line.
+        if (stop == end) break;
+        start = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
+        if (cr < start) cr = next(start, '\r');
+        if (lf < start) lf = next(start, '\n');
     }
-    // A text that ends in a line break has no further line.
-    if (start < text.size())
-        lines.emplace_back(text.substr(start, std::min(text.size() - start, MaxLineBytes)));
     return lines;
 }
 

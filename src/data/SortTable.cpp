@@ -3,14 +3,20 @@
 #include "runtime/Checked.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace {
 
 // Insertion sort with row 0 as the key's place, merging equal values as it
 // goes. Rows 1..i-1 are always strictly ordered, so the place where the
 // row-by-row scan toward row 1 would stop (the last row that equals the key or
 // lies on the key's near side) is found by a binary search, and the rows the
-// scan would pass move up one place in one block: the same table, without the
-// quadratic number of comparisons and single-row moves.
-void SortRows(TTableState& s)
+// scan would pass move up one place in one block. Raises the overflow error
+// at the first merge whose frequency sum does not fit, the rows left as far
+// as it got.
+void InsertionSortRows(TTableState& s)
 {
     auto& rows = s.Rows;
     const bool descending = s.Descending;
@@ -37,4 +43,57 @@ void SortRows(TTableState& s)
             ++i;
         }
     }
+}
+
+bool SumFits(std::int32_t a, std::int32_t b)
+{
+    return b >= 0 ? a <= std::numeric_limits<std::int32_t>::max() - b
+                  : a >= std::numeric_limits<std::int32_t>::min() - b;
+}
+
+}  // namespace
+
+// The same table as InsertionSortRows, without moving whole rows: the row
+// numbers are ordered (a binary insertion sort of one byte each, equal
+// values keeping their order of input), then each run of equal values
+// becomes its first row with the frequencies added in input order, as the
+// merges of the insertion sort add them. What the insertion sort leaves
+// behind is left too: row 0 and the rows freed by merging hold the last
+// input row. A sum that does not fit is left to the insertion sort itself,
+// which raises the error where it meets it.
+void SortRows(TTableState& s)
+{
+    const int count = s.RowCount;
+    if (count == 0) return;
+    const auto& rows = s.Rows;
+    const bool descending = s.Descending;
+    auto before = [&](std::uint8_t a, std::uint8_t b) {
+        return descending ? rows[b].Value < rows[a].Value : rows[a].Value < rows[b].Value;
+    };
+
+    std::array<std::uint8_t, 256> order;
+    for (int i = 1; i <= count; ++i) {
+        const auto row = static_cast<std::uint8_t>(i);
+        // After every earlier row of the same value.
+        const auto place = std::upper_bound(order.begin(), order.begin() + (i - 1), row, before);
+        std::copy_backward(place, order.begin() + (i - 1), order.begin() + i);
+        *place = row;
+    }
+
+    std::array<TClassRow, 256> sorted;
+    int kept = 0;
+    for (int j = 0; j < count; ++j) {
+        const TClassRow& row = rows[order[j]];
+        if (kept > 0 && sorted[kept].Value == row.Value) {
+            if (!SumFits(sorted[kept].Freq, row.Freq)) return InsertionSortRows(s);
+            sorted[kept].Freq += row.Freq;
+        } else {
+            sorted[++kept] = row;
+        }
+    }
+    const TClassRow last = rows[count];
+    std::copy(sorted.begin() + 1, sorted.begin() + kept + 1, s.Rows.begin() + 1);
+    std::fill(s.Rows.begin() + kept + 1, s.Rows.begin() + count + 1, last);
+    s.Rows[0] = last;
+    s.RowCount = static_cast<std::uint8_t>(kept);
 }

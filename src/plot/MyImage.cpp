@@ -218,14 +218,17 @@ std::string EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t 
     PutLe32(out, 3780);
     PutLe32(out, 0);
     PutLe32(out, 0);
-    for (std::uint32_t row = height; width > 0 && row-- > 0;) {
+    // Rows bottom-up, written in place; the padding stays zero.
+    out.resize(headerBytes + dataBytes);
+    char* rowStart = out.data() + headerBytes;
+    for (std::uint32_t row = height; width > 0 && row-- > 0; rowStart += rowBytes) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(row)));
+        char* byte = rowStart;
         for (std::uint32_t col = 0; col < width; ++col) {
-            out.push_back(char(qBlue(line[col])));
-            out.push_back(char(qGreen(line[col])));
-            out.push_back(char(qRed(line[col])));
+            *byte++ = char(qBlue(line[col]));
+            *byte++ = char(qGreen(line[col]));
+            *byte++ = char(qRed(line[col]));
         }
-        for (std::uint32_t pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
     }
     return out;
 }

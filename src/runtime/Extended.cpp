@@ -6,15 +6,13 @@
 #include <cfloat>
 #include <cmath>
 
-double StoreDouble(Extended x)
+void RaiseStoreError(Extended x)
 {
     if (std::isnan(x)) throw TovariError::FloatInvalid();
-    const double d = static_cast<double>(x);
-    if (std::isinf(d)) throw TovariError::FloatOverflow();
-    return d;
+    throw TovariError::FloatOverflow();
 }
 
-Extended Divide(Extended a, Extended b)
+Extended CheckedDivide(Extended a, Extended b)
 {
     if (std::isnan(a) || std::isnan(b)) throw TovariError::FloatInvalid();
     if (b == 0) {

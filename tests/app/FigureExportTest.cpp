@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -177,4 +178,27 @@ TEST(FigureSaveFilters, SuffixOfAFilterIsItsOneExtension)
     };
     for (const Case& c : cases)
         EXPECT_EQ(SuffixOfFilter(QString::fromUtf8(c.filter)).toStdString(), c.suffix) << c.filter;
+}
+
+// The start-up figure has no overlapping labels (two equal labels at one
+// place are one label): every label stands centred on its value, as before.
+TEST_F(FormMainTest, StartUpFigureKeepsEveryLabelAtItsValue)
+{
+    ASSERT_FALSE(form->Horizontal);
+    std::map<std::string, double> valueOf{{FormatFixed2(form->Mean, 4), form->Mean}};
+    for (int k = 0; k <= 6; ++k)
+        valueOf[FormatFixed2(form->Summary[k].Value, 4)] = form->Summary[k].Value;
+    int labels = 0;
+    for (const TVectorItem& item : form->MyImage->Drawn().Items) {
+        if (item.Kind != TVectorItem::TKind::Text || item.Points != 9)
+            continue;
+        ++labels;
+        ASSERT_EQ(valueOf.count(item.Text), 1u) << item.Text;
+        // The figure leaves the histogram's transform, whose value scale
+        // both panels share.
+        std::int32_t X, Y;
+        form->MyImage->ToScreen(0, valueOf[item.Text], X, Y);
+        EXPECT_EQ(item.TopLeft.y() + item.Extent.height() / 2, Y) << item.Text;
+    }
+    EXPECT_EQ(labels, 1 + 7 + 7);
 }

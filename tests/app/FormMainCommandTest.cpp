@@ -8,6 +8,7 @@
 #include "plot/MyImage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,22 +78,29 @@ TEST_F(FormMainTest, DistributionChoiceReadsValueAndFrequencyPairs)
                           }));
 }
 
+struct TypedColumnCase {
+    const char* typed;
+    std::vector<std::string> boxes;
+    bool refused;  // the panel stays, nothing is read
+    int sampleColumn;
+    const char* firstValue;
+};
+
+// The built-in memo has two columns, so the spin range is 1 to 2.
+const TypedColumnCase kTypedColumns[] = {
+    {"abc", {}, false, 1, "  123.90"},  // no integer: the minimum
+    {"2", {}, false, 2, "   67.10"},
+    {"0", {}, false, 0, "  123.90"},  // a table: first entry the value, second the frequency
+    // Above the spin range, read as typed: no line has a fifth entry, the
+    // table is empty and the summary divides 0 by 0.
+    {"5", {"error: 不正な浮動小数点数演算命令."}, false, 5, ""},
+    {"300", {"error: 範囲チェックエラー."}, true, 1, "  123.90"},
+    {"-1", {"error: 範囲チェックエラー."}, true, 1, "  123.90"},
+};
+
 TEST_F(FormMainTest, SpinEditTakesAnyTypedText)
 {
-    struct Case {
-        const char* typed;
-        std::vector<std::string> boxes;
-        int sampleColumn;
-        const char* firstValue;
-    };
-    const Case cases[] = {
-        {"abc", {}, 1, "  123.90"},  // no integer: the minimum
-        {"2", {}, 2, "   67.10"},
-        {"0", {}, 0, "  123.90"},  // a table: first entry the value, second the frequency
-        {"300", {"error: 範囲チェックエラー."}, 1, "  123.90"},
-        {"-1", {"error: 範囲チェックエラー."}, 1, "  123.90"},
-    };
-    for (const Case& c : cases) {
+    for (const TypedColumnCase& c : kTypedColumns) {
         SCOPED_TRACE(c.typed);
         ReadSamples(1);
         form->MenuMove->trigger();
@@ -103,9 +111,40 @@ TEST_F(FormMainTest, SpinEditTakesAnyTypedText)
         EXPECT_EQ(form->SampleColumn, c.sampleColumn);
         EXPECT_EQ(Cell(0, 1), c.firstValue);
         // A refused value hides nothing.
-        EXPECT_EQ(form->PanelRetsu->isVisible(), !c.boxes.empty());
+        EXPECT_EQ(form->PanelRetsu->isVisible(), c.refused);
     }
     EXPECT_EQ(Cell(1, 1), "    2");
+}
+
+// Typed with the keyboard, then confirmed by Enter or by a mouse click on the
+// button, which first takes the focus from the spin edit: both read the same.
+TEST_F(FormMainTest, SpinEditTypedTextSurvivesTheFocusMovingToTheButton)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const bool byMouse : {false, true}) {
+        for (const TypedColumnCase& c : kTypedColumns) {
+            SCOPED_TRACE(std::string(c.typed) + (byMouse ? " clicked" : " entered"));
+            ReadSamples(1);
+            form->MenuMove->trigger();
+            form->RadioGroupHenkan->Item(1)->click();
+            form->SpinEditColumn->setFocus();
+            form->SpinEditColumn->selectAll();
+            QTest::keyClicks(form->SpinEditColumn, QString::fromUtf8(c.typed));
+            ASSERT_EQ(form->SpinEditColumn->Text(), QString::fromUtf8(c.typed));
+            if (byMouse) {
+                QTest::mousePress(form->ButtonColumn, Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), form->ButtonColumn) << "the press moved no focus";
+                QTest::mouseRelease(form->ButtonColumn, Qt::LeftButton);
+            } else {
+                QTest::keyClick(form->SpinEditColumn, Qt::Key_Return);
+            }
+            EXPECT_EQ(seam.Take(), c.boxes);
+            EXPECT_EQ(form->SampleColumn, c.sampleColumn);
+            EXPECT_EQ(Cell(0, 1), c.firstValue);
+            EXPECT_EQ(form->PanelRetsu->isVisible(), c.refused);
+        }
+    }
 }
 
 TEST_F(FormMainTest, EnterClicksTheFirstShownDefaultButton)
@@ -291,6 +330,59 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_EQ(form->PlotTo, 137);
     EXPECT_TRUE(form->PanelPicture->isHidden());
     EXPECT_NE(form->MyImage->Canvas(), before);
+}
+
+// With classes formed, the default ends lie one width beyond the first and
+// last class: 120 and 145 for width 5 on the built-in data, 145 and 120 in
+// descending order (width -5). A range may reach them or lie beyond them.
+// Each attempt is judged against those defaults, not against the range
+// drawn after the previous attempt.
+TEST_F(FormMainTest, PictureRangeWithClassesMayWidenOrKeepTheDefaultEnds)
+{
+    struct Attempt {
+        double from;
+        double to;
+        bool accepted;
+    };
+    struct Case {
+        const char* width;
+        std::vector<Attempt> attempts;
+    };
+    const Case cases[] = {
+        {"5", {{110, 150, true}, {115, 146, true}, {120, 145, true}, {121, 145, false}, {120, 144, false},
+               {119, 146, true}}},
+        {"-5", {{150, 110, true}, {146, 115, true}, {145, 120, true}, {144, 120, false}, {145, 121, false},
+                {146, 119, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        form->MenuClass->trigger();
+        form->EditKaikyuuHaba->setText(QString::fromUtf8(c.width));
+        form->EditKaikyuuAtai->setText(QStringLiteral("0"));
+        form->ButtonChange->click();
+        ASSERT_EQ(form->RowCount, 4);
+        double from = form->PlotFrom;
+        double to = form->PlotTo;
+        for (const Attempt& a : c.attempts) {
+            SCOPED_TRACE(std::to_string(a.from) + " " + std::to_string(a.to));
+            form->MenuPicture->trigger();
+            form->EditMin->setText(QString::number(a.from));
+            form->EditMax->setText(QString::number(a.to));
+            const QImage before = form->MyImage->Canvas().copy();
+            form->ButtonPicture->click();
+            if (a.accepted) {
+                from = a.from;
+                to = a.to;
+            } else {
+                EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 不適切な範囲です"});
+            }
+            EXPECT_EQ(form->PlotFrom, from);
+            EXPECT_EQ(form->PlotTo, to);
+            EXPECT_EQ(form->PanelPicture->isHidden(), a.accepted);
+            // Every accepted range differs from the one before it.
+            EXPECT_EQ(form->MyImage->Canvas() != before, a.accepted) << "drawn only when accepted";
+        }
+    }
 }
 
 TEST_F(FormMainTest, FigureSwitchesRedrawFromMenuAndMouse)

@@ -2,6 +2,8 @@
 // what is read back.
 #include "FormMainFixture.h"
 
+#include "plot/MyImage.h"
+
 #include "app/BuiltInData.h"
 #include "app/Panel.h"
 #include "app/StringGrid.h"
@@ -16,24 +18,10 @@
 
 namespace {
 
-std::string FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll().toStdString();
-}
-
-void WriteBytes(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
-
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
 const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
-const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
+// The spreadsheet filter comes last, so the older filters keep their indexes.
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)", "表計算のデータ (*.csv *.tsv)"};
 
 // A request as one line, so that one comparison shows every field.
 std::string Describe(const TFileRequest& r)
@@ -102,7 +90,7 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
     EXPECT_EQ(GridRows(), startTable);
 }
 
-TEST_F(FormMainFileTest, OpenAndSaveConvertCodePageAndLineBreaks)
+TEST_F(FormMainFileTest, MixedLineBreaksAreSavedInTheStyleOfTheFirst)
 {
     const QString mixed = PathOf("mixed.txt");
     // "表" is 0x95 0x5C in code page 932; LF, CR and CR LF all break lines.
@@ -117,7 +105,7 @@ TEST_F(FormMainFileTest, OpenAndSaveConvertCodePageAndLineBreaks)
     seam.Answer(copy);
     form->MenuSave->trigger();
     EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("mixed"));
-    EXPECT_EQ(FileBytes(copy), "1\r\n2\r\n3\r\n\x95\x5c 4\r\n\r\n5");
+    EXPECT_EQ(FileBytes(copy), "1\n2\n3\n\x95\x5c 4\n\n5");
 }
 
 TEST_F(FormMainFileTest, TableSaveWritesTheGridAsItStands)
@@ -185,6 +173,40 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSquareAroundTheOrigin)
     EXPECT_TRUE(request.SuffixFollowsFilter);
     EXPECT_EQ(FileBytes(figure).substr(0, 2), "BM");
     EXPECT_EQ(QImage(figure).size(), QSize(600, 600));
+}
+
+// The figure save writes the surface as it stands: it draws nothing first,
+// and a table of one to three rows, which has no figure, still saves the
+// surface. Blackening the surface shows which pixels the file took.
+TEST_F(FormMainFileTest, FigureSaveWritesTheSurfaceAsShownWithoutDrawingAgain)
+{
+    struct Case {
+        const char* memo;  // read as a distribution table; empty: the built-in samples
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"1 2\n2 2\n3 2\n", {"message: 階級が３個以下しかありません"}},
+        {"5 4\n", {"message: 階級が３個以下しかありません"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo);
+        if (*c.memo) {
+            SetMemo(QString::fromUtf8(c.memo));
+            ReadTable();
+        }
+        EXPECT_EQ(seam.Take(), c.boxes);
+        form->MyImage->Fill(Qt::black);
+        const QString figure = PathOf(("figure" + std::to_string(++n) + ".bmp").c_str());
+        seam.Answer(figure);
+        form->MenuBmp->trigger();
+        OnlyDialog("save");
+        const QImage file(figure);
+        ASSERT_EQ(file.size(), QSize(600, 600));
+        EXPECT_EQ(file.pixel(300, 300) & 0xffffff, 0u) << "the surface was drawn again";
+        EXPECT_EQ(file.pixel(300, 20) & 0xffffff, 0u);
+    }
 }
 
 TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)

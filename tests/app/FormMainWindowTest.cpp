@@ -37,7 +37,70 @@ bool HasBlackPixel(const QImage& image)
     return false;
 }
 
+// Writes down, in order, each paint of the method picture and each run of the
+// start-up step (seen as the start-up timer's tick, after the step's own
+// handler).
+class StartUpLog : public QObject {
+public:
+    explicit StartUpLog(TFormMain& form) : form_(form)
+    {
+        form.ImageHoushiki->installEventFilter(this);
+        connect(form.TimerCreate, &QTimer::timeout, this, [this] {
+            entries.push_back(form_.MyImage ? "step" : "step without figure");
+        });
+    }
+
+    std::vector<std::string> entries;
+    int repaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (entries.empty())
+                entries.push_back("picture painted");
+            else
+                ++repaints;
+        }
+        return false;
+    }
+
+private:
+    TFormMain& form_;
+};
+
 }  // namespace
+
+// The method picture is painted before the start-up step covers it, and the
+// step runs once: neither a repaint nor hiding and showing the window again
+// runs it a second time.
+TEST_F(FormMainTest, StartUpStepRunsOnceAfterTheFirstPaint)
+{
+    TFormMain fresh;
+    StartUpLog log(fresh);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.MyImage != nullptr; }));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"picture painted", "step"}));
+
+    const TMyImage* const figure = fresh.MyImage;
+    fresh.MemoHyouhon->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n"));  // a second step would read it
+    // Hidden and shown again, enlarged (the picture shows in the margin
+    // beyond the figure), and the picture brought to the front by the
+    // method help page: each paints the picture again, none runs the step.
+    fresh.hide();
+    QTest::qWait(20);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.resize(fresh.size() + QSize(100, 80));
+    QTest::qWait(20);
+    fresh.MenuHelpHoushiki->trigger();
+    QTest::qWait(20);
+    EXPECT_GT(log.repaints, 0);
+    EXPECT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(fresh.MyImage, figure);
+    EXPECT_FALSE(fresh.TimerCreate->isActive());
+    EXPECT_EQ(fresh.RowCount, 35);
+}
 
 TEST_F(FormMainTest, StartUpReadsTheBuiltInSamplesIntoTableAndFigure)
 {

@@ -133,6 +133,15 @@ int TextInkIn(const QImage& image, const QRect& region)
 
 }  // namespace
 
+// The program shows the picture as stored; it must be the one that the
+// typesetting gives today (scripts/method-picture.sh writes it anew).
+TEST(MethodPicture, StoredPictureIsTheTypesetOne)
+{
+    const QImage stored = MethodPicture();
+    ASSERT_FALSE(stored.isNull()) << "stored picture missing from the program";
+    EXPECT_TRUE(stored == TypesetMethodPicture()) << "run scripts/method-picture.sh";
+}
+
 TEST(MethodPicture, IsBlackOnWhiteAtTheLayoutSize)
 {
     const QImage picture = MethodPicture();

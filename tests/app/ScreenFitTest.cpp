@@ -67,14 +67,14 @@ TEST(LayoutScale, ScalesLengthsAndBoundsAtTheChosenScale)
 {
     EXPECT_EQ(LayoutScale(), 1.0);
     EXPECT_EQ(Scaled(615), 615);
-    EXPECT_EQ(Unscaled(QRect(482, 0, 595, 615)), QRect(482, 0, 595, 615));
+    EXPECT_EQ(Unscaled(QRect(482, 0, 595, 615), 1.0), QRect(482, 0, 595, 615));
 
     SetLayoutScale(0.93);
     EXPECT_EQ(Scaled(16), 15);    // 14.88
     EXPECT_EQ(Scaled(1077), 1002);  // 1001.61
     EXPECT_EQ(Scaled(1), 1);      // never vanishes
     EXPECT_EQ(Scaled(0), 0);
-    EXPECT_EQ(Unscaled(QRect(448, 0, 553, 572)), QRect(482, 0, 595, 615));
+    EXPECT_EQ(Unscaled(QRect(448, 0, 553, 572), 0.93), QRect(482, 0, 595, 615));
     SetLayoutScale(1.0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 struct SortCase {
@@ -154,6 +155,21 @@ static void RowByRowSort(TTableState& s)
     }
 }
 
+// Every field of the table's rows and of the work row, with the sign of a
+// zero.
+static void ExpectSameRows(const TTableState& got, const TTableState& want, int round)
+{
+    ASSERT_EQ(got.RowCount, want.RowCount) << "round " << round;
+    for (int r = 0; r <= want.RowCount; ++r) {
+        const TClassRow& g = got.Rows[r];
+        const TClassRow& w = want.Rows[r];
+        EXPECT_TRUE(g.Value == w.Value && std::signbit(g.Value) == std::signbit(w.Value) && g.Freq == w.Freq &&
+                    g.RankLow == w.RankLow && g.RankHigh == w.RankHigh)
+            << "round " << round << ", row " << r << ": " << g.Value << " " << g.Freq << " " << g.RankLow
+            << " rather than " << w.Value << " " << w.Freq << " " << w.RankLow;
+    }
+}
+
 TEST(SortRows, GivesTheRowsOfTheRowByRowInsertionSort)
 {
     std::uint32_t seed = 12345;
@@ -163,14 +179,31 @@ TEST(SortRows, GivesTheRowsOfTheRowByRowInsertionSort)
         s.RowCount = static_cast<std::uint8_t>(next() % 256);
         s.Descending = next() % 2 == 0;
         const std::uint32_t distinct = 1 + next() % 40;  // few values: many merges
-        for (int r = 1; r <= s.RowCount; ++r) {
+        for (int r = 0; r < 256; ++r) {
             s.Rows[r].Value = static_cast<double>(next() % distinct) - distinct / 2.0;
+            // Zeros of both signs are one value; the first one read stays.
+            if (s.Rows[r].Value == 0 && next() % 2 == 0) s.Rows[r].Value = -0.0;
             s.Rows[r].Freq = static_cast<std::int32_t>(next() % 7) - 2;
+            // Ranks as an earlier summary left them: they travel with their row.
+            s.Rows[r].RankLow = static_cast<std::int32_t>(next() % 1000);
+            s.Rows[r].RankHigh = static_cast<std::int32_t>(next() % 1000);
         }
         TTableState expected = s;
         RowByRowSort(expected);
         SortRows(s);
-        ASSERT_EQ(s.RowCount, expected.RowCount) << "round " << round;
-        EXPECT_EQ(TableRows(s), TableRows(expected)) << "round " << round;
+        ExpectSameRows(s, expected, round);
+        if (HasFailure()) break;
     }
+}
+
+// An overflow leaves the rows as the insertion sort had them when it met
+// the merge that does not fit: rows before it sorted, the rest as read.
+TEST(SortRows, OverflowLeavesTheRowsWhereTheMergeStopped)
+{
+    TTableState s = FrequencyTable({{5, INT_MAX}, {3, 1}, {5, 1}, {1, 1}});
+    EXPECT_EQ(ErrorMessageOf([&] { SortRows(s); }), "整数のオーバーフロー");
+    EXPECT_EQ(s.RowCount, 4);
+    EXPECT_EQ(TableRows(s), (TRowList{{3, 1}, {5, INT_MAX}, {5, 1}, {1, 1}}));
+    EXPECT_EQ(s.Rows[0].Value, 5);
+    EXPECT_EQ(s.Rows[0].Freq, 1);
 }

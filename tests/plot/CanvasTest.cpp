@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,46 @@ TEST(Canvas, LinesLeaveOutTheirEndPixel)
         EXPECT_TRUE(IsWhite(canvas, c.to.x(), c.to.y()));
         const QPoint d = c.to - c.from;
         EXPECT_EQ(CountInk(canvas), std::max(std::abs(d.x()), std::abs(d.y())));
+    }
+}
+
+// Slanted lines in all eight directions: each step along the longer axis
+// takes the pixel nearest to the exact line, a half going to the larger
+// coordinate; the start pixel is drawn and the end pixel left out. The
+// pixels are worked out by hand from y = y0 + k * dy / dx.
+TEST(Canvas, SlantedLinesTakeTheNearestPixelOfEachStep)
+{
+    struct Case {
+        QPoint from, to;
+        std::vector<QPoint> pixels;
+    };
+    const Case cases[] = {
+        {{10, 10}, {15, 12}, {{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 12}}},
+        {{15, 12}, {10, 10}, {{15, 12}, {14, 12}, {13, 11}, {12, 11}, {11, 10}}},
+        {{10, 12}, {15, 10}, {{10, 12}, {11, 12}, {12, 11}, {13, 11}, {14, 10}}},
+        {{15, 10}, {10, 12}, {{15, 10}, {14, 10}, {13, 11}, {12, 11}, {11, 12}}},
+        {{10, 10}, {12, 15}, {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {12, 14}}},
+        {{12, 15}, {10, 10}, {{12, 15}, {12, 14}, {11, 13}, {11, 12}, {10, 11}}},
+        {{12, 10}, {10, 15}, {{12, 10}, {12, 11}, {11, 12}, {11, 13}, {10, 14}}},
+        {{10, 15}, {12, 10}, {{10, 15}, {10, 14}, {11, 13}, {11, 12}, {12, 11}}},
+        // Halves: y 10.5 and 11.5 go down the screen, to 11 and 12.
+        {{10, 10}, {14, 12}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}}},
+        {{14, 12}, {10, 10}, {{14, 12}, {13, 12}, {12, 11}, {11, 11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << ","
+                                        << c.to.y());
+        TMyImage image(nullptr, QRect(0, 0, 30, 30));
+        UsePixelSpace(image);
+        image.Line(c.from.x(), c.from.y(), c.to.x(), c.to.y());
+        std::vector<QPoint> drawn;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (!IsWhite(image.Canvas(), x, y)) drawn.push_back(QPoint(x, y));
+        std::vector<QPoint> expected = c.pixels;
+        std::sort(expected.begin(), expected.end(),
+                  [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+        EXPECT_EQ(drawn, expected);
     }
 }
 

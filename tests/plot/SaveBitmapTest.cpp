@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <sys/resource.h>
 
@@ -86,6 +88,59 @@ TEST(SaveBitmap, WritesTheSquareAroundTheOriginAsA24BitBitmap)
     ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(20 + i, j); });
 }
 
+std::uint32_t Le32(const QByteArray& b, int at)
+{
+    return quint8(b[at]) | quint8(b[at + 1]) << 8 | quint8(b[at + 2]) << 16 | std::uint32_t(quint8(b[at + 3])) << 24;
+}
+
+// The file's bytes worked out from the bitmap format: a 14-byte file header
+// and a 40-byte information header, then the rows from the bottom up, each
+// pixel blue, green, red, each row padded with zeros to a multiple of 4.
+// Every pixel of the copied area has its own colour, so that an exchanged
+// channel, row or column shows.
+TEST(SaveBitmap, HeaderFieldsAndRowPaddingForEveryWidthModuloFour)
+{
+    QTemporaryDir dir;
+    for (int width : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        TMyImage image(nullptr, QRect(0, 0, 20, 20));  // origin (10, 10)
+        image.SetUnit(1);
+        image.ResetTransform();
+        for (int j = 0; j < height; ++j)
+            for (int i = 0; i < width; ++i) image.Canvas().setPixel(10 + i, 10 + j, qRgb(10 * i + 1, 10 * j + 2, 3));
+        const QString path = dir.filePath(QStringLiteral("w%1.bmp").arg(width));
+        image.SaveBitmap(path, 0, width, -height, 0);
+
+        const QByteArray b = ReadAll(path);
+        const int rowBytes = width * 3 + (4 - width * 3 % 4) % 4;
+        ASSERT_EQ(b.size(), 54 + rowBytes * height);
+        EXPECT_EQ(b.left(2), QByteArray("BM"));
+        EXPECT_EQ(Le32(b, 2), std::uint32_t(b.size()));  // file size
+        EXPECT_EQ(Le32(b, 6), 0u);                         // reserved
+        EXPECT_EQ(Le32(b, 10), 54u);                       // offset of the pixels
+        EXPECT_EQ(Le32(b, 14), 40u);                       // information header size
+        EXPECT_EQ(Le32(b, 18), std::uint32_t(width));
+        EXPECT_EQ(Le32(b, 22), std::uint32_t(height));     // positive: bottom-up
+        EXPECT_EQ(quint8(b[26]) | quint8(b[27]) << 8, 1);  // planes
+        EXPECT_EQ(quint8(b[28]) | quint8(b[29]) << 8, 24); // bits per pixel
+        EXPECT_EQ(Le32(b, 30), 0u);                        // no compression
+        const std::uint32_t imageSize = Le32(b, 34);
+        EXPECT_TRUE(imageSize == 0 || imageSize == std::uint32_t(rowBytes * height)) << imageSize;
+
+        QByteArray pixels;
+        for (int j = height - 1; j >= 0; --j) {
+            for (int i = 0; i < width; ++i) {
+                pixels.append(char(3));
+                pixels.append(char(10 * j + 2));
+                pixels.append(char(10 * i + 1));
+            }
+            pixels.append(QByteArray(rowBytes - width * 3, '\0'));
+        }
+        EXPECT_EQ(b.mid(54).toHex().toStdString(), pixels.toHex().toStdString());
+    }
+}
+
 TEST(SaveBitmap, ReversedBoundsMirrorTheCopy)
 {
     QTemporaryDir dir;
@@ -118,6 +173,34 @@ TEST(SaveBitmap, PartsBeyondTheSurfaceAreWhite)
     EXPECT_TRUE(IsBlack(file, 3, 100));
     EXPECT_TRUE(IsBlack(file, 596, 100));
     EXPECT_TRUE(IsWhite(file, 597, 100));
+}
+
+// Rows of a width whose bytes are not a multiple of four end in zero bytes
+// up to the next multiple; the pixels stay where they belong.
+TEST(SaveBitmap, NarrowRowsArePaddedWithZeros)
+{
+    QTemporaryDir dir;
+    TMyImage image(nullptr, QRect(0, 0, 100, 100));  // origin (50, 50), 60 pixels per unit
+    image.Fill(Qt::white);
+    QPainter(&image.Canvas()).fillRect(QRect(50, 40, 5, 10), QColor(10, 20, 30));
+    image.Canvas().setPixel(51, 47, qRgb(200, 100, 50));
+    struct Case {
+        int width;     // pixels
+        int rowBytes;  // three per pixel, padded
+    };
+    for (const Case c : {Case{1, 4}, Case{2, 8}, Case{3, 12}, Case{5, 16}}) {
+        SCOPED_TRACE("width " + std::to_string(c.width));
+        const QString path = dir.filePath(QStringLiteral("narrow%1.bmp").arg(c.width));
+        image.SaveBitmap(path, 0, c.width / 60.0, 0, 10 / 60.0);
+        const QByteArray bytes = ReadAll(path);
+        ASSERT_EQ(bytes.size(), 54 + c.rowBytes * 10);
+        for (int row = 0; row < 10; ++row)
+            for (int pad = 3 * c.width; pad < c.rowBytes; ++pad)
+                EXPECT_EQ(bytes[54 + row * c.rowBytes + pad], 0) << "row " << row << ", byte " << pad;
+        const QImage file = ReadBmp(path);
+        ASSERT_EQ(file.size(), QSize(c.width, 10));
+        ExpectCopy(file, image.Canvas(), [](int i, int j) { return QPoint(50 + i, 40 + j); });
+    }
 }
 
 TEST(SaveBitmap, BmpIsAppendedOnlyToNamesWithoutAnyPoint)

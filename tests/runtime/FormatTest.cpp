@@ -47,6 +47,11 @@ TEST(FormatFixed2, RoundsEighteenDigitExpansionHalfAwayFromZero)
         {1000.005, 8, " 1000.01"},  // 1000.004999999999995...: 18 digits give 1000.00500000000000
         {0.005, 4, "0.01"},      // 5.00000000000000010e-3
         {0.0049, 4, "0.00"},
+        // Below 0.001 the first significant digit lies past the rounding
+        // digit: however large, it rounds nothing up.
+        {0.0007, 4, "0.00"},
+        {0.00095, 8, "    0.00"},
+        {9e-10, 4, "0.00"},
         {9.999, 4, "10.00"},     // carry into a new digit
         {123.9, 8, "  123.90"},
         {-123.9, 8, " -123.90"},
@@ -64,6 +69,8 @@ TEST(FormatFixed2, ShowsNoMinusSignWhenTheRoundedValueIsZero)
     EXPECT_EQ(FormatFixed2(-0.0, 8), "    0.00");
     EXPECT_EQ(FormatFixed2(-0.004999, 4), "0.00");
     EXPECT_EQ(FormatFixed2(-0.005, 4), "-0.01");
+    EXPECT_EQ(FormatFixed2(-0.0006, 4), "0.00");
+    EXPECT_EQ(FormatFixed2(-0.0009, 8), "    0.00");
 }
 
 TEST(FormatFixed2, IsNeverCut)
