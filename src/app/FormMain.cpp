@@ -2,6 +2,7 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/ComparisonView.h"
 #include "app/ColumnNameRow.h"
 #include "app/MemoFile.h"
 #include "app/Cp932Text.h"
@@ -179,6 +180,7 @@ void TFormMain::ClearFigure()
 void TFormMain::LoadData()
 {
     ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
+    RowsGrouped = false;
     MissingReport->Show(ColumnReport, SampleColumn);
     ShowTable(2);
     ClearFigure();
@@ -221,7 +223,9 @@ void TFormMain::ShowTable(std::uint8_t Stage)
 void TFormMain::DrawFigure()
 {
     WorkingView->Follow();
-    if (!DrawFigureOn(*MyImage, *this))
+    if (Comparison->Shown())
+        Comparison->Draw(*MyImage, MemoLines(MemoBytes()), *this, RowsGrouped);
+    else if (!DrawFigureOn(*MyImage, *this))
         Message(kFewRows);
     else
         figureWords_->Drawn(*this);
@@ -245,6 +249,7 @@ void TFormMain::RadioGroupHenkanClick()
     if (item == 0) {
         SampleColumn = 0;
         PanelColumn->hide();
+        Comparison->SetShown(false);
         LoadData();
         return;
     }
@@ -261,6 +266,7 @@ void TFormMain::ButtonColumnClick()
     SampleColumn = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
     PanelRetsu->hide();
     PanelColumn->hide();
+    Comparison->SetShown(false);
     LoadData();
 }
 
@@ -291,6 +297,8 @@ void TFormMain::MenuH6Click(QAction* Sender)
     Sender->setChecked(true);
     Method = RangeChecked<std::uint8_t>(Sender->data().toInt());
     if (RowCount <= 3) {
+        if (Comparison->Shown())
+            DrawFigure();
         Message(kFewRows);
         return;
     }
@@ -327,6 +335,7 @@ void TFormMain::ChangeClasses()
         return;
     }
     MoveToClasses(*this);
+    RowsGrouped = true;
     SortTable();
 }
 
@@ -344,8 +353,10 @@ void TFormMain::MenuHigeClick()
     DrawFigure();
 }
 
-void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
+void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
+    if (Button == Qt::LeftButton && ReadColumnOfBox(X, Y))
+        return;
     if (Button == Qt::RightButton)
         FenceWhiskers = !FenceWhiskers;
     else
@@ -401,6 +412,7 @@ void TFormMain::MenuNewClick()
 {
     if (!MayReplaceMemo())
         return;
+    Comparison->SetShown(false);
     MemoFile->Clear();
     PanelColumn->show();
     PanelRetsu->hide();
@@ -427,6 +439,7 @@ void TFormMain::OpenData(std::optional<QString> path)
     }
     if (!path)
         return;
+    LeaveComparison();
     ShowFileTitle(*path);
     MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
     ClassWidth = 0.0;

@@ -52,6 +52,7 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class TAlignLayout;
+class TComparisonView;
 class TColumnNameRow;
 class TDefaultButtons;
 class TFigureWords;
@@ -128,6 +129,7 @@ public:
     QAction* MenuHige;
     QAction* MenuPicture;
     QAction* MenuViewShikiri;
+    QAction* MenuCompare;  // checkable: the columns side by side
     QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
@@ -189,6 +191,7 @@ public:
     void MenuHelpHoushikiClick();
     void MemoHoushikiClick();
     void ImageHoushikiClick();
+    void MenuCompareClick();
     void HelpEscape();
 
     // The processing chain and the file operations.
@@ -207,6 +210,16 @@ public:
     // Asks before the memo's edited text is thrown away; false to keep it.
     bool MayReplaceMemo();
 
+    // The comparison of columns (FormMainComparison.cpp). While it is shown,
+    // DrawFigure draws it in place of the figure.
+    std::unique_ptr<TComparisonView> Comparison;
+    // True while the table's rows are regrouped by the last class change,
+    // false while they are the values as read.
+    bool RowsGrouped = false;
+    // Hides the comparison and shows the figure of the table again.
+    void LeaveComparison();
+    // A left click on a box: that column is read into the table as samples.
+    bool ReadColumnOfBox(int X, int Y);
     // The figure that the figure area shows: what the saves, the copy and
     // the print take.
     TMyImage& ShownFigure();

@@ -5,6 +5,7 @@
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
+#include "app/ComparisonView.h"
 #include "app/ColumnNameRow.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
@@ -300,6 +301,8 @@ void TFormMain::CreateMenus()
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
     MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
+    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
+    Comparison = std::make_unique<TComparisonView>(MenuCompare);
     MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
@@ -357,6 +360,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
+    onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
     onTrigger(MenuHelpHoushiki, &TFormMain::MenuHelpHoushikiClick);
     for (QAction* item : MethodGroup->actions())

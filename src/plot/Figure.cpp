@@ -1,8 +1,8 @@
 #include "plot/Figure.h"
 
+#include "plot/BoxShape.h"
 #include "plot/Canvas.h"
 #include "plot/LabelLayout.h"
-#include "runtime/Checked.h"
 #include "runtime/Extended.h"
 #include "runtime/Format.h"
 
@@ -12,8 +12,6 @@
 
 namespace {
 
-// The reflection that lays the box plot down: (x, y) to (-y, -x).
-constexpr double kLayDownAngle = 2.356194490192345;  // 3*pi/4
 // The quarter turn that stands the histogram on the value axis.
 constexpr double kQuarterTurn = 1.5707963267948966;  // pi/2
 
@@ -44,37 +42,15 @@ QRect BarArea(const TCanvas& image, double freq, double from, double to)
 
 // Box-plot panel: x runs across the plot (-1..1 for the box), y is the value.
 // The mean's label is returned, to be drawn clear of the histogram's bars.
-TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double F, double lo, double hi)
+TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double F)
 {
     const auto& sum = s.Summary;
     image.Translate(5, -M);
     image.Scale(0.5, F);
     if (s.Horizontal) image.Reflect(kLayDownAngle);
 
-    image.RectLine(-1, 1, sum[2].Value, sum[4].Value);
-    image.Line(-1, sum[3].Value, 1, sum[3].Value);
-    image.Line(-0.5, lo, 0.5, lo);
-    image.Line(-0.5, hi, 0.5, hi);
-    image.Line(0, lo, 0, sum[2].Value);
-    image.Line(0, sum[4].Value, 0, hi);
+    DrawBoxShape(image, s);
 
-    if (s.FenceWhiskers) {
-        // One mark per row beyond a whisker end, whatever its frequency.
-        image.SetFontSize(4);
-        std::uint8_t i = 1;
-        while (i < sum[1].Pos) {
-            if (s.Rows[i].Freq > 0) image.TextAt("◯", 0, s.Rows[i].Value);
-            CheckedInc(i);
-        }
-        i = s.RowCount;
-        while (i > sum[5].Pos) {
-            if (s.Rows[i].Freq > 0) image.TextAt("◯", 0, s.Rows[i].Value);
-            CheckedDec(i);
-        }
-    }
-
-    image.SetFontSize(14);
-    image.TextAligned(0, 0, 0, s.Mean, "＋");
     image.SetFontSize(9);
     const TPendingLabel mean{Fmt(s.Mean), image.AlignedCell(0, 0, -1.6, s.Mean, Fmt(s.Mean))};
     // The summary values come in screen order; their box lies before them across.
@@ -125,20 +101,14 @@ bool DrawFigureOn(TCanvas& image, const TTableState& s)
 {
     if (s.RowCount <= 3) return false;
 
-    const double lo = s.FenceWhiskers ? s.Summary[1].Value : s.Summary[0].Value;
-    const double hi = s.FenceWhiskers ? s.Summary[5].Value : s.Summary[6].Value;
-
     image.Clear();
     image.ResetTransform();
     double x0, y0;
     image.ToWorld(0, 0, x0, y0);
 
-    // Both panels share the value scale: PlotFrom lands 0.8*y0 above the
-    // middle of the value axis and PlotTo as far below.
-    const double M = StoreDouble(Divide(Extended(s.PlotTo) + s.PlotFrom, 2));
-    const double F = StoreDouble(Divide(-1.6L * y0, Extended(s.PlotTo) - s.PlotFrom));
-
-    const TPendingLabel mean = DrawBoxPlot(image, s, M, F, lo, hi);
-    DrawHistogram(image, s, M, F, mean);
+    // Both panels share the value scale.
+    const TValueScale scale = ValueScaleFor(y0, s.PlotFrom, s.PlotTo);
+    const TPendingLabel mean = DrawBoxPlot(image, s, scale.M, scale.F);
+    DrawHistogram(image, s, scale.M, scale.F, mean);
     return true;
 }

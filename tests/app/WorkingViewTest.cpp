@@ -57,11 +57,12 @@ TEST_F(WorkingViewTest, UncheckedAtStartAndNothingChanges)
 {
     EXPECT_FALSE(form->MenuKatei->isChecked());
     EXPECT_TRUE(form->MenuKatei->isCheckable());
-    // The last item of 表示, after a separator.
+    // The last item of 表示, after the separator and 「標本を並べる」.
     const QList<QAction*> items = form->MenuView->actions();
-    ASSERT_GE(items.size(), 2);
+    ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items.back(), form->MenuKatei);
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2], form->MenuCompare);
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
     EXPECT_EQ(form->MenuKatei->text(), QStringLiteral("計算の過程を表示"));
 
     form->MenuH1->trigger();

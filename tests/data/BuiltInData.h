@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -70,3 +72,16 @@ inline TRowList TableRows(const TTableState& s)
     return rows;
 }
 
+
+// The built-in memo text: column 1, a blank, a tab, column 2, each line
+// ending in a line break.
+inline std::string BuiltInMemoText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < BuiltInColumn1.size(); ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%.1f \t%.1f\r\n", BuiltInColumn1[i], BuiltInColumn2[i]);
+        text += line;
+    }
+    return text;
+}

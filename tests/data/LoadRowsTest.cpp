@@ -16,19 +16,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using ValueFreq = std::vector<std::pair<double, int>>;
 
-// The built-in memo text: column 1, a blank, a tab, column 2, each line
-// ending in a line break.
-std::string BuiltInMemoText()
-{
-    std::string text;
-    for (std::size_t i = 0; i < BuiltInColumn1.size(); ++i) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%.1f \t%.1f\r\n", BuiltInColumn1[i], BuiltInColumn2[i]);
-        text += line;
-    }
-    return text;
-}
-
 ValueFreq AsSamples(std::span<const double> values)
 {
     ValueFreq rows;

@@ -40,6 +40,14 @@ START_DATA = [
     129.0, 130.0, 127.9, 126.1, 127.3, 129.4, 134.8,
 ]
 
+# Column 2 of the same data: the second group that the comparison draws.
+START_DATA2 = [
+    75.6, 71.2, 75.6, 68.6, 72.3, 71.3, 71.4, 72.6, 71.0, 70.0, 70.2, 70.9,
+    72.9, 70.5, 71.2, 72.0, 70.9, 71.9, 73.9, 70.9, 71.9, 69.0, 72.0, 71.9,
+    76.8, 67.1, 71.6, 68.8, 72.1, 71.9, 70.3, 73.4, 68.4, 73.0, 72.1, 75.2,
+    74.0, 72.9, 69.1, 69.8, 77.0, 71.7, 71.6, 68.3, 69.6, 68.9, 72.1,
+]
+
 failures = []
 
 
@@ -78,6 +86,13 @@ def quartiles_linear(values):
 def axis_offset(value):
     """Pixels from the origin along the value axis, growing with the value."""
     lo, hi = min(START_DATA), max(START_DATA)
+    return 2 * AXIS_HALF * (value - (lo + hi) / 2) / (hi - lo)
+
+
+def comparison_offset(value):
+    """Pixels from the origin along the comparison's common axis: from the
+    least value of both columns to the greatest."""
+    lo, hi = min(START_DATA2), max(START_DATA)
     return 2 * AXIS_HALF * (value - (lo + hi) / 2) / (hi - lo)
 
 
@@ -122,6 +137,25 @@ class Shot:
             run_len = run_len + 1 if self.dark(x, y) else 0
             best = max(best, run_len)
         return best
+
+    def long_runs_span(self, points, shortest=15):
+        """(extent, first point) from the start of the first run of at least
+        `shortest` dark pixels along `points` to the end of the last one: a
+        line with a gap where an opaque label covers it counts whole."""
+        points = list(points)
+        first = last = None
+        length = 0
+        for i, p in enumerate(points + [None]):
+            if p is not None and self.dark(*p):
+                length += 1
+                continue
+            if length >= shortest:
+                first = i - length if first is None else first
+                last = i - 1
+            length = 0
+        if first is None:
+            return 0, None
+        return last - first + 1, points[first]
 
     def column_run(self, x, y0, y1):
         return self.longest_run((x, y) for y in range(y0, y1))
@@ -293,6 +327,43 @@ def check_japanese_captions(shot):
     check(len(heading) > 150, f"grid heading has ink ({len(heading)} dark pixels)")
 
 
+def comparison_boxes(shot, lying, quartile_sets):
+    """For each column's quartiles: the box's two sides, as the extent of the
+    dark runs across the plot at the pixel of Q1 and of Q3 (one pixel of
+    slack; the "＋" at the mean may cover the middle of a side), and where
+    across the plot they start."""
+    boxes = []
+    for q1, _, q3 in quartile_sets:
+        sides = []
+        for q in (q1, q3):
+            along = round((ORIGIN_X if lying else ORIGIN_Y) + comparison_offset(q))
+            runs = []
+            for a in range(along - 1, along + 2):
+                if lying:
+                    length, start = shot.long_runs_span((a, y) for y in range(CLIENT_H))
+                else:
+                    length, start = shot.long_runs_span((x, a) for x in range(FIGURE_LEFT, CLIENT_W))
+                runs.append((length, (start[1] if lying else start[0]) if start else -1))
+            sides.append(max(runs))
+        boxes.append(sides)
+    return boxes
+
+
+def comparison_drawn(shot, lying, quartile_sets):
+    boxes = comparison_boxes(shot, lying, quartile_sets)
+    # Box sides 61 pixels long (the figure's box width), the first column's
+    # box before the second's across the plot.
+    return all(55 <= length <= 70 for sides in boxes for length, _ in sides) \
+        and boxes[0][0][1] + 60 <= boxes[1][0][1]
+
+
+def check_comparison(shot, lying, quartile_sets, label):
+    boxes = comparison_boxes(shot, lying, quartile_sets)
+    for k, sides in enumerate(boxes):
+        for (length, start), name in zip(sides, ("Q1", "Q3")):
+            check(55 <= length <= 70, f"{label}: column {k + 1}'s box side at {name} is {length} px long (61 expected)")
+    check(boxes[0][0][1] + 60 <= boxes[1][0][1],
+          f"{label}: column 1's box before column 2's across the plot ({boxes[0][0][1]} and {boxes[1][0][1]})")
 def tovari_windows():
     """Ids of the visible top-level windows named Tovari: the main window and its boxes."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tovari$"],
@@ -519,6 +590,53 @@ def main():
         session = Session(program, workdir)
         try:
             check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
+            check(session.width == CLIENT_W, f"window is {CLIENT_W} px wide (found {session.width})")
+
+            start = session.wait_for(lambda s: upright_figure_drawn(s, method6))
+            check_japanese_captions(start)
+            check_upright_figure(start, method6, "start-up, method 6")
+            check(not data_kind_panel_shown(start), "data-kind panel hidden at start")
+            if screenshot_out:
+                session.save_window_view(start, screenshot_out)
+                print(f"wrote {screenshot_out}")
+
+            session.keys("ctrl+m")
+            shot = session.wait_for(data_kind_panel_shown)
+            check(data_kind_panel_shown(shot), "Ctrl+M shows the data-kind panel")
+
+            session.open_menu("alt+e", METHOD_MENU_REGION)
+            session.keys("1")
+            shot = session.wait_for(lambda s: upright_figure_drawn(s, method1))
+            check_upright_figure(shot, method1, "after Alt+E 1, method 1")
+
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
+            shot = session.wait_for(lying_figure_drawn)
+            check_lying_figure(shot, method1)
+
+            # 表示 → 標本を並べる by its access letter: both columns on one axis.
+            columns1 = [method1, quartiles_linear(START_DATA2)]
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("g")
+            shot = session.wait_for(lambda s: comparison_drawn(s, True, columns1))
+            check_comparison(shot, True, columns1, "comparison lying")
+
+            # 縦⇔横 keeps the comparison and stands it up.
+            session.open_menu("alt+v", VIEW_MENU_REGION)
+            session.keys("Down", "Down", "Return")
+            shot = session.wait_for(lambda s: comparison_drawn(s, False, columns1))
+            check_comparison(shot, False, columns1, "comparison upright")
+            if screenshot_out:
+                compare_out = str(Path(screenshot_out).with_name("comparison.png"))
+                session.save_window_view(shot, compare_out)
+                print(f"wrote {compare_out}")
+
+            check_working_window(session, screenshot_out)
+
+            # The working window does not take the keyboard; focus the main
+            # window all the same, as a user would click it.
+            run("xdotool", "windowfocus", "--sync", session.window)
+            session.keys("ctrl+x")
             if session.width < CLIENT_W:
                 check_small_screen(session, method6, screenshot_out)
                 run("xdotool", "windowfocus", "--sync", session.window)

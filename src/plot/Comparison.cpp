@@ -1,0 +1,218 @@
+#include "plot/Comparison.h"
+
+#include "plot/BoxShape.h"
+#include "plot/Canvas.h"
+#include "plot/RoundTicks.h"
+#include "plot/WrapText.h"
+#include "runtime/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr int kLabelPoints = 9;       // the figure's value labels
+constexpr int kMostTicks = 10;
+constexpr int kTickLength = 4;        // pixels, away from the boxes
+constexpr int kLabelGap = 7;          // pixels between a tick label and the axis
+constexpr int kWidestHalfBox = 30;    // the figure's box is 60 pixels wide
+constexpr int kHeadingGap = 4;        // pixels between the headings and the axis
+constexpr int kFrameMargin = 6;       // pixels the table's column frame reaches beyond the axis
+
+std::string Fmt(double v) { return FormatFixed2(v, 4); }
+
+// The name on the memo's heading line, else the column's number.
+std::string NameOf(const TColumnSummary& c) { return c.Name.empty() ? std::to_string(c.Column) + "列目" : c.Name; }
+
+// n, and the missing values where the reading skipped any; empty when the
+// column could not be read.
+std::string CountOf(const TColumnSummary& c)
+{
+    if (c.Count < 0) return std::string();
+    std::string text = "n=" + std::to_string(c.Count);
+    if (c.Missing > 0) text += " 欠損" + std::to_string(c.Missing);
+    return text;
+}
+
+// The drawing frame of one box: x across the plot in units of `halfWidth`
+// pixels from `centre` (pixels from the origin: rightward upright, downward
+// lying), y the value on the common scale. Lying reflects it as the
+// figure's box panel is reflected.
+class TBoxFrame {
+public:
+    TBoxFrame(TCanvas& image, TValueScale scale, bool lying)
+        : image_(image), scale_(scale), lying_(lying), unit_(image.PixelsPerUnit)
+    {
+    }
+
+    void Set(double centre, double halfWidth)
+    {
+        image_.ResetTransform();
+        image_.Translate(0, -scale_.M);
+        image_.Scale(halfWidth / unit_, scale_.F);
+        image_.Translate(centre / unit_, 0);
+        if (lying_) image_.Reflect(kLayDownAngle);
+    }
+
+    // The value `pixels` from the middle of the value axis toward its `to` end.
+    double ValueAt(double pixels) const { return scale_.M - pixels / (scale_.F * unit_); }
+
+private:
+    TCanvas& image_;
+    TValueScale scale_;
+    bool lying_;
+    double unit_;
+};
+
+// The strip of the surface that one column takes, across the plot.
+struct TSlot {
+    int Start;   // pixels from the origin
+    int End;
+    int Centre;  // of the box
+    int Half;    // half the box's width
+};
+
+}  // namespace
+
+TValueRange ComparisonRange(const TColumnSummaries& columns, const TTableState& table)
+{
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    auto take = [&](double a, double b) {
+        lo = std::min({lo, a, b});
+        hi = std::max({hi, a, b});
+    };
+    for (const TColumnSummary& c : columns.Columns)
+        if (c.Summarised()) take(c.Table.PlotFrom, c.Table.PlotTo);
+    if (lo > hi) return {};
+    if (table.SampleColumn >= 1 && table.RowCount > 3) take(table.PlotFrom, table.PlotTo);
+    return table.Descending ? TValueRange{hi, lo, true} : TValueRange{lo, hi, true};
+}
+
+TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& columns, const TTableState& table)
+{
+    TComparisonLayout layout;
+    image.Clear();
+    image.ResetTransform();
+    double x0, y0;
+    image.ToWorld(0, 0, x0, y0);
+    const double unit = image.PixelsPerUnit;
+    const bool lying = table.Horizontal;
+    // Pixels from the origin to the surface's edges, across the plot, and
+    // from the middle of the value axis to its ends (as in the figure).
+    const int acrossEdge = static_cast<int>(std::lround((lying ? y0 : -x0) * unit));
+    const double halfAxis = 0.8 * y0 * unit;
+
+    const TValueRange range = ComparisonRange(columns, table);
+    const double from = range.Valid ? range.From : 0;
+    const double to = range.Valid ? range.To : 1;
+    TBoxFrame f(image, ValueScaleFor(y0, from, to), lying);
+
+    image.SetFontSize(kLabelPoints);
+    const auto widthOf = [&image](const std::string& text) { return image.TextExtent(text).width(); };
+    const int lineHeight = image.TextExtent("0").height();
+
+    // The value axis: left of the boxes upright, above them lying.
+    int tickCount = kMostTicks;
+    if (lying) {
+        const int labelWidth = std::max(widthOf(Fmt(from)), widthOf(Fmt(to))) + 2 * kLabelGap;
+        tickCount = std::clamp(static_cast<int>(2 * halfAxis) / labelWidth, 2, kMostTicks);
+    }
+    const TTicks ticks = RoundTicks(from, to, tickCount);
+    int widestLabel = 0;
+    for (double v : ticks.Values) widestLabel = std::max(widestLabel, widthOf(Fmt(v)));
+    const int axis = lying ? -acrossEdge + 3 + lineHeight + kLabelGap : -acrossEdge + 4 + widestLabel + kLabelGap;
+    if (range.Valid) {
+        f.Set(axis, 1);
+        image.Line(0, from, 0, to);
+        for (double v : ticks.Values) {
+            image.Line(-kTickLength, v, 0, v);
+            if (lying) image.TextAligned(0, kLabelGap, 0, v, Fmt(v));
+            else image.TextAligned(-kLabelGap, 0, 0, v, Fmt(v));
+        }
+    }
+
+    const int shown = static_cast<int>(columns.Columns.size());
+    const bool cut = columns.ColumnCount > shown;
+    const int slotsStart = axis + (lying ? 4 : 10);
+    const int slotsEnd = acrossEdge - 4 - (lying && cut ? lineHeight + 2 : 0);
+    const int slotWidth = shown > 0 ? (slotsEnd - slotsStart) / shown : 0;
+
+    for (int i = 0; i < shown; ++i) {
+        const TColumnSummary& column = columns.Columns[static_cast<std::size_t>(i)];
+        TSlot slot{slotsStart + i * slotWidth, slotsStart + (i + 1) * slotWidth, 0, 0};
+        if (lying) {
+            // The heading takes the top line of the strip, the box the rest.
+            const int boxTop = slot.Start + lineHeight + 6;
+            slot.Centre = (boxTop + slot.End) / 2;
+            slot.Half = std::clamp((slot.End - boxTop) * 2 / 5, 2, kWidestHalfBox);
+        } else {
+            slot.Centre = slot.Start + slotWidth / 2;
+            slot.Half = std::clamp(slotWidth * 3 / 10, 2, kWidestHalfBox);
+        }
+        f.Set(slot.Centre, slot.Half);
+        const auto across = [&](int pixels) { return static_cast<double>(pixels - slot.Centre) / slot.Half; };
+
+        if (column.Summarised()) {
+            DrawBoxShape(image, column.Table);
+            const TWhiskerEnds ends = WhiskerEndsOf(column.Table);
+            std::int32_t X1, Y1, X2, Y2;
+            image.ToScreen(-1, ends.Low, X1, Y1);
+            image.ToScreen(1, ends.High, X2, Y2);
+            layout.push_back({column.Column, QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
+        }
+
+        image.SetFontSize(kLabelPoints);
+        if (!column.Summarised()) {
+            // The reason stands where the box would, in lines that fit the strip.
+            const std::vector<std::string> lines =
+                lying ? std::vector<std::string>{column.Reason} : WrapText(column.Reason, slotWidth - 4, widthOf);
+            // Whole pixels from the middle of the axis, so that the lines
+            // touch without a gap or an overlap.
+            const int stackTop = -static_cast<int>(lines.size()) * lineHeight / 2;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const int lineCentre = stackTop + static_cast<int>(k) * lineHeight + lineHeight / 2;
+                image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
+            }
+        }
+
+        if (lying) {
+            std::string heading = NameOf(column);
+            if (column.Count >= 0) heading += "  " + CountOf(column);
+            image.TextAligned(1, -3, across(slot.Start), from, heading);
+        } else {
+            if (column.Count >= 0) image.TextAligned(0, kHeadingGap, 0, from, CountOf(column));
+            image.TextAligned(0, kHeadingGap + lineHeight, 0, from, NameOf(column));
+        }
+
+        if (column.Column == table.SampleColumn) {
+            // The column in the table is framed, its heading included.
+            const double beforeFrom = lying ? kFrameMargin : kHeadingGap + 2 * lineHeight + 3;
+            image.RectLine(across(slot.Start + (lying ? 1 : 2)), across(slot.End - (lying ? 1 : 2)),
+                           f.ValueAt(-halfAxis - beforeFrom), f.ValueAt(halfAxis + kFrameMargin));
+        }
+    }
+
+    if (cut) {
+        const std::string note = "全" + std::to_string(columns.ColumnCount) + "列のうち1〜" + std::to_string(shown) +
+                                 "列目を表示しています";
+        image.SetFontSize(kLabelPoints);
+        if (lying) {
+            f.Set(slotsEnd + 2, 1);
+            image.TextAligned(0, -1, 0, f.ValueAt(0), note);
+        } else {
+            f.Set((slotsStart + slotsEnd) / 2, 1);
+            image.TextAligned(0, -(kFrameMargin + 6), 0, to, note);
+        }
+    }
+    return layout;
+}
+
+std::uint8_t ColumnAtPixel(const TComparisonLayout& layout, int X, int Y)
+{
+    for (const TComparedBox& box : layout)
+        if (box.Pixels.contains(X, Y)) return box.Column;
+    return 0;
+}
