@@ -16,12 +16,21 @@ class TQuietSeam : public TUiSeam {
 public:
     void Message(const QString& text) override { Note(text); }
     void Error(const QString& text) override { Note(text); }
-    std::optional<QString> OpenFile(const TFileRequest&) override { return std::nullopt; }
+    int Ask(const TQuestion& question) override
+    {
+        Note(question.Text);
+        return question.EscapeButton;
+    }
+    std::optional<QString> OpenFile(const TFileRequest&) override
+    {
+        return openAnswer.isEmpty() ? std::nullopt : std::optional<QString>(openAnswer);
+    }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
     TPrintResult Print(const TPrintJob&) override { return TPrintResult::Cancelled; }
 
     int shown = 0;
     std::string last;
+    QString openAnswer;
 
 private:
     void Note(const QString& text)
@@ -40,6 +49,8 @@ TQuietSeam& QuietSeam()
 }
 
 }  // namespace
+
+void AnswerOpenDialogWith(const QString& path) { QuietSeam().openAnswer = path; }
 
 int BoxesShown() { return QuietSeam().shown; }
 std::string LastBoxText() { return QuietSeam().last; }

@@ -2,11 +2,16 @@
 #include "app/FormMain.h"
 
 #include "app/AlignLayout.h"
+#include "app/ColumnNameRow.h"
+#include "app/MemoFile.h"
 #include "app/Cp932Text.h"
+#include "app/EditNumber.h"
 #include "app/EventGuard.h"
 #include "app/FigureWords.h"
 #include "app/LayoutScale.h"
+#include "app/MissingReport.h"
 #include "io/FileIo.h"
+#include "io/TextCodec.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -17,6 +22,7 @@
 #include "data/Classes.h"
 #include "data/FileText.h"
 #include "data/LoadRows.h"
+#include "data/MemoHeading.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
@@ -43,7 +49,8 @@ const QString kAllFiles = QStringLiteral("すべて (*)");
 
 QStringList OpenFilters()
 {
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles};
+    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles,
+            QStringLiteral("表計算のデータ (*.csv *.tsv)")};
 }
 
 QStringList SaveFilters()
@@ -86,6 +93,12 @@ void EnterEdit(QLineEdit* edit)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = MayReplaceMemo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
 }
@@ -143,10 +156,7 @@ void TFormMain::MenuExitClick()
 
 std::string TFormMain::MemoBytes() const
 {
-    QString text = MemoHyouhon->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCp932(text);
+    return ToCp932(MemoFile->Text());
 }
 
 bool TFormMain::MemoHasLines() const
@@ -169,6 +179,7 @@ void TFormMain::ClearFigure()
 void TFormMain::LoadData()
 {
     ColumnReport = ReadRows(MemoLines(MemoBytes()), *this);
+    MissingReport->Show(ColumnReport, SampleColumn);
     ShowTable(2);
     ClearFigure();
     SortTable();
@@ -238,9 +249,10 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     const std::vector<std::string> lines = MemoLines(MemoBytes());
-    ColumnCount = CountColumns(lines.empty() ? std::string() : lines.front());
+    ColumnCount = ColumnCountOf(lines);
     SpinEditColumn->setMaximum(ColumnCount);
     SpinEditColumn->SetValue(1);
+    ColumnNameRow->SetNames(ColumnNames(lines));
     PanelRetsu->show();
 }
 
@@ -297,8 +309,8 @@ void TFormMain::MenuClassClick()
 void TFormMain::ButtonChangeClick()
 {
     // Both texts are converted before either is stored.
-    const double width = StrToFloat(EditKaikyuuHaba->text().toStdString());
-    const double base = StrToFloat(EditKaikyuuAtai->text().toStdString());
+    const double width = NumberOfEdit(*EditKaikyuuHaba);
+    const double base = NumberOfEdit(*EditKaikyuuAtai);
     ClassWidth = width;
     ClassBase = base;
     PanelKaikyuu->hide();
@@ -359,8 +371,8 @@ void TFormMain::MenuPictureClick()
 
 void TFormMain::ButtonPictureClick()
 {
-    const double from = StrToFloat(EditMin->text().toStdString());
-    const double to = StrToFloat(EditMax->text().toStdString());
+    const double from = NumberOfEdit(*EditMin);
+    const double to = NumberOfEdit(*EditMax);
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(*this);
     const double defaultTo = DefaultPlotTo(*this);
@@ -380,13 +392,21 @@ void TFormMain::ButtonPictureClick()
 
 // ---- Files
 
+bool TFormMain::MayReplaceMemo()
+{
+    return MemoFile->MayDiscard([this] { return SaveSamples(); });
+}
+
 void TFormMain::MenuNewClick()
 {
-    MemoHyouhon->clear();
+    if (!MayReplaceMemo())
+        return;
+    MemoFile->Clear();
     PanelColumn->show();
     PanelRetsu->hide();
     RowCount = 0;
     ColumnReport = {};
+    MissingReport->Clear();
     ShowTable(3);
     ClearFigure();
 }
@@ -398,6 +418,8 @@ void TFormMain::MenuOpenClick()
 
 void TFormMain::OpenData(std::optional<QString> path)
 {
+    if (!MayReplaceMemo())
+        return;
     if (!path) {
         const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
                                    OpenDialogFileName, {}};
@@ -406,9 +428,7 @@ void TFormMain::OpenData(std::optional<QString> path)
     if (!path)
         return;
     ShowFileTitle(*path);
-    QString text = FromCp932(NormalizeLineBreaks(LoadFileBytes(*path)));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MemoHyouhon->setPlainText(text);
+    MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
     ClassWidth = 0.0;
     PanelColumn->show();
     PanelRetsu->hide();
@@ -416,15 +436,25 @@ void TFormMain::OpenData(std::optional<QString> path)
 
 void TFormMain::MenuSaveClick()
 {
+    SaveSamples();
+}
+
+bool TFormMain::SaveSamples()
+{
     if (!MemoHasLines())
-        return;
+        return false;
     const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
                                PanelHyouhon->Caption(), FileFolder};
     const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
     if (!path)
-        return;
-    SaveFileBytes(*path, NormalizeLineBreaks(MemoBytes()));
+        return false;
+    const std::optional<std::string> bytes = MemoFile->BytesToSave();
+    if (!bytes)
+        return false;
+    SaveFileBytes(*path, *bytes);
+    MemoFile->Saved();
     ShowFileTitle(*path);
+    return true;
 }
 
 void TFormMain::MenuWriteClick()

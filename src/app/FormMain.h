@@ -36,6 +36,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -49,8 +50,11 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 class TAlignLayout;
+class TColumnNameRow;
 class TDefaultButtons;
 class TFigureWords;
+class TMissingReport;
+class TMemoFile;
 class TMyImage;
 class TPanel;
 class TRadioGroup;
@@ -75,11 +79,14 @@ public:
     TPanel* PanelHyouhon;  // its caption holds the file title
     QLabel* LabelHyouhon;
     QPlainTextEdit* MemoHyouhon;
+    QLabel* LabelEncoding;  // the memo's encoding and line breaks, beside the menus
+    std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
+    TColumnNameRow* ColumnNameRow;  // the heading's names above the spin edit
     QTextEdit* MemoHoushiki;
     QTextEdit* MemoHyouji;
     TPanel* PanelPicture;
@@ -91,6 +98,7 @@ public:
     TPanel* PanelBunpu;
     QLabel* LabelBunpu;
     TStringGrid* StringGridData;
+    TMissingReport* MissingReport;  // under the table: what the reading skipped
     TPanel* PanelKaikyuu;
     TPanel* PanelKaikyuuHaba;
     QLineEdit* EditKaikyuuHaba;
@@ -192,6 +200,10 @@ public:
     void ChangeClasses();
     void ShowFileTitle(const QString& Path);
     void SaveTable(const QString& FileName);
+    // The sample save; false when nothing was written.
+    bool SaveSamples();
+    // Asks before the memo's edited text is thrown away; false to keep it.
+    bool MayReplaceMemo();
 
     // The figure that the figure area shows: what the saves, the copy and
     // the print take.

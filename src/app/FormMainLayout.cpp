@@ -5,6 +5,7 @@
 #include "app/AlignLayout.h"
 #include "app/BuiltInData.h"
 #include "app/ClickWatcher.h"
+#include "app/ColumnNameRow.h"
 #include "app/DefaultButtons.h"
 #include "app/EventGuard.h"
 #include "app/FileDrop.h"
@@ -12,6 +13,8 @@
 #include "app/HelpPage.h"
 #include "app/HelpPages.h"
 #include "app/LayoutScale.h"
+#include "app/MissingReport.h"
+#include "app/MemoFile.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenFit.h"
@@ -23,6 +26,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -164,7 +168,15 @@ void TFormMain::CreateDataPane()
     MemoHyouhon->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the next control, as in every field of the window.
     MemoHyouhon->setTabChangesFocus(true);
-    MemoHyouhon->setPlainText(BuiltInSampleText());
+    // The memo's file format, out of the way at the right end of the menu bar.
+    LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
+    LabelEncoding->setContentsMargins(0, 0, 8, 0);
+    LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
+    LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
+    LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
+    menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
+    MemoFile = std::make_unique<TMemoFile>(MemoHyouhon, LabelEncoding);
+    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
     PanelColumn->hide();
@@ -186,7 +198,10 @@ void TFormMain::CreateDataPane()
     SpinEditColumn->SetValue(1);
     PanelRetsu->SetCaptionRoomFor(SpinEditColumn);
 
+    ColumnNameRow = new TColumnNameRow(PanelColumn, PanelRetsu, SpinEditColumn, PanelHyouhon->Aligned());
+
     PanelColumn->Aligned().Add(RadioGroupHenkan, TAlign::Top);
+    PanelColumn->Aligned().Add(ColumnNameRow, TAlign::Top);
     PanelColumn->Aligned().Add(PanelRetsu, TAlign::Top);
     PanelHyouhon->Aligned().Add(LabelHyouhon, TAlign::Top);
     PanelHyouhon->Aligned().Add(PanelColumn, TAlign::Bottom);
@@ -250,8 +265,13 @@ void TFormMain::CreateTablePane()
 
     PanelKaikyuu->Aligned().Add(PanelKaikyuuHaba, TAlign::Top);
     PanelKaikyuu->Aligned().Add(PanelKaikyuuAtai, TAlign::Top);
+    MissingReport = new TMissingReport(PanelBunpu);
+    MissingReport->setFont(FormFont());
+    MissingReport->setGeometry(1, 425, 258, 40);
+
     PanelBunpu->Aligned().Add(LabelBunpu, TAlign::Top);
     PanelBunpu->Aligned().Add(PanelKaikyuu, TAlign::Bottom);
+    PanelBunpu->Aligned().Add(MissingReport, TAlign::Bottom);
     PanelBunpu->Aligned().Add(StringGridData, TAlign::Client);
 }
 
@@ -305,9 +325,9 @@ void TFormMain::SetTabOrders()
     // Pane by pane in the layout's tab order: data pane, usage page, method
     // page, picture-range panel, table pane.
     QWidget* const chain[] = {
-        MemoHyouhon,       RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), ButtonColumn, SpinEditColumn,
-        MemoHyouji,        MemoHoushiki,              EditMin,                   EditMax,      ButtonPicture,
-        StringGridData,    EditKaikyuuHaba,           EditKaikyuuAtai,           ButtonChange,
+        MemoHyouhon,    RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), ColumnNameRow->Combo(), ButtonColumn,
+        SpinEditColumn, MemoHyouji,                MemoHoushiki,              EditMin,              EditMax,
+        ButtonPicture,  StringGridData,            EditKaikyuuHaba,           EditKaikyuuAtai,      ButtonChange,
     };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -59,6 +60,22 @@ void TQtUiSeam::Message(const QString& text)
 void TQtUiSeam::Error(const QString& text)
 {
     ShowBox(QMessageBox::Critical, text);
+}
+
+int TQtUiSeam::Ask(const TQuestion& question)
+{
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question.Text,
+                    QMessageBox::NoButton);
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : question.Buttons)
+        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    if (question.DefaultButton >= 0 && question.DefaultButton < buttons.size())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.at(question.DefaultButton)));
+    if (question.EscapeButton >= 0 && question.EscapeButton < buttons.size())
+        box.setEscapeButton(buttons.at(question.EscapeButton));
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return pressed >= 0 ? static_cast<int>(pressed) : question.EscapeButton;
 }
 
 std::optional<QString> TQtUiSeam::OpenFile(const TFileRequest& request)

@@ -25,6 +25,14 @@ struct TFileRequest {
 // of several patterns or of every file.
 QString SuffixOfFilter(const QString& filter);
 
+// A question box: its text and its buttons, left to right.
+struct TQuestion {
+    QString Text;
+    QStringList Buttons;
+    int DefaultButton = 0;  // pressed by Enter
+    int EscapeButton = 0;   // pressed by Escape or by closing the box
+};
+
 class TUiSeam {
 public:
     virtual ~TUiSeam() = default;
@@ -32,6 +40,8 @@ public:
     virtual void Message(const QString& text) = 0;
     // The default error box: critical icon, one "OK"; text as ErrorBoxText gives it.
     virtual void Error(const QString& text) = 0;
+    // The question box (question icon); the index of the button pressed.
+    virtual int Ask(const TQuestion& question) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const TFileRequest& request) = 0;
     virtual std::optional<QString> SaveFile(const TFileRequest& request) = 0;

@@ -3,16 +3,38 @@
 #include "runtime/TovariError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Opened without blocking and refused unless it is a regular file: a FIFO
+// would hold the window until a writer came, a device might never end.
+void OpenRegularFile(const QString& path, QFile& file)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw TovariError::CannotOpen(path.toStdString());
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw TovariError::CannotOpen(path.toStdString());
+    }
+}
+
+}  // namespace
 
 std::string LoadFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TovariError::CannotOpen(path.toStdString());
+    QFile file;
+    OpenRegularFile(path, file);
 
     // Read one byte past the limit instead of trusting size(): devices and
     // files that grow while being read report no reliable size.
@@ -44,11 +66,24 @@ bool SyncToDisk(QSaveFile& file)
     return descriptor < 0 || fsync(descriptor) == 0 || errno == EINVAL;
 }
 
+// The safe save needs a temporary file beside the target. Only where the
+// folder forbids one but the existing file may be written is the file
+// written in place, which cannot be atomic.
+bool OnlyDirectWritePossible(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat status {};
+    return stat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) && access(file.constData(), W_OK) == 0
+           && access(folder.constData(), W_OK) != 0;
+}
+
 }  // namespace
 
 void SaveFileBytes(const QString& path, const std::string& bytes)
 {
     QSaveFile file(path);
+    file.setDirectWriteFallback(OnlyDirectWritePossible(path));
     if (!file.open(QIODevice::WriteOnly))
         throw TovariError::CannotCreate(path.toStdString());
 

@@ -9,11 +9,13 @@
 inline constexpr std::size_t kMemoLimitBytes = 4 * 1024 * 1024;
 
 // The file's bytes. "ファイル <path> は開けません" when it cannot be opened or
-// read; "文字列の大きさが メモ の制限を越えました" when it is larger than
+// read, or is no regular file (a FIFO, a device, a socket, a folder); "文字列の大きさが メモ の制限を越えました" when it is larger than
 // kMemoLimitBytes.
 std::string LoadFileBytes(const QString& path);
 
 // Creates or replaces the file through QSaveFile, so a failed write never
 // destroys the previous file: "ファイル <path> を作成できません" when it cannot
 // be created, "ストリームへの書き込みエラー" when writing or committing fails.
+// An existing file that may be written, in a folder that may not, is written
+// in place instead: there a failure part way leaves a partial file.
 void SaveFileBytes(const QString& path, const std::string& bytes);

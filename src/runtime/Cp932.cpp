@@ -19,8 +19,9 @@ public:
     // Converts `in`; on a sequence it cannot take, writes `replacement` and
     // skips `skip(in)` input bytes.
     template <class Skip>
-    std::string Run(std::string_view in, std::string_view replacement, Skip skip)
+    std::string Run(std::string_view in, std::string_view replacement, Skip skip, std::size_t* replaced)
     {
+        std::size_t replacements = 0;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::string out;
         out.reserve(in.size() * 2 + 8);
@@ -34,11 +35,13 @@ public:
             out.append(buf, static_cast<size_t>(dst - buf));
             if (r == static_cast<size_t>(-1) && errno != E2BIG) {
                 out.append(replacement);
+                ++replacements;
                 const size_t n = std::min(srcLeft, skip(std::string_view(src, srcLeft)));
                 src += n;
                 srcLeft -= n;
             }
         }
+        if (replaced) *replaced = replacements;
         return out;
     }
 
@@ -67,14 +70,14 @@ size_t Cp932Length(std::string_view s)
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8)
+std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
 {
     thread_local Converter c("CP932", "UTF-8");
-    return c.Run(utf8, "?", Utf8Length);
+    return c.Run(utf8, "?", Utf8Length, replaced);
 }
 
-std::string Cp932ToUtf8(std::string_view bytes)
+std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
 {
     thread_local Converter c("UTF-8", "CP932");
-    return c.Run(bytes, "\xEF\xBF\xBD", Cp932Length);
+    return c.Run(bytes, "\xEF\xBF\xBD", Cp932Length, replaced);
 }

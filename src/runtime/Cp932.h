@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 to CP932 bytes; a character without a CP932 code becomes "?".
-std::string Utf8ToCp932(std::string_view utf8);
-// CP932 bytes to UTF-8; a byte sequence that is no CP932 character becomes U+FFFD.
-std::string Cp932ToUtf8(std::string_view bytes);
+#include <cstddef>
+
+// UTF-8 to CP932 bytes; a character without a CP932 code becomes "?". When
+// `replaced` is given, it receives how many characters became "?".
+std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced = nullptr);
+// CP932 bytes to UTF-8; a byte sequence that is no CP932 character becomes
+// U+FFFD. When `replaced` is given, it receives how many sequences did.
+std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced = nullptr);

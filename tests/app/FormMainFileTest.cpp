@@ -18,24 +18,10 @@
 
 namespace {
 
-std::string FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll().toStdString();
-}
-
-void WriteBytes(const QString& path, const std::string& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
-
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
 const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
-const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)"};
+// The spreadsheet filter comes last, so the older filters keep their indexes.
+const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)", "表計算のデータ (*.csv *.tsv)"};
 
 // A request as one line, so that one comparison shows every field.
 std::string Describe(const TFileRequest& r)
@@ -104,7 +90,7 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
     EXPECT_EQ(GridRows(), startTable);
 }
 
-TEST_F(FormMainFileTest, OpenAndSaveConvertCodePageAndLineBreaks)
+TEST_F(FormMainFileTest, MixedLineBreaksAreSavedInTheStyleOfTheFirst)
 {
     const QString mixed = PathOf("mixed.txt");
     // "表" is 0x95 0x5C in code page 932; LF, CR and CR LF all break lines.
@@ -119,7 +105,7 @@ TEST_F(FormMainFileTest, OpenAndSaveConvertCodePageAndLineBreaks)
     seam.Answer(copy);
     form->MenuSave->trigger();
     EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("mixed"));
-    EXPECT_EQ(FileBytes(copy), "1\r\n2\r\n3\r\n\x95\x5c 4\r\n\r\n5");
+    EXPECT_EQ(FileBytes(copy), "1\n2\n3\n\x95\x5c 4\n\n5");
 }
 
 TEST_F(FormMainFileTest, TableSaveWritesTheGridAsItStands)

@@ -6,11 +6,27 @@
 #include "app/StringGrid.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+std::string FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
 
 std::vector<TFakeUiSeam::TCall> TFakeUiSeam::TakeCalls()
 {
@@ -35,6 +51,19 @@ void TFakeUiSeam::Message(const QString& text)
 void TFakeUiSeam::Error(const QString& text)
 {
     calls_.push_back({"error", text.toStdString(), {}});
+}
+
+int TFakeUiSeam::Ask(const TQuestion& question)
+{
+    calls_.push_back({"question", question.Text.toStdString(), {}});
+    lastQuestion_ = question;
+    if (presses_.empty()) {
+        ADD_FAILURE() << "unexpected question: " << question.Text.toStdString();
+        return question.EscapeButton;
+    }
+    const int pressed = presses_.front();
+    presses_.pop_front();
+    return pressed;
 }
 
 std::optional<QString> TFakeUiSeam::OpenFile(const TFileRequest& request)

@@ -17,7 +17,7 @@
 class TFakeUiSeam : public TUiSeam {
 public:
     struct TCall {
-        std::string Kind;  // "message", "error", "open", "save", "print"
+        std::string Kind;  // "message", "error", "question", "open", "save", "print"
         std::string Text;  // the box text, or the dialog title
         TFileRequest Request;
     };
@@ -28,6 +28,9 @@ public:
     // the real print module), or nothing for "cancel".
     void AnswerPrint(std::optional<QString> pdf) { printAnswers_.push_back(std::move(pdf)); }
 
+    // The button pressed in the next question box.
+    void Press(int button) { presses_.push_back(button); }
+
     // The requests made since the last call, oldest first.
     std::vector<TCall> TakeCalls();
     // The same, as "kind: text" lines for a compact comparison.
@@ -35,19 +38,29 @@ public:
 
     void Message(const QString& text) override;
     void Error(const QString& text) override;
+    int Ask(const TQuestion& question) override;
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
     TPrintResult Print(const TPrintJob& job) override;
 
-    std::size_t PendingAnswers() const { return answers_.size() + printAnswers_.size(); }
+    std::size_t PendingAnswers() const { return answers_.size() + presses_.size() + printAnswers_.size(); }
+    // The last question box asked.
+    const TQuestion& LastQuestion() const { return lastQuestion_; }
 
 private:
     std::optional<QString> Dialog(const char* kind, const TFileRequest& request);
 
     std::vector<TCall> calls_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<int> presses_;
+    TQuestion lastQuestion_;
     std::deque<std::optional<QString>> printAnswers_;
 };
+
+// A file's bytes ("(missing)" when it cannot be read), and a file written
+// with exactly these bytes.
+std::string FileBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
 
 class FormMainTest : public ::testing::Test {
 protected:

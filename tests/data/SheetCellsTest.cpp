@@ -125,6 +125,8 @@ TEST(MemoHeading, WhichFirstLinesAreHeadings)
         {{"abc", "12abc"}, false, TCellSeparator::Blanks, {}},
         {{"１２", "３"}, false, TCellSeparator::Blanks, {}},  // full-width digits are a number
         {{"階級値,度数", "10,3"}, true, TCellSeparator::Comma, {"階級値", "度数"}},
+        // A comma anywhere on the first line makes the memo CSV, tabs and all.
+        {{"国語,数学\t備考", "1,2\t3"}, true, TCellSeparator::Comma, {"国語", "数学\t備考"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines;

@@ -188,7 +188,8 @@ TEST_P(Formulas, EachMethodWritesItsOwn)
     if (*c.note) {
         EXPECT_TRUE(HasLine(lines, c.note)) << all;
     }
-    EXPECT_EQ(lines.front(), "n = 10（方式" + std::string(c.method == 1 ? "１" : c.method == 2 ? "２" : c.method == 3 ? "３" : c.method == 4 ? "４" : c.method == 5 ? "５" : "６") + "）");
+    const char* const fullWidth[] = {"", "１", "２", "３", "４", "５", "６"};
+    EXPECT_EQ(lines.front(), "n = 10（方式" + std::string(fullWidth[c.method]) + "）");
 }
 
 INSTANTIATE_TEST_SUITE_P(

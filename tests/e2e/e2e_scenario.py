@@ -9,8 +9,12 @@ the places the window's layout gives them, the data-kind panel opening on
 Ctrl+M, the box moving when another quartile method is chosen from the menu,
 the figure lying down after "縦⇔横", the working window opened from the
 表示 menu with the keys and lying on the screen beside the main window or
-over its data and table, and the program ending cleanly on Ctrl+X.
+over its data and table, the question that Ctrl+X asks once the data memo
+was typed into (Escape keeps the program running), and the program ending
+cleanly on Ctrl+X when told not to save.
 """
+import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -289,9 +293,153 @@ def check_japanese_captions(shot):
     check(len(heading) > 150, f"grid heading has ink ({len(heading)} dark pixels)")
 
 
+def tovari_windows():
+    """Ids of the visible top-level windows named Tovari: the main window and its boxes."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tovari$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    return found
+
+
+def wait_until(condition, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return condition()
+
+
+def check_unsaved_question(session):
+    """Typing into the data memo, then Ctrl+X: the program asks before the
+    typing is lost, and Escape keeps it running."""
+    run("xdotool", "mousemove", str(session.client_left + 100), str(session.client_top + 100), "click", "1")
+    session.keys("ctrl+End", "Return", "1", "2", "3")
+    windows = len(tovari_windows())
+    session.keys("ctrl+x")
+    asked = wait_until(lambda: len(tovari_windows()) == windows + 1)
+    check(asked, "Ctrl+X after typing asks before the data are lost")
+    if not asked:
+        return
+    question = session.shot()
+    # TOVARI_E2E_SHOTS=DIR keeps the view of the question for a person to look at.
+    if os.environ.get("TOVARI_E2E_SHOTS"):
+        shutil.copy(question.path, Path(os.environ["TOVARI_E2E_SHOTS"]) / "unsaved-question.png")
+    check(session.process.poll() is None, "the program waits for the answer")
+    session.keys("Escape")
+    check(wait_until(lambda: len(tovari_windows()) == windows), "Escape closes the question")
+    time.sleep(0.5)
+    check(session.process.poll() is None, "after Escape the program keeps running")
+    # Without a window manager the closed box hands the keyboard to nobody.
+    run("xdotool", "windowfocus", "--sync", session.window)
+
+
+def end_without_saving(session):
+    """Ctrl+X on the typed memo asks again; "保存しない(&N)" ends the program."""
+    windows = len(tovari_windows())
+    session.keys("ctrl+x")
+    check(wait_until(lambda: len(tovari_windows()) == windows + 1), "Ctrl+X asks again")
+    session.keys("n")
+
+
 def data_kind_panel_shown(shot):
     # The panel's face is the window colour, where the data memo was white.
     return shot.share_of_white(4, 522, 218, 612) < 0.3
+
+
+# --- spreadsheet data and full-width input, in a session of their own ---
+
+CLASS_LIST_CSV = ("番号,氏名,国語,数学\r\n1,山田,78,65\r\n2,\"佐藤, 花子\",82,70\r\n3,鈴木,,80\r\n"
+                  "4,高橋,90,72\r\n5,田中,66,欠席\r\n6,伊藤,71,58\r\n7,渡辺,85,91\r\n8,中村,59,64\r\n"
+                  "9,小林,94,88\r\n10,加藤,77,69\r\n,,,\r\n,,,\r\n")
+JAPANESE_SCORES = [78, 82, 90, 66, 71, 85, 59, 94, 77]  # column 3, 鈴木's empty cell left out
+FULL_WIDTH_LINES = ["１２３．５", "１３０", "１２５", "１４０", "１３５", "１２８"]
+FULL_WIDTH_VALUES = [123.5, 130, 125, 140, 135, 128]
+# Client points of the data-kind panel at the foot of the data pane.
+SAMPLES_RADIO = (118, 554)        # "標本" while the panel asks the kind
+RUN_BUTTON = (179, 595)           # "実行"
+NAMES_COMBO_REGION = (10, 546, 210, 568)  # the drop-down of column names above the spin edit
+
+
+def box_rows(shot, values):
+    """Rows of the box's lines against the quartiles (method 6) of `values` drawn from their extremes."""
+    lo, hi = min(values), max(values)
+    expected = [round(ORIGIN_Y + 2 * AXIS_HALF * (q - (lo + hi) / 2) / (hi - lo)) for q in quartiles_halves(values)]
+    return expected, shot.dark_rows(ORIGIN_X + 130, 0, CLIENT_H)
+
+
+def click_client(session, point):
+    run("xdotool", "mousemove", str(session.client_left + point[0]), str(session.client_top + point[1]), "click", "1")
+
+
+MEMO_REGION = (2, 34, 200, 200)
+
+
+def type_like_an_input_method(session, lines):
+    """Commits each character as its own keysym (U+FF11 and so on), as an
+    input method hands the finished text to the window, a Return after each
+    line. xdotool lends one spare keycode to each such keysym in turn, so
+    every key waits until the memo shows it (more than a caret blink changed)
+    before the keycode is lent again."""
+    for line in lines:
+        for key in [hex(0x1000000 + ord(c)) for c in line] + ["Return"]:
+            before = session.shot().pixels_of(*MEMO_REGION)
+            run("xdotool", "key", key)
+            session.wait_for(lambda s: s.differing_pixels(before, *MEMO_REGION) > 30, timeout=3)
+
+
+def check_spreadsheet_session(program, workdir):
+    csv = Path(workdir) / "marks.csv"
+    csv.write_bytes(CLASS_LIST_CSV.encode("cp932"))
+    session = Session(program, workdir)
+    try:
+        session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
+        session.keys("ctrl+o")
+        dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
+        run("xdotool", "windowfocus", "--sync", dialog)
+        run("xdotool", "type", "--delay", "20", str(csv))
+        session.keys("Return")
+        opened = session.wait_for(data_kind_panel_shown)
+        check(data_kind_panel_shown(opened), "a CSV file opened through the file dialog asks for the data kind")
+
+        run("xdotool", "windowfocus", "--sync", session.window)
+        before = session.shot().pixels_of(*NAMES_COMBO_REGION)
+        click_client(session, SAMPLES_RADIO)
+        named = session.wait_for(lambda s: len(s.ink(*NAMES_COMBO_REGION)) > 80)
+        check(len(named.ink(*NAMES_COMBO_REGION)) > 80 and named.differing_pixels(before, *NAMES_COMBO_REGION) > 80,
+              "choosing 標本 shows the column names above the spin edit")
+        # Open the drop-down, go down from "1 番号" to "3 国語", take it, run.
+        click_client(session, ((NAMES_COMBO_REGION[0] + NAMES_COMBO_REGION[2]) // 2, NAMES_COMBO_REGION[1] + 10))
+        time.sleep(0.5)
+        session.keys("Down", "Down", "Return")
+        picked = session.wait_for(lambda s: s.differing_pixels(named.pixels_of(*NAMES_COMBO_REGION),
+                                                               *NAMES_COMBO_REGION) > 30)
+        check(picked.differing_pixels(named.pixels_of(*NAMES_COMBO_REGION), *NAMES_COMBO_REGION) > 30,
+              "picking 3 国語 in the drop-down changes the name shown")
+        click_client(session, RUN_BUTTON)
+        shot = session.wait_for(lambda s: rows_match(*box_rows(s, JAPANESE_SCORES)))
+        expected, found = box_rows(shot, JAPANESE_SCORES)
+        check(rows_match(expected, found),
+              f"column 国語 of the CSV: box edges and median at rows {expected}, found {found}")
+
+        # Full-width digits typed into the memo read as the numbers they show.
+        click_client(session, (110, 200))
+        session.keys("ctrl+a", "BackSpace")
+        type_like_an_input_method(session, FULL_WIDTH_LINES)
+        click_client(session, SAMPLES_RADIO)
+        time.sleep(0.5)
+        click_client(session, RUN_BUTTON)
+        shot = session.wait_for(lambda s: rows_match(*box_rows(s, FULL_WIDTH_VALUES)))
+        expected, found = box_rows(shot, FULL_WIDTH_VALUES)
+        check(rows_match(expected, found),
+              f"full-width memo {''.join(FULL_WIDTH_LINES)}: box edges and median at rows {expected}, found {found}")
+    finally:
+        if session.process.poll() is None:
+            session.process.kill()
+            session.process.wait()
+        if failures:
+            keep = Path(tempfile.mkdtemp(prefix="tovari-e2e-sheet-failed-"))
+            for png in Path(workdir).glob("shot*.png"):
+                png.rename(keep / png.name)
+            print(f"screenshots kept in {keep}")
+        session.log.close()
 
 
 def check_working_window(session, screenshot_out):
@@ -381,7 +529,13 @@ def full_scenario(session, method6, method1, screenshot_out):
     shot = session.wait_for(lying_figure_drawn)
     check_lying_figure(shot, method1)
 
+    check_unsaved_question(session)
     check_working_window(session, screenshot_out)
+
+    # The working window does not take the keyboard; focus the main
+    # window all the same, as a user would click it.
+    run("xdotool", "windowfocus", "--sync", session.window)
+    end_without_saving(session)
 
 
 def main():
@@ -396,13 +550,10 @@ def main():
             check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
             if session.width < CLIENT_W:
                 check_small_screen(session, method6, screenshot_out)
+                run("xdotool", "windowfocus", "--sync", session.window)
+                session.keys("ctrl+x")
             else:
                 full_scenario(session, method6, method1, screenshot_out)
-
-            # The working window does not take the keyboard; focus the main
-            # window all the same, as a user would click it.
-            run("xdotool", "windowfocus", "--sync", session.window)
-            session.keys("ctrl+x")
             try:
                 code = session.process.wait(timeout=5)
                 check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
@@ -420,6 +571,9 @@ def main():
                     png.rename(keep / png.name)
                 print(f"screenshots kept in {keep}")
             session.log.close()
+
+    with tempfile.TemporaryDirectory(prefix="tovari-e2e-sheet-") as workdir:
+        check_spreadsheet_session(program, workdir)
 
     if failures:
         print(f"{len(failures)} check(s) failed")

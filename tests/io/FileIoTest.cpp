@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <cstring>
 #include <functional>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -79,15 +83,6 @@ bool CanStillWriteFile(const QString& path)
     return probe.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 
-bool CanStillCreateIn(const QString& folder)
-{
-    QFile probe(QDir(folder).filePath("probe"));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.remove();
-    return true;
-}
-
 }  // namespace
 
 TEST_F(FileIoTest, SavedBytesAreWrittenAndReadBackUnchanged)
@@ -126,6 +121,28 @@ TEST_F(FileIoTest, LoadFailsForWhatIsNoReadableFile)
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(ErrorOf([&] { LoadFileBytes(path); }), OpenMessage(path));
     }
+}
+
+TEST_F(FileIoTest, LoadRefusesAtOnceWhatIsNoRegularFile)
+{
+    const QString fifo = PathOf("fifo.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = PathOf("socket.txt");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<std::size_t>(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), static_cast<std::size_t>(socketName.size()));
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    // Without a writer, a FIFO opened for reading would wait for ever.
+    for (const QString& path : {fifo, socketPath, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ErrorOf([&] { LoadFileBytes(path); }), OpenMessage(path));
+    }
+    close(listener);
 }
 
 TEST_F(FileIoTest, LoadFailsForUnreadableFile)
@@ -168,23 +185,95 @@ TEST_F(FileIoTest, SaveFailsWhenTheFileCannotBeCreated)
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
-TEST_F(FileIoTest, SaveFailsInFolderWithoutWritePermission)
+// The save as an ordinary user meets it: under root the helper program runs
+// as the user "nobody", since root passes every permission check.
+struct TUserSave {
+    int ExitCode;
+    std::string Output;
+};
+
+TUserSave SaveAsUser(const QString& path, const std::string& text)
 {
+    QString program = QStringLiteral(TOVARI_SAVE_AS_USER);
+    QStringList arguments;
+    if (geteuid() == 0) {
+        arguments << "--reuid=65534" << "--regid=65534" << "--clear-groups" << "--" << program;
+        program = "setpriv";
+    }
+    arguments << path << QString::fromStdString(text);
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, "did not run: " + process.errorString().toStdString()};
+    return {process.exitCode(), process.readAllStandardOutput().toStdString()};
+}
+
+// Makes a file or folder the ordinary user's, when the tests run as root.
+void GiveToUser(const QString& path)
+{
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0) << path.toStdString();
+    }
+}
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+const auto kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+TEST_F(FileIoTest, InAFolderTheUserCannotWriteOnlyAnExistingWritableFileIsWrittenInPlace)
+{
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), kReadOnlyFolder | QFileDevice::WriteOwner));
     const QString folder = PathOf("locked");
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString existing = QDir(folder).filePath("data.txt");
+    const QString readOnly = QDir(folder).filePath("readonly.txt");
+    const QString fresh = QDir(folder).filePath("new.txt");
+    WriteRaw(existing, std::string(100, 'o') + "\r\n");
+    WriteRaw(readOnly, "keep\r\n");
+    GiveToUser(existing);
+    GiveToUser(readOnly);
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(folder, kReadOnlyFolder));
+    const ino_t inode = InodeOf(existing);
+
+    const TUserSave overExisting = SaveAsUser(existing, "new\r\n");
+    const TUserSave newFile = SaveAsUser(fresh, "new\r\n");
+    const TUserSave overReadOnly = SaveAsUser(readOnly, "new\r\n");
+    QFile::setPermissions(folder, kReadOnlyFolder | QFileDevice::WriteOwner);
+
+    EXPECT_EQ(overExisting.ExitCode, 0) << overExisting.Output;
+    EXPECT_EQ(ReadRaw(existing), "new\r\n");
+    EXPECT_EQ(InodeOf(existing), inode) << "written in place";
+    EXPECT_EQ(newFile.ExitCode, 1);
+    EXPECT_EQ(newFile.Output, CreateMessage(fresh));
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(overReadOnly.ExitCode, 1);
+    EXPECT_EQ(overReadOnly.Output, CreateMessage(readOnly));
+    EXPECT_EQ(ReadRaw(readOnly), "keep\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2) << "nothing else was created";
+}
+
+TEST_F(FileIoTest, InAFolderTheUserCanWriteTheSaveReplacesTheFileWhole)
+{
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), kReadOnlyFolder | QFileDevice::WriteOwner));
+    const QString folder = PathOf("open");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    GiveToUser(folder);
     const QString path = QDir(folder).filePath("data.txt");
     WriteRaw(path, "old\r\n");
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool writable = CanStillCreateIn(folder);
-    if (writable) {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders (root?), so the denial cannot be shown";
-    }
+    GiveToUser(path);
+    const ino_t inode = InodeOf(path);
 
-    const std::string error = ErrorOf([&] { SaveFileBytes(path, "new\r\n"); });
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(error, CreateMessage(path));
-    EXPECT_EQ(ReadRaw(path), "old\r\n");
+    const TUserSave save = SaveAsUser(path, "new\r\n");
+
+    EXPECT_EQ(save.ExitCode, 0) << save.Output;
+    EXPECT_EQ(ReadRaw(path), "new\r\n");
+    EXPECT_NE(InodeOf(path), inode) << "a new file took the old one's place";
 }
 
 TEST_F(FileIoTest, SaveFailsOverReadOnlyFileAndLeavesItUntouched)

@@ -1,0 +1,189 @@
+#include "io/TextCodec.h"
+
+#include <QStringEncoder>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Expected bytes are made by Qt's own encoders and literal CP932 codes, not
+// by the functions under test.
+std::string Utf16(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding);
+    const QByteArray bytes = encoder.encode(text);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+const QString kUnicodeLines[] = {QStringLiteral("身長　（cm）"), QStringLiteral("134.5\t126.3"),
+                                 QStringLiteral("１２３ ソ表"), QString()};
+// The same lines in CP932: 身長 8F 67 92 B7, ideographic space 81 40,
+// （ 81 69, ） 81 6A, １２３ 82 50 82 51 82 52, ソ 83 5C, 表 95 5C.
+const std::string kCp932Lines[] = {"\x90\x67\x92\xB7\x81\x40\x81\x69" "cm\x81\x6A", "134.5\t126.3",
+                                   "\x82\x50\x82\x51\x82\x52 \x83\x5C\x95\x5C", ""};
+
+QString UnicodeText(const QString& lineBreak)
+{
+    QStringList lines;
+    for (const QString& line : kUnicodeLines)
+        lines << line;
+    return lines.join(lineBreak);
+}
+
+std::string Cp932Text(const std::string& lineBreak)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::size(kCp932Lines); ++i)
+        text += (i ? lineBreak : "") + kCp932Lines[i];
+    return text;
+}
+
+struct TRoundTrip {
+    const char* Name;
+    TEncoding Encoding;
+    bool Bom;
+};
+
+const TRoundTrip kEncodings[] = {
+    {"CP932", TEncoding::Cp932, false},         {"UTF-8", TEncoding::Utf8, false},
+    {"UTF-8 BOM", TEncoding::Utf8, true},       {"UTF-16 LE BOM", TEncoding::Utf16Le, true},
+    {"UTF-16 BE BOM", TEncoding::Utf16Be, true},
+};
+
+struct TBreak {
+    const char* Name;
+    TLineBreak LineBreak;
+    const char* Bytes;
+};
+
+const TBreak kBreaks[] = {{"CR LF", TLineBreak::CrLf, "\r\n"}, {"LF", TLineBreak::Lf, "\n"}, {"CR", TLineBreak::Cr, "\r"}};
+
+std::string FileBytes(const TRoundTrip& encoding, const TBreak& lineBreak)
+{
+    const QString text = UnicodeText(QString::fromLatin1(lineBreak.Bytes));
+    switch (encoding.Encoding) {
+    case TEncoding::Cp932: return Cp932Text(lineBreak.Bytes);
+    case TEncoding::Utf8: return (encoding.Bom ? "\xEF\xBB\xBF" : "") + Utf8(text);
+    case TEncoding::Utf16Le: return "\xFF\xFE" + Utf16(text, QStringConverter::Utf16LE);
+    case TEncoding::Utf16Be: return "\xFE\xFF" + Utf16(text, QStringConverter::Utf16BE);
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(TextCodecTest, EveryEncodingAndLineBreakReadsToTheSameTextAndWritesBackByteForByte)
+{
+    for (const TRoundTrip& encoding : kEncodings) {
+        for (const TBreak& lineBreak : kBreaks) {
+            SCOPED_TRACE(std::string(encoding.Name) + " with " + lineBreak.Name);
+            const std::string bytes = FileBytes(encoding, lineBreak);
+            const TDecodedText decoded = DecodeText(bytes);
+            EXPECT_EQ(decoded.Text, UnicodeText(QStringLiteral("\n")));
+            EXPECT_EQ(decoded.Format.Encoding, encoding.Encoding);
+            EXPECT_EQ(decoded.Format.Bom, encoding.Bom);
+            EXPECT_EQ(decoded.Format.LineBreak, lineBreak.LineBreak);
+            EXPECT_FALSE(decoded.Damaged);
+
+            const TEncodedText encoded = EncodeText(decoded.Text, decoded.Format);
+            EXPECT_EQ(encoded.Bytes, bytes);
+            EXPECT_TRUE(encoded.Unkept.isEmpty());
+        }
+    }
+}
+
+TEST(TextCodecTest, DetectionAndLineBreaksOfOddFiles)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        QString Text;
+        TTextFormat Format;
+        bool Damaged;
+    };
+    const TCase cases[] = {
+        {"ASCII only stays CP932", "30\r\n31", QStringLiteral("30\n31"), {}, false},
+        {"no line break at all: CR LF", "\xEF\xBB\xBF" "30", QStringLiteral("30"), {TEncoding::Utf8, true, TLineBreak::CrLf}, false},
+        {"one Latin-1 byte is no UTF-8", "caf\xE9\r\n1\r\n", QStringLiteral("caf\uFFFD\n1\n"), {}, true},
+        {"overlong form is no UTF-8", "\xC0\xAF", QStringLiteral("\uFF80\uFF6F"), {}, false},
+        {"encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("\u605D\uFFFD"), {}, true},
+        {"NEC row code comes back as the IBM one", "\xED\x40", QStringLiteral("\u7E8A"), {}, true},
+        {"4-byte UTF-8", "\xF0\xA0\xAE\xB7\n", QStringLiteral("\U00020BB7\n"), {TEncoding::Utf8, false, TLineBreak::Lf}, false},
+        {"mixed breaks take the first", "a\nb\r\nc\rd", QStringLiteral("a\nb\nc\nd"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
+        {"LF then CR is two breaks", "a\n\rb", QStringLiteral("a\n\nb"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
+        {"CR before LF at the end", "a\r", QStringLiteral("a\n"), {TEncoding::Cp932, false, TLineBreak::Cr}, false},
+        {"UTF-16 odd byte", std::string("\xFF\xFE" "1\0" "2", 5), QStringLiteral("1\uFFFD"), {TEncoding::Utf16Le, true, TLineBreak::CrLf}, true},
+        {"UTF-16 lone surrogate", std::string("\xFE\xFF\xD8\x00\x00" "1", 6), QStringLiteral("\uFFFD1"), {TEncoding::Utf16Be, true, TLineBreak::CrLf}, true},
+        {"UTF-16 pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), QStringLiteral("\U0001F600"), {TEncoding::Utf16Le, true, TLineBreak::CrLf}, false},
+        {"UTF-8 BOM with a bad byte", "\xEF\xBB\xBF" "1\xFF", QStringLiteral("1\uFFFD"), {TEncoding::Utf8, true, TLineBreak::CrLf}, true},
+        {"empty file", "", QString(), {}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TDecodedText decoded = DecodeText(c.Bytes);
+        EXPECT_EQ(decoded.Text, c.Text);
+        EXPECT_TRUE(decoded.Format == c.Format) << FormatName(decoded.Format).toStdString();
+        EXPECT_EQ(decoded.Damaged, c.Damaged);
+    }
+}
+
+TEST(TextCodecTest, CharactersCp932CannotHoldAreNamedOnceEach)
+{
+    struct TCase {
+        QString Text;
+        QString Unkept;
+        std::string Bytes;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("1\U0001F600\n2\U0001F600"), QStringLiteral("\U0001F600"), "1?\r\n2?"},
+        {QStringLiteral("\U00020BB7é€한"), QStringLiteral("\U00020BB7é€한"), "????"},
+        // Written as the code of "\" and "~", which read back as other characters.
+        {QStringLiteral("¥100 ‾"), QStringLiteral("¥‾"), "\\100 ~"},
+        {QStringLiteral("表～－"), QString(), "\x95\x5C\x81\x60\x81\x7C"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        const TEncodedText encoded = EncodeText(c.Text, kNativeTextFormat);
+        EXPECT_EQ(encoded.Unkept, c.Unkept);
+        EXPECT_EQ(encoded.Bytes, c.Bytes);
+    }
+}
+
+TEST(TextCodecTest, UnicodeEncodingsKeepEveryCharacter)
+{
+    const QString text = QStringLiteral("\U00020BB7é€한\U0001F600\n");
+    const TTextFormat formats[] = {{TEncoding::Utf8, false, TLineBreak::Lf},
+                                   {TEncoding::Utf16Be, true, TLineBreak::Lf}};
+    for (const TTextFormat& format : formats) {
+        const TEncodedText encoded = EncodeText(text, format);
+        EXPECT_TRUE(encoded.Unkept.isEmpty());
+        const TDecodedText back = DecodeText(encoded.Bytes);
+        EXPECT_EQ(back.Text, text);
+        EXPECT_TRUE(back.Format == format);
+    }
+}
+
+TEST(TextCodecTest, EveryLineBreakOfTheTextIsWrittenInTheFormatsStyle)
+{
+    const QString text = QStringLiteral("a\r\nb\rc\nd");
+    EXPECT_EQ(EncodeText(text, {TEncoding::Cp932, false, TLineBreak::CrLf}).Bytes, "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, false, TLineBreak::Cr}).Bytes, "a\rb\rc\rd");
+    EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, true, TLineBreak::Lf}).Bytes, "\xEF\xBB\xBF" "a\nb\nc\nd");
+    EXPECT_EQ(LfLineBreaks(QStringLiteral("\r\r\n\n\n\r")), QStringLiteral("\n\n\n\n\n"));
+}
+
+TEST(TextCodecTest, FormatNamesAreShort)
+{
+    EXPECT_EQ(FormatName(kNativeTextFormat), QStringLiteral("CP932 / CR LF"));
+    EXPECT_EQ(FormatName({TEncoding::Utf8, true, TLineBreak::Lf}), QStringLiteral("UTF-8 BOM付き / LF"));
+    EXPECT_EQ(FormatName({TEncoding::Utf16Le, true, TLineBreak::Cr}), QStringLiteral("UTF-16 LE BOM付き / CR"));
+    EXPECT_EQ(FormatName({TEncoding::Utf16Be, true, TLineBreak::CrLf}), QStringLiteral("UTF-16 BE BOM付き / CR LF"));
+}
