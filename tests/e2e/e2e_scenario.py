@@ -194,6 +194,13 @@ class Session:
         self.log = open(self.workdir / "program.log", "w+")
         self.process = subprocess.Popen([program], stdout=self.log, stderr=subprocess.STDOUT)
         self.window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tovari$").split()[0]
+        self.locate()
+        self.shots = 0
+        run("xdotool", "windowfocus", "--sync", self.window)
+
+    def locate(self):
+        """Where the window stands now: the program centres it on the screen
+        once it is shown, so the place is read again for every screenshot."""
         geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
         self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
@@ -202,10 +209,9 @@ class Session:
         # one smaller scale.
         self.scale = min(1.0, self.width / CLIENT_W)
         self.client_left, self.client_top = self.x, self.y + self.height - round(CLIENT_H * self.scale)
-        self.shots = 0
-        run("xdotool", "windowfocus", "--sync", self.window)
 
     def shot(self):
+        self.locate()
         self.shots += 1
         path = self.workdir / f"shot{self.shots}.png"
         run("import", "-window", "root", str(path))
@@ -571,6 +577,23 @@ def full_scenario(session, method6, method1, screenshot_out):
     shot = session.wait_for(lying_figure_drawn)
     check_lying_figure(shot, method1)
 
+    # 表示 → 標本を並べる by its access letter: both columns on one axis.
+    columns1 = [method1, quartiles_linear(START_DATA2)]
+    session.open_menu("alt+v", VIEW_MENU_REGION)
+    session.keys("g")
+    shot = session.wait_for(lambda s: comparison_drawn(s, True, columns1))
+    check_comparison(shot, True, columns1, "comparison lying")
+
+    # 縦⇔横 keeps the comparison and stands it up.
+    session.open_menu("alt+v", VIEW_MENU_REGION)
+    session.keys("Down", "Down", "Return")
+    shot = session.wait_for(lambda s: comparison_drawn(s, False, columns1))
+    check_comparison(shot, False, columns1, "comparison upright")
+    if screenshot_out:
+        compare_out = str(Path(screenshot_out).with_name("comparison.png"))
+        session.save_window_view(shot, compare_out)
+        print(f"wrote {compare_out}")
+
     check_unsaved_question(session)
     check_working_window(session, screenshot_out)
 
@@ -586,58 +609,13 @@ def main():
     method6 = quartiles_halves(START_DATA)
     method1 = quartiles_linear(START_DATA)
 
+    small_screen = False
     with tempfile.TemporaryDirectory(prefix="tovari-e2e-") as workdir:
         session = Session(program, workdir)
         try:
             check(run("xdotool", "getwindowname", session.window).strip() == "Tovari", "window title is Tovari")
-            check(session.width == CLIENT_W, f"window is {CLIENT_W} px wide (found {session.width})")
-
-            start = session.wait_for(lambda s: upright_figure_drawn(s, method6))
-            check_japanese_captions(start)
-            check_upright_figure(start, method6, "start-up, method 6")
-            check(not data_kind_panel_shown(start), "data-kind panel hidden at start")
-            if screenshot_out:
-                session.save_window_view(start, screenshot_out)
-                print(f"wrote {screenshot_out}")
-
-            session.keys("ctrl+m")
-            shot = session.wait_for(data_kind_panel_shown)
-            check(data_kind_panel_shown(shot), "Ctrl+M shows the data-kind panel")
-
-            session.open_menu("alt+e", METHOD_MENU_REGION)
-            session.keys("1")
-            shot = session.wait_for(lambda s: upright_figure_drawn(s, method1))
-            check_upright_figure(shot, method1, "after Alt+E 1, method 1")
-
-            session.open_menu("alt+v", VIEW_MENU_REGION)
-            session.keys("Down", "Down", "Return")  # 昇順⇔降順, 階級変更, 縦⇔横
-            shot = session.wait_for(lying_figure_drawn)
-            check_lying_figure(shot, method1)
-
-            # 表示 → 標本を並べる by its access letter: both columns on one axis.
-            columns1 = [method1, quartiles_linear(START_DATA2)]
-            session.open_menu("alt+v", VIEW_MENU_REGION)
-            session.keys("g")
-            shot = session.wait_for(lambda s: comparison_drawn(s, True, columns1))
-            check_comparison(shot, True, columns1, "comparison lying")
-
-            # 縦⇔横 keeps the comparison and stands it up.
-            session.open_menu("alt+v", VIEW_MENU_REGION)
-            session.keys("Down", "Down", "Return")
-            shot = session.wait_for(lambda s: comparison_drawn(s, False, columns1))
-            check_comparison(shot, False, columns1, "comparison upright")
-            if screenshot_out:
-                compare_out = str(Path(screenshot_out).with_name("comparison.png"))
-                session.save_window_view(shot, compare_out)
-                print(f"wrote {compare_out}")
-
-            check_working_window(session, screenshot_out)
-
-            # The working window does not take the keyboard; focus the main
-            # window all the same, as a user would click it.
-            run("xdotool", "windowfocus", "--sync", session.window)
-            session.keys("ctrl+x")
-            if session.width < CLIENT_W:
+            small_screen = session.width < CLIENT_W
+            if small_screen:
                 check_small_screen(session, method6, screenshot_out)
                 run("xdotool", "windowfocus", "--sync", session.window)
                 session.keys("ctrl+x")
@@ -661,8 +639,11 @@ def main():
                 print(f"screenshots kept in {keep}")
             session.log.close()
 
-    with tempfile.TemporaryDirectory(prefix="tovari-e2e-sheet-") as workdir:
-        check_spreadsheet_session(program, workdir)
+    # The spreadsheet session measures the panel and the box at the window's
+    # exact pixels; the small screen run checks the scaled layout above.
+    if not small_screen:
+        with tempfile.TemporaryDirectory(prefix="tovari-e2e-sheet-") as workdir:
+            check_spreadsheet_session(program, workdir)
 
     if failures:
         print(f"{len(failures)} check(s) failed")
