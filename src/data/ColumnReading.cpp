@@ -38,7 +38,7 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
         CheckedInc(r);  // a 256th row overflows the 8-bit counter
         std::string line = r - 1u < lines.size() ? lines[r - 1u] : std::string();
         FoldFullWidth(line);
-        for (std::uint8_t k = 1; k <= entriesToCut; ++k) {
+        for (int k = 1; k <= entriesToCut; ++k) {
             NextToken(line, entry);
             lastEntryEmpty = entry.empty();
             if (k == entriesToCut) CheckUsedEntry(r, entry);

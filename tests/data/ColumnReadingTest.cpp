@@ -296,3 +296,11 @@ TEST(ColumnCountOf, CountsHeadingNamesOrTheFirstLinesEntries)
         EXPECT_EQ(ColumnCountOf(lines), c.count) << (c.lines.empty() ? "-" : c.lines[0]);
     }
 }
+
+// The highest column a memo can ask for: every entry up to it is cut, and
+// the reading ends (an 8-bit entry counter would wrap and never stop).
+TEST(ColumnReading, TheLastPossibleColumnEndsItsReading)
+{
+    const std::vector<std::string> lines{"1 2", "3 4"};
+    EXPECT_TRUE(ReadColumn(lines, 255).Rows.empty());
+}
