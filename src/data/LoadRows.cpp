@@ -34,7 +34,9 @@ std::vector<std::string> MemoLines(std::string_view text)
         lines.emplace_back(start, std::min(static_cast<std::size_t>(stop - start), MaxLineBytes));
         // A text that ends in a line break has no further line.
         if (stop == end) break;
-        start = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
+        // CR LF is one break; a CR at the very end is one too (lf is `end`
+        // then, which must not count as the LF after it).
+        start = stop + (stop == cr && stop + 1 == lf && lf != end ? 2 : 1);
         if (cr < start) cr = next(start, '\r');
         if (lf < start) lf = next(start, '\n');
     }

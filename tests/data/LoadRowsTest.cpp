@@ -270,3 +270,12 @@ TEST(CountColumns, OverflowsPast255Cuts)
     EXPECT_EQ(ErrorMessageOf([&] { CountColumns(line); }), "整数のオーバーフロー");
     EXPECT_EQ(ErrorMessageOf([] { CountColumns(std::string(255, '1')); }), "整数のオーバーフロー");
 }
+
+// A text that ends in a lone CR has one line; what lies beyond the text is
+// never read, even where a LF happens to follow in memory.
+TEST(MemoLinesEnd, ALoneCrAtTheEndEndsTheText)
+{
+    const std::string buffer = "1\r\n5\n";
+    EXPECT_EQ(MemoLines(std::string_view(buffer.data(), 2)), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(MemoLines(std::string_view(buffer.data(), 3)), (std::vector<std::string>{"1"}));
+}
