@@ -11,8 +11,6 @@
 #include "app/FigureWords.h"
 #include "app/LayoutScale.h"
 #include "app/MissingReport.h"
-#include "io/FileIo.h"
-#include "io/TextCodec.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
 #include "app/SpinEdit.h"
@@ -21,7 +19,6 @@
 #include "app/UiSeam.h"
 #include "app/WorkingView.h"
 #include "data/Classes.h"
-#include "data/FileText.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
 #include "data/SortTable.h"
@@ -34,7 +31,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -44,39 +40,6 @@ namespace {
 constexpr int kGridLastRow = 99;
 
 const QString kFewRows = QStringLiteral("階級が３個以下しかありません");
-
-// Every file, with an extension or without one.
-const QString kAllFiles = QStringLiteral("すべて (*)");
-
-QStringList OpenFilters()
-{
-    return {QStringLiteral("標本 (*.txt)"), QStringLiteral("度数分布 (*.txt)"), kAllFiles,
-            QStringLiteral("表計算のデータ (*.csv *.tsv)")};
-}
-
-QStringList SaveFilters()
-{
-    return {QStringLiteral("テキスト (*.txt)"), QStringLiteral("ビットマップ (*.bmp)"), kAllFiles};
-}
-
-// The figure save offers its picture formats right after the bitmap, which
-// keeps its place as the second entry.
-QStringList FigureSaveFilters()
-{
-    QStringList filters = SaveFilters();
-    filters.insert(2, QStringLiteral("PNG (*.png)"));
-    filters.insert(3, QStringLiteral("SVG (*.svg)"));
-    return filters;
-}
-
-// Runs a file dialog and keeps, as the dialog does, the name it ends with:
-// the path chosen, or the proposed name when the user cancelled.
-std::optional<QString> AskFile(const TFileRequest& request, bool save, QString& remembered)
-{
-    std::optional<QString> chosen = save ? UiSeam().SaveFile(request) : UiSeam().OpenFile(request);
-    remembered = chosen.value_or(request.FileName);
-    return chosen;
-}
 
 // A command that puts the focus in an edit selects its text, so that what
 // the user types replaces it, as entering the field with Tab does.
@@ -399,119 +362,6 @@ void TFormMain::ButtonPictureClick()
     PlotTo = to;
     PanelPicture->hide();
     DrawFigure();
-}
-
-// ---- Files
-
-bool TFormMain::MayReplaceMemo()
-{
-    return MemoFile->MayDiscard([this] { return SaveSamples(); });
-}
-
-void TFormMain::MenuNewClick()
-{
-    if (!MayReplaceMemo())
-        return;
-    Comparison->SetShown(false);
-    MemoFile->Clear();
-    PanelColumn->show();
-    PanelRetsu->hide();
-    RowCount = 0;
-    ColumnReport = {};
-    MissingReport->Clear();
-    ShowTable(3);
-    ClearFigure();
-}
-
-void TFormMain::MenuOpenClick()
-{
-    OpenData(std::nullopt);
-}
-
-void TFormMain::OpenData(std::optional<QString> path)
-{
-    if (!MayReplaceMemo())
-        return;
-    if (!path) {
-        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                                   OpenDialogFileName, {}};
-        path = AskFile(request, false, OpenDialogFileName);
-    }
-    if (!path)
-        return;
-    LeaveComparison();
-    ShowFileTitle(*path);
-    MemoFile->Fill(DecodeText(LoadFileBytes(*path)));
-    ClassWidth = 0.0;
-    PanelColumn->show();
-    PanelRetsu->hide();
-}
-
-void TFormMain::MenuSaveClick()
-{
-    SaveSamples();
-}
-
-bool TFormMain::SaveSamples()
-{
-    if (!MemoHasLines())
-        return false;
-    const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               PanelHyouhon->Caption(), FileFolder};
-    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
-    if (!path)
-        return false;
-    const std::optional<std::string> bytes = MemoFile->BytesToSave();
-    if (!bytes)
-        return false;
-    SaveFileBytes(*path, *bytes);
-    MemoFile->Saved();
-    ShowFileTitle(*path);
-    return true;
-}
-
-void TFormMain::MenuWriteClick()
-{
-    if (RowCount == 0)
-        return;
-    // No proposed name of its own: the dialog offers the name of its last use.
-    const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               SaveDialogFileName, {}};
-    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
-    if (!path)
-        return;
-    SaveTable(*path);
-    ShowFileTitle(*path);
-}
-
-void TFormMain::SaveTable(const QString& FileName)
-{
-    std::string lines;
-    for (int r = 1; r <= RowCount; ++r) {
-        lines += TableFileLine(ToCp932(StringGridData->Cells(0, r)), ToCp932(StringGridData->Cells(1, r)));
-        lines += "\r\n";
-    }
-    SaveFileBytes(FileName, lines);
-}
-
-void TFormMain::ShowFileTitle(const QString& Path)
-{
-    PanelHyouhon->SetCaption(QString::fromStdString(FileTitleOf(Path.toStdString())));
-    FileFolder = QFileInfo(Path).absolutePath();
-}
-
-void TFormMain::MenuBmpClick()
-{
-    if (RowCount == 0)
-        return;
-    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
-                               PanelHyouhon->Caption(), FileFolder, true};
-    const std::optional<QString> path = AskFile(request, true, SaveDialogFileName);
-    if (!path)
-        return;
-    ShownFigure().ResetTransform();
-    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
-    FileFolder = QFileInfo(*path).absolutePath();
 }
 
 // ---- Help pages
