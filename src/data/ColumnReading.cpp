@@ -15,41 +15,47 @@ namespace {
 
 using TRowArray = std::array<TClassRow, 256>;
 
-[[noreturn]] void ThrowNotANumber(std::size_t lineNumber, const std::string& entry)
+[[noreturn]] void ThrowNotANumber(std::size_t lineNumber, std::string_view entry)
 {
     throw TovariError::NotANumber(lineNumber, Cp932ToUtf8(entry));
 }
 
 // A used entry with text in it must hold a number; an empty one ends the
 // data (a value) or reads as 0 (a frequency).
-void CheckUsedEntry(std::size_t lineNumber, const std::string& entry)
+void CheckUsedEntry(std::size_t lineNumber, std::string_view entry)
 {
     if (!entry.empty() && !ReadsADigit(entry)) ThrowNotANumber(lineNumber, entry);
 }
 
-// The reader's own rules, line r of the memo into row r.
+// The reader's own rules, line r of the memo into row r. Lines are read in
+// place; only a line with full-width forms is copied, to be folded.
 std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t column, TRowArray& rows)
 {
     const std::uint8_t entriesToCut = std::max<std::uint8_t>(1, column);
     std::uint8_t r = 0;
     bool lastEntryEmpty = false;
-    std::string entry;
+    std::string folded;
     do {
         CheckedInc(r);  // a 256th row overflows the 8-bit counter
-        std::string line = r - 1u < lines.size() ? lines[r - 1u] : std::string();
-        FoldFullWidth(line);
+        std::string_view line = r - 1u < lines.size() ? std::string_view(lines[r - 1u]) : std::string_view();
+        if (HasNonAscii(line)) {
+            folded.assign(line);
+            FoldFullWidth(folded);
+            line = folded;
+        }
+        std::string_view entry;
         for (int k = 1; k <= entriesToCut; ++k) {
-            NextToken(line, entry);
+            entry = CutToken(line);
             lastEntryEmpty = entry.empty();
             if (k == entriesToCut) CheckUsedEntry(r, entry);
-            rows[r].Value = TakeNumber(entry);
+            rows[r].Value = NumberAtFront(entry);
         }
         if (column > 0) {
             rows[r].Freq = 1;
         } else {
-            NextToken(line, entry);  // a missing frequency reads as 0
+            entry = CutToken(line);  // a missing frequency reads as 0
             if (!lastEntryEmpty) CheckUsedEntry(r, entry);
-            rows[r].Freq = RoundInt32(TakeNumber(entry));
+            rows[r].Freq = RoundInt32(NumberAtFront(entry));
         }
     } while (r < lines.size() && !lastEntryEmpty);
     return lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
@@ -79,8 +85,6 @@ const std::string* NumberCell(const std::vector<std::string>& cells, std::size_t
     return &cells[index];
 }
 
-double ReadNumber(std::string cell) { return TakeNumber(cell); }
-
 std::uint8_t ReadHeaded(const std::vector<std::string>& lines, TCellSeparator separator, std::uint8_t column,
                         TRowArray& rows, TColumnReport& report)
 {
@@ -98,8 +102,8 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, TCellSeparator se
             continue;
         }
         CheckedInc(count);  // the 256th observation overflows
-        rows[count].Value = ReadNumber(*value);
-        rows[count].Freq = column > 0 ? 1 : RoundInt32(ReadNumber(*freq));
+        rows[count].Value = NumberAtFront(*value);
+        rows[count].Freq = column > 0 ? 1 : RoundInt32(NumberAtFront(*freq));
     }
     report.DataEnd = i;
     return count;

@@ -20,11 +20,6 @@ constexpr TFoldedForm kForms[] = {
 constexpr std::uint16_t kCp932Zero = 0x824F;
 constexpr char32_t kFullWidthZero = U'０';
 
-bool IsAscii(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -48,9 +43,17 @@ char AsciiOfCode(char32_t code)
 
 }  // namespace
 
+bool HasNonAscii(std::string_view text)
+{
+    // One OR over all bytes: no early exit, so the loop vectorises.
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high >= 0x80;
+}
+
 bool FoldFullWidth(std::string& cp932)
 {
-    if (IsAscii(cp932)) return false;
+    if (!HasNonAscii(cp932)) return false;
     std::string out;
     out.reserve(cp932.size());
     bool changed = false;
@@ -75,7 +78,7 @@ bool FoldFullWidth(std::string& cp932)
 
 std::string FoldFullWidthUtf8(std::string_view utf8)
 {
-    if (IsAscii(utf8)) return std::string(utf8);
+    if (!HasNonAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {

@@ -14,6 +14,10 @@
 // too. Returns whether anything changed.
 bool FoldFullWidth(std::string& cp932);
 
+// Whether the text holds a byte of 0x80 or above, without which
+// FoldFullWidth leaves it as it is.
+bool HasNonAscii(std::string_view text);
+
 // The same folding on UTF-8 text, for the edits whose text goes straight to
 // StrToFloat.
 std::string FoldFullWidthUtf8(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -12,74 +13,102 @@ bool EndsToken(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\n'; 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitOf(char c) { return c - '0'; }
 
-}  // namespace
-
-void NextToken(std::string& Rest, std::string& Token)
-{
-    // Past its end the line reads as a line feed, the end mark that stops
-    // both scans.
-    auto at = [&](std::uint8_t pos) { return pos - 1u < Rest.size() ? Rest[pos - 1u] : '\n'; };
-    // 1-based position in an 8-bit counter: one call scans at most 254 bytes.
-    std::uint8_t p = 1;
-
-    while (IsSkipped(at(p))) CheckedInc(p);
-
-    const std::uint8_t tokenStart = p;
-    if (at(p) != '\n') {
-        CheckedInc(p);  // whatever stands first, a comma included
-        while (!EndsToken(at(p))) CheckedInc(p);
+// Where the number reader stands in its text. Past the end the text reads
+// as NUL, an end mark that no rule of the reader accepts. Positions count in
+// 32 bits, 1-based: stepping past 2^31 - 1 raises "整数のオーバーフロー".
+class TCheckedCursor {
+public:
+    explicit TCheckedCursor(std::string_view text) : text_(text) {}
+    char Peek() const
+    {
+        const auto index = static_cast<std::size_t>(i_) - 1u;
+        return index < text_.size() ? text_[index] : '\0';
     }
-    Token.assign(Rest, tokenStart - 1u, static_cast<std::size_t>(p - tokenStart));
-    // Drops the skipped blanks, the token and the one delimiter that ended it.
-    Rest.erase(0, p);
-}
+    void Advance() { CheckedInc(i_); }
+    std::size_t Used() const { return static_cast<std::size_t>(i_) - 1u; }
 
-double TakeNumber(std::string& S)
+private:
+    std::string_view text_;
+    std::int32_t i_ = 1;
+};
+
+// The same walk for a text shorter than 2^31 - 1 bytes, whose positions
+// cannot overflow: a plain pointer.
+class TPointerCursor {
+public:
+    explicit TPointerCursor(std::string_view text) : begin_(text.data()), p_(begin_), end_(begin_ + text.size()) {}
+    char Peek() const { return p_ < end_ ? *p_ : '\0'; }
+    void Advance() { ++p_; }
+    std::size_t Used() const { return static_cast<std::size_t>(p_ - begin_); }
+
+private:
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+};
+
+// The largest mantissa m for which m * 10 + 9 is still at most 2^53: up to
+// there every step of the accumulator is an integer that double and
+// extended precision hold exactly, so plain integer arithmetic gives the
+// very value the rounded steps give.
+constexpr std::uint64_t kExactMantissaLimit = ((std::uint64_t{1} << 53) - 9) / 10;
+
+// Reads the number at the front of the cursor's text; `used` is the length
+// of its text.
+template <class TCursor>
+double ReadNumberWith(TCursor c, std::size_t& used)
 {
-    // Past its end the text reads as NUL, an end mark that no rule below accepts.
-    std::int32_t i = 1;
-    auto at = [&](std::int32_t pos) {
-        const auto index = static_cast<std::size_t>(pos) - 1u;
-        return index < S.size() ? S[index] : '\0';
-    };
-    auto advance = [&] { CheckedInc(i); };
-
     bool negative = false;
     double v = 0;
+    // The accumulator as an integer while it is exact (see above); once it
+    // grows past that, each step is rounded to double from extended
+    // precision as it is stored.
+    std::uint64_t mantissa = 0;
+    bool exact = true;
     std::int32_t fractionDigits = 0;
     std::int32_t exponent = 0;
     std::int32_t exponentSign = 1;
-    // One step of the accumulator, rounded to double as it is stored.
-    auto appendDigit = [&](char c) { v = StoreDouble(Extended(v) * 10 + DigitOf(c)); };
+    auto appendDigit = [&](char ch) {
+        if (exact) {
+            if (mantissa <= kExactMantissaLimit) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(DigitOf(ch));
+                return;
+            }
+            v = static_cast<double>(mantissa);
+            exact = false;
+        }
+        v = StoreDouble(Extended(v) * 10 + DigitOf(ch));
+    };
 
-    while (IsSkipped(at(i))) advance();
-    if (at(i) == '+' || at(i) == '-') {
-        negative = at(i) == '-';
-        advance();
+    while (IsSkipped(c.Peek())) c.Advance();
+    if (c.Peek() == '+' || c.Peek() == '-') {
+        negative = c.Peek() == '-';
+        c.Advance();
     }
-    while (IsDigit(at(i))) {
-        appendDigit(at(i));
-        advance();
+    while (IsDigit(c.Peek())) {
+        appendDigit(c.Peek());
+        c.Advance();
     }
-    if (at(i) == '.') {
-        advance();
-        while (IsDigit(at(i))) {
-            appendDigit(at(i));
+    if (c.Peek() == '.') {
+        c.Advance();
+        while (IsDigit(c.Peek())) {
+            appendDigit(c.Peek());
             CheckedInc(fractionDigits);
-            advance();
+            c.Advance();
         }
     }
-    if (at(i) == 'E' || at(i) == 'e') {
-        advance();
-        if (at(i) == '+' || at(i) == '-') {
-            if (at(i) == '-') exponentSign = -1;
-            advance();
+    if (c.Peek() == 'E' || c.Peek() == 'e') {
+        c.Advance();
+        if (c.Peek() == '+' || c.Peek() == '-') {
+            if (c.Peek() == '-') exponentSign = -1;
+            c.Advance();
         }
-        while (IsDigit(at(i))) {
-            exponent = CheckedAdd<std::int32_t>(CheckedMul<std::int32_t>(exponent, 10), DigitOf(at(i)));
-            advance();
+        while (IsDigit(c.Peek())) {
+            exponent = CheckedAdd<std::int32_t>(CheckedMul<std::int32_t>(exponent, 10), DigitOf(c.Peek()));
+            c.Advance();
         }
     }
+    if (exact) v = static_cast<double>(mantissa);
 
     std::int32_t n = CheckedSub(CheckedMul(exponentSign, exponent), fractionDigits);
     // Zero stays zero under scaling, so the loops may stop there; a huge
@@ -91,6 +120,59 @@ double TakeNumber(std::string& S)
         for (; n > 0 && v != 0; --n) v = StoreDouble(Divide(v, 10));
     }
 
-    S.erase(0, static_cast<std::size_t>(i) - 1u);
+    used = c.Used();
     return negative ? -v : v;
+}
+
+double ReadNumber(std::string_view S, std::size_t& used)
+{
+    if (S.size() < static_cast<std::size_t>(INT32_MAX)) return ReadNumberWith(TPointerCursor(S), used);
+    return ReadNumberWith(TCheckedCursor(S), used);
+}
+
+}  // namespace
+
+std::string_view CutToken(std::string_view& Rest)
+{
+    const char* const text = Rest.data();
+    const std::size_t size = Rest.size();
+    // Past its end the line reads as a line feed, the end mark that stops
+    // both scans.
+    auto at = [&](std::uint8_t pos) { return pos - 1u < size ? text[pos - 1u] : '\n'; };
+    // 1-based position in an 8-bit counter: one call scans at most 254 bytes.
+    std::uint8_t p = 1;
+
+    while (IsSkipped(at(p))) CheckedInc(p);
+
+    const std::uint8_t tokenStart = p;
+    if (at(p) != '\n') {
+        CheckedInc(p);  // whatever stands first, a comma included
+        while (!EndsToken(at(p))) CheckedInc(p);
+    }
+    const std::string_view token(text + (tokenStart - 1u), static_cast<std::size_t>(p - tokenStart));
+    // Drops the skipped blanks, the token and the one delimiter that ended it.
+    Rest.remove_prefix(std::min<std::size_t>(p, size));
+    return token;
+}
+
+void NextToken(std::string& Rest, std::string& Token)
+{
+    std::string_view rest = Rest;
+    const std::string_view token = CutToken(rest);
+    Token.assign(token);
+    Rest.erase(0, Rest.size() - rest.size());
+}
+
+double TakeNumber(std::string& S)
+{
+    std::size_t used = 0;
+    const double v = ReadNumber(S, used);
+    S.erase(0, used);
+    return v;
+}
+
+double NumberAtFront(std::string_view S)
+{
+    std::size_t used = 0;
+    return ReadNumber(S, used);
 }

@@ -2,6 +2,7 @@
 // Cutting tokens and reading numbers off the front of a memo line.
 // Texts are CP932 byte strings; delimiters, "." and digits are ASCII.
 #include <string>
+#include <string_view>
 
 // Cuts the next token off Rest into Token. Leading blanks and tabs are
 // skipped; a comma standing first belongs to the token; the token ends at a
@@ -11,8 +12,17 @@
 // characters or more raises "整数のオーバーフロー" and leaves both unchanged.
 void NextToken(std::string& Rest, std::string& Token);
 
+// NextToken on a view: returns the token (a view into Rest's text) and moves
+// Rest past it and its delimiter; the same rules and the same error, which
+// leaves Rest unchanged. The data reader cuts its lines this way, without
+// copying them.
+std::string_view CutToken(std::string_view& Rest);
+
 // Reads the longest prefix [blanks/tabs][sign][digits]["." digits]
 // [(E|e)[sign][digits]] off S, removes it, and returns its value (0 when it
 // holds no digit; -0 after a lone "-"). Each step is rounded once to double
 // from extended precision.
 double TakeNumber(std::string& S);
+
+// The value TakeNumber would read off the front of S, leaving S alone.
+double NumberAtFront(std::string_view S);

@@ -238,3 +238,36 @@ TEST(TakeNumber, TheSameTextAlwaysGivesTheSameValue)
     EXPECT_EQ(TakeNumber(a), TakeNumber(b));
     EXPECT_EQ(b, "xyz");
 }
+
+// Long digit strings, where the accumulator passes 2^53 and each further
+// step rounds: the value is the one that multiplying by ten and adding each
+// digit in extended precision, rounded to double after every step, gives.
+TEST(TakeNumber, LongMantissasRoundAfterEveryDigit)
+{
+    auto stepwise = [](const std::string& digits, int fractionDigits) {
+        double v = 0;
+        for (const char c : digits) v = static_cast<double>(static_cast<long double>(v) * 10 + (c - '0'));
+        return DividedByTen(v, fractionDigits);
+    };
+    const struct {
+        std::string digits;
+        int fractionDigits;
+    } cases[] = {
+        {"9007199254740991", 0},     {"9007199254740993", 0},     {"9007199254740989", 0},
+        {"9007199254740999", 0},     {"90071992547409991", 0},    {"900719925474099", 0},
+        {"900719925474098", 0},      {"18014398509481985", 0},    {"12345678901234567891", 0},
+        {"99999999999999999999", 0}, {"36028797018963971", 0},    {"72057594037927937", 0},
+        {"123456789012345678", 3},   {"9007199254740993", 1},     {"98765432109876543210987", 5},
+        {"144115188075855877", 0},   {"288230376151711747", 0},   {"576460752303423491", 0},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.digits;
+        if (c.fractionDigits > 0) text.insert(text.size() - static_cast<std::size_t>(c.fractionDigits), ".");
+        for (const std::string sign : {"", "-"}) {
+            std::string s = sign + text + "x";
+            const double expected = stepwise(c.digits, c.fractionDigits);
+            EXPECT_EQ(TakeNumber(s), sign.empty() ? expected : -expected) << sign << text;
+            EXPECT_EQ(s, "x") << text;
+        }
+    }
+}
