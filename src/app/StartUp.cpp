@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/AppIcon.h"
+#include "app/DeferredIconStyle.h"
 #include "app/QtJapanese.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ void PrepareApplication(QApplication& app)
     // The desktop entry's name, so that task bars group the window under it.
     QGuiApplication::setDesktopFileName(QStringLiteral("tovari"));
     QApplication::setWindowIcon(AppIcon());
+    // Before any widget exists, so that every widget is made with it.
+    QApplication::setStyle(new TDeferredIconStyle);
     // Without the translation the program runs with Qt's English texts.
     InstallQtJapanese(app);
 }

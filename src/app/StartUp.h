@@ -1,6 +1,6 @@
 #pragma once
 // What the program sets up on its application object before the first
-// window: names, Qt's Japanese texts and the window icon.
+// window: names, Qt's Japanese texts, the window icon and the style.
 class QApplication;
 
 void PrepareApplication(QApplication& app);
