@@ -1,11 +1,16 @@
 #include "app/HelpPages.h"
 
 #include <QFile>
+#include <QImageReader>
 
 QImage MethodPicture()
 {
-    // Stored as grey levels; the picture control draws RGB pixels.
     QFile stored(QStringLiteral(":/tovari/method-picture.png"));
-    if (!stored.open(QIODevice::ReadOnly)) return QImage();
-    return QImage::fromData(stored.readAll(), "PNG").convertToFormat(QImage::Format_RGB32);
+    // Qt's own PNG reader, told the format: with format detection on, the
+    // reader would first load every image-format plugin to ask each one
+    // whether it reads PNG.
+    QImageReader reader(&stored, "png");
+    reader.setAutoDetectImageFormat(false);
+    // Stored as grey levels; the picture control draws RGB pixels.
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
