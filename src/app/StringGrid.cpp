@@ -1,6 +1,7 @@
 #include "app/StringGrid.h"
 
 #include "app/GridCellDelegate.h"
+#include "app/GridHeading.h"
 #include "app/LayoutScale.h"
 #include "runtime/TovariError.h"
 
@@ -12,10 +13,14 @@ constexpr int kRowHeight = 18;
 constexpr int kDefaultColWidth = 80;
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
-    : QTableWidget(rowCount - 1, colCount, parent)
+TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount) : QTableWidget(parent)
 {
-    QHeaderView* heading = horizontalHeader();
+    // Rows and columns come last, once the heading has its fixed height and
+    // the row numbers are hidden: each of those measures every section's
+    // text while it is shown.
+    auto* heading = new TGridHeading(this);
+    heading->setFixedHeight(Scaled(kRowHeight));
+    setHorizontalHeader(heading);
     heading->setMinimumSectionSize(1);
     heading->setDefaultSectionSize(Scaled(kDefaultColWidth));
     heading->setSectionResizeMode(QHeaderView::Fixed);
@@ -23,14 +28,16 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     heading->setSectionsClickable(false);  // a heading click selects nothing
     heading->setHighlightSections(false);
     heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    heading->setFixedHeight(Scaled(kRowHeight));
-    for (int c = 0; c < colCount; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    setColumnCount(colCount);
+    setRowCount(rowCount - 1);
+    for (int c = 0; c < colCount; ++c)
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
