@@ -82,6 +82,11 @@ bool OnlyDirectWritePossible(const QString& path)
 
 void SaveFileBytes(const QString& path, const std::string& bytes)
 {
+    SaveFilePieces(path, [&bytes](const TPieceSink& put) { put(bytes); });
+}
+
+void SaveFilePieces(const QString& path, const std::function<void(const TPieceSink&)>& produce)
+{
     QSaveFile file(path);
     file.setDirectWriteFallback(OnlyDirectWritePossible(path));
     if (!file.open(QIODevice::WriteOnly))
@@ -91,8 +96,12 @@ void SaveFileBytes(const QString& path, const std::string& bytes)
     // fails, say on a full disk, and commits the truncated file over the old
     // one. So flush and sync here and give up before commit on any failure;
     // without a commit the temporary file goes and the old file stays.
-    const qint64 size = static_cast<qint64>(bytes.size());
-    const bool written = file.write(bytes.data(), size) == size && file.flush() && SyncToDisk(file);
+    bool written = true;
+    produce([&](std::string_view piece) {
+        const auto size = static_cast<qint64>(piece.size());
+        written = written && file.write(piece.data(), size) == size;
+    });
+    written = written && file.flush() && SyncToDisk(file);
     if (!written) {
         file.cancelWriting();
         throw TovariError::StreamWrite();

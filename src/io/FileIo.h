@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Largest file the data memo takes, in bytes.
 inline constexpr std::size_t kMemoLimitBytes = 4 * 1024 * 1024;
@@ -19,3 +21,10 @@ std::string LoadFileBytes(const QString& path);
 // An existing file that may be written, in a folder that may not, is written
 // in place instead: there a failure part way leaves a partial file.
 void SaveFileBytes(const QString& path, const std::string& bytes);
+
+// Hands a file's bytes to SaveFileBytes's writing in pieces: `produce` calls
+// its argument once per piece, in order, so that a large file never needs
+// to be held in memory whole. The same errors; a failed piece raises once
+// `produce` has returned.
+using TPieceSink = std::function<void(std::string_view)>;
+void SaveFilePieces(const QString& path, const std::function<void(const TPieceSink&)>& produce);

@@ -191,59 +191,66 @@ void PutLe32(std::string& out, std::uint32_t v)
     for (int shift = 0; shift < 32; shift += 8) out.push_back(char((v >> shift) & 0xff));
 }
 
-// A Windows bitmap file: 24 bits per pixel, rows bottom-up, each padded to 4 bytes.
-// The size is given apart from the image, since an image with no columns
-// or no rows is null and forgets the other extent.
-std::string EncodeBmp24(const QImage& image, std::uint32_t width, std::uint32_t height)
+// A Windows bitmap file: 24 bits per pixel, rows bottom-up, each padded to
+// 4 bytes, handed to `put` as the header and then row by row, so that the
+// file's bytes are never all in memory at once. The size is given apart
+// from the image, since an image with no columns or no rows is null and
+// forgets the other extent.
+void WriteBmp24(const QImage& image, std::uint32_t width, std::uint32_t height, const TPieceSink& put)
 {
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
     const std::uint32_t dataBytes = rowBytes * height;
     const std::uint32_t headerBytes = 14 + 40;
 
-    std::string out;
-    out.reserve(headerBytes + dataBytes);
-    out.push_back('B');
-    out.push_back('M');
-    PutLe32(out, headerBytes + dataBytes);
-    PutLe32(out, 0);
-    PutLe32(out, headerBytes);
-    PutLe32(out, 40);
-    PutLe32(out, width);
-    PutLe32(out, height);
-    PutLe16(out, 1);
-    PutLe16(out, 24);
-    PutLe32(out, 0);  // no compression
-    PutLe32(out, dataBytes);
-    PutLe32(out, 3780);  // 96 dots per inch
-    PutLe32(out, 3780);
-    PutLe32(out, 0);
-    PutLe32(out, 0);
-    // Rows bottom-up, written in place; the padding stays zero.
-    out.resize(headerBytes + dataBytes);
-    char* rowStart = out.data() + headerBytes;
-    for (std::uint32_t row = height; width > 0 && row-- > 0; rowStart += rowBytes) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(row)));
-        char* byte = rowStart;
+    std::string header;
+    header.reserve(headerBytes);
+    header.push_back('B');
+    header.push_back('M');
+    PutLe32(header, headerBytes + dataBytes);
+    PutLe32(header, 0);
+    PutLe32(header, headerBytes);
+    PutLe32(header, 40);
+    PutLe32(header, width);
+    PutLe32(header, height);
+    PutLe16(header, 1);
+    PutLe16(header, 24);
+    PutLe32(header, 0);  // no compression
+    PutLe32(header, dataBytes);
+    PutLe32(header, 3780);  // 96 dots per inch
+    PutLe32(header, 3780);
+    PutLe32(header, 0);
+    PutLe32(header, 0);
+    put(header);
+    // Rows bottom-up, each built in the same buffer; the padding stays zero.
+    std::string row(rowBytes, '\0');
+    for (std::uint32_t y = height; width > 0 && y-- > 0;) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
+        char* byte = row.data();
         for (std::uint32_t col = 0; col < width; ++col) {
             *byte++ = char(qBlue(line[col]));
             *byte++ = char(qGreen(line[col]));
             *byte++ = char(qRed(line[col]));
         }
+        put(row);
     }
-    return out;
 }
 
 std::int32_t CheckedAbs(std::int32_t v) { return v < 0 ? CheckedSub<std::int32_t>(0, v) : v; }
 
 // Every failure of a figure save, writing included, is reported as the file
 // that cannot be created.
-void WriteFigureFile(const QString& path, const std::string& bytes)
+void WriteFigureFile(const QString& path, const std::function<void(const TPieceSink&)>& produce)
 {
     try {
-        SaveFileBytes(path, bytes);
+        SaveFilePieces(path, produce);
     } catch (const TovariError&) {
         throw TovariError::CannotCreate(path.toStdString());
     }
+}
+
+void WriteFigureFile(const QString& path, const std::string& bytes)
+{
+    WriteFigureFile(path, [&bytes](const TPieceSink& put) { put(bytes); });
 }
 
 }  // namespace
@@ -281,7 +288,9 @@ void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double 
     // A picture too large to hold cannot become a file either.
     if (picture.Image.isNull() && picture.Width > 0 && picture.Height > 0)
         throw TovariError::CannotCreate(path.toStdString());
-    WriteFigureFile(path, EncodeBmp24(picture.Image, std::uint32_t(picture.Width), std::uint32_t(picture.Height)));
+    WriteFigureFile(path, [&picture](const TPieceSink& put) {
+        WriteBmp24(picture.Image, std::uint32_t(picture.Width), std::uint32_t(picture.Height), put);
+    });
 }
 
 void TMyImage::SavePng(const QString& FileName, double x1, double x2, double y1, double y2)
