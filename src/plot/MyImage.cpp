@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -193,10 +194,10 @@ void PutLe32(std::string& out, std::uint32_t v)
 
 // A Windows bitmap file: 24 bits per pixel, rows bottom-up, each padded to
 // 4 bytes, handed to `put` as the header and then row by row, so that the
-// file's bytes are never all in memory at once. The size is given apart
-// from the image, since an image with no columns or no rows is null and
-// forgets the other extent.
-void WriteBmp24(const QImage& image, std::uint32_t width, std::uint32_t height, const TPieceSink& put)
+// file's bytes are never all in memory at once. row(y) gives the `width`
+// pixels of picture row y, counted from the top.
+void WriteBmp24(const std::function<const QRgb*(std::uint32_t)>& row, std::uint32_t width, std::uint32_t height,
+                const TPieceSink& put)
 {
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
     const std::uint32_t dataBytes = rowBytes * height;
@@ -222,16 +223,16 @@ void WriteBmp24(const QImage& image, std::uint32_t width, std::uint32_t height, 
     PutLe32(header, 0);
     put(header);
     // Rows bottom-up, each built in the same buffer; the padding stays zero.
-    std::string row(rowBytes, '\0');
+    std::string bytes(rowBytes, '\0');
     for (std::uint32_t y = height; width > 0 && y-- > 0;) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(int(y)));
-        char* byte = row.data();
+        const QRgb* line = row(y);
+        char* byte = bytes.data();
         for (std::uint32_t col = 0; col < width; ++col) {
             *byte++ = char(qBlue(line[col]));
             *byte++ = char(qGreen(line[col]));
             *byte++ = char(qRed(line[col]));
         }
-        put(row);
+        put(bytes);
     }
 }
 
@@ -255,7 +256,7 @@ void WriteFigureFile(const QString& path, const std::string& bytes)
 
 }  // namespace
 
-TMyImage::TPicture TMyImage::Picture(double x1, double x2, double y1, double y2)
+TMyImage::TPicture TMyImage::PictureArea(double x1, double x2, double y1, double y2)
 {
     std::int32_t X1, Y1, X2, Y2;
     ToScreen(x1, y2, X1, Y1);
@@ -269,27 +270,62 @@ TMyImage::TPicture TMyImage::Picture(double x1, double x2, double y1, double y2)
     picture.Width = width;
     picture.Height = height;
     picture.Source = QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QSize(width, height));
-    picture.Image = QImage(width, height, QImage::Format_RGB32);
+    picture.MirroredX = X2 < X1;
+    picture.MirroredY = Y2 < Y1;
+    return picture;
+}
+
+TMyImage::TPicture TMyImage::Picture(double x1, double x2, double y1, double y2)
+{
+    TPicture picture = PictureArea(x1, x2, y1, y2);
+    picture.Image = QImage(picture.Width, picture.Height, QImage::Format_RGB32);
     picture.Image.fill(Qt::white);
     const QRect inside = picture.Source.intersected(Canvas().rect());
     if (!inside.isEmpty()) {
         QPainter painter(&picture.Image);
         painter.drawImage(inside.topLeft() - picture.Source.topLeft(), Canvas(), inside);
     }
-    picture.Image = picture.Image.mirrored(X2 < X1, Y2 < Y1);
+    picture.Image = picture.Image.mirrored(picture.MirroredX, picture.MirroredY);
     return picture;
 }
 
 void TMyImage::SaveBitmap(const QString& FileName, double x1, double x2, double y1, double y2)
 {
-    const TPicture picture = Picture(x1, x2, y1, y2);
+    const TPicture area = PictureArea(x1, x2, y1, y2);
     QString path = FileName;
     if (!path.contains(QLatin1Char('.'))) path += QStringLiteral(".bmp");
-    // A picture too large to hold cannot become a file either.
-    if (picture.Image.isNull() && picture.Width > 0 && picture.Height > 0)
+    // A picture too large to hold cannot become a file either. The image is
+    // made only to learn that and stays untouched (its pages never become
+    // memory in use); the file's rows are taken from the bitmap directly.
+    if (area.Width > 0 && area.Height > 0 && QImage(area.Width, area.Height, QImage::Format_RGB32).isNull())
         throw TovariError::CannotCreate(path.toStdString());
-    WriteFigureFile(path, [&picture](const TPieceSink& put) {
-        WriteBmp24(picture.Image, std::uint32_t(picture.Width), std::uint32_t(picture.Height), put);
+
+    // Picture row y (from the top): the bitmap's pixels where the source
+    // rectangle lies on it, white beyond, mirrored as Picture mirrors.
+    const QImage& canvas = Canvas();
+    const QRect inside = area.Source.intersected(canvas.rect());
+    std::vector<QRgb> line(static_cast<std::size_t>(area.Width));
+    const std::int32_t first = inside.left() - area.Source.x();  // picture column of the first canvas pixel
+    const bool wholeRows = !area.MirroredX && first == 0 && inside.width() == area.Width;
+    auto row = [&](std::uint32_t y) -> const QRgb* {
+        const std::int32_t fromTop = area.MirroredY ? area.Height - 1 - std::int32_t(y) : std::int32_t(y);
+        const std::int32_t sourceY = area.Source.y() + fromTop;
+        const bool onCanvas = !inside.isEmpty() && sourceY >= inside.top() && sourceY <= inside.bottom();
+        const QRgb* source =
+            onCanvas ? reinterpret_cast<const QRgb*>(canvas.constScanLine(sourceY)) + inside.left() : nullptr;
+        if (onCanvas && wholeRows) return source;
+        std::fill(line.begin(), line.end(), qRgb(255, 255, 255));
+        if (onCanvas) {
+            const auto count = static_cast<std::size_t>(inside.width());
+            if (area.MirroredX)
+                std::reverse_copy(source, source + count, line.end() - first - std::int32_t(count));
+            else
+                std::copy(source, source + count, line.begin() + first);
+        }
+        return line.data();
+    };
+    WriteFigureFile(path, [&](const TPieceSink& put) {
+        WriteBmp24(row, std::uint32_t(area.Width), std::uint32_t(area.Height), put);
     });
 }
 

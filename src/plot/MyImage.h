@@ -91,6 +91,12 @@ public:
         std::int32_t Width = 0;
         std::int32_t Height = 0;
         QRect Source;
+        bool MirroredX = false;  // corners given right to left
+        bool MirroredY = false;  // corners given bottom to top
     };
     TPicture Picture(double x1, double x2, double y1, double y2);
+
+private:
+    // Picture's size, source and mirroring, without the image.
+    TPicture PictureArea(double x1, double x2, double y1, double y2);
 };
