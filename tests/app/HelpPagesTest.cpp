@@ -451,7 +451,10 @@ TEST(MethodPicture, EveryCellHoldsItsFormulaInItsPlace)
         // Inside the cell, clear of the rules around it.
         const QRect inside = place.toRect().adjusted(3, 3, -3, -3);
         const QRect ink = InkBounds(picture, inside);
-        ASSERT_FALSE(ink.isEmpty()) << "no ink in the cell";
+        if (ink.isEmpty()) {
+            ADD_FAILURE() << "no ink in the cell";
+            continue;
+        }
         EXPECT_LE(std::abs(ink.center().x() - place.center().x()), 4.0) << "ink off the column's centre";
         EXPECT_LE(std::abs(ink.center().y() - place.center().y()), 6.0) << "ink off the row's centre";
         const bool fraction = formula.find('/') != std::string::npos;
