@@ -301,7 +301,7 @@ void TFormMain::CreateMenus()
     MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
     MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
     MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
-    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる(&G)"));
+    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
     Comparison = std::make_unique<TComparisonView>(MenuCompare);
     MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
 

@@ -53,7 +53,7 @@ TEST_F(ComparisonViewTest, ItemStandsAfterTheSeparatorAtTheEndOfTheViewMenu)
     ASSERT_GT(at, 0);
     EXPECT_TRUE(items[at - 1]->isSeparator());
     EXPECT_EQ(items[at + 1], form->MenuKatei);
-    EXPECT_EQ(form->MenuCompare->text(), QStringLiteral("標本を並べる(&G)"));
+    EXPECT_EQ(form->MenuCompare->text(), QStringLiteral("標本を並べる (&Groups)"));
     EXPECT_TRUE(form->MenuCompare->isCheckable());
     EXPECT_FALSE(form->MenuCompare->isChecked());
     // No other item of the menu bar's 表示 menu answers to G.
