@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -26,6 +27,20 @@ struct ScreenCase {
     double x, y;
     std::int32_t X, Y;
 };
+
+// Each case from a fresh transform with the origin at (300, 300).
+void ExpectPixels(std::span<const ScreenCase> cases)
+{
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWorldTransform t = MakeTransform();
+        c.build(t);
+        std::int32_t X = -1, Y = -1;
+        t.ToScreen(c.x, c.y, X, Y);
+        EXPECT_EQ(X, c.X);
+        EXPECT_EQ(Y, c.Y);
+    }
+}
 
 }  // namespace
 
@@ -56,15 +71,7 @@ TEST(WorldTransform, ToScreenFollowsTheTransformsInCallOrder)
         {"reset forgets earlier transforms", [](TWorldTransform& t) { t.Scale(7, 7); t.ResetTransform(); }, 1, 1, 360,
          240},
     };
-    for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TWorldTransform t = MakeTransform();
-        c.build(t);
-        std::int32_t X = -1, Y = -1;
-        t.ToScreen(c.x, c.y, X, Y);
-        EXPECT_EQ(X, c.X);
-        EXPECT_EQ(Y, c.Y);
-    }
+    ExpectPixels(cases);
 }
 
 // The world point and the pixel are each worked out in one go in extended
@@ -92,15 +99,7 @@ TEST(WorldTransform, ToScreenRoundsOnceAtTheHalfPixel)
          },
          1 + 0x1p-30, 0, 323, 300},
     };
-    for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TWorldTransform t = MakeTransform();
-        c.build(t);
-        std::int32_t X = -1, Y = -1;
-        t.ToScreen(c.x, c.y, X, Y);
-        EXPECT_EQ(X, c.X);
-        EXPECT_EQ(Y, c.Y);
-    }
+    ExpectPixels(cases);
 }
 
 TEST(WorldTransform, ToScreenOutsideThirtyTwoBitsIsARangeError)
