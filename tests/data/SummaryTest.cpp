@@ -191,6 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ExactFenceCase{"LowerDescending", true, -1, false, 5}),
     [](const testing::TestParamInfo<ExactFenceCase>& info) { return std::string(info.param.name); });
 
+// Method 1 interpolates in one go and rounds once. n = 6: m1 = 9/4, so
+// Q1 = 3/4 x_2 + 1/4 x_3; with u = 2^-52, x_2 = 1 + u and x_3 = 1 + 2u that
+// is 1 + 1.25u exactly, the double 1 + u. Rounded on its own, 3/4 x_2 =
+// 3/4 + 0.75u is a tie between 3/4 + 0.5u and the even 3/4 + u, and the sum
+// 1 + 1.5u a tie that goes to the even 1 + 2u.
+TEST(ComputeSummary, InterpolatedQuartileRoundedOnce)
+{
+    constexpr double u = 0x1p-52;
+    const TTableState s = SortedSummary(SampleTable({0, 1 + u, 1 + 2 * u, 3, 4, 5}, 1));
+    ExpectPoint(s.Summary[2], 2.25, 1 + u, "m1, Q1");
+    ExpectPoint(s.Summary[4], 4.75, 3.75, "m3, Q3");
+}
+
 // The mean adds Freq x Value to the stored sum row by row: the product is not
 // rounded on its own, the sum is rounded to double at every row. With
 // u = 2^-52, rows 2 - 19u (frequency 1) and 1 + 2u (frequency 7), n = 8:
