@@ -1,5 +1,6 @@
 // The File menu with scripted dialogs: what is asked, what is written and
 // what is read back.
+#include "FailingSync.h"
 #include "FormMainFixture.h"
 
 #include "plot/MyImage.h"
@@ -9,11 +10,15 @@
 #include "app/StringGrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -258,5 +263,74 @@ TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
         s.command->trigger();
         EXPECT_EQ(seam.TakeCalls().size(), 1u);  // the dialog, no error
         EXPECT_NE(FileBytes(reachable), "(missing)");
+    }
+}
+
+// A save whose last sync with the disk fails (the disk reports the error only
+// then) keeps the previous file byte for byte, leaves no temporary file,
+// shows the save's write error and keeps the file title. A file system that
+// cannot sync at all (EINVAL) has nothing to report: the save goes through
+// and writes what it writes with a working sync.
+TEST_F(FormMainFileTest, AFailingFinalSyncKeepsThePreviousFile)
+{
+    struct Save {
+        const char* name;
+        QAction* command;
+        const char* file;
+        const char* error;  // with %1 for the path
+        bool setsTitle;
+    };
+    const Save saves[] = {
+        {"samples", form->MenuSave, "samples.txt", "ストリームへの書き込みエラー.", true},
+        {"table", form->MenuWrite, "table.txt", "ストリームへの書き込みエラー.", true},
+        {"figure", form->MenuBmp, "figure.bmp", "ファイル %1 を作成できません.", false},
+    };
+    struct Sync {
+        int error;
+        bool fails;
+    };
+    const Sync syncs[] = {{EIO, true}, {ENOSPC, true}, {EINVAL, false}};
+    const std::string previous = "previous\r\n\x95\x5c\r\n";
+    for (const Save& s : saves) {
+        const QString path = PathOf(s.file);
+        const QString control = PathOf((std::string("sync works ") + s.file).c_str());
+        seam.Answer(control);
+        s.command->trigger();
+        OnlyDialog("save");
+        const std::string saved = FileBytes(control);
+        ASSERT_NE(saved, "(missing)");
+        ASSERT_TRUE(QFile::remove(control));
+        for (const Sync& sync : syncs) {
+            SCOPED_TRACE(std::string(s.name) + ", sync fails with " + std::strerror(sync.error));
+            WriteBytes(path, previous);
+            form->ShowFileTitle(PathOf("boys.txt"));
+            seam.Answer(path);
+            {
+                TFailingSync failing(sync.error);
+                s.command->trigger();
+            }
+            const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls[0].Kind, "save");
+            std::vector<std::string> boxes;
+            for (std::size_t i = 1; i < calls.size(); ++i)
+                boxes.push_back(calls[i].Kind + ": " + calls[i].Text);
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            EXPECT_EQ(left, QStringList{QString::fromUtf8(s.file)}) << "no temporary file is left";
+            if (sync.fails) {
+                QString error = QString::fromUtf8(s.error);
+                if (error.contains(u'%'))
+                    error = error.arg(path);
+                EXPECT_EQ(boxes, std::vector<std::string>{"error: " + error.toStdString()});
+                EXPECT_EQ(FileBytes(path), previous);
+                EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+            } else {
+                EXPECT_EQ(boxes, std::vector<std::string>{});
+                EXPECT_EQ(FileBytes(path), saved);
+                const QString title = s.setsTitle ? QFileInfo(path).baseName() : QStringLiteral("boys");
+                EXPECT_EQ(form->PanelHyouhon->Caption(), title);
+            }
+        }
+        ASSERT_TRUE(QFile::remove(path));
     }
 }
