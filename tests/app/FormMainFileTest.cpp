@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -333,4 +335,119 @@ TEST_F(FormMainFileTest, AFailingFinalSyncKeepsThePreviousFile)
         }
         ASSERT_TRUE(QFile::remove(path));
     }
+}
+
+namespace {
+
+// The table's numbers as one text, so that "unchanged" is one comparison.
+std::string Numbers(const TFormMain& f)
+{
+    auto exact = [](double x) { return QString::number(x, 'g', 17).toStdString(); };
+    std::string text = "rows " + std::to_string(f.RowCount) + " total " + std::to_string(f.Total) + " mean "
+                       + exact(f.Mean) + " range " + exact(f.PlotFrom) + ".." + exact(f.PlotTo);
+    for (const TSummaryPoint& p : f.Summary)
+        text += " (" + exact(p.Pos) + ", " + exact(p.Value) + ")";
+    return text;
+}
+
+bool AllWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// Opening a file loads the memo, forgets the class width and asks for the
+// data kind; the table, the grid and the figure stay those of the previous
+// data (the table save still writes them) until the kind is chosen.
+TEST_F(FormMainFileTest, OpenLeavesTheOldTableUntilTheDataKindIsChosen)
+{
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("2"));
+    form->ButtonChange->click();
+    ASSERT_EQ(form->ClassWidth, 2);
+    const std::vector<std::string> grid = GridRows();
+    ASSERT_FALSE(grid.empty());
+    const std::string numbers = Numbers(*form);
+    const QImage figure = form->MyImage->Canvas().copy();
+
+    const QString other = PathOf("other.txt");
+    WriteBytes(other, "40\r\n10\r\n30\r\n20\r\n50\r\n");
+    seam.Answer(std::nullopt);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->ClassWidth, 2) << "a cancelled open changes nothing";
+
+    seam.Answer(other);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("40\n10\n30\n20\n50\n"));
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("other"));
+    EXPECT_EQ(form->ClassWidth, 0);
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+    EXPECT_EQ(GridRows(), grid);
+    EXPECT_EQ(Numbers(*form), numbers);
+    EXPECT_TRUE(form->MyImage->Canvas() == figure) << "the figure changed";
+
+    const QString table = PathOf("table.txt");
+    seam.Answer(table);
+    form->MenuWrite->trigger();
+    OnlyDialog("save");
+    std::string oldRows;
+    for (const std::string& row : grid) {
+        const auto bar = row.find('|');
+        oldRows += row.substr(0, bar) + row.substr(bar + 1, row.find('|', bar + 1) - bar - 1) + "\r\n";
+    }
+    EXPECT_EQ(FileBytes(table), oldRows);
+
+    ReadSamples(1);
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"   10.00|    1|     1     5", "   20.00|    1|     2     4",
+                                                    "   30.00|    1|     3     3", "   40.00|    1|     4     2",
+                                                    "   50.00|    1|     5     1"}));
+    EXPECT_EQ(form->PlotFrom, 10);  // no class width beyond the values
+    EXPECT_EQ(form->PlotTo, 50);
+}
+
+// New data empty the memo, the table and the figure and ask for the kind;
+// the file title, the class settings, the order and the method stay, so the
+// next data are read with them and the sample save proposes the same name.
+TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
+{
+    form->ShowFileTitle(PathOf("boys.txt"));
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("2"));
+    form->EditKaikyuuAtai->setText(QStringLiteral("0.5"));
+    form->ButtonChange->click();
+    form->MenuOrder->trigger();
+    form->MenuH3->trigger();
+    ASSERT_EQ(form->ClassWidth, -2);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+
+    form->MenuNew->trigger();
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+    EXPECT_EQ(form->ClassWidth, -2);
+    EXPECT_EQ(form->ClassBase, 0.5);
+    EXPECT_TRUE(form->Descending);
+    EXPECT_EQ(form->Method, 3);
+    EXPECT_TRUE(form->MenuH3->isChecked());
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QString());
+    EXPECT_EQ(form->RowCount, 0);
+    EXPECT_TRUE(GridRows().empty());
+    EXPECT_TRUE(AllWhite(form->MyImage->Canvas()));
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+
+    SetMemo(QStringLiteral("2\n5\n1\n4\n3\n"));
+    ReadSamples(1);
+    EXPECT_EQ(Cell(0, 1), "    5.00");  // descending
+    EXPECT_EQ(form->PlotFrom, 5 + 2);    // one (negative) class width beyond the values
+    EXPECT_EQ(form->PlotTo, 1 - 2);
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("boys"));
 }
