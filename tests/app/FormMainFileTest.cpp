@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -450,4 +451,70 @@ TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
     seam.Answer(std::nullopt);
     form->MenuSave->trigger();
     EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("boys"));
+}
+
+namespace {
+
+// A class value as C's printf writes it.
+std::string Printed(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%8.2f", value);
+    return text;
+}
+
+}  // namespace
+
+// A sample of 120 different values: the grid shows rows 1 to 99 and keeps the
+// rest past its last row; the summary reaches rows past 99 (the upper
+// whisker ends at row 110, ten outliers follow); the table file has all 120
+// rows in the table's order, in either order.
+TEST_F(FormMainFileTest, MoreRowsThanTheGridShowsGoThroughTheChainAndIntoTheTableFile)
+{
+    std::vector<int> values;
+    for (int v = 1; v <= 110; ++v)
+        values.push_back(v);
+    for (int v = 300; v <= 309; ++v)
+        values.push_back(v);
+    const int n = int(values.size());
+    QString memo;
+    for (int i = 0; i < n; ++i)  // 37 and 120 share no factor: every value once, out of order
+        memo += QString::number(values[std::size_t(i * 37 % n)]) + u'\n';
+    SetMemo(memo);
+    ReadSamples(1);
+
+    ASSERT_EQ(form->RowCount, n);
+    EXPECT_EQ(form->Total, n);
+    EXPECT_EQ(form->Mean, (110.0 * 111 / 2 + 3045) / n);
+    // Method 6 with n = 4 * 30: each quartile halfway between two ranks.
+    const std::vector<std::pair<double, double>> summary{{1, 1}, {30.5, 30.5}, {60.5, 60.5}, {90.5, 90.5},
+                                                         {110, 110}};
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        EXPECT_EQ(form->Summary[i + 1].Pos, summary[i].first) << "summary point " << i + 1;
+        EXPECT_EQ(form->Summary[i + 1].Value, summary[i].second) << "summary point " << i + 1;
+    }
+    EXPECT_EQ(form->Summary[6].Value, 309);
+    EXPECT_EQ(form->StringGridData->rowCount(), 99);
+
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        if (descending)
+            form->MenuOrder->trigger();
+        std::string expected;
+        for (int r = 1; r <= n; ++r) {
+            const int value = values[std::size_t(descending ? n - r : r - 1)];
+            const std::string valueText = Printed(value);
+            EXPECT_EQ(Cell(0, r), valueText) << "row " << r;
+            EXPECT_EQ(Cell(1, r), "    1") << "row " << r;
+            char ranks[32];
+            std::snprintf(ranks, sizeof ranks, "%6d%6d", r, n + 1 - r);
+            EXPECT_EQ(Cell(2, r), ranks) << "row " << r;
+            expected += valueText + "    1\r\n";
+        }
+        const QString table = PathOf(descending ? "descending.txt" : "ascending.txt");
+        seam.Answer(table);
+        form->MenuWrite->trigger();
+        OnlyDialog("save");
+        EXPECT_EQ(FileBytes(table), expected);
+    }
 }
