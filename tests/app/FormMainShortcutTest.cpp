@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
@@ -145,24 +146,37 @@ const KeyCase kKeys[] = {
      [](TFormMain& f) { return !f.isVisible() && f.MyImage == nullptr; }, false},
 };
 
+class FormMainShortcutTest : public FormMainTest {
+protected:
+    // The control focused, its whole text selected; null when the focus is
+    // not where the case puts it.
+    QWidget* Focus(const FocusCase& control)
+    {
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
+        control.focus(*form);
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* holder = control.holder(*form);
+        if (!focused || !(focused == holder || holder->isAncestorOf(focused)))
+            return nullptr;
+        SelectAll(focused);
+        return focused;
+    }
+};
+
 }  // namespace
 
 // Every shortcut of the menus from every kind of control, each on a window
 // of its own, so that one command's effect is not taken for another's.
-TEST_F(FormMainTest, EveryShortcutRunsItsCommandWhicheverControlHasTheFocus)
+TEST_F(FormMainShortcutTest, EveryShortcutRunsItsCommandWhicheverControlHasTheFocus)
 {
     for (const FocusCase& control : kControls) {
         for (const KeyCase& key : kKeys) {
             SCOPED_TRACE(std::string(key.name) + " in the " + control.name);
             StartWindow();
-            form->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-            control.focus(*form);
-            const QPointer<QWidget> focused = QApplication::focusWidget();
+            const QPointer<QWidget> focused = Focus(control);
             ASSERT_NE(focused, nullptr);
-            QWidget* holder = control.holder(*form);
-            ASSERT_TRUE(focused == holder || holder->isAncestorOf(focused));
-            SelectAll(focused);
             const QString text = TextOf(focused);
             ASSERT_FALSE(text.isEmpty());
             QGuiApplication::clipboard()->clear();
@@ -184,6 +198,36 @@ TEST_F(FormMainTest, EveryShortcutRunsItsCommandWhicheverControlHasTheFocus)
             if (key.key != Qt::Key_C) {
                 EXPECT_FALSE(ClipboardHoldsTheFigure());
             }
+        }
+    }
+}
+
+// With typed data in the memo, the keys that would throw them away (Ctrl+X,
+// Ctrl+N, Ctrl+O) ask first whichever control has the focus, and "キャンセル"
+// leaves the window, the memo and the focused control as they were.
+TEST_F(FormMainShortcutTest, WithTypedDataTheDiscardingKeysAskFirstFromEveryControl)
+{
+    const std::pair<const char*, Qt::Key> keys[] = {{"Ctrl+X", Qt::Key_X}, {"Ctrl+N", Qt::Key_N}, {"Ctrl+O", Qt::Key_O}};
+    for (const FocusCase& control : kControls) {
+        for (const auto& [name, key] : keys) {
+            SCOPED_TRACE(std::string(name) + " in the " + control.name);
+            StartWindow();
+            form->MemoHyouhon->setFocus();
+            form->MemoHyouhon->moveCursor(QTextCursor::End);
+            QTest::keyClicks(form->MemoHyouhon, QStringLiteral("9"));
+            const QString memo = form->MemoHyouhon->toPlainText();
+            const QPointer<QWidget> focused = Focus(control);
+            ASSERT_NE(focused, nullptr);
+            const QString text = TextOf(focused);
+
+            seam.Press(2);  // キャンセル
+            QTest::keyClick(focused, key, Qt::ControlModifier);
+
+            EXPECT_EQ(seam.Take(), std::vector<std::string>{"question: データが変更されています。保存しますか？"});
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(TextOf(focused), text) << "the control took the key";
         }
     }
 }
