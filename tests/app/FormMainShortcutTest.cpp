@@ -123,7 +123,8 @@ struct KeyCase {
 
 const auto kNoScript = [](TFakeUiSeam&) {};
 const auto kCancel = [](TFakeUiSeam& seam) { seam.Answer(std::nullopt); };
-const std::function<bool(TFormMain&)> kNothingElse;
+// The dialog is the whole effect.
+const std::function<bool(TFormMain&)> kDialogOnly;
 
 const KeyCase kKeys[] = {
     {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, kNoScript, {},
@@ -131,16 +132,16 @@ const KeyCase kKeys[] = {
          return f.MemoHyouhon->toPlainText().isEmpty() && f.RowCount == 0 && f.PanelColumn->isVisible();
      },
      true},
-    {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, kCancel, {"open: 標本を読み込む"}, kNothingElse, false},
+    {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, kCancel, {"open: 標本を読み込む"}, kDialogOnly, false},
     {"Ctrl+M", Qt::Key_M, Qt::ControlModifier, kNoScript, {},
      [](TFormMain& f) { return f.PanelColumn->isVisible() && !f.PanelRetsu->isVisible(); }, false},
-    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, kCancel, {"save: 標本を保存する"}, kNothingElse, false},
-    {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, kCancel, {"save: 度数分布表を保存する"}, kNothingElse, false},
-    {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, kCancel, {"save: 図を保存する"}, kNothingElse, false},
+    {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, kCancel, {"save: 標本を保存する"}, kDialogOnly, false},
+    {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, kCancel, {"save: 度数分布表を保存する"}, kDialogOnly, false},
+    {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, kCancel, {"save: 図を保存する"}, kDialogOnly, false},
     {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, kNoScript, {},
      [](TFormMain&) { return ClipboardHoldsTheFigure(); }, false},
     {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, [](TFakeUiSeam& seam) { seam.AnswerPrint(std::nullopt); },
-     {"print"}, kNothingElse, false},
+     {"print"}, kDialogOnly, false},
     // The memo is unedited, so the window closes without a question.
     {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, kNoScript, {},
      [](TFormMain& f) { return !f.isVisible() && f.MyImage == nullptr; }, false},
