@@ -481,6 +481,15 @@ def check_spreadsheet_session(program, workdir):
         close_session(session, workdir, "tovari-e2e-sheet-failed-")
 
 
+def check_ends(session, what):
+    """The program ends within 5 s of `what`, with exit code 0."""
+    try:
+        code = session.process.wait(timeout=5)
+        check(code == 0, f"{what} ends the program with exit code 0 (got {code})")
+    except subprocess.TimeoutExpired:
+        check(False, f"{what} ends the program within 5 s")
+
+
 def close_session(session, workdir, keep_prefix):
     """Ends the program if it still runs; after a failure keeps the screenshots."""
     if session.process.poll() is None:
@@ -549,11 +558,7 @@ def check_full_width_session(program, workdir):
         run("xdotool", "windowfocus", "--sync", session.window)
         check_unsaved_question(session)
         end_without_saving(session)
-        try:
-            code = session.process.wait(timeout=5)
-            check(code == 0, f"保存しない ends the program with exit code 0 (got {code})")
-        except subprocess.TimeoutExpired:
-            check(False, "保存しない ends the program within 5 s")
+        check_ends(session, "保存しない")
     finally:
         close_session(session, workdir, "tovari-e2e-full-width-failed-")
 
@@ -689,11 +694,7 @@ def main():
                 session.keys("ctrl+x")
             else:
                 full_scenario(session, method6, method1, screenshot_out)
-            try:
-                code = session.process.wait(timeout=5)
-                check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
-            except subprocess.TimeoutExpired:
-                check(False, "Ctrl+X ends the program within 5 s")
+            check_ends(session, "Ctrl+X")
         finally:
             if session.process.poll() is None:
                 session.process.kill()
