@@ -63,13 +63,22 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
     loadTimer_.setSingleShot(true);
     QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
     QTextDocument* document = memo_->document();
-    QObject::connect(document, &QTextDocument::contentsChange, memo_, [this, document](int at, int removed, int added) {
-        if (!ownChange_)
-            rows_.Changed(at, removed, added,
-                          [document](qsizetype i) { return document->characterAt(int(i)) == QChar::ParagraphSeparator; });
-    });
+    const auto isBreakAt = [document](qsizetype at) {
+        return document->characterAt(int(at)) == QChar::ParagraphSeparator;
+    };
+    rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
+                                        [this, isBreakAt](int at, int removed, int added) {
+                                            if (!ownChange_)
+                                                rows_.Changed(at, removed, added, isBreakAt);
+                                        });
     memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();
+}
+
+TMemoFile::~TMemoFile()
+{
+    QObject::disconnect(rowsFollowEdits_);
+    memo_->SetTextBetween(nullptr);
 }
 
 void TMemoFile::InsertOwnText(const std::function<void()>& insert)

@@ -17,6 +17,10 @@ class TMemoEdit;
 class TMemoFile {
 public:
     TMemoFile(TMemoEdit* memo, QLabel* formatLabel);
+    // The memo may outlive this owner of its text by a moment.
+    ~TMemoFile();
+    TMemoFile(const TMemoFile&) = delete;
+    TMemoFile& operator=(const TMemoFile&) = delete;
 
     // The memo takes the text of a file (or of none: the built-in data). A
     // long text shows its beginning at once and the rest a part at a time
@@ -64,6 +68,7 @@ private:
     bool damaged_ = false;
     TTextFormat saving_ = kNativeTextFormat;
     TMemoRows rows_;
+    QMetaObject::Connection rowsFollowEdits_;
     // Changes to the memo's text that are the program's own, not typing.
     bool ownChange_ = false;
     // The shown text of a long file that the memo does not hold yet, from loadedTo_.
