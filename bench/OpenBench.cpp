@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -55,12 +56,18 @@ void BenchOpen(benchmark::State& state, const std::string& bytes, TUntil until)
     }
     AnswerOpenDialogWith(path);
     const int boxesBefore = BoxesShown();
+    // The longest the window went without handling its events while the rest
+    // of the file came in: how responsive it stayed.
+    std::chrono::duration<double, std::milli> longestTurn{0};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         window->MenuOpen->trigger();
         QCoreApplication::processEvents();  // the memo's paint
-        while (until == TUntil::Complete && window->MemoFile->Loading())
+        while (until == TUntil::Complete && window->MemoFile->Loading()) {
+            const auto turnStart = std::chrono::steady_clock::now();
             QCoreApplication::processEvents();
+            longestTurn = std::max(longestTurn, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart));
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (window->MemoHyouhon->document()->isEmpty()) {
@@ -70,6 +77,8 @@ void BenchOpen(benchmark::State& state, const std::string& bytes, TUntil until)
         window->MenuNew->trigger();
         QCoreApplication::processEvents();
     }
+    if (until == TUntil::Complete)
+        state.counters["longest_turn_ms"] = longestTurn.count();
     AnswerOpenDialogWith(QString());
     if (BoxesShown() != boxesBefore)
         state.SkipWithError(LastBoxText().c_str());
@@ -83,5 +92,8 @@ BENCHMARK(BM_OpenShortLines4MiBComplete)->UseManualTime()->Unit(benchmark::kMill
 
 void BM_OpenOneLine4MiB(benchmark::State& state) { BenchOpen(state, OneLine(), TUntil::Shown); }
 BENCHMARK(BM_OpenOneLine4MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenOneLine4MiBComplete(benchmark::State& state) { BenchOpen(state, OneLine(), TUntil::Complete); }
+BENCHMARK(BM_OpenOneLine4MiBComplete)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -8,7 +8,7 @@ packages=(
   qt6-svg-dev poppler-utils
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool x11-xserver-utils imagemagick python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )

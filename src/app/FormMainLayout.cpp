@@ -15,6 +15,7 @@
 #include "app/HelpPages.h"
 #include "app/LayoutScale.h"
 #include "app/MissingReport.h"
+#include "app/MemoEdit.h"
 #include "app/MemoFile.h"
 #include "app/Panel.h"
 #include "app/RadioGroup.h"
@@ -160,7 +161,8 @@ void TFormMain::CreateDataPane()
 
     LabelHyouhon = PaneLabel(PanelHyouhon, QStringLiteral("LabelHyouhon"), QStringLiteral("データ"),
                              QRect(1, 1, 220, 31));
-    MemoHyouhon = Named(new QPlainTextEdit(PanelHyouhon), QStringLiteral("MemoHyouhon"));
+    auto* memo = Named(new TMemoEdit(PanelHyouhon), QStringLiteral("MemoHyouhon"));
+    MemoHyouhon = memo;
     MemoHyouhon->setFont(DataFont());
     MemoHyouhon->setGeometry(1, 32, 220, 485);
     // Each text line is one line of data: it scrolls sideways, never wraps.
@@ -176,7 +178,7 @@ void TFormMain::CreateDataPane()
     LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
     LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
     menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
-    MemoFile = std::make_unique<TMemoFile>(MemoHyouhon, LabelEncoding);
+    MemoFile = std::make_unique<TMemoFile>(memo, LabelEncoding);
     MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));

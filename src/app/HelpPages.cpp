@@ -312,18 +312,54 @@ constexpr int kMethods = 6;
 constexpr int kForms = 4;
 constexpr int kTableHeight = kLabelLine + kHeaderRow + kMethods * kMethodRow;
 
-void DrawQuartileTable(QPainter& painter, int top, const char* quartile, const QuartileTable& table)
+constexpr int kTop = (kPictureHeight - 2 * kTableHeight) / 2;
+static_assert(2 * kTableHeight < kPictureHeight, "the two tables must fit the picture");
+
+// The two tables, top to bottom.
+struct QuartileTableEntry {
+    int quartile;  // 1 or 3, the index of the label Q
+    const QuartileTable* cells;
+};
+constexpr std::array<QuartileTableEntry, 2> kTables = {{{1, &kFirstQuartile}, {3, &kThirdQuartile}}};
+
+qreal ColumnWidth() { return qreal(kRight - kLeft - kLabelColumn) / kForms; }
+qreal ColumnCentre(int column) { return kLeft + kLabelColumn + ColumnWidth() * (column + 0.5); }
+int BodyTop(int top) { return top + kLabelLine + kHeaderRow; }
+qreal RowCentre(int top, int row) { return BodyTop(top) + kMethodRow * (row + 0.5); }
+
+// A formula cell where the picture draws it: on the centre of its row and
+// column, the fraction rule on a pixel row.
+struct PlacedCell {
+    int quartile;
+    int method;  // 1 to 6
+    int form;    // 0 to 3: n = 4k - 3 to 4k - 0
+    const Formula* formula;
+    QPointF centre;
+};
+
+std::vector<PlacedCell> PlacedCells(int tableIndex)
+{
+    const QuartileTableEntry& table = kTables[tableIndex];
+    const int top = kTop + tableIndex * kTableHeight;
+    std::vector<PlacedCell> cells;
+    for (int row = 0; row < kMethods; ++row)
+        for (int column = 0; column < kForms; ++column)
+            cells.push_back({table.quartile, row + 1, column, &(*table.cells)[row][column],
+                             QPointF(ColumnCentre(column), std::floor(RowCentre(top, row)) + 0.5)});
+    return cells;
+}
+
+// The label, the rules, the header row and the method labels of one table.
+void DrawTableFrame(QPainter& painter, int top, int quartile)
 {
     const MathSetter text(&painter, kTextPixels);
-    const MathSetter fraction(&painter, kFractionPixels);
-    const qreal columnWidth = qreal(kRight - kLeft - kLabelColumn) / kForms;
-    auto columnCentre = [&](int column) { return kLeft + kLabelColumn + columnWidth * (column + 0.5); };
     const qreal labelCentre = kLeft + kLabelColumn / 2.0;
 
-    text.Subscripted(QPointF(kLeft + 3, top + kLabelLine - 6), Term{1, quartile}, QStringLiteral("Q"));
+    text.Subscripted(QPointF(kLeft + 3, top + kLabelLine - 6), Term{1, quartile == 1 ? "1" : "3"},
+                     QStringLiteral("Q"));
 
     const int headerTop = top + kLabelLine;
-    const int bodyTop = headerTop + kHeaderRow;
+    const int bodyTop = BodyTop(top);
     const int bottom = bodyTop + kMethods * kMethodRow;
     for (const int y : {headerTop - 2, headerTop, bodyTop, bottom})
         text.Rule(QPointF(kLeft, y), QPointF(kRight, y));
@@ -341,23 +377,38 @@ void DrawQuartileTable(QPainter& painter, int top, const char* quartile, const Q
             return x - at.x();
         };
         const qreal width = header(text.Measurer(), {});
-        header(text, QPointF(columnCentre(column) - width / 2, headerBaseline));
+        header(text, QPointF(ColumnCentre(column) - width / 2, headerBaseline));
     }
 
     for (int row = 0; row < kMethods; ++row) {
-        const qreal centreY = bodyTop + kMethodRow * (row + 0.5);
         const QString label = QStringLiteral("方式 ") + QString::number(row + 1);
         const qreal labelWidth = text.Measurer().Label({}, label);
-        text.Label(QPointF(labelCentre - labelWidth / 2, centreY + text.DigitHeight() / 2), label);
-        for (int column = 0; column < kForms; ++column) {
-            const Formula& formula = table[row][column];
-            const QPointF centre(columnCentre(column), std::floor(centreY) + 0.5);
-            if (formula.denominator == 1)
-                text.Single(centre, formula.first);
-            else
-                fraction.Fraction(centre, formula);
-        }
+        text.Label(QPointF(labelCentre - labelWidth / 2, RowCentre(top, row) + text.DigitHeight() / 2), label);
     }
+}
+
+void DrawCell(QPainter& painter, const PlacedCell& cell)
+{
+    const Formula& formula = *cell.formula;
+    if (formula.denominator == 1)
+        MathSetter(&painter, kTextPixels).Single(cell.centre, formula.first);
+    else
+        MathSetter(&painter, kFractionPixels).Fraction(cell.centre, formula);
+}
+
+// "x_k", "3x_(k+1)": the index in parentheses when it is more than a letter.
+QString TermText(const Term& term)
+{
+    const QString index = QString::fromUtf8(term.index);
+    return (term.coefficient != 1 ? QString::number(term.coefficient) : QString()) + QStringLiteral("x_") +
+           (index.size() == 1 ? index : QLatin1Char('(') + index + QLatin1Char(')'));
+}
+
+QString FormulaText(const Formula& f)
+{
+    if (f.denominator == 1) return TermText(f.first);
+    return QLatin1Char('(') + TermText(f.first) + QStringLiteral(" + ") + TermText(f.second) + QStringLiteral(") / ") +
+           QString::number(f.denominator);
 }
 
 }  // namespace
@@ -372,9 +423,19 @@ QImage TypesetMethodPicture()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(Qt::black);
-    static_assert(2 * kTableHeight < kPictureHeight, "the two tables must fit the picture");
-    const int top = (kPictureHeight - 2 * kTableHeight) / 2;
-    DrawQuartileTable(painter, top, "1", kFirstQuartile);
-    DrawQuartileTable(painter, top + kTableHeight, "3", kThirdQuartile);
+    for (int t = 0; t < int(kTables.size()); ++t) {
+        DrawTableFrame(painter, kTop + t * kTableHeight, kTables[t].quartile);
+        for (const PlacedCell& cell : PlacedCells(t))
+            DrawCell(painter, cell);
+    }
     return image;
+}
+
+std::vector<MethodPictureCell> MethodPictureCells()
+{
+    std::vector<MethodPictureCell> cells;
+    for (int t = 0; t < int(kTables.size()); ++t)
+        for (const PlacedCell& cell : PlacedCells(t))
+            cells.push_back({cell.quartile, cell.method, cell.form, FormulaText(*cell.formula), cell.centre});
+    return cells;
 }

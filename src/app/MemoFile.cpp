@@ -1,18 +1,19 @@
 #include "app/MemoFile.h"
 
+#include "app/MemoEdit.h"
 #include "app/UiSeam.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 // A part of a long file goes into the memo per turn of the event loop: as
 // many pieces of about kPieceChars characters as fit in kTurnBudgetMs. Each
-// piece ends at a line break, so no line is laid out twice; a single long
-// line goes in as one piece.
+// piece ends at a line or row break, so no line is laid out twice.
 constexpr qsizetype kPieceChars = 64 * 1024;
 constexpr qint64 kTurnBudgetMs = 20;
 
@@ -57,24 +58,49 @@ TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged)
 
 }  // namespace
 
-TMemoFile::TMemoFile(QPlainTextEdit* memo, QLabel* formatLabel) : memo_(memo), formatLabel_(formatLabel)
+TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), formatLabel_(formatLabel)
 {
     loadTimer_.setSingleShot(true);
     QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
+    QTextDocument* document = memo_->document();
+    const auto isBreakAt = [document](qsizetype at) {
+        return document->characterAt(int(at)) == QChar::ParagraphSeparator;
+    };
+    rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
+                                        [this, isBreakAt](int at, int removed, int added) {
+                                            if (!ownChange_)
+                                                rows_.Changed(at, removed, added, isBreakAt);
+                                        });
+    memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();
+}
+
+TMemoFile::~TMemoFile()
+{
+    QObject::disconnect(rowsFollowEdits_);
+    memo_->SetTextBetween(nullptr);
+}
+
+void TMemoFile::InsertOwnText(const std::function<void()>& insert)
+{
+    ownChange_ = true;
+    insert();
+    ownChange_ = false;
 }
 
 void TMemoFile::Fill(const TDecodedText& decoded)
 {
     StopLoading();
-    const qsizetype firstEnd = PieceEnd(decoded.Text, 0);
-    memo_->setPlainText(firstEnd == decoded.Text.size() ? decoded.Text : decoded.Text.left(firstEnd));
+    const QString shown = rows_.Show(decoded.Text);
+    const qsizetype firstEnd = PieceEnd(shown, 0);
+    InsertOwnText([&] { memo_->setPlainText(firstEnd == shown.size() ? shown : shown.left(firstEnd)); });
     memo_->document()->setModified(false);
+    memo_->document()->setUndoRedoEnabled(rows_.None());
     format_ = decoded.Format;
     damaged_ = decoded.Damaged;
     ShowFormat();
-    if (firstEnd < decoded.Text.size()) {
-        pending_ = decoded.Text;
+    if (firstEnd < shown.size()) {
+        pending_ = shown;
         loadedTo_ = firstEnd;
         // The parts come in without undo steps of their own and untouched by typing.
         memo_->document()->setUndoRedoEnabled(false);
@@ -91,7 +117,7 @@ void TMemoFile::LoadMore()
     end.movePosition(QTextCursor::End);
     while (Loading() && turn.elapsed() < kTurnBudgetMs) {
         const qsizetype pieceEnd = PieceEnd(pending_, loadedTo_);
-        end.insertText(pending_.mid(loadedTo_, pieceEnd - loadedTo_));
+        InsertOwnText([&] { end.insertText(pending_.mid(loadedTo_, pieceEnd - loadedTo_)); });
         loadedTo_ = pieceEnd;
     }
     if (Loading())
@@ -108,7 +134,7 @@ void TMemoFile::StopLoading()
     pending_.clear();
     loadedTo_ = 0;
     memo_->document()->setModified(false);
-    memo_->document()->setUndoRedoEnabled(true);
+    memo_->document()->setUndoRedoEnabled(rows_.None());
     memo_->setReadOnly(false);
 }
 
@@ -117,14 +143,23 @@ void TMemoFile::Clear()
     Fill(TDecodedText{});
 }
 
+QString TMemoFile::Shown() const
+{
+    QString shown = memo_->document()->toRawText();
+    if (Loading())
+        shown += QStringView(pending_).mid(loadedTo_);
+    return shown;
+}
+
 QString TMemoFile::Text() const
 {
-    QString text = memo_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    if (Loading())
-        text += QStringView(pending_).mid(loadedTo_);
-    return text;
+    const QString shown = Shown();
+    return rows_.TextOf(shown, 0, shown.size());
+}
+
+QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const
+{
+    return rows_.TextOf(Shown(), from, to);
 }
 
 bool TMemoFile::Edited() const

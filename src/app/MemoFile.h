@@ -2,6 +2,7 @@
 // The data memo as the text of a file. It knows the format the text was read
 // in (shown beside the menus), whether the user edited it since it was last
 // filled or saved, and asks before typing or characters would be lost.
+#include "app/MemoRows.h"
 #include "io/TextCodec.h"
 
 #include <QTimer>
@@ -11,16 +12,23 @@
 #include <string>
 
 class QLabel;
-class QPlainTextEdit;
+class TMemoEdit;
 
 class TMemoFile {
 public:
-    TMemoFile(QPlainTextEdit* memo, QLabel* formatLabel);
+    TMemoFile(TMemoEdit* memo, QLabel* formatLabel);
+    // The memo may outlive this owner of its text by a moment.
+    ~TMemoFile();
+    TMemoFile(const TMemoFile&) = delete;
+    TMemoFile& operator=(const TMemoFile&) = delete;
 
     // The memo takes the text of a file (or of none: the built-in data). A
     // long text shows its beginning at once and the rest a part at a time
     // from the event loop, so the window never freezes; until the rest is in,
-    // the memo takes no typing, and Text() already gives all of it.
+    // the memo takes no typing, and Text() already gives all of it. A very
+    // long line is shown in rows (TMemoRows); while it is, the memo keeps no
+    // undo steps, since an undone edit would bring a row break back as a line
+    // break.
     void Fill(const TDecodedText& decoded);
     bool Loading() const { return loadedTo_ < pending_.size(); }
     // An empty memo of the program's own format (New).
@@ -28,6 +36,8 @@ public:
 
     // The memo's text, every line break as LF.
     QString Text() const;
+    // The text between two positions of the memo's document.
+    QString TextBetween(qsizetype from, qsizetype to) const;
     // Typed into since it was last filled or saved, and not empty.
     bool Edited() const;
 
@@ -48,13 +58,20 @@ private:
     void ShowFormat();
     void LoadMore();
     void StopLoading();
+    // The memo's text as shown, the part still to come included.
+    QString Shown() const;
+    void InsertOwnText(const std::function<void()>& insert);
 
-    QPlainTextEdit* memo_;
+    TMemoEdit* memo_;
     QLabel* formatLabel_;
     TTextFormat format_ = kNativeTextFormat;
     bool damaged_ = false;
     TTextFormat saving_ = kNativeTextFormat;
-    // The text of a long file that the memo does not hold yet, from loadedTo_.
+    TMemoRows rows_;
+    QMetaObject::Connection rowsFollowEdits_;
+    // Changes to the memo's text that are the program's own, not typing.
+    bool ownChange_ = false;
+    // The shown text of a long file that the memo does not hold yet, from loadedTo_.
     QString pending_;
     qsizetype loadedTo_ = 0;
     QTimer loadTimer_;

@@ -1,5 +1,6 @@
 // The File menu with scripted dialogs: what is asked, what is written and
 // what is read back.
+#include "FailingSync.h"
 #include "FormMainFixture.h"
 
 #include "plot/MyImage.h"
@@ -9,11 +10,18 @@
 #include "app/StringGrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -258,5 +266,255 @@ TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
         s.command->trigger();
         EXPECT_EQ(seam.TakeCalls().size(), 1u);  // the dialog, no error
         EXPECT_NE(FileBytes(reachable), "(missing)");
+    }
+}
+
+// A save whose last sync with the disk fails (the disk reports the error only
+// then) keeps the previous file byte for byte, leaves no temporary file,
+// shows the save's write error and keeps the file title. A file system that
+// cannot sync at all (EINVAL) has nothing to report: the save goes through
+// and writes what it writes with a working sync.
+TEST_F(FormMainFileTest, AFailingFinalSyncKeepsThePreviousFile)
+{
+    struct Save {
+        const char* name;
+        QAction* command;
+        const char* file;
+        const char* error;  // with %1 for the path
+        bool setsTitle;
+    };
+    const Save saves[] = {
+        {"samples", form->MenuSave, "samples.txt", "ストリームへの書き込みエラー.", true},
+        {"table", form->MenuWrite, "table.txt", "ストリームへの書き込みエラー.", true},
+        {"figure", form->MenuBmp, "figure.bmp", "ファイル %1 を作成できません.", false},
+    };
+    struct Sync {
+        int error;
+        bool fails;
+    };
+    const Sync syncs[] = {{EIO, true}, {ENOSPC, true}, {EINVAL, false}};
+    const std::string previous = "previous\r\n\x95\x5c\r\n";
+    for (const Save& s : saves) {
+        const QString path = PathOf(s.file);
+        const QString control = PathOf((std::string("sync works ") + s.file).c_str());
+        seam.Answer(control);
+        s.command->trigger();
+        OnlyDialog("save");
+        const std::string saved = FileBytes(control);
+        ASSERT_NE(saved, "(missing)");
+        ASSERT_TRUE(QFile::remove(control));
+        for (const Sync& sync : syncs) {
+            SCOPED_TRACE(std::string(s.name) + ", sync fails with " + std::strerror(sync.error));
+            WriteBytes(path, previous);
+            form->ShowFileTitle(PathOf("boys.txt"));
+            seam.Answer(path);
+            {
+                TFailingSync failing(sync.error);
+                s.command->trigger();
+            }
+            const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(calls[0].Kind, "save");
+            std::vector<std::string> boxes;
+            for (std::size_t i = 1; i < calls.size(); ++i)
+                boxes.push_back(calls[i].Kind + ": " + calls[i].Text);
+            const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            EXPECT_EQ(left, QStringList{QString::fromUtf8(s.file)}) << "no temporary file is left";
+            if (sync.fails) {
+                QString error = QString::fromUtf8(s.error);
+                if (error.contains(u'%'))
+                    error = error.arg(path);
+                EXPECT_EQ(boxes, std::vector<std::string>{"error: " + error.toStdString()});
+                EXPECT_EQ(FileBytes(path), previous);
+                EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+            } else {
+                EXPECT_EQ(boxes, std::vector<std::string>{});
+                EXPECT_EQ(FileBytes(path), saved);
+                const QString title = s.setsTitle ? QFileInfo(path).baseName() : QStringLiteral("boys");
+                EXPECT_EQ(form->PanelHyouhon->Caption(), title);
+            }
+        }
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+namespace {
+
+// The table's numbers as one text, so that "unchanged" is one comparison.
+std::string Numbers(const TFormMain& f)
+{
+    auto exact = [](double x) { return QString::number(x, 'g', 17).toStdString(); };
+    std::string text = "rows " + std::to_string(f.RowCount) + " total " + std::to_string(f.Total) + " mean "
+                       + exact(f.Mean) + " range " + exact(f.PlotFrom) + ".." + exact(f.PlotTo);
+    for (const TSummaryPoint& p : f.Summary)
+        text += " (" + exact(p.Pos) + ", " + exact(p.Value) + ")";
+    return text;
+}
+
+bool AllWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// Opening a file loads the memo, forgets the class width and asks for the
+// data kind; the table, the grid and the figure stay those of the previous
+// data (the table save still writes them) until the kind is chosen.
+TEST_F(FormMainFileTest, OpenLeavesTheOldTableUntilTheDataKindIsChosen)
+{
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("2"));
+    form->ButtonChange->click();
+    ASSERT_EQ(form->ClassWidth, 2);
+    const std::vector<std::string> grid = GridRows();
+    ASSERT_FALSE(grid.empty());
+    const std::string numbers = Numbers(*form);
+    const QImage figure = form->MyImage->Canvas().copy();
+
+    const QString other = PathOf("other.txt");
+    WriteBytes(other, "40\r\n10\r\n30\r\n20\r\n50\r\n");
+    seam.Answer(std::nullopt);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->ClassWidth, 2) << "a cancelled open changes nothing";
+
+    seam.Answer(other);
+    form->MenuOpen->trigger();
+    OnlyDialog("open");
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("40\n10\n30\n20\n50\n"));
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("other"));
+    EXPECT_EQ(form->ClassWidth, 0);
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+    EXPECT_EQ(GridRows(), grid);
+    EXPECT_EQ(Numbers(*form), numbers);
+    EXPECT_TRUE(form->MyImage->Canvas() == figure) << "the figure changed";
+
+    const QString table = PathOf("table.txt");
+    seam.Answer(table);
+    form->MenuWrite->trigger();
+    OnlyDialog("save");
+    std::string oldRows;
+    for (const std::string& row : grid) {
+        const auto bar = row.find('|');
+        oldRows += row.substr(0, bar) + row.substr(bar + 1, row.find('|', bar + 1) - bar - 1) + "\r\n";
+    }
+    EXPECT_EQ(FileBytes(table), oldRows);
+
+    ReadSamples(1);
+    EXPECT_EQ(GridRows(), (std::vector<std::string>{"   10.00|    1|     1     5", "   20.00|    1|     2     4",
+                                                    "   30.00|    1|     3     3", "   40.00|    1|     4     2",
+                                                    "   50.00|    1|     5     1"}));
+    EXPECT_EQ(form->PlotFrom, 10);  // no class width beyond the values
+    EXPECT_EQ(form->PlotTo, 50);
+}
+
+// New data empty the memo, the table and the figure and ask for the kind;
+// the file title, the class settings, the order and the method stay, so the
+// next data are read with them and the sample save proposes the same name.
+TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
+{
+    form->ShowFileTitle(PathOf("boys.txt"));
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("2"));
+    form->EditKaikyuuAtai->setText(QStringLiteral("0.5"));
+    form->ButtonChange->click();
+    form->MenuOrder->trigger();
+    form->MenuH3->trigger();
+    ASSERT_EQ(form->ClassWidth, -2);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+
+    form->MenuNew->trigger();
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
+    EXPECT_EQ(form->ClassWidth, -2);
+    EXPECT_EQ(form->ClassBase, 0.5);
+    EXPECT_TRUE(form->Descending);
+    EXPECT_EQ(form->Method, 3);
+    EXPECT_TRUE(form->MenuH3->isChecked());
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QString());
+    EXPECT_EQ(form->RowCount, 0);
+    EXPECT_TRUE(GridRows().empty());
+    EXPECT_TRUE(AllWhite(form->MyImage->Canvas()));
+    EXPECT_TRUE(form->PanelColumn->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+
+    SetMemo(QStringLiteral("2\n5\n1\n4\n3\n"));
+    ReadSamples(1);
+    EXPECT_EQ(Cell(0, 1), "    5.00");  // descending
+    EXPECT_EQ(form->PlotFrom, 5 + 2);    // one (negative) class width beyond the values
+    EXPECT_EQ(form->PlotTo, 1 - 2);
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("boys"));
+}
+
+namespace {
+
+// A class value as C's printf writes it.
+std::string Printed(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%8.2f", value);
+    return text;
+}
+
+}  // namespace
+
+// A sample of 120 different values: the grid shows rows 1 to 99 and keeps the
+// rest past its last row; the summary reaches rows past 99 (the upper
+// whisker ends at row 110, ten outliers follow); the table file has all 120
+// rows in the table's order, in either order.
+TEST_F(FormMainFileTest, MoreRowsThanTheGridShowsGoThroughTheChainAndIntoTheTableFile)
+{
+    std::vector<int> values;
+    for (int v = 1; v <= 110; ++v)
+        values.push_back(v);
+    for (int v = 300; v <= 309; ++v)
+        values.push_back(v);
+    const int n = int(values.size());
+    QString memo;
+    for (int i = 0; i < n; ++i)  // 37 and 120 share no factor: every value once, out of order
+        memo += QString::number(values[std::size_t(i * 37 % n)]) + u'\n';
+    SetMemo(memo);
+    ReadSamples(1);
+
+    ASSERT_EQ(form->RowCount, n);
+    EXPECT_EQ(form->Total, n);
+    EXPECT_EQ(form->Mean, (110.0 * 111 / 2 + 3045) / n);
+    // Method 6 with n = 4 * 30: each quartile halfway between two ranks.
+    const std::vector<std::pair<double, double>> summary{{1, 1}, {30.5, 30.5}, {60.5, 60.5}, {90.5, 90.5},
+                                                         {110, 110}};
+    for (std::size_t i = 0; i < summary.size(); ++i) {
+        EXPECT_EQ(form->Summary[i + 1].Pos, summary[i].first) << "summary point " << i + 1;
+        EXPECT_EQ(form->Summary[i + 1].Value, summary[i].second) << "summary point " << i + 1;
+    }
+    EXPECT_EQ(form->Summary[6].Value, 309);
+    EXPECT_EQ(form->StringGridData->rowCount(), 99);
+
+    for (const bool descending : {false, true}) {
+        SCOPED_TRACE(descending ? "descending" : "ascending");
+        if (descending)
+            form->MenuOrder->trigger();
+        std::string expected;
+        for (int r = 1; r <= n; ++r) {
+            const int value = values[std::size_t(descending ? n - r : r - 1)];
+            const std::string valueText = Printed(value);
+            EXPECT_EQ(Cell(0, r), valueText) << "row " << r;
+            EXPECT_EQ(Cell(1, r), "    1") << "row " << r;
+            char ranks[32];
+            std::snprintf(ranks, sizeof ranks, "%6d%6d", r, n + 1 - r);
+            EXPECT_EQ(Cell(2, r), ranks) << "row " << r;
+            expected += valueText + "    1\r\n";
+        }
+        const QString table = PathOf(descending ? "descending.txt" : "ascending.txt");
+        seam.Answer(table);
+        form->MenuWrite->trigger();
+        OnlyDialog("save");
+        EXPECT_EQ(FileBytes(table), expected);
     }
 }

@@ -109,6 +109,12 @@ void FormMainTest::SetUp()
     InstallUiSeam(&seam);
     // Closing the window in a test must not end the test program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    StartWindow();
+}
+
+void FormMainTest::StartWindow()
+{
+    form.reset();
     form = std::make_unique<TFormMain>();
     form->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->MyImage != nullptr; }));

@@ -67,6 +67,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Replaces the window with a new one, shown, after its start-up step.
+    void StartWindow();
+
     // Grid cell text as UTF-8.
     std::string Cell(int col, int row) const;
     // The rows the grid shows, each as its three cells joined with "|".

@@ -2,11 +2,13 @@
 // before characters or typing are lost, and the Cut item of its menu.
 #include "FormMainFixture.h"
 
+#include "app/Cp932Text.h"
 #include "app/MemoFile.h"
 #include "app/Panel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -18,6 +20,8 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTranslator>
 
 #include <functional>
@@ -377,6 +381,53 @@ TEST_F(FormMainMemoFileTest, ALongFileComesInAPartAtATimeAndIsWholeForEveryComma
     QTest::qWait(50);
     EXPECT_TRUE(form->MemoHyouhon->toPlainText().isEmpty());
     EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
+}
+
+// A line of a hundred thousand characters is shown in rows the memo lays out
+// quickly; the text read, saved, typed into and copied is the file's line.
+TEST_F(FormMainMemoFileTest, AVeryLongLineIsShownInRowsAndKeptWhole)
+{
+    const std::string line = QString::fromLatin1("12.5 ").repeated(20000).toStdString();
+    const std::string bytes = "1\r\n" + line + "\r\n3\r\n";
+    const QString path = PathOf("wide.txt");
+    WriteBytes(path, bytes);
+    Open(path);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->MemoFile->Loading(); }));
+    QTextDocument* document = form->MemoHyouhon->document();
+    EXPECT_GT(document->blockCount(), 40);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        ASSERT_LE(block.length() - 1, TMemoRows::kRowChars) << "row " << block.blockNumber();
+    EXPECT_EQ(form->MemoBytes(), "1\n" + line + "\n3\n");
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), bytes);
+
+    // The second row begins after the last whole "12.5 " that fits the first.
+    const std::size_t secondRow = TMemoRows::kRowChars / 5 * 5;
+    QTextCursor cursor(document->findBlockByNumber(2));
+    form->MemoHyouhon->setTextCursor(cursor);
+    form->MemoHyouhon->setFocus();
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_7);
+    std::string typed = line;
+    typed.insert(secondRow, "7");
+    EXPECT_EQ(form->MemoBytes(), "1\n" + typed + "\n3\n");
+    EXPECT_TRUE(form->MemoFile->Edited());
+    EXPECT_FALSE(document->isUndoAvailable()) << "an undone edit would make a row break a line break";
+
+    // Joining two rows changes nothing; a line break typed is one.
+    form->MemoHyouhon->setTextCursor(QTextCursor(document->findBlockByNumber(3)));
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Backspace);
+    EXPECT_EQ(form->MemoBytes(), "1\n" + typed + "\n3\n");
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+    typed.insert(2 * secondRow + 1, "\n");
+    EXPECT_EQ(form->MemoBytes(), "1\n" + typed + "\n3\n");
+
+    form->MemoHyouhon->selectAll();
+    form->MemoHyouhon->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form->MemoFile->Text());
+    EXPECT_EQ(ToCp932(QGuiApplication::clipboard()->text()), form->MemoBytes());
 }
 
 // Where a control's menu does show a window key after a tab (Qt leaves it out

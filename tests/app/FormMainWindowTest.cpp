@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTest>
@@ -377,6 +378,41 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
         EXPECT_EQ(item->isChecked(), tag == 6);
     }
     EXPECT_TRUE(form->MethodGroup->isExclusive());
+}
+
+// Every menu as the user sees it, top to bottom: the captions of the shown
+// items, "-" for a separator. The figure's copy and print stand right after
+// its save, before the separator above 終了; the view menu's own items end at
+// 図のサイズを変更, and the comparison and the working follow below a
+// separator of their own.
+TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
+{
+    auto shown = [](const QList<QAction*>& actions) {
+        std::vector<std::string> captions;
+        for (const QAction* item : actions)
+            if (item->isVisible())
+                captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+        return captions;
+    };
+    using Captions = std::vector<std::string>;
+    EXPECT_EQ(shown(form->menuBar()->actions()),
+              (Captions{"ファイル(&F)", "表示 (&V)", "計算方式(&E)", "ヘルプ (&H)"}));
+    EXPECT_EQ(shown(form->MenuFile->actions()),
+              (Captions{"新規作成 (&New)", "データを読む (&Open)", "データから分布表へ (&Move)", "-",
+                        "標本を保存 (&Save)", "分布表を保存 (&Write)", "図を保存 (&Bitmap)", "図をコピー (&Copy)",
+                        "図を印刷 (&Print)", "-", "終了 (e&Xit)"}));
+    EXPECT_EQ(shown(form->MenuView->actions()),
+              (Captions{"昇順⇔降順", "階級変更", "縦⇔横", "ひげの範囲を変更", "図のサイズを変更 ", "-",
+                        "標本を並べる (&Groups)", "計算の過程を表示"}));
+    EXPECT_EQ(shown(form->MenuHoushiki->actions()),
+              (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
+    EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));
+    // The named separators are the ones in those places.
+    const QList<QAction*> file = form->MenuFile->actions();
+    EXPECT_EQ(file.indexOf(form->MenuFileShikiri1), file.indexOf(form->MenuMove) + 1);
+    EXPECT_EQ(file.indexOf(form->MenuFileShikiri2), file.indexOf(form->MenuExit) - 1);
+    const QList<QAction*> view = form->MenuView->actions();
+    EXPECT_EQ(view.indexOf(form->MenuViewShikiri), view.indexOf(form->MenuPicture) + 1);
 }
 
 TEST_F(FormMainTest, ShortcutsActBeforeTheFocusedMemo)

@@ -96,6 +96,39 @@ TEST(MoveToClasses, ClassValueRoundedOnceFromExtendedPrecision)
     EXPECT_EQ(s.Rows[2].Value, 0.75);
 }
 
+// The distance to the class value is divided by the width without being
+// rounded first. With the class value b = 0.5 - 2^-54 and width 1 the classes
+// are k + b; an integer v lies 0.5 - 2^-54 below the class v + b and
+// 0.5 + 2^-54 above v - 1 + b, so it belongs to v + b, stored as v + 0.5
+// (2^-54 is below half the spacing of the doubles there). v - b = v - 0.5 +
+// 2^-54 held as a double would lose the 2^-54 and become the tie v - 0.5,
+// which goes to the even multiple: v - 1 + b for odd v. A negative width
+// gives the same classes.
+struct ExactClassCase {
+    const char* name;
+    double width;
+    std::vector<double> values;
+    TRowList classes;
+};
+
+TEST(MoveToClasses, DistanceToTheClassValueDividedUnrounded)
+{
+    constexpr double base = 0.5 - 0x1p-54;
+    const ExactClassCase cases[] = {
+        {"ascending", 1, {3, 5, 7}, {{3.5, 1}, {5.5, 1}, {7.5, 1}}},
+        {"descending", -1, {3, 5, 7}, {{7.5, 1}, {5.5, 1}, {3.5, 1}}},
+        // Even values go up with or without the rounding: the tie's even
+        // multiple is the nearer class.
+        {"even values", 1, {2, 4}, {{2.5, 1}, {4.5, 1}}},
+    };
+    for (const ExactClassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTableState s = SampleTable(std::span<const double>(c.values));
+        Regroup(s, c.width, base);
+        EXPECT_EQ(TableRows(s), c.classes);
+    }
+}
+
 TEST(MoveToClasses, RegroupingTwiceEqualsTheSecondAlone)
 {
     // The first regrouping is descending, the second ascending: nothing of the

@@ -1,6 +1,6 @@
 #include "data/ColumnReading.h"
-#include "data/FileText.h"
 #include "data/LoadRows.h"
+#include "io/TextCodec.h"
 
 #include "runtime/Cp932.h"
 #include "support/ErrorMessage.h"
@@ -47,14 +47,11 @@ std::string Utf8BomFile(std::span<const char* const> lines)
     return bytes;
 }
 
-// What opening a file gives the reader: line breaks made CR LF, the text
-// decoded (a UTF-8 BOM means UTF-8, anything else is CP932) and taken back to
-// the CP932 bytes that the memo reading sees.
+// What opening a file gives the reader: the file decoded as the memo takes
+// it and taken back to the CP932 bytes that the memo reading sees.
 Lines OpenedLines(const std::string& fileBytes)
 {
-    std::string text = NormalizeLineBreaks(fileBytes);
-    if (text.starts_with("\xEF\xBB\xBF")) text = Utf8ToCp932(text.substr(3));
-    return MemoLines(text);
+    return MemoLines(Utf8ToCp932(DecodeText(fileBytes).Text.toStdString()));
 }
 
 Lines Cp932Lines(std::span<const char* const> utf8)

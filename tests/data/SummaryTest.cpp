@@ -2,6 +2,7 @@
 
 #include "BuiltInData.h"
 #include "data/SortTable.h"
+#include "runtime/Format.h"
 #include "support/ErrorMessage.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,102 @@ INSTANTIATE_TEST_SUITE_P(
                     FenceCase{"LowJustOutsideAscending", -12.6, false, -6.5, -2.5, 2, -7, 8, -1},
                     FenceCase{"LowJustOutsideDescending", -12.6, true, -2.5, -6.5, 1, -1, 7, -7}),
     [](const testing::TestParamInfo<FenceCase>& info) { return std::string(info.param.name); });
+
+// The fences are computed in one go in extended precision and rounded once.
+// With u = 2^-52, the rows 0, 1, 1.5, 2 - u, 3.5 - 2u and method 5 (n = 5,
+// m1 = 2, m3 = 4) give Q1 = 1 and Q3 = 2 - u, IQR = 1 - u. The exact upper
+// fence is 2 - u + 1.5 - 1.5u = 3.5 - 2.5u; the doubles in [2, 4) lie 2u
+// apart, so it rounds to 3.5 - 2u (0.5u away, 3.5 - 4u is 1.5u away): the
+// last row lies on the fence and ends the whisker. Rounded after each step
+// the fence would be lower: 1.5 x IQR = 1.5 - 1.5u is a tie between 1.5 - u
+// and the even 1.5 - 2u, and 2 - u + 1.5 - 2u = 3.5 - 3u a tie between
+// 3.5 - 2u and the even 3.5 - 4u, which leaves the last row outside. The
+// mirrored rows below zero meet the lower fence the same way, and the
+// descending tables meet the same fences from row 1's side.
+struct ExactFenceCase {
+    const char* name;
+    bool descending;
+    double sign;     // +1: the rows above, -1: the same rows mirrored below zero
+    bool fenceSide;  // true: the fence on row 1's side, false: on the last row's side
+    double endRow;   // the row that ends the whisker on the fence's side
+};
+
+class ExactFences : public testing::TestWithParam<ExactFenceCase> {};
+
+TEST_P(ExactFences, ExtremeRowOnTheFenceEndsTheWhisker)
+{
+    const ExactFenceCase& c = GetParam();
+    constexpr double u = 0x1p-52;
+    const double sign = c.sign;
+    TTableState s =
+        SampleTable({sign * 0, sign * 1, sign * 1.5, sign * (2 - u), sign * (3.5 - 2 * u)}, 5);
+    s.Descending = c.descending;
+    s = SortedSummary(s);
+    const double fence = sign * (3.5 - 2 * u);
+    EXPECT_EQ(s.Rows[static_cast<int>(c.endRow)].Value, fence);
+    EXPECT_EQ(c.fenceSide ? s.Steps.FirstFence : s.Steps.LastFence, fence);
+    ExpectPoint(c.fenceSide ? s.Summary[1] : s.Summary[5], c.endRow, fence, "whisker end on the fence");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Method5, ExactFences,
+    testing::Values(ExactFenceCase{"UpperAscending", false, +1, false, 5},
+                    ExactFenceCase{"LowerAscending", false, -1, true, 1},
+                    ExactFenceCase{"UpperDescending", true, +1, true, 1},
+                    ExactFenceCase{"LowerDescending", true, -1, false, 5}),
+    [](const testing::TestParamInfo<ExactFenceCase>& info) { return std::string(info.param.name); });
+
+// Method 1 interpolates in one go and rounds once. n = 6: m1 = 9/4, so
+// Q1 = 3/4 x_2 + 1/4 x_3; with u = 2^-52, x_2 = 1 + u and x_3 = 1 + 2u that
+// is 1 + 1.25u exactly, the double 1 + u. Rounded on its own, 3/4 x_2 =
+// 3/4 + 0.75u is a tie between 3/4 + 0.5u and the even 3/4 + u, and the sum
+// 1 + 1.5u a tie that goes to the even 1 + 2u.
+TEST(ComputeSummary, InterpolatedQuartileRoundedOnce)
+{
+    constexpr double u = 0x1p-52;
+    const TTableState s = SortedSummary(SampleTable({0, 1 + u, 1 + 2 * u, 3, 4, 5}, 1));
+    ExpectPoint(s.Summary[2], 2.25, 1 + u, "m1, Q1");
+    ExpectPoint(s.Summary[4], 4.75, 3.75, "m3, Q3");
+}
+
+// The mean adds Freq x Value to the stored sum row by row: the product is not
+// rounded on its own, the sum is rounded to double at every row. With
+// u = 2^-52, rows 2 - 19u (frequency 1) and 1 + 2u (frequency 7), n = 8:
+// - descending, 2 - 19u first: 2 - 19u + 7 + 14u = 9 - 5u, and the doubles
+//   in [8, 16) lie 8u apart, so the sum is 9 - 8u (3u away; 9 is 5u away) and
+//   the mean 1.125 - u, shown "1.12". Had the product been rounded first, it
+//   would be 7 + 16u (7 + 14u is a tie between 7 + 12u and the even 7 + 16u),
+//   the sum 9 - 3u -> 9, the mean 1.125, shown "1.13".
+// - ascending, 1 + 2u first: the first sum is the product stored, 7 + 16u;
+//   then 7 + 16u + 2 - 19u = 9 - 3u -> 9, the mean 1.125, "1.13". A sum kept
+//   in extended precision over the rows would give 9 - 5u -> "1.12".
+struct ExactMeanCase {
+    const char* name;
+    bool descending;
+    double mean;
+    const char* text;
+};
+
+class ExactMean : public testing::TestWithParam<ExactMeanCase> {};
+
+TEST_P(ExactMean, SumRoundedToDoubleAtEveryRow)
+{
+    const ExactMeanCase& c = GetParam();
+    constexpr double u = 0x1p-52;
+    TTableState s = FrequencyTable({{2 - 19 * u, 1}, {1 + 2 * u, 7}});
+    s.Descending = c.descending;
+    SortRows(s);
+    ComputeSummaryOf(s);  // two rows: ranks, total and mean only
+    ASSERT_EQ(s.Rows[1].Value, c.descending ? 2 - 19 * u : 1 + 2 * u);
+    EXPECT_EQ(s.Total, 8);
+    EXPECT_EQ(s.Mean, c.mean);
+    EXPECT_EQ(FormatFixed2(s.Mean, 4), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExactMean,
+                         testing::Values(ExactMeanCase{"Descending", true, 1.125 - 0x1p-52, "1.12"},
+                                         ExactMeanCase{"Ascending", false, 1.125, "1.13"}),
+                         [](const testing::TestParamInfo<ExactMeanCase>& info) { return std::string(info.param.name); });
 
 TEST(ComputeSummary, DrawnRangeReachesOneClassWidthBeyondTheEnds)
 {

@@ -9,9 +9,10 @@ the places the window's layout gives them, the data-kind panel opening on
 Ctrl+M, the box moving when another quartile method is chosen from the menu,
 the figure lying down after "縦⇔横", the working window opened from the
 表示 menu with the keys and lying on the screen beside the main window or
-over its data and table, the question that Ctrl+X asks once the data memo
-was typed into (Escape keeps the program running), and the program ending
-cleanly on Ctrl+X when told not to save.
+over its data and table, and Ctrl+X ending the untyped program at once.
+Sessions of their own read a CSV file's column, and full-width numbers typed
+into the memo; then Ctrl+X asks before the typing is lost (Escape keeps the
+program running) and the program ends cleanly when told not to save.
 """
 import os
 import shutil
@@ -385,10 +386,8 @@ def wait_until(condition, timeout=10.0):
 
 
 def check_unsaved_question(session):
-    """Typing into the data memo, then Ctrl+X: the program asks before the
-    typing is lost, and Escape keeps it running."""
-    run("xdotool", "mousemove", str(session.client_left + 100), str(session.client_top + 100), "click", "1")
-    session.keys("ctrl+End", "Return", "1", "2", "3")
+    """Ctrl+X on a typed memo: the program asks before the typing is lost,
+    and Escape keeps it running."""
     windows = len(tovari_windows())
     session.keys("ctrl+x")
     asked = wait_until(lambda: len(tovari_windows()) == windows + 1)
@@ -479,15 +478,89 @@ def check_spreadsheet_session(program, workdir):
               f"column 国語 of the CSV: box edges and median at rows {expected}, found {found}")
 
     finally:
-        if session.process.poll() is None:
-            session.process.kill()
-            session.process.wait()
-        if failures:
-            keep = Path(tempfile.mkdtemp(prefix="tovari-e2e-sheet-failed-"))
-            for png in Path(workdir).glob("shot*.png"):
-                png.rename(keep / png.name)
-            print(f"screenshots kept in {keep}")
-        session.log.close()
+        close_session(session, workdir, "tovari-e2e-sheet-failed-")
+
+
+def check_ends(session, what):
+    """The program ends within 5 s of `what`, with exit code 0."""
+    try:
+        code = session.process.wait(timeout=5)
+        check(code == 0, f"{what} ends the program with exit code 0 (got {code})")
+    except subprocess.TimeoutExpired:
+        check(False, f"{what} ends the program within 5 s")
+
+
+def close_session(session, workdir, keep_prefix):
+    """Ends the program if it still runs; after a failure keeps the screenshots."""
+    if session.process.poll() is None:
+        session.process.kill()
+        session.process.wait()
+    if failures:
+        keep = Path(tempfile.mkdtemp(prefix=keep_prefix))
+        for png in Path(workdir).glob("shot*.png"):
+            png.rename(keep / png.name)
+        print(f"screenshots kept in {keep}")
+    session.log.close()
+
+
+# --- full-width input, in a session of its own ---
+
+# Lines as a Japanese input method commits them: full-width digits and full
+# stop, the minus sign U+2212, and an ideographic space between two entries.
+FULL_WIDTH_LINES = ["１２．５\u3000７", "８", "３０．２５", "\u2212５", "２０", "１５．５", "２５", "１０", "１８"]
+FULL_WIDTH_COLUMN = [12.5, 8, 30.25, -5, 20, 15.5, 25, 10, 18]  # the first entries, read as numbers
+
+
+def keysym(char):
+    return f"U{ord(char):04X}"
+
+
+def map_spare_keys(chars):
+    """Gives each character a keycode of its own that the keyboard leaves
+    unused, once, before any typing: a key whose meaning changed while keys
+    were being pressed could reach the program as another character."""
+    spare = [int(line.split()[1]) for line in run("xmodmap", "-pke").splitlines()
+             if line.partition("=")[2].strip() == "" and int(line.split()[1]) > 8]
+    if not check(len(spare) >= len(chars), f"{len(chars)} spare keycodes for the full-width characters"):
+        return False
+    for code, char in zip(spare, sorted(chars)):
+        run("xmodmap", "-e", f"keycode {code} = {keysym(char)}")
+    mapped = run("xmodmap", "-pke")
+    return check(all(f" {keysym(char)}" in mapped for char in chars), "the full-width characters are on keys")
+
+
+def type_lines(lines):
+    keys = []
+    for line in lines:
+        keys += [keysym(char) for char in line] + ["Return"]
+    run("xdotool", "key", "--delay", "40", *keys, timeout=60)
+
+
+def check_full_width_session(program, workdir):
+    """New, the full-width lines typed into the memo, 標本 and 実行: the box
+    stands at the quartiles of the numbers they mean. Then Ctrl+X asks."""
+    session = Session(program, workdir)
+    try:
+        session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
+        if not map_spare_keys(set("".join(FULL_WIDTH_LINES))):
+            return
+        session.keys("ctrl+n")
+        session.wait_for(data_kind_panel_shown)
+        click_client(session, (100, 100))
+        type_lines(FULL_WIDTH_LINES)
+        click_client(session, SAMPLES_RADIO)
+        time.sleep(0.5)
+        click_client(session, RUN_BUTTON)
+        shot = session.wait_for(lambda s: rows_match(*box_rows(s, FULL_WIDTH_COLUMN)))
+        expected, found = box_rows(shot, FULL_WIDTH_COLUMN)
+        check(rows_match(expected, found),
+              f"the typed full-width column: box edges and median at rows {expected}, found {found}")
+        run("xdotool", "windowfocus", "--sync", session.window)
+        check_unsaved_question(session)
+        end_without_saving(session)
+        check_ends(session, "保存しない")
+    finally:
+        close_session(session, workdir, "tovari-e2e-full-width-failed-")
 
 
 def check_working_window(session, screenshot_out):
@@ -594,13 +667,13 @@ def full_scenario(session, method6, method1, screenshot_out):
         session.save_window_view(shot, compare_out)
         print(f"wrote {compare_out}")
 
-    check_unsaved_question(session)
     check_working_window(session, screenshot_out)
 
     # The working window does not take the keyboard; focus the main
-    # window all the same, as a user would click it.
+    # window all the same, as a user would click it. Nothing was typed into
+    # the memo, so Ctrl+X ends the program at once.
     run("xdotool", "windowfocus", "--sync", session.window)
-    end_without_saving(session)
+    session.keys("ctrl+x")
 
 
 def main():
@@ -621,11 +694,7 @@ def main():
                 session.keys("ctrl+x")
             else:
                 full_scenario(session, method6, method1, screenshot_out)
-            try:
-                code = session.process.wait(timeout=5)
-                check(code == 0, f"Ctrl+X ends the program with exit code 0 (got {code})")
-            except subprocess.TimeoutExpired:
-                check(False, "Ctrl+X ends the program within 5 s")
+            check_ends(session, "Ctrl+X")
         finally:
             if session.process.poll() is None:
                 session.process.kill()
@@ -644,6 +713,8 @@ def main():
     if not small_screen:
         with tempfile.TemporaryDirectory(prefix="tovari-e2e-sheet-") as workdir:
             check_spreadsheet_session(program, workdir)
+        with tempfile.TemporaryDirectory(prefix="tovari-e2e-full-width-") as workdir:
+            check_full_width_session(program, workdir)
 
     if failures:
         print(f"{len(failures)} check(s) failed")

@@ -10,7 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "${1:?usage: run_e2e.sh PATH/TO/tovari}")"
 
-for tool in xvfb-run xdotool import convert python3; do
+for tool in xvfb-run xdotool xmodmap import convert python3; do
   command -v "$tool" >/dev/null || { echo "run_e2e.sh: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 

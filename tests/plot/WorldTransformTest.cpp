@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -26,6 +27,20 @@ struct ScreenCase {
     double x, y;
     std::int32_t X, Y;
 };
+
+// Each case from a fresh transform with the origin at (300, 300).
+void ExpectPixels(std::span<const ScreenCase> cases)
+{
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWorldTransform t = MakeTransform();
+        c.build(t);
+        std::int32_t X = -1, Y = -1;
+        t.ToScreen(c.x, c.y, X, Y);
+        EXPECT_EQ(X, c.X);
+        EXPECT_EQ(Y, c.Y);
+    }
+}
 
 }  // namespace
 
@@ -56,15 +71,35 @@ TEST(WorldTransform, ToScreenFollowsTheTransformsInCallOrder)
         {"reset forgets earlier transforms", [](TWorldTransform& t) { t.Scale(7, 7); t.ResetTransform(); }, 1, 1, 360,
          240},
     };
-    for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TWorldTransform t = MakeTransform();
-        c.build(t);
-        std::int32_t X = -1, Y = -1;
-        t.ToScreen(c.x, c.y, X, Y);
-        EXPECT_EQ(X, c.X);
-        EXPECT_EQ(Y, c.Y);
-    }
+    ExpectPixels(cases);
+}
+
+// The world point and the pixel are each worked out in one go in extended
+// precision and rounded once, so a point a hair beyond a half pixel keeps its
+// side of the tie. The exact values are the reasoning:
+// - x = y = 0.375 + 2^-52 (identity): 300 + 60x = 322.5 + 60 * 2^-52 lies
+//   above 322.5, pixel 323; 300 - 60y lies below 277.5, pixel 277. Rounded to
+//   double on the way, 60x = 22.5 + 2^-46 and 300 + 60x = 322.5 exactly, a tie
+//   to the even 322 (and 278 for y).
+// - a11 = (1 + 2^-30) / 8 by Scale, a13 = 1/4 - 2^-32 + 2^-55 by Translate,
+//   x = 1 + 2^-30: a11 * x + a13 = 3/8 + 2^-55 + 2^-63 exactly. The doubles
+//   near 3/8 lie 2^-54 apart, so wx is 3/8 + 2^-54 and X = 322.5 + 60 * 2^-54
+//   -> 323. With a11 * x rounded first (to 1/8 + 2^-32) the sum is the tie
+//   3/8 + 2^-55, stored as the even 3/8, and X the tie 322.5 -> 322.
+TEST(WorldTransform, ToScreenRoundsOnceAtTheHalfPixel)
+{
+    constexpr double hair = 0x1p-52;
+    const ScreenCase cases[] = {
+        {"a hair past the half pixel", [](TWorldTransform&) {}, 0.375 + hair, 0.375 + hair, 323, 277},
+        {"a hair below the half pixel", [](TWorldTransform&) {}, 0.375 - hair, -0.375 + hair, 322, 322},
+        {"matrix product unrounded",
+         [](TWorldTransform& t) {
+             t.Scale((1 + 0x1p-30) / 8, 1);
+             t.Translate(0.25 - 0x1p-32 + 0x1p-55, 0);
+         },
+         1 + 0x1p-30, 0, 323, 300},
+    };
+    ExpectPixels(cases);
 }
 
 TEST(WorldTransform, ToScreenOutsideThirtyTwoBitsIsARangeError)
