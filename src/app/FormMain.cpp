@@ -172,6 +172,7 @@ bool TFormMain::ComputeSummary()
 void TFormMain::ShowTable(std::uint8_t Stage)
 {
     WorkingView->Follow();
+    const TStringGrid::TBatch batch(*StringGridData);
     for (int r = 1; r <= RowCount; ++r) {
         const TRowTexts texts = RowTexts(Rows[r], Total, Stage);
         StringGridData->SetCells(0, r, FromCp932(texts.Value));

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int kRowHeight = 18;
 constexpr int kDefaultColWidth = 80;
@@ -91,11 +93,37 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
         return;
     }
     if (QTableWidgetItem* cell = item(row - 1, col)) {
-        if (cell->text() != text)
-            cell->setText(text);
+        if (cell->text() == text)
+            return;
+        cell->setText(text);
     }
     else
         setItem(row - 1, col, new QTableWidgetItem(text));
+    NoteChanged(row - 1);
+}
+
+void TStringGrid::NoteChanged(int row)
+{
+    if (!batching_) return;
+    firstChanged_ = lastChanged_ < firstChanged_ ? row : std::min(firstChanged_, row);
+    lastChanged_ = std::max(lastChanged_, row);
+}
+
+TStringGrid::TBatch::TBatch(TStringGrid& grid) : grid_(grid), wasBlocked_(grid.model()->blockSignals(true))
+{
+    grid_.batching_ = true;
+    grid_.firstChanged_ = 0;
+    grid_.lastChanged_ = -1;
+}
+
+TStringGrid::TBatch::~TBatch()
+{
+    grid_.batching_ = false;
+    QAbstractItemModel* model = grid_.model();
+    model->blockSignals(wasBlocked_);
+    if (grid_.lastChanged_ >= grid_.firstChanged_)
+        emit model->dataChanged(model->index(grid_.firstChanged_, 0),
+                                model->index(grid_.lastChanged_, grid_.columnCount() - 1));
 }
 
 void TStringGrid::SetRowBackground(int row, const QBrush& brush)

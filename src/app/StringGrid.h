@@ -22,6 +22,22 @@ public:
     // the background back to the grid's own. Rows past the grid are ignored.
     void SetRowBackground(int row, const QBrush& brush);
 
+    // While a batch lives, changed cells are only noted; when it ends, the
+    // grid's views learn of them as one change of the rows between the first
+    // and last changed cell. Filling hundreds of cells that way costs a
+    // fraction of announcing each cell on its own.
+    class TBatch {
+    public:
+        explicit TBatch(TStringGrid& grid);
+        ~TBatch();
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+    private:
+        TStringGrid& grid_;
+        bool wasBlocked_;
+    };
+
     // The cell under a position in the grid's own coordinates: row 0 on the
     // heading, -1 for both outside the cells.
     void MouseToCell(int X, int Y, int& col, int& row) const;
@@ -37,5 +53,10 @@ protected:
 private:
     bool Shown(int col, int row) const;
 
+    void NoteChanged(int row);
+
     std::map<std::pair<int, int>, QString> beyond_;  // (row, col) past the grid
+    bool batching_ = false;
+    int firstChanged_ = 0;  // grid rows (0-based) changed in the batch; none when last < first
+    int lastChanged_ = -1;
 };
