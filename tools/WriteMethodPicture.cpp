@@ -1,5 +1,5 @@
 // Writes the method picture, typeset from its formulas in the Mincho faces,
-// as the PNG file that the program shows (data/method-picture.png). Run by
+// as the grey-level PGM file that the program shows (data/method-picture.pgm). Run by
 // scripts/method-picture.sh after a change to the typesetting or the faces;
 // a test fails while the stored picture and the typeset one differ.
 #include "app/HelpPages.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PNG\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PGM\n", argv[0]);
         return 2;
     }
     const QImage picture = TypesetMethodPicture();
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the picture has colours that grey levels cannot hold\n");
         return 1;
     }
-    if (!grey.save(QString::fromLocal8Bit(argv[1]), "PNG", 0)) {
+    if (!grey.save(QString::fromLocal8Bit(argv[1]), "PGM")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

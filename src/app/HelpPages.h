@@ -13,8 +13,8 @@ QStringList MethodPageLines();  // MemoHoushiki, 40 lines
 // typeset in black on white from the formulas in the Mincho faces.
 QImage TypesetMethodPicture();
 
-// The same picture as the program shows it: typeset once and kept as a PNG
-// in the program (data/method-picture.png), so that start-up neither loads
+// The same picture as the program shows it: typeset once and kept as a PGM
+// in the program (data/method-picture.pgm), so that start-up neither loads
 // the two Mincho faces nor typesets some 300 glyphs before the first paint.
 QImage MethodPicture();
 
