@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -45,10 +46,19 @@ char AsciiOfCode(char32_t code)
 
 bool HasNonAscii(std::string_view text)
 {
-    // One OR over all bytes: no early exit, so the loop vectorises.
-    unsigned char high = 0;
-    for (const char c : text) high |= static_cast<unsigned char>(c);
-    return high >= 0x80;
+    // All bytes ORed together, eight at a time: a memo line is short, and
+    // this runs for every line read.
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        bits |= word;
+    }
+    for (; i < size; ++i) bits |= static_cast<unsigned char>(p[i]);
+    return (bits & 0x8080808080808080u) != 0;
 }
 
 bool FoldFullWidth(std::string& cp932)
