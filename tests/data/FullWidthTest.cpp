@@ -64,3 +64,19 @@ TEST(FoldFullWidth, LeavesAsciiAndBrokenBytesAlone)
     EXPECT_EQ(FoldFullWidthUtf8("\xEF\xBC"), "\xEF\xBC");
     EXPECT_EQ(FoldFullWidthUtf8("\xEF" "12"), "\xEF" "12");
 }
+
+// A byte of 0x80 or above is found wherever it stands, also across the
+// eight-byte steps of the scan and in the bytes left after them.
+TEST(HasNonAscii, FindsAHighByteAtEveryPosition)
+{
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string ascii(length, '\x7F');
+        EXPECT_FALSE(HasNonAscii(ascii)) << length;
+        for (std::size_t at = 0; at < length; ++at)
+            for (const char high : {'\x80', '\x82', '\xFF'}) {
+                std::string line = ascii;
+                line[at] = high;
+                EXPECT_TRUE(HasNonAscii(line)) << length << " " << at << " " << int(static_cast<unsigned char>(high));
+            }
+    }
+}
