@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The union of the regions the grid's cells were repainted in.
