@@ -11,8 +11,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -227,10 +229,19 @@ void WriteBmp24(const std::function<const QRgb*(std::uint32_t)>& row, std::uint3
     for (std::uint32_t y = height; width > 0 && y-- > 0;) {
         const QRgb* line = row(y);
         char* byte = bytes.data();
-        for (std::uint32_t col = 0; col < width; ++col) {
-            *byte++ = char(qBlue(line[col]));
-            *byte++ = char(qGreen(line[col]));
-            *byte++ = char(qRed(line[col]));
+        std::uint32_t col = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // A pixel in memory is blue, green, red, alpha: its four bytes
+            // go in at once and the next pixel overwrites the alpha. The
+            // last one is written bytewise, as it may end the row buffer.
+            for (; col + 1 < width; ++col, byte += 3)
+                std::memcpy(byte, line + col, 4);
+        }
+        for (; col < width; ++col) {
+            const QRgb pixel = line[col];
+            *byte++ = char(qBlue(pixel));
+            *byte++ = char(qGreen(pixel));
+            *byte++ = char(qRed(pixel));
         }
         put(bytes);
     }
