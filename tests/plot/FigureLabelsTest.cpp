@@ -97,12 +97,7 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
 {
     // One class holds 8 of 10 observations: its bar reaches past the mean's label.
     TTableState s = SmallTable(false);
-    const std::vector<RowSpec> rows = {{1, 1}, {2, 8}, {3, 1}, {4, 0}};
-    s.RowCount = 4;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        s.Rows[i + 1].Value = rows[i].value;
-        s.Rows[i + 1].Freq = rows[i].freq;
-    }
+    FillRows(s, {{1, 1}, {2, 8}, {3, 1}, {4, 0}});
     s.Total = 10;
     s.Mean = 2.1;
     const double summary[7] = {1, 1, 2, 2, 2, 3, 4};

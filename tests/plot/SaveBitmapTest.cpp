@@ -1,6 +1,7 @@
 #include "plot/Figure.h"
 #include "plot/MyImage.h"
 
+#include "FigureTables.h"
 #include "PlotTestSupport.h"
 
 #include <QDir>
@@ -19,13 +20,7 @@ namespace {
 TTableState FigureTable()
 {
     TTableState s;
-    const double values[5] = {2, 3, 5, 6, 9};
-    const int freqs[5] = {1, 2, 3, 2, 1};
-    s.RowCount = 5;
-    for (int i = 0; i < 5; ++i) {
-        s.Rows[i + 1].Value = values[i];
-        s.Rows[i + 1].Freq = freqs[i];
-    }
+    FillRows(s, {{2, 1}, {3, 2}, {5, 3}, {6, 2}, {9, 1}});
     const double summary[7] = {2, 2, 3, 5, 6, 9, 9};
     for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
     s.Summary[1].Pos = 1;
