@@ -103,6 +103,8 @@ TEST(MemoRowsTest, TypingKeepsRowBreaksOutOfTheText)
     const std::vector<EditCase> cases = {
         {"typed in the first row", {{5, 0, "x"}}, ones.left(5) + u'x' + ones.mid(5) + twos + QStringLiteral("\n3")},
         {"typed after the row break", {{kRow + 1, 0, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
+        {"typed at the end of a row", {{kRow, 0, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
+        {"the last character of a row deleted", {{kRow - 1, 1, ""}}, ones.left(kRow - 1) + twos + QStringLiteral("\n3")},
         {"typed before the row break moves it", {{0, 0, "yy"}, {kRow + 3, 0, "x"}},
          QStringLiteral("yy") + ones + u'x' + twos + QStringLiteral("\n3")},
         {"a line break typed in a row", {{kRow + 2, 0, "\n"}}, ones + QStringLiteral("2\n") + twos.mid(1) + QStringLiteral("\n3")},
