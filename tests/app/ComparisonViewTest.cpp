@@ -57,8 +57,11 @@ TEST_F(ComparisonViewTest, ItemStandsAfterTheSeparatorAtTheEndOfTheViewMenu)
     EXPECT_TRUE(form->MenuCompare->isCheckable());
     EXPECT_FALSE(form->MenuCompare->isChecked());
     // No other item of the menu bar's 表示 menu answers to G.
-    for (QAction* item : items)
-        if (item != form->MenuCompare) EXPECT_FALSE(item->text().contains(QStringLiteral("&G"), Qt::CaseInsensitive));
+    for (QAction* item : items) {
+        if (item != form->MenuCompare) {
+            EXPECT_FALSE(item->text().contains(QStringLiteral("&G"), Qt::CaseInsensitive));
+        }
+    }
 }
 
 TEST_F(ComparisonViewTest, OnShowsBothColumnsOffShowsTheFigureAgain)

@@ -125,11 +125,11 @@ void WhenDialogOpens(std::function<void(QFileDialog&)> act)
 {
     QTimer::singleShot(0, [act] {
         QFileDialog* dialog = nullptr;
-        QTest::qWaitFor([&] {
+        const bool opened = QTest::qWaitFor([&] {
             dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             return dialog != nullptr;
         });
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(opened) << "the file dialog did not open";
         act(*dialog);
     });
 }
@@ -139,13 +139,14 @@ QStringList ListedNames(QFileDialog& dialog, int atLeast)
 {
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
     QStringList names;
-    QTest::qWaitFor([&] {
+    // A timeout needs no check of its own: the caller compares the names.
+    static_cast<void>(QTest::qWaitFor([&] {
         names.clear();
         const QModelIndex root = list->rootIndex();
         for (int r = 0; r < list->model()->rowCount(root); ++r)
             names << list->model()->index(r, 0, root).data().toString();
         return names.size() >= atLeast;
-    });
+    }));
     names.sort();
     return names;
 }

@@ -83,6 +83,8 @@ TEST(LabelLayout, OverlappingLabelsMoveJustEnoughAndOthersStayPut)
         const TLabelLayout::TPlace got = layout.Place(c.text, c.asked, c.move);
         EXPECT_EQ(Show(got.Cell), Show(c.expected));
         ASSERT_EQ(got.Leader.has_value(), c.leader.has_value());
-        if (c.leader) EXPECT_EQ(*got.Leader, *c.leader);
+        if (c.leader) {
+            EXPECT_EQ(*got.Leader, *c.leader);
+        }
     }
 }
