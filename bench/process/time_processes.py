@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Times whole processes: the program from start to its first figure saved as
 a bitmap (FirstFigure) against a bare Qt Widgets program that shows one
-Japanese label (BareLabel). The two run alternately, so that a busy moment of
+Japanese label (BareLabel), and optionally the toolkit's floor for this
+window (WindowFloor: the same visible widgets and figure pixels in plain Qt,
+without the program's own work). They run alternately, so that a busy moment of
 the machine falls on both alike; each is started a few times first to warm
 the caches. Prints the median wall time and the median peak resident memory
 of each, and the ratio of the program to the bare one."""
@@ -33,6 +35,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("first_figure", help="path of the FirstFigure program")
     parser.add_argument("bare_label", help="path of the BareLabel program")
+    parser.add_argument("--floor", help="path of the WindowFloor program, timed as well")
     parser.add_argument("--runs", type=int, default=15, help="timed runs of each (default 15)")
     parser.add_argument("--warmup", type=int, default=2, help="untimed runs of each first (default 2)")
     args = parser.parse_args()
@@ -44,6 +47,9 @@ def main():
             "first figure": [os.path.abspath(args.first_figure), os.path.join(folder, "figure.bmp")],
             "bare label": [os.path.abspath(args.bare_label)],
         }
+        if args.floor:
+            # Shows the figure the first figure run has just saved.
+            programs["window floor"] = [os.path.abspath(args.floor), os.path.join(folder, "figure.bmp")]
         results = {name: [] for name in programs}
         for round_ in range(args.warmup + args.runs):
             for name, argv in programs.items():
@@ -63,6 +69,9 @@ def main():
     program, bare = medians["first figure"], medians["bare label"]
     print(f"ratio program / bare: time {program[0] / bare[0]:.2f}, peak memory {program[1] / bare[1]:.2f}"
           f"   ({args.runs} alternating runs each, {os.cpu_count()} cores, load {os.getloadavg()[0]:.2f})")
+    if args.floor:
+        floor = medians["window floor"]
+        print(f"ratio window floor / bare: time {floor[0] / bare[0]:.2f}, peak memory {floor[1] / bare[1]:.2f}")
 
 
 if __name__ == "__main__":
