@@ -47,13 +47,19 @@ protected:
 void AddMenus(QMenuBar* bar)
 {
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    for (const char* caption : {"新規作成 (&New)", "データを読む (&Open)", "データから分布表へ (&Move)", "",
-                                "標本を保存 (&Save)", "分布表を保存 (&Write)", "図を保存 (&Bitmap)",
-                                "図をコピー (&Copy)", "図を印刷 (&Print)", "", "終了 (e&Xit)"}) {
-        if (*caption == '\0')
+    const std::pair<const char*, QKeyCombination> fileItems[] = {
+        {"新規作成 (&New)", Qt::CTRL | Qt::Key_N},          {"データを読む (&Open)", Qt::CTRL | Qt::Key_O},
+        {"データから分布表へ (&Move)", Qt::CTRL | Qt::Key_M}, {nullptr, {}},
+        {"標本を保存 (&Save)", Qt::CTRL | Qt::Key_S},        {"分布表を保存 (&Write)", Qt::CTRL | Qt::Key_W},
+        {"図を保存 (&Bitmap)", Qt::CTRL | Qt::Key_B},        {"図をコピー (&Copy)", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"図を印刷 (&Print)", Qt::CTRL | Qt::Key_P},         {nullptr, {}},
+        {"終了 (e&Xit)", Qt::CTRL | Qt::Key_X},
+    };
+    for (const auto& [caption, key] : fileItems) {
+        if (caption == nullptr)
             file->addSeparator();
         else
-            file->addAction(QString::fromUtf8(caption))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+            file->addAction(QString::fromUtf8(caption))->setShortcut(QKeySequence(key));
     }
     QMenu* view = bar->addMenu(QStringLiteral("表示 (&V)"));
     for (const char* caption : {"昇順⇔降順", "階級変更", "縦⇔横", "ひげの範囲を変更", "図のサイズを変更 ",
@@ -183,7 +189,12 @@ int main(int argc, char** argv)
     for (const auto& [col, width] : {std::pair{0, 80}, std::pair{1, 50}, std::pair{2, 100}}) grid->SetColWidth(col, width);
     FillTable(*grid, sample);
 
-    auto* figure = new TFigure(client, FigurePixels(QString::fromLocal8Bit(argv[1])));
+    QImage pixels = FigurePixels(QString::fromLocal8Bit(argv[1]));
+    if (pixels.isNull()) {
+        std::fprintf(stderr, "%s is not a 24-bit bitmap\n", argv[1]);
+        return 1;
+    }
+    auto* figure = new TFigure(client, std::move(pixels));
     figure->setGeometry(482, 0, 595, 615);
 
     window.resize(1077, 615 + window.menuBar()->sizeHint().height());
