@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the two whole-process benchmark programs in Release in build-bench/
 # and times them as whole processes, alternating, on the offscreen platform:
-# the program from start to its first figure saved as a bitmap, and a bare Qt
-# Widgets program showing one Japanese label. Prints medians, peak memory and
-# the ratios; then the same with the toolkit's floor for this window (the
-# same visible widgets and figure pixels in plain Qt) as a third program.
+# the program from start to its first figure saved as a bitmap, a bare Qt
+# Widgets program showing one Japanese label, and the toolkit's floor for this
+# window (the same visible widgets and figure pixels without the program's
+# work). Prints medians, peak memory and the ratios to the bare label.
 # Extra arguments go to the timing script (--runs N, --warmup N).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,34 +11,11 @@
 #include "app/StartUp.h"
 #include "plot/MyImage.h"
 
+#include "PaintWait.h"
+
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// Notes the first paint of the figure surface once it holds the figure.
-class TFirstFigureWatch : public QObject {
-public:
-    explicit TFirstFigureWatch(const TFormMain& window) : window_(window) {}
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && window_.MyImage != nullptr && watched == window_.MyImage &&
-            window_.RowCount > 0)
-            painted = true;
-        return false;
-    }
-
-private:
-    const TFormMain& window_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -49,21 +26,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     PrepareApplication(app);
     TFormMain window;
-    TFirstFigureWatch watch(window);
-    app.installEventFilter(&watch);
+    // The first paint of the figure surface once it holds the figure.
+    TPaintWait firstFigure(app, [&window](QObject* watched) {
+        return window.MyImage != nullptr && watched == window.MyImage && window.RowCount > 0;
+    });
     window.show();
-
-    bool timedOut = false;
-    QTimer::singleShot(10000, [&] { timedOut = true; });
-    while (!watch.painted && !timedOut)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    // The rest of the paint that showed the figure.
-    QCoreApplication::processEvents();
-    if (timedOut) {
+    if (!firstFigure.Wait()) {
         std::fprintf(stderr, "no figure within 10 s\n");
         return 1;
     }
-    app.removeEventFilter(&watch);
     window.MyImage->ResetTransform();
     window.MyImage->SaveBitmap(QString::fromLocal8Bit(argv[1]), -5, 5, -5, 5);
     return 0;

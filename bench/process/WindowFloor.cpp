@@ -13,9 +13,9 @@
 #include "app/Fonts.h"
 #include "app/StartUp.h"
 #include "app/StringGrid.h"
+#include "PaintWait.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -24,25 +24,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QtEndian>
 
 #include <cstdio>
 #include <map>
 #include <utility>
 
 namespace {
-
-class TPaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 void AddMenus(QMenuBar* bar)
 {
@@ -114,24 +102,24 @@ void FillTable(TStringGrid& grid, const QString& text)
 }
 
 // The figure's finished pixels from the 24-bit bitmap the program saved,
-// turned into the 32-bit image the program paints its figure from.
+// turned into the 32-bit image the program paints its figure from. Read by
+// hand: Qt's image reader loads its format plugins first, which costs more
+// than the whole figure and is no part of the program's start.
 QImage FigurePixels(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
-    if (bytes.size() < 54) return {};
-    auto field = [&](int at) {
-        return static_cast<int>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
-                                static_cast<unsigned char>(bytes[at + 2]) << 16);
-    };
-    const int width = field(18);
-    const int height = field(22);
-    const int stride = (width * 3 + 3) / 4 * 4;
-    if (bytes.size() < 54 + qsizetype(stride) * height) return {};
+    if (bytes.size() < 54 || !bytes.startsWith("BM")) return {};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype pixelsAt = qFromLittleEndian<quint32>(data + 10);
+    const int width = qFromLittleEndian<qint32>(data + 18);
+    const int height = qFromLittleEndian<qint32>(data + 22);
+    const qsizetype stride = (qsizetype(width) * 3 + 3) / 4 * 4;
+    if (width <= 0 || height <= 0 || bytes.size() < pixelsAt + stride * height) return {};
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const unsigned char*>(bytes.constData()) + 54 + qsizetype(stride) * (height - 1 - y);
+        const unsigned char* from = data + pixelsAt + stride * (height - 1 - y);  // rows stored bottom up
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
     }
@@ -198,16 +186,9 @@ int main(int argc, char** argv)
     figure->setGeometry(482, 0, 595, 615);
 
     window.resize(1077, 615 + window.menuBar()->sizeHint().height());
-    TPaintWatch watch;
-    figure->installEventFilter(&watch);
+    TPaintWait paint(*figure);
     window.show();
-
-    bool timedOut = false;
-    QTimer::singleShot(10000, [&] { timedOut = true; });
-    while (!watch.painted && !timedOut)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-    if (timedOut) {
+    if (!paint.Wait()) {
         std::fprintf(stderr, "no paint within 10 s\n");
         return 1;
     }

@@ -6,7 +6,7 @@ window (WindowFloor: the same visible widgets and figure pixels in plain Qt,
 without the program's own work). They run alternately, so that a busy moment of
 the machine falls on both alike; each is started a few times first to warm
 the caches. Prints the median wall time and the median peak resident memory
-of each, and the ratio of the program to the bare one."""
+of each, and the ratios of the program and of the floor to the bare one."""
 
 import argparse
 import os
