@@ -1,8 +1,8 @@
 #include "BenchData.h"
 
-#include "app/BuiltInData.h"
-#include "app/Cp932Text.h"
 #include "data/LoadRows.h"
+#include "runtime/Cp932.h"
+#include "session/BuiltInData.h"
 
 #include <cstdio>
 
@@ -28,4 +28,4 @@ TTableState ReadAsSamples(const std::string& memo)
     return s;
 }
 
-std::string BuiltInMemo() { return ToCp932(BuiltInSampleText()); }
+std::string BuiltInMemo() { return Utf8ToCp932(BuiltInSampleText()); }

@@ -4,7 +4,7 @@
 // (fonts and platform loaded for the first time), which repeated rounds hide.
 #include "BenchWindow.h"
 
-#include "app/FormMain.h"
+#include "app/window/FormMain.h"
 
 #include <QApplication>
 #include <QCoreApplication>

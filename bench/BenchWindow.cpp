@@ -1,7 +1,7 @@
 #include "BenchWindow.h"
 
-#include "app/FormMain.h"
-#include "app/UiSeam.h"
+#include "app/dialogs/UiSeam.h"
+#include "app/window/FormMain.h"
 #include "plot/MyImage.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ std::unique_ptr<TFormMain> StartedWindow(std::string& failure)
     QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
     guard.start(10000);
 
-    while ((window->RowCount == 0 || window->MyImage == nullptr) && !timedOut && QuietSeam().shown == boxesBefore)
+    while ((window->Session().Table().RowCount == 0 || window->MyImage == nullptr) && !timedOut && QuietSeam().shown == boxesBefore)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // The paint of the grid and of the first figure.
     QCoreApplication::processEvents();

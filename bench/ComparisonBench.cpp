@@ -1,8 +1,8 @@
 // The comparison of columns: the memo's text to the drawn canvas.
-#include "data/ColumnSummary.h"
 #include "data/LoadRows.h"
 #include "plot/Comparison.h"
 #include "plot/MyImage.h"
+#include "session/ColumnSummaries.h"
 
 #include <benchmark/benchmark.h>
 

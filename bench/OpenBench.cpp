@@ -2,8 +2,8 @@
 // file read, its encoding found and decoded, the memo filled and painted.
 #include "BenchWindow.h"
 
-#include "app/FormMain.h"
-#include "app/MemoFile.h"
+#include "app/memo/MemoFile.h"
+#include "app/window/FormMain.h"
 #include "io/FileIo.h"
 
 #include <QCoreApplication>

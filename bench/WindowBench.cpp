@@ -3,7 +3,8 @@
 #include "BenchData.h"
 #include "BenchWindow.h"
 
-#include "app/FormMain.h"
+#include "app/table/TableView.h"
+#include "app/window/FormMain.h"
 #include "plot/Figure.h"
 #include "plot/MyImage.h"
 
@@ -29,9 +30,9 @@ std::unique_ptr<TFormMain> WindowWith255Rows(benchmark::State& state)
     // The memo text is ASCII, so its CP932 bytes and Latin-1 agree.
     window->MemoHyouhon->setPlainText(QString::fromLatin1(WorstOrderMemo()));
     const int boxesBefore = BoxesShown();
-    window->LoadData();
+    window->Session().LoadData();
     QCoreApplication::processEvents();
-    if (BoxesShown() != boxesBefore || window->RowCount != kMaxRows) {
+    if (BoxesShown() != boxesBefore || window->Session().Table().RowCount != kMaxRows) {
         state.SkipWithError(("reading 255 lines failed: " + LastBoxText()).c_str());
         return nullptr;
     }
@@ -45,7 +46,7 @@ void BM_LoadData255(benchmark::State& state)
     auto window = WindowWith255Rows(state);
     if (!window) return;
     const int boxesBefore = BoxesShown();
-    for (auto _ : state) window->LoadData();
+    for (auto _ : state) window->Session().LoadData();
     if (BoxesShown() != boxesBefore) state.SkipWithError(LastBoxText().c_str());
 }
 BENCHMARK(BM_LoadData255)->Unit(benchmark::kMicrosecond);
@@ -68,7 +69,7 @@ void BM_LoadData255Painted(benchmark::State& state)
         useSecond = !useSecond;
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        window->LoadData();
+        window->Session().LoadData();
         QCoreApplication::processEvents();
     }
     if (BoxesShown() != boxesBefore) state.SkipWithError(LastBoxText().c_str());
@@ -80,7 +81,8 @@ void BM_ShowTable255(benchmark::State& state)
 {
     auto window = WindowWith255Rows(state);
     if (!window) return;
-    for (auto _ : state) window->ShowTable(3);
+    TTableView view(window->Session(), *window->StringGridData);
+    for (auto _ : state) view.StageReached(TStage::Table);
 }
 BENCHMARK(BM_ShowTable255)->Unit(benchmark::kMicrosecond);
 
@@ -88,7 +90,7 @@ void BM_DrawFigure255(benchmark::State& state)
 {
     auto window = WindowWith255Rows(state);
     if (!window) return;
-    for (auto _ : state) benchmark::DoNotOptimize(DrawFigureOn(*window->MyImage, *window));
+    for (auto _ : state) benchmark::DoNotOptimize(DrawFigureOn(*window->MyImage, window->Session().Table()));
 }
 BENCHMARK(BM_DrawFigure255)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,8 @@
 // Tovari: box-and-whisker plots for teaching descriptive statistics.
-#include "app/FormMain.h"
-#include "app/LayoutScale.h"
-#include "app/ScreenFit.h"
-#include "app/StartFile.h"
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
+#include "app/widgets/LayoutScale.h"
+#include "app/window/FormMain.h"
+#include "app/window/ScreenFit.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,7 +26,7 @@ int main(int argc, char** argv)
         }
     }
 
-    TStartFile startFile(*form, app.arguments().mid(1));
+    form->OpenOnStart(app.arguments().mid(1));
     form->show();
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // as the grey-level PGM file that the program shows (data/method-picture.pgm). Run by
 // scripts/method-picture.sh after a change to the typesetting or the faces;
 // a test fails while the stored picture and the typeset one differ.
-#include "app/HelpPages.h"
+#include "app/help/HelpPages.h"
 
 #include <QGuiApplication>
 #include <QImage>

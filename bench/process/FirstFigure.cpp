@@ -7,8 +7,8 @@
 // second start at a smaller scale, which happens only on a screen smaller
 // than the window (as the offscreen platform's 800 x 600 screen is), is left
 // out.
-#include "app/FormMain.h"
-#include "app/StartUp.h"
+#include "app/startup/StartUp.h"
+#include "app/window/FormMain.h"
 #include "plot/MyImage.h"
 
 #include "PaintWait.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     TFormMain window;
     // The first paint of the figure surface once it holds the figure.
     TPaintWait firstFigure(app, [&window](QObject* watched) {
-        return window.MyImage != nullptr && watched == window.MyImage && window.RowCount > 0;
+        return window.MyImage != nullptr && watched == window.MyImage && window.Session().Table().RowCount > 0;
     });
     window.show();
     if (!firstFigure.Wait()) {

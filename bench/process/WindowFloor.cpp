@@ -9,11 +9,11 @@
 // picture, no second paint, no bitmap save: the program cannot start faster
 // than this with these widgets, so this program's ratio to the bare label
 // bounds what any change inside the program can reach.
-#include "app/BuiltInData.h"
-#include "app/Fonts.h"
-#include "app/StartUp.h"
-#include "app/StringGrid.h"
 #include "PaintWait.h"
+#include "session/BuiltInData.h"
+#include "app/startup/StartUp.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QFile>
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
     window.setCentralWidget(client);
 
     Heading(client, QStringLiteral("データ"), QRect(1, 1, 220, 31));
-    const QString sample = BuiltInSampleText();
+    const QString sample = QString::fromStdString(BuiltInSampleText());
     auto* memo = new QPlainTextEdit(client);
     memo->setFont(DataFont());
     memo->setGeometry(1, 32, 220, 582);

@@ -1,7 +1,7 @@
 #pragma once
-// One sample column of the memo read, grouped and summarised on its own,
-// through the very steps that fill the table: the sample reader, the class
-// regrouping, the sort and the summary.
+// The comparison of columns: each sample column of the memo read, grouped
+// and summarised on its own (session/ColumnSummaries.h runs the reading
+// chain for each), as the figure draws them side by side.
 #include "data/TableState.h"
 
 #include <cstdint>
@@ -24,19 +24,9 @@ struct TColumnSummary {
     bool Summarised() const { return Reason.empty(); }
 };
 
-// Reads column `column` of `lines` as the sample reader does, regroups it by
-// the table's class width and class value when `grouped`, sorts it in the
-// table's order and summarises it by the table's quartile method. A column
-// that cannot be summarised (three classes or fewer, no quartile, a reading
-// error) gets the reason in place of an error.
-TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8_t column, const TTableState& table,
-                               bool grouped);
-
-// Every sample column that the data-kind panel offers for `lines` (at most
-// kMaxComparedColumns of them), each summarised as above. Raises only the
-// errors of counting the columns.
+// Every sample column that the data-kind panel offers (at most
+// kMaxComparedColumns of them).
 struct TColumnSummaries {
     int ColumnCount = 0;  // columns the memo offers, also those not summarised
     std::vector<TColumnSummary> Columns;
 };
-TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped);

@@ -1,4 +1,5 @@
 #include "plot/Comparison.h"
+#include "session/ColumnSummaries.h"
 
 #include "data/BuiltInData.h"
 #include "data/LoadRows.h"

@@ -1,0 +1,73 @@
+#include "app/figure/FigureOutputs.h"
+
+#include "app/figure/FigurePage.h"
+#include "app/files/FileDialogs.h"
+#include "plot/MyImage.h"
+#include "plot/SvgFigure.h"
+#include "runtime/TovariError.h"
+#include "session/FigureWords.h"
+#include "session/Session.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+// The square of the figure outputs: -5..5 on both axes under the identity transform.
+TMyImage::TPicture FigureSquare(TMyImage& image)
+{
+    image.ResetTransform();
+    return image.Picture(-5, 5, -5, 5);
+}
+
+}  // namespace
+
+TFigureOutputs::TFigureOutputs(const TSession& session, TDialogMemory& dialogs, QWidget& window)
+    : session_(session), dialogs_(dialogs), window_(window)
+{
+}
+
+void TFigureOutputs::Save()
+{
+    if (session_.Table().RowCount == 0)
+        return;
+    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+                               QString::fromStdString(session_.FileTitle()), dialogs_.Folder, true};
+    const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
+    if (!path)
+        return;
+    image_->ResetTransform();
+    image_->SaveFigure(*path, -5, 5, -5, 5);
+    dialogs_.Folder = QFileInfo(*path).absolutePath();
+}
+
+void TFigureOutputs::Copy()
+{
+    if (session_.Table().RowCount == 0)
+        return;
+    const TMyImage::TPicture picture = FigureSquare(*image_);
+    const std::string svg = SvgOfFigure(image_->Drawn(), picture.Source);
+    auto* data = new QMimeData;
+    data->setImageData(picture.Image);
+    data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TFigureOutputs::Print()
+{
+    if (session_.Table().RowCount == 0)
+        return;
+    const QRect area = FigureSquare(*image_).Source;
+    const TVectorFigure& figure = image_->Drawn();
+    const QString heading = QString::fromStdString(FigureHeading(session_.FileTitle(), session_.Table()));
+    TPrintJob job;
+    job.Parent = &window_;
+    job.DocumentName = heading;
+    job.PaintPage = [&](QPainter& painter, const QRectF& page) {
+        PaintFigurePage(painter, page, heading, figure, area);
+    };
+    if (UiSeam().Print(job) == TPrintResult::Failed)
+        throw TovariError::CannotPrint();
+}

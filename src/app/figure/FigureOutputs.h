@@ -1,0 +1,28 @@
+#pragma once
+// The figure's ways out: the file save (bitmap, PNG or SVG), the clipboard
+// and paper. All take the same 600 x 600 square around the pixel origin
+// from what the figure area shows.
+#include "app/files/DialogMemory.h"
+
+class QWidget;
+class TMyImage;
+class TSession;
+
+class TFigureOutputs {
+public:
+    // `window` is the print dialog's parent.
+    TFigureOutputs(const TSession& session, TDialogMemory& dialogs, QWidget& window);
+
+    // The surface the figure area shows, made by the start-up step.
+    void Attach(TMyImage& image) { image_ = &image; }
+
+    void Save();
+    void Copy();
+    void Print();
+
+private:
+    const TSession& session_;
+    TDialogMemory& dialogs_;
+    QWidget& window_;
+    TMyImage* image_ = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "app/files/FileCommands.h"
+
+#include "app/files/FileDialogs.h"
+#include "app/memo/Cp932Text.h"
+#include "app/memo/DataKindPanel.h"
+#include "app/memo/MemoFile.h"
+#include "app/widgets/StringGrid.h"
+#include "data/FileText.h"
+#include "io/FileIo.h"
+#include "io/TextCodec.h"
+#include "session/Session.h"
+
+#include <QFileInfo>
+
+TFileCommands::TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
+                             TDialogMemory& dialogs)
+    : session_(session), memo_(memo), kindPanel_(kindPanel), grid_(grid), dialogs_(dialogs)
+{
+}
+
+bool TFileCommands::MayReplaceMemo()
+{
+    return memo_.MayDiscard([this] { return SaveSamples(); });
+}
+
+void TFileCommands::New()
+{
+    if (!MayReplaceMemo())
+        return;
+    memo_.Clear();
+    kindPanel_.Ask();
+    session_.New();
+}
+
+void TFileCommands::Open(std::optional<QString> path)
+{
+    if (!MayReplaceMemo())
+        return;
+    if (!path) {
+        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
+                                   dialogs_.OpenName, {}};
+        path = AskFile(request, false, dialogs_.OpenName);
+    }
+    if (!path)
+        return;
+    session_.LeaveComparison();
+    ShowFileTitle(*path);
+    memo_.Fill(DecodeText(LoadFileBytes(*path)));
+    session_.Opened();
+    kindPanel_.Ask();
+}
+
+bool TFileCommands::SaveSamples()
+{
+    if (!session_.Memo().HasLines())
+        return false;
+    const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
+                               QString::fromStdString(session_.FileTitle()), dialogs_.Folder};
+    const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
+    if (!path)
+        return false;
+    const std::optional<std::string> bytes = memo_.BytesToSave();
+    if (!bytes)
+        return false;
+    SaveFileBytes(*path, *bytes);
+    memo_.Saved();
+    ShowFileTitle(*path);
+    return true;
+}
+
+void TFileCommands::SaveTable()
+{
+    if (session_.Table().RowCount == 0)
+        return;
+    // No proposed name of its own: the dialog offers the name of its last use.
+    const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
+                               dialogs_.SaveName, {}};
+    const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
+    if (!path)
+        return;
+    SaveTableTo(*path);
+    ShowFileTitle(*path);
+}
+
+void TFileCommands::SaveTableTo(const QString& path)
+{
+    std::string lines;
+    for (int r = 1; r <= session_.Table().RowCount; ++r) {
+        lines += TableFileLine(ToCp932(grid_.Cells(0, r)), ToCp932(grid_.Cells(1, r)));
+        lines += "\r\n";
+    }
+    SaveFileBytes(path, lines);
+}
+
+void TFileCommands::ShowFileTitle(const QString& path)
+{
+    session_.SetFileTitle(FileTitleOf(path.toStdString()));
+    dialogs_.Folder = QFileInfo(path).absolutePath();
+}

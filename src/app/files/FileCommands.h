@@ -1,0 +1,42 @@
+#pragma once
+// The File menu's commands on the data: New, Open, the sample save and the
+// table save, with the file title they show and the question before typed
+// data are thrown away.
+#include "app/files/DialogMemory.h"
+
+#include <QString>
+
+#include <optional>
+
+class TDataKindPanel;
+class TMemoFile;
+class TSession;
+class TStringGrid;
+
+class TFileCommands {
+public:
+    TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
+                  TDialogMemory& dialogs);
+
+    void New();
+    // Every way of opening a data file comes here: the menu (no path: the
+    // open dialog asks), the command line and a file dropped on the window.
+    void Open(std::optional<QString> path);
+    // The sample save; false when nothing was written.
+    bool SaveSamples();
+    // The table save through its dialog.
+    void SaveTable();
+    // Writes the grid's class values and frequencies as the table file.
+    void SaveTableTo(const QString& path);
+    // Asks before the memo's edited text is thrown away; false to keep it.
+    bool MayReplaceMemo();
+    // The file title (FileTitleOf) and folder of the file at `path`.
+    void ShowFileTitle(const QString& path);
+
+private:
+    TSession& session_;
+    TMemoFile& memo_;
+    TDataKindPanel& kindPanel_;
+    TStringGrid& grid_;
+    TDialogMemory& dialogs_;
+};

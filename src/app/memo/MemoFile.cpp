@@ -1,0 +1,211 @@
+#include "app/memo/MemoFile.h"
+
+#include "app/dialogs/UiSeam.h"
+#include "app/memo/MemoEdit.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// A part of a long file goes into the memo per turn of the event loop: as
+// many pieces of about kPieceChars characters as fit in kTurnBudgetMs. Each
+// piece ends at a line or row break, so no line is laid out twice.
+constexpr qsizetype kPieceChars = 64 * 1024;
+constexpr qint64 kTurnBudgetMs = 20;
+
+qsizetype PieceEnd(const QString& text, qsizetype from)
+{
+    if (text.size() - from <= kPieceChars)
+        return text.size();
+    const qsizetype lineEnd = text.indexOf(u'\n', from + kPieceChars);
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
+
+// Enough characters to recognise; the rest are summed up.
+constexpr qsizetype kUnkeptShown = 20;
+
+QString UnkeptList(const QString& unkept)
+{
+    QString shown;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < unkept.size(); ++count) {
+        if (count == kUnkeptShown)
+            return shown + QStringLiteral(" …");
+        const qsizetype length = unkept[i].isHighSurrogate() && i + 1 < unkept.size() ? 2 : 1;
+        shown += (count ? QStringLiteral(" ") : QString()) + unkept.mid(i, length);
+        i += length;
+    }
+    return shown;
+}
+
+TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged)
+{
+    // The replacement characters of damaged bytes are told about as bytes.
+    if (damaged)
+        unkept.remove(QChar(QChar::ReplacementCharacter));
+    QString text;
+    if (!unkept.isEmpty())
+        text += QStringLiteral("次の文字は %1 で保存できません: %2\n").arg(EncodingName(format), UnkeptList(unkept));
+    if (damaged)
+        text += QStringLiteral("ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n");
+    text += QStringLiteral("UTF-8 で保存しますか？");
+    return {text, {QStringLiteral("UTF-8 で保存(&U)"), QStringLiteral("キャンセル")}, 0, 1};
+}
+
+}  // namespace
+
+TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), formatLabel_(formatLabel)
+{
+    loadTimer_.setSingleShot(true);
+    QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
+    QTextDocument* document = memo_->document();
+    const auto isBreakAt = [document](qsizetype at) {
+        return document->characterAt(int(at)) == QChar::ParagraphSeparator;
+    };
+    rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
+                                        [this, isBreakAt](int at, int removed, int added) {
+                                            if (!ownChange_)
+                                                rows_.Changed(at, removed, added, isBreakAt);
+                                        });
+    memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
+    ShowFormat();
+}
+
+TMemoFile::~TMemoFile()
+{
+    QObject::disconnect(rowsFollowEdits_);
+    memo_->SetTextBetween(nullptr);
+}
+
+void TMemoFile::InsertOwnText(const std::function<void()>& insert)
+{
+    ownChange_ = true;
+    insert();
+    ownChange_ = false;
+}
+
+void TMemoFile::Fill(const TDecodedText& decoded)
+{
+    StopLoading();
+    const QString shown = rows_.Show(decoded.Text);
+    const qsizetype firstEnd = PieceEnd(shown, 0);
+    InsertOwnText([&] { memo_->setPlainText(firstEnd == shown.size() ? shown : shown.left(firstEnd)); });
+    memo_->document()->setModified(false);
+    memo_->document()->setUndoRedoEnabled(rows_.None());
+    format_ = decoded.Format;
+    damaged_ = decoded.Damaged;
+    ShowFormat();
+    if (firstEnd < shown.size()) {
+        pending_ = shown;
+        loadedTo_ = firstEnd;
+        // The parts come in without undo steps of their own and untouched by typing.
+        memo_->document()->setUndoRedoEnabled(false);
+        memo_->setReadOnly(true);
+        loadTimer_.start(0);
+    }
+}
+
+void TMemoFile::LoadMore()
+{
+    QElapsedTimer turn;
+    turn.start();
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    while (Loading() && turn.elapsed() < kTurnBudgetMs) {
+        const qsizetype pieceEnd = PieceEnd(pending_, loadedTo_);
+        InsertOwnText([&] { end.insertText(pending_.mid(loadedTo_, pieceEnd - loadedTo_)); });
+        loadedTo_ = pieceEnd;
+    }
+    if (Loading())
+        loadTimer_.start(0);
+    else
+        StopLoading();
+}
+
+void TMemoFile::StopLoading()
+{
+    loadTimer_.stop();
+    if (pending_.isEmpty())
+        return;
+    pending_.clear();
+    loadedTo_ = 0;
+    memo_->document()->setModified(false);
+    memo_->document()->setUndoRedoEnabled(rows_.None());
+    memo_->setReadOnly(false);
+}
+
+void TMemoFile::Clear()
+{
+    Fill(TDecodedText{});
+}
+
+QString TMemoFile::Shown() const
+{
+    QString shown = memo_->document()->toRawText();
+    if (Loading())
+        shown += QStringView(pending_).mid(loadedTo_);
+    return shown;
+}
+
+QString TMemoFile::Text() const
+{
+    const QString shown = Shown();
+    return rows_.TextOf(shown, 0, shown.size());
+}
+
+QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const
+{
+    return rows_.TextOf(Shown(), from, to);
+}
+
+bool TMemoFile::Edited() const
+{
+    return !Loading() && memo_->document()->isModified() && !memo_->document()->isEmpty();
+}
+
+std::optional<std::string> TMemoFile::BytesToSave()
+{
+    const QString text = Text();
+    TEncodedText encoded = EncodeText(text, format_);
+    saving_ = format_;
+    if (encoded.Unkept.isEmpty() && !damaged_)
+        return std::move(encoded.Bytes);
+    const TQuestion question = LossyQuestion(format_, encoded.Unkept, damaged_);
+    if (UiSeam().Ask(question) != 0)
+        return std::nullopt;
+    // UTF-8 holds every character; a byte order mark only if the file had one.
+    saving_ = {TEncoding::Utf8, format_.Bom, format_.LineBreak};
+    return EncodeText(text, saving_).Bytes;
+}
+
+void TMemoFile::Saved()
+{
+    format_ = saving_;
+    damaged_ = false;
+    memo_->document()->setModified(false);
+    ShowFormat();
+}
+
+bool TMemoFile::MayDiscard(const std::function<bool()>& save)
+{
+    if (!Edited())
+        return true;
+    const TQuestion question{QStringLiteral("データが変更されています。保存しますか？"),
+                             {QStringLiteral("保存する(&S)"), QStringLiteral("保存しない(&N)"), QStringLiteral("キャンセル")},
+                             0,
+                             2};
+    switch (UiSeam().Ask(question)) {
+    case 0: return save();
+    case 1: return true;
+    default: return false;
+    }
+}
+
+void TMemoFile::ShowFormat()
+{
+    formatLabel_->setText(FormatName(format_));
+}

@@ -1,0 +1,323 @@
+// The main window's handlers: each one a short step onto the session, the
+// file commands, the figure's outputs or the help pages.
+#include "app/window/FormMain.h"
+
+#include "app/dialogs/EventGuard.h"
+#include "app/figure/FigureOutputs.h"
+#include "app/figure/FigureView.h"
+#include "app/files/FileCommands.h"
+#include "app/help/HelpView.h"
+#include "app/memo/DataKindPanel.h"
+#include "app/startup/StartFile.h"
+#include "app/table/TableView.h"
+#include "app/widgets/AlignLayout.h"
+#include "app/widgets/EditNumber.h"
+#include "app/widgets/LayoutScale.h"
+#include "app/widgets/Panel.h"
+#include "app/widgets/RadioGroup.h"
+#include "app/widgets/SpinEdit.h"
+#include "app/widgets/StretchedPicture.h"
+#include "app/widgets/StringGrid.h"
+#include "plot/MyImage.h"
+#include "runtime/Checked.h"
+#include "runtime/Format.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// A command that puts the focus in an edit selects its text, so that what
+// the user types replaces it, as entering the field with Tab does.
+void EnterEdit(QLineEdit* edit)
+{
+    if (edit->window()->focusWidget() == edit)
+        return;
+    edit->setFocus();
+    edit->selectAll();
+}
+
+}  // namespace
+
+// ---- Start-up and closing
+
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    bool mayClose = false;
+    RunGuarded([&] { mayClose = fileCommands_->MayReplaceMemo(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    RunGuarded([this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}
+
+void TFormMain::FormClose()
+{
+    delete MyImage;
+    MyImage = nullptr;
+}
+
+void TFormMain::TimerCreateTimer()
+{
+    // The figure is drawn at the window's unscaled size and shown at its scale.
+    MyImage = new TMyImage(ClientArea, Unscaled(ImageHoushiki->geometry(), scale_));
+    MyImage->SetDisplayScale(scale_);
+    MyImage->setObjectName(QStringLiteral("MyImage"));
+    figureView_->Attach(*MyImage);
+    figureOutputs_->Attach(*MyImage);
+    clientAligned_->Add(MyImage, TAlign::Client);
+    figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
+    MyImage->show();
+    MyImage->Clear();
+    connect(MyImage, &TMyImage2::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseDown(b, s, x, y); });
+    });
+    connect(MyImage, &TMyImage2::MouseMove, this, [this](Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseMove(s, x, y); });
+    });
+    connect(MyImage, &TMyImage2::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        RunGuarded([&] { ImageMouseUp(b, s, x, y); });
+    });
+    // Stopped before the data are read, so an error in them shows only once.
+    TimerCreate->stop();
+
+    tableView_->ShowHeadings();
+    session_->StartUp();
+    emit StartedUp();
+}
+
+TFileCommands& TFormMain::FileCommands()
+{
+    return *fileCommands_;
+}
+
+const TFigureView& TFormMain::FigureView() const
+{
+    return *figureView_;
+}
+
+void TFormMain::OpenOnStart(const QStringList& arguments)
+{
+    auto* startFile = new TStartFile(this, arguments);
+    // Queued, so that the first figure is on the screen before the file is
+    // read or its error shown.
+    connect(this, &TFormMain::StartedUp, startFile, &TStartFile::Started, Qt::QueuedConnection);
+    connect(startFile, &TStartFile::OpenRequested, this, [this](const QString& path) { OpenData(path); });
+}
+
+void TFormMain::MenuExitClick()
+{
+    close();
+}
+
+// ---- Files and the figure's outputs
+
+void TFormMain::MenuNewClick()
+{
+    fileCommands_->New();
+}
+
+void TFormMain::MenuOpenClick()
+{
+    OpenData(std::nullopt);
+}
+
+void TFormMain::OpenData(std::optional<QString> path)
+{
+    fileCommands_->Open(std::move(path));
+}
+
+void TFormMain::MenuSaveClick()
+{
+    fileCommands_->SaveSamples();
+}
+
+void TFormMain::MenuWriteClick()
+{
+    fileCommands_->SaveTable();
+}
+
+void TFormMain::MenuBmpClick()
+{
+    figureOutputs_->Save();
+}
+
+void TFormMain::MenuCopyClick()
+{
+    figureOutputs_->Copy();
+}
+
+void TFormMain::MenuPrintClick()
+{
+    figureOutputs_->Print();
+}
+
+// ---- Reading the memo
+
+void TFormMain::MemoHyouhonClick()
+{
+    kindPanel_->Ask();
+}
+
+void TFormMain::RadioGroupHenkanClick()
+{
+    // Cleared first, so that the same item chosen again is a new choice even
+    // when the reading below fails.
+    const int item = RadioGroupHenkan->ItemIndex();
+    RadioGroupHenkan->SetItemIndex(-1);
+    if (item == 0) {
+        kindPanel_->Hide();
+        session_->ChooseTable();
+        return;
+    }
+    kindPanel_->AskColumn(session_->OfferColumns());
+}
+
+void TFormMain::ButtonColumnClick()
+{
+    const auto column = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
+    kindPanel_->Close();
+    session_->ChooseColumn(column);
+}
+
+// ---- Table order, method, classes
+
+void TFormMain::MenuOrderClick()
+{
+    session_->ToggleOrder();
+}
+
+void TFormMain::StringGridDataMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    int col = -1;
+    int row = -1;
+    StringGridData->MouseToCell(X, Y, col, row);
+    if (row != 0)
+        return;
+    if (col == 0)
+        MenuClassClick();
+    else if (col == 2)
+        MenuOrderClick();
+}
+
+void TFormMain::MenuH6Click(QAction* Sender)
+{
+    Sender->setChecked(true);
+    session_->ChooseMethod(RangeChecked<std::uint8_t>(Sender->data().toInt()));
+}
+
+void TFormMain::MenuClassClick()
+{
+    PanelKaikyuu->show();
+    EnterEdit(EditKaikyuuHaba);
+}
+
+void TFormMain::ButtonChangeClick()
+{
+    // Both texts are converted before either is stored.
+    const double width = NumberOfEdit(*EditKaikyuuHaba);
+    const double base = NumberOfEdit(*EditKaikyuuAtai);
+    PanelKaikyuu->hide();
+    session_->SetClasses(width, base);
+}
+
+// ---- Figure
+
+void TFormMain::MenuDirectionClick()
+{
+    session_->ToggleOrientation();
+}
+
+void TFormMain::MenuHigeClick()
+{
+    session_->ToggleWhiskers();
+}
+
+bool TFormMain::ReadColumnOfBox(int X, int Y)
+{
+    const std::uint8_t column = figureView_->ColumnAt(X, Y);
+    if (column == 0)
+        return false;
+    // As if "標本" had been chosen with that column.
+    kindPanel_->Close();
+    session_->ChooseColumn(column);
+    return true;
+}
+
+void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (Button == Qt::LeftButton && ReadColumnOfBox(X, Y))
+        return;
+    if (Button == Qt::RightButton)
+        session_->ToggleWhiskers();
+    else
+        session_->ToggleOrientation();
+}
+
+void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int, int) {}
+
+void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TFormMain::MenuPictureClick()
+{
+    if (!session_->RangeChangeable())
+        return;
+    EditMin->setText(QString::fromStdString(FloatToStr(session_->Table().PlotFrom)));
+    EditMax->setText(QString::fromStdString(FloatToStr(session_->Table().PlotTo)));
+    PanelPicture->show();
+    EnterEdit(EditMin);
+}
+
+void TFormMain::ButtonPictureClick()
+{
+    const double from = NumberOfEdit(*EditMin);
+    const double to = NumberOfEdit(*EditMax);
+    if (!session_->SetRange(from, to)) {
+        EnterEdit(EditMin);
+        return;
+    }
+    PanelPicture->hide();
+    session_->DrawFigure();
+}
+
+void TFormMain::MenuCompareClick()
+{
+    session_->SetComparisonShown(MenuCompare->isChecked());
+}
+
+// ---- Help pages
+
+void TFormMain::MenuHelpHyoujiClick()
+{
+    helpView_->ShowUsage();
+}
+
+void TFormMain::MemoHyoujiClick()
+{
+    MemoHyouji->hide();
+}
+
+void TFormMain::MenuHelpHoushikiClick()
+{
+    helpView_->ShowMethods();
+}
+
+void TFormMain::HelpEscape()
+{
+    helpView_->HideFront();
+}
+
+void TFormMain::MemoHoushikiClick()
+{
+    MemoHoushiki->hide();
+}
+
+void TFormMain::ImageHoushikiClick()
+{
+    ImageHoushiki->hide();
+}

@@ -1,0 +1,71 @@
+#include "app/working/WorkingWindow.h"
+
+#include "app/widgets/Fonts.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+// Room for the longest lines of the working; no wider than the data and the
+// table, which it covers where the screen has no room beside the window.
+constexpr int kWidth = 480;
+constexpr int kHeight = 400;
+}  // namespace
+
+TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName(QStringLiteral("WorkingWindow"));
+    setWindowTitle(QStringLiteral("計算の過程"));
+    // The keyboard stays with the main window and its shortcuts; a click
+    // into the text is enough to select from it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("MemoKatei"));
+    text_->setAccessibleName(QStringLiteral("計算の過程"));
+    text_->setReadOnly(true);
+    // Read-only still lets the mouse and the keyboard select and copy.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The panes' Gothic, two pixels smaller: the longest lines of the
+    // working then fit the width.
+    QFont font = PaneFont();
+    font.setPixelSize(14);
+    text_->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    resize(kWidth, kHeight);
+}
+
+void TWorkingWindow::SetText(const QString& text)
+{
+    if (text_->toPlainText() != text)
+        text_->setPlainText(text);
+}
+
+QString TWorkingWindow::Text() const
+{
+    return text_->toPlainText();
+}
+
+void TWorkingWindow::ShowAt(const QPoint& firstPlace)
+{
+    move(placed_ ? place_ : firstPlace);
+    placed_ = true;
+    show();
+    raise();
+}
+
+void TWorkingWindow::hideEvent(QHideEvent* event)
+{
+    // The place is kept for the session: the next showing puts it back there.
+    place_ = pos();
+    QWidget::hideEvent(event);
+}
+
+void TWorkingWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}

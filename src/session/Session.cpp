@@ -1,0 +1,237 @@
+#include "session/Session.h"
+
+#include "data/Classes.h"
+#include "data/LoadRows.h"
+#include "data/MemoHeading.h"
+#include "data/Summary.h"
+#include "runtime/Cp932.h"
+#include "session/ColumnSummaries.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::vector<std::string> kNoLines;
+
+}  // namespace
+
+TSession::TSession(TMemoText::TSource memoText) : memo_(std::move(memoText)) {}
+
+void TSession::AddListener(TSessionListener& listener) { listeners_.push_back(&listener); }
+
+void TSession::RemoveListener(TSessionListener& listener)
+{
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+void TSession::SetMessageSink(std::function<void(const std::string&)> sink) { say_ = std::move(sink); }
+
+void TSession::Notify(TStage stage)
+{
+    // A listener may add or remove listeners while it is told.
+    const std::vector<TSessionListener*> listeners = listeners_;
+    for (TSessionListener* listener : listeners) listener->StageReached(stage);
+}
+
+void TSession::Say(const std::string& message)
+{
+    if (say_) say_(message);
+}
+
+std::string TSession::ColumnHeading() const { return Cp932ToUtf8(report_.Heading); }
+
+void TSession::SetFileTitle(std::string title)
+{
+    fileTitle_ = std::move(title);
+    Notify(TStage::FileTitle);
+}
+
+// ---- Start-up and the memo
+
+void TSession::StartUp()
+{
+    table_.ColumnCount = 1;
+    table_.SampleColumn = 1;
+    table_.FenceWhiskers = true;
+    table_.Method = 6;
+    LoadData();
+}
+
+void TSession::New()
+{
+    HideComparison();
+    memo_.Changed();
+    table_.RowCount = 0;
+    report_ = {};
+    Notify(TStage::Memo);
+    Notify(TStage::Emptied);
+}
+
+void TSession::Opened()
+{
+    memo_.Changed();
+    table_.ClassWidth = 0.0;
+    Notify(TStage::Memo);
+}
+
+// ---- The processing chain
+
+void TSession::RowsRead(const TColumnReport& report)
+{
+    report_ = report;
+    rowsGrouped_ = false;
+    Notify(TStage::Read);
+}
+
+void TSession::RowsRegrouped() { rowsGrouped_ = true; }
+
+bool TSession::SummaryAhead(const TTableState&)
+{
+    Notify(TStage::Summary);
+    return true;
+}
+
+void TSession::RunTableChain(TChainRun run)
+{
+    const std::vector<std::string>& lines = run.From == TChainStep::Read ? memo_.Lines() : kNoLines;
+    if (RunChain(table_, lines, run, *this) == TSummaryResult::NoQuartile) {
+        Say(kNoQuartileMessage);
+        return;
+    }
+    Notify(TStage::Table);
+    DrawFigure();
+}
+
+void TSession::LoadData() { RunTableChain({TChainStep::Read}); }
+
+void TSession::SortTable() { RunTableChain({TChainStep::Sort}); }
+
+void TSession::DrawFigure()
+{
+    Notify(TStage::Figure);
+    if (!FigureDrawable()) Say(kFewClassesMessage);
+}
+
+void TSession::ChangeClasses()
+{
+    if (memo_.HasLines()) LoadData();
+    if (table_.ClassWidth == 0) {
+        DeriveClassWidth(table_);
+        return;
+    }
+    RunTableChain({TChainStep::Regroup});
+}
+
+// ---- Commands
+
+void TSession::HideComparison()
+{
+    if (!comparisonShown_) return;
+    comparisonShown_ = false;
+    Notify(TStage::Comparison);
+}
+
+void TSession::ChooseTable()
+{
+    table_.SampleColumn = 0;
+    HideComparison();
+    LoadData();
+}
+
+TColumnOffer TSession::OfferColumns()
+{
+    const std::vector<std::string>& lines = memo_.Lines();
+    TColumnOffer offer;
+    offer.Count = table_.ColumnCount = ColumnCountOf(lines);
+    for (const std::string& name : ColumnNames(lines)) offer.Names.push_back(Cp932ToUtf8(name));
+    return offer;
+}
+
+void TSession::ChooseColumn(std::uint8_t column)
+{
+    table_.SampleColumn = column;
+    HideComparison();
+    LoadData();
+}
+
+void TSession::ToggleOrder()
+{
+    table_.Descending = !table_.Descending;
+    table_.ClassWidth = -table_.ClassWidth;
+    SortTable();
+}
+
+void TSession::ChooseMethod(std::uint8_t method)
+{
+    table_.Method = method;
+    if (!HasFigureClasses(table_)) {
+        if (comparisonShown_) DrawFigure();
+        Say(kFewClassesMessage);
+        return;
+    }
+    RunTableChain({TChainStep::Summary});
+}
+
+void TSession::SetClasses(double width, double base)
+{
+    table_.ClassWidth = width;
+    table_.ClassBase = base;
+    ChangeClasses();
+}
+
+void TSession::ToggleOrientation()
+{
+    table_.Horizontal = !table_.Horizontal;
+    DrawFigure();
+}
+
+void TSession::ToggleWhiskers()
+{
+    table_.FenceWhiskers = !table_.FenceWhiskers;
+    DrawFigure();
+}
+
+bool TSession::RangeChangeable()
+{
+    if (HasFigureClasses(table_)) return true;
+    Say(kFewClassesMessage);
+    return false;
+}
+
+bool TSession::SetRange(double from, double to)
+{
+    // The default ends come from the table, not from the range now drawn.
+    const double defaultFrom = DefaultPlotFrom(table_);
+    const double defaultTo = DefaultPlotTo(table_);
+    const bool ascending = table_.ClassWidth > 0;
+    const bool fromOk = ascending ? from <= defaultFrom : from >= defaultFrom;
+    const bool toOk = ascending ? to >= defaultTo : to <= defaultTo;
+    // Nothing is stored unless the whole range is accepted.
+    if (!fromOk || !toOk) {
+        Say("不適切な範囲です");
+        return false;
+    }
+    table_.PlotFrom = from;
+    table_.PlotTo = to;
+    return true;
+}
+
+void TSession::SetComparisonShown(bool shown)
+{
+    comparisonShown_ = shown;
+    Notify(TStage::Comparison);
+    if (shown) {
+        DrawFigure();
+        return;
+    }
+    // The table's own figure, or an empty area when the table has none.
+    Notify(TStage::FigureCleared);
+    if (HasFigureClasses(table_)) DrawFigure();
+}
+
+void TSession::LeaveComparison()
+{
+    if (comparisonShown_) SetComparisonShown(false);
+}
+
+TColumnSummaries TSession::CompareColumns() { return SummariseColumns(memo_.Lines(), table_, rowsGrouped_); }

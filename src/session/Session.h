@@ -1,0 +1,120 @@
+#pragma once
+// One session of the program: the data memo's text as the program reads it,
+// the distribution table with its summary, and every setting that decides
+// what the table and the figure show. Each command changes some of this
+// state and enters the reading chain (Chain.h) at the step the change
+// needs; the session tells its listeners which stage it reached, and they
+// show it. Plain C++: the desktop window, the web page and the tests drive
+// the same session, and nothing here knows a widget.
+#include "data/ColumnReading.h"
+#include "data/ColumnSummary.h"
+#include "data/TableState.h"
+#include "session/Chain.h"
+#include "session/MemoText.h"
+#include "session/Stage.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the data-kind panel offers when the memo is read as samples.
+struct TColumnOffer {
+    std::uint8_t Count = 0;          // columns of the memo
+    std::vector<std::string> Names;  // their names on the heading line (UTF-8), none without one
+};
+
+class TSession : private TChainObserver {
+public:
+    // `memoText` gives the memo's text when the session reads it after a change.
+    explicit TSession(TMemoText::TSource memoText);
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    void AddListener(TSessionListener& listener);
+    void RemoveListener(TSessionListener& listener);
+    // Says an expected condition (the one-line message box); UTF-8.
+    void SetMessageSink(std::function<void(const std::string&)> sink);
+
+    // ---- State
+    TTableState& Table() { return table_; }
+    const TTableState& Table() const { return table_; }
+    // What the reading that filled the table reported.
+    const TColumnReport& Report() const { return report_; }
+    // The name of the column read (UTF-8), empty without a heading line.
+    std::string ColumnHeading() const;
+    // True while the rows are regrouped by the last class change, false
+    // while they are the values as read.
+    bool RowsGrouped() const { return rowsGrouped_; }
+    bool ComparisonShown() const { return comparisonShown_; }
+    // Whether the figure area can show a figure: the comparison, or a table
+    // of more than three classes.
+    bool FigureDrawable() const { return comparisonShown_ || HasFigureClasses(table_); }
+    TMemoText& Memo() { return memo_; }
+    // The bare name of the file last opened or saved (FileTitleOf).
+    const std::string& FileTitle() const { return fileTitle_; }
+    void SetFileTitle(std::string title);
+
+    // ---- The start-up step: defaults, then the first reading.
+    void StartUp();
+
+    // ---- The memo
+    // Typed into: the text is taken again at the next reading.
+    void MemoChanged() { memo_.Changed(); }
+    // New: the memo is emptied, and with it the table and the figure.
+    void New();
+    // A file's text replaced the memo's: no class width chosen for it yet.
+    void Opened();
+
+    // ---- The processing chain
+    void LoadData();
+    void SortTable();
+    void DrawFigure();
+    // Regroups by ClassWidth and ClassBase, always from the data as read.
+    void ChangeClasses();
+
+    // ---- Commands
+    // The memo holds a distribution table.
+    void ChooseTable();
+    // The memo holds samples: the columns to choose from.
+    TColumnOffer OfferColumns();
+    // Column `column` of the memo, read as samples.
+    void ChooseColumn(std::uint8_t column);
+    void ToggleOrder();
+    void ChooseMethod(std::uint8_t method);
+    void SetClasses(double width, double base);
+    void ToggleOrientation();
+    void ToggleWhiskers();
+    // Whether the drawn range may be changed now; says why not.
+    bool RangeChangeable();
+    // The drawn range is taken only when it holds the table's default range
+    // (the figure is drawn with it by the next DrawFigure); otherwise says
+    // "不適切な範囲です", keeps the range drawn and returns false.
+    bool SetRange(double from, double to);
+    // Shows or hides the comparison of the memo's columns.
+    void SetComparisonShown(bool shown);
+    // Hides the comparison, if shown, and shows the table's figure again.
+    void LeaveComparison();
+    // Every column of the memo read, grouped and summarised as the table is.
+    TColumnSummaries CompareColumns();
+
+private:
+    void Notify(TStage stage);
+    void Say(const std::string& message);
+    void RunTableChain(TChainRun run);
+    // Hides the comparison without drawing: a reading follows.
+    void HideComparison();
+
+    void RowsRead(const TColumnReport& report) override;
+    void RowsRegrouped() override;
+    bool SummaryAhead(const TTableState& table) override;
+
+    TMemoText memo_;
+    TTableState table_;
+    TColumnReport report_;
+    bool rowsGrouped_ = false;
+    bool comparisonShown_ = false;
+    std::string fileTitle_;
+    std::vector<TSessionListener*> listeners_;
+    std::function<void(const std::string&)> say_;
+};

@@ -1,0 +1,445 @@
+// The memo as a file: encodings written back as they came, the question
+// before characters or typing are lost, and the Cut item of its menu.
+#include "app/window/FormMainFixture.h"
+
+#include "app/memo/Cp932Text.h"
+#include "app/memo/MemoFile.h"
+#include "app/widgets/Panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStringEncoder>
+#include <QStyleHints>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTranslator>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding);
+    return QByteArray(encoder.encode(text)).toStdString();
+}
+
+// Two data lines: "身長" is 0x90 0x67 0x92 0xB7 in code page 932, "ソ" 0x83 0x5C.
+const QString kText = QStringLiteral("身長ソ\n134.5\n");
+const std::string kCp932 = "\x90\x67\x92\xB7\x83\x5C\n134.5\n";
+
+const QString kCancelSave = QStringLiteral("キャンセル");
+
+}  // namespace
+
+class FormMainMemoFileTest : public FormMainTest {
+protected:
+    QString PathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString FormatShown() const { return form->findChild<QLabel*>(QStringLiteral("LabelEncoding"))->text(); }
+
+    void Open(const QString& path)
+    {
+        seam.Answer(path);
+        form->MenuOpen->trigger();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"open: 標本を読み込む"});
+    }
+    // Typed at the end of the memo: ASCII as key presses, anything else as
+    // an input method commits it.
+    void Type(const QString& text)
+    {
+        form->MemoHyouhon->setFocus();
+        form->MemoHyouhon->moveCursor(QTextCursor::End);
+        if (text.toLatin1() == text.toUtf8()) {
+            const QStringList lines = text.split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+                QTest::keyClicks(form->MemoHyouhon, lines[i]);
+            }
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(form->MemoHyouhon, &commit);
+    }
+
+    // A new window for each case: a closed one has ended its figure.
+    void Restart()
+    {
+        form = std::make_unique<TFormMain>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->MyImage != nullptr; }));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FormMainMemoFileTest, EveryEncodingAndLineBreakIsSavedBackByteForByte)
+{
+    // Each makes the file's bytes for one line break.
+    struct TEncoding {
+        const char* Name;
+        std::function<std::string(const QString&)> Bytes;
+    };
+    const auto text = [](const QString& lineBreak) { return QString(kText).replace(u'\n', lineBreak); };
+    const TEncoding encodings[] = {
+        {"CP932", [](const QString& b) { return QString::fromLatin1(kCp932).replace(u'\n', b).toLatin1().toStdString(); }},
+        {"UTF-8", [&](const QString& b) { return text(b).toStdString(); }},
+        {"UTF-8 BOM付き", [&](const QString& b) { return "\xEF\xBB\xBF" + text(b).toStdString(); }},
+        {"UTF-16 LE BOM付き", [&](const QString& b) { return "\xFF\xFE" + Encoded(text(b), QStringConverter::Utf16LE); }},
+        {"UTF-16 BE BOM付き", [&](const QString& b) { return "\xFE\xFF" + Encoded(text(b), QStringConverter::Utf16BE); }},
+    };
+    const std::pair<const char*, QString> breaks[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    const QString original = PathOf("original.txt");
+    const QString copy = PathOf("copy.txt");
+    for (const TEncoding& encoding : encodings) {
+        for (const auto& [breakName, lineBreak] : breaks) {
+            SCOPED_TRACE(std::string(encoding.Name) + " / " + breakName);
+            const std::string bytes = encoding.Bytes(lineBreak);
+            WriteBytes(original, bytes);
+            Open(original);
+            EXPECT_EQ(form->MemoHyouhon->toPlainText(), kText);
+            EXPECT_EQ(FormatShown(), QStringLiteral("%1 / %2").arg(QString::fromUtf8(encoding.Name), breakName));
+
+            seam.Answer(copy);
+            form->MenuSave->trigger();
+            EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});  // and no question
+            EXPECT_EQ(FileBytes(copy), bytes);
+        }
+    }
+}
+
+TEST_F(FormMainMemoFileTest, CharactersCp932CannotHoldAskBeforeAnySave)
+{
+    const QString path = PathOf("emoji.txt");
+    const QString caption = form->PanelHyouhon->Caption();
+    Type(QStringLiteral("\U0001F600é"));
+
+    // Cancel: nothing written, title and format unchanged.
+    seam.Answer(path);
+    seam.Press(1);
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.Take(), (std::vector<std::string>{
+                               "save: 標本を保存する",
+                               "question: 次の文字は CP932 で保存できません: \U0001F600 é\nUTF-8 で保存しますか？"}));
+    EXPECT_EQ(seam.LastQuestion().Buttons, (QStringList{"UTF-8 で保存(&U)", "キャンセル"}));
+    EXPECT_EQ(seam.LastQuestion().EscapeButton, 1);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(form->PanelHyouhon->Caption(), caption);
+    EXPECT_EQ(FormatShown(), QStringLiteral("CP932 / CR LF"));
+
+    // UTF-8: no byte order mark, the line breaks kept; from now on the memo is UTF-8.
+    seam.Answer(path);
+    seam.Press(0);
+    form->MenuSave->trigger();
+    seam.Take();
+    const std::string saved = FileBytes(path);
+    EXPECT_EQ(saved.substr(0, 13), "134.5 \t75.6\r\n");
+    EXPECT_EQ(saved.substr(saved.size() - 19), "134.8 \t72.1\r\n\U0001F600é");
+    EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("emoji"));
+    EXPECT_EQ(FormatShown(), QStringLiteral("UTF-8 / CR LF"));
+    seam.Answer(path);
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+}
+
+TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        std::string SavedAsUtf8;
+    };
+    const TCase cases[] = {
+        {"Latin-1", "caf\xE9\r\n1\r\n", "caf\xEF\xBF\xBD\r\n1\r\n"},
+        {"UTF-8 with a byte order mark keeps it", "\xEF\xBB\xBF" "1\xFF\n", "\xEF\xBB\xBF" "1\xEF\xBF\xBD\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString original = PathOf("damaged.txt");
+        const QString copy = PathOf("copy.txt");
+        QFile::remove(copy);
+        WriteBytes(original, c.Bytes);
+        Open(original);
+
+        seam.Answer(copy);
+        seam.Press(1);
+        form->MenuSave->trigger();
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{
+                                   "save: 標本を保存する",
+                                   "question: ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n"
+                                   "UTF-8 で保存しますか？"}));
+        EXPECT_FALSE(QFile::exists(copy));
+
+        seam.Answer(copy);
+        seam.Press(0);
+        form->MenuSave->trigger();
+        seam.Take();
+        EXPECT_EQ(FileBytes(copy), c.SavedAsUtf8);
+    }
+}
+
+// Each way of throwing the memo's text away, and what shows it went ahead.
+struct TDiscard {
+    const char* Name;
+    std::function<void(TFormMain&)> Do;
+    std::function<bool(TFormMain&)> WentAhead;
+    std::vector<std::string> DialogsAfter;  // what the command itself asks once allowed
+};
+
+std::vector<TDiscard> Discards(const QString& openPath)
+{
+    const auto closed = [](TFormMain& f) { return !f.isVisible(); };
+    return {
+        {"Ctrl+X",
+         [](TFormMain& f) {
+             f.MemoHyouhon->setFocus();
+             QTest::keyClick(f.MemoHyouhon, Qt::Key_X, Qt::ControlModifier);
+         },
+         closed, {}},
+        {"closing the window", [](TFormMain& f) { f.close(); }, closed, {}},
+        {"New", [](TFormMain& f) { f.MenuNew->trigger(); }, [](TFormMain& f) { return f.MemoHyouhon->toPlainText().isEmpty(); }, {}},
+        {"Open", [](TFormMain& f) { f.MenuOpen->trigger(); },
+         [openPath](TFormMain& f) { return f.MemoHyouhon->toPlainText() == QStringLiteral("7\n"); },
+         {"open: 標本を読み込む"}},
+    };
+}
+
+const std::string kUnsavedQuestion = "question: データが変更されています。保存しますか？";
+
+TEST_F(FormMainMemoFileTest, AnUneditedMemoGoesWithoutAQuestion)
+{
+    const QString seven = PathOf("seven.txt");
+    WriteBytes(seven, "7\n");
+    for (const TDiscard& discard : Discards(seven)) {
+        SCOPED_TRACE(discard.Name);
+        Restart();
+        if (!discard.DialogsAfter.empty())
+            seam.Answer(seven);
+        discard.Do(*form);
+        EXPECT_EQ(seam.Take(), discard.DialogsAfter);
+        EXPECT_TRUE(discard.WentAhead(*form));
+    }
+}
+
+TEST_F(FormMainMemoFileTest, AnEditedMemoAsksSaveDontSaveOrCancel)
+{
+    const QString seven = PathOf("seven.txt");
+    const QString saved = PathOf("saved.txt");
+    WriteBytes(seven, "7\n");
+    for (const TDiscard& discard : Discards(seven)) {
+        SCOPED_TRACE(discard.Name);
+        const auto edit = [&] {
+            form->MenuNew->trigger();
+            Type(QStringLiteral("12\n13"));
+        };
+
+        // Cancel (and Escape): nothing happens.
+        Restart();
+        edit();
+        seam.Press(2);
+        discard.Do(*form);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{kUnsavedQuestion});
+        EXPECT_EQ(seam.LastQuestion().Buttons, (QStringList{"保存する(&S)", "保存しない(&N)", "キャンセル"}));
+        EXPECT_EQ(seam.LastQuestion().EscapeButton, 2);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("12\n13"));
+
+        // Don't save: the command goes ahead.
+        seam.Press(1);
+        if (!discard.DialogsAfter.empty())
+            seam.Answer(seven);
+        discard.Do(*form);
+        std::vector<std::string> expected{kUnsavedQuestion};
+        expected.insert(expected.end(), discard.DialogsAfter.begin(), discard.DialogsAfter.end());
+        EXPECT_EQ(seam.Take(), expected);
+        EXPECT_TRUE(discard.WentAhead(*form));
+
+        // Save: the sample save first; a cancelled save dialog stops the command.
+        Restart();
+        edit();
+        seam.Press(0);
+        seam.Answer(std::nullopt);
+        discard.Do(*form);
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{kUnsavedQuestion, "save: 標本を保存する"}));
+        EXPECT_FALSE(discard.WentAhead(*form));
+        EXPECT_TRUE(form->isVisible());
+
+        QFile::remove(saved);
+        seam.Press(0);
+        seam.Answer(saved);
+        if (!discard.DialogsAfter.empty())
+            seam.Answer(seven);
+        discard.Do(*form);
+        expected = {kUnsavedQuestion, "save: 標本を保存する"};
+        expected.insert(expected.end(), discard.DialogsAfter.begin(), discard.DialogsAfter.end());
+        EXPECT_EQ(seam.Take(), expected);
+        EXPECT_EQ(FileBytes(saved), "12\r\n13");
+        EXPECT_TRUE(discard.WentAhead(*form));
+    }
+}
+
+TEST_F(FormMainMemoFileTest, SavedOrEmptiedMemoGoesWithoutAQuestion)
+{
+    Type(QStringLiteral("1\n"));
+    seam.Answer(PathOf("typed.txt"));
+    form->MenuSave->trigger();
+    seam.Take();
+    form->MenuNew->trigger();  // saved since the edit: no question
+    Type(QStringLiteral("1"));
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Backspace);
+    form->close();  // edited, but nothing left to lose
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+}
+
+// The memo's own menu offers Cut without the key that ends the program here,
+// in Qt's words and in the Japanese translation alike.
+TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
+{
+    // The offscreen platform shows no keys in context menus; desktops do.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const bool keysShown = hints->showShortcutsInContextMenus();
+    hints->setShowShortcutsInContextMenus(true);
+    QTranslator japanese;
+    const bool translated = japanese.load(QLocale(QLocale::Japanese), "qtbase", "_",
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const bool useTranslation : {false, true}) {
+        if (useTranslation && !translated)
+            continue;
+        SCOPED_TRACE(useTranslation ? "Japanese" : "untranslated");
+        if (useTranslation)
+            QCoreApplication::installTranslator(&japanese);
+        form->MemoHyouhon->selectAll();
+        QWidget* viewport = form->MemoHyouhon->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(viewport, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QStringList texts;
+        for (const QAction* item : menu->actions())
+            texts << item->text();
+        menu->close();
+        QCoreApplication::removeTranslator(&japanese);
+
+        const QString cut = useTranslation ? QStringLiteral("切り取り(&T)") : QStringLiteral("Cu&t");
+        const QString copy = useTranslation ? QStringLiteral("コピー(&C)\tCtrl+C") : QStringLiteral("&Copy\tCtrl+C");
+        EXPECT_TRUE(texts.contains(cut)) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(copy)) << "other keys keep their hint: " << texts.join(" | ").toStdString();
+        EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Ctrl+X")));
+    }
+    hints->setShowShortcutsInContextMenus(keysShown);
+    EXPECT_TRUE(translated) << "qtbase_ja.qm was not found";
+}
+
+// A long file shows its beginning at once and comes in a part at a time;
+// meanwhile every command already sees the whole text and nobody can type.
+TEST_F(FormMainMemoFileTest, ALongFileComesInAPartAtATimeAndIsWholeForEveryCommand)
+{
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += "10." + std::to_string(1 + i % 7) + "\r\n";
+    const QString path = PathOf("long.txt");
+    WriteBytes(path, bytes);
+    Open(path);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    EXPECT_LT(form->MemoHyouhon->blockCount(), 20000);
+    EXPECT_TRUE(form->MemoHyouhon->isReadOnly());
+    EXPECT_FALSE(form->MemoFile->Edited());
+
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), bytes);
+    const std::string asRead = QString::fromLatin1(bytes).replace("\r\n", "\n").toStdString();
+    EXPECT_EQ(MemoBytes(), asRead);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->MemoFile->Loading(); }));
+    EXPECT_EQ(form->MemoHyouhon->blockCount(), 20001);
+    EXPECT_EQ(form->MemoHyouhon->toPlainText().toStdString(), asRead);
+    EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
+    EXPECT_FALSE(form->MemoFile->Edited());
+    EXPECT_FALSE(form->MemoHyouhon->document()->isUndoAvailable()) << "the parts are no undo steps";
+
+    // A new fill while loading stops the rest from coming.
+    Open(path);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    form->MenuNew->trigger();
+    EXPECT_FALSE(form->MemoFile->Loading());
+    QTest::qWait(50);
+    EXPECT_TRUE(form->MemoHyouhon->toPlainText().isEmpty());
+    EXPECT_FALSE(form->MemoHyouhon->isReadOnly());
+}
+
+// A line of a hundred thousand characters is shown in rows the memo lays out
+// quickly; the text read, saved, typed into and copied is the file's line.
+TEST_F(FormMainMemoFileTest, AVeryLongLineIsShownInRowsAndKeptWhole)
+{
+    const std::string line = QString::fromLatin1("12.5 ").repeated(20000).toStdString();
+    const std::string bytes = "1\r\n" + line + "\r\n3\r\n";
+    const QString path = PathOf("wide.txt");
+    WriteBytes(path, bytes);
+    Open(path);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->MemoFile->Loading(); }));
+    QTextDocument* document = form->MemoHyouhon->document();
+    EXPECT_GT(document->blockCount(), 40);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        ASSERT_LE(block.length() - 1, TMemoRows::kRowChars) << "row " << block.blockNumber();
+    EXPECT_EQ(MemoBytes(), "1\n" + line + "\n3\n");
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), bytes);
+
+    // The second row begins after the last whole "12.5 " that fits the first.
+    const std::size_t secondRow = TMemoRows::kRowChars / 5 * 5;
+    QTextCursor cursor(document->findBlockByNumber(2));
+    form->MemoHyouhon->setTextCursor(cursor);
+    form->MemoHyouhon->setFocus();
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_7);
+    std::string typed = line;
+    typed.insert(secondRow, "7");
+    EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
+    EXPECT_TRUE(form->MemoFile->Edited());
+    EXPECT_FALSE(document->isUndoAvailable()) << "an undone edit would make a row break a line break";
+
+    // Joining two rows changes nothing; a line break typed is one.
+    form->MemoHyouhon->setTextCursor(QTextCursor(document->findBlockByNumber(3)));
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Backspace);
+    EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+    typed.insert(2 * secondRow + 1, "\n");
+    EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
+
+    form->MemoHyouhon->selectAll();
+    form->MemoHyouhon->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form->MemoFile->Text());
+    EXPECT_EQ(ToCp932(QGuiApplication::clipboard()->text()), MemoBytes());
+}
+
+// Where a control's menu does show a window key after a tab (Qt leaves it out
+// only while it finds the key in its shortcut map), the window drops it.
+TEST_F(FormMainMemoFileTest, AControlsMenuLosesTheHintOfAWindowKeyOnly)
+{
+    QMenu* menu = new QMenu(form->MemoHyouhon);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* cut = menu->addAction(QStringLiteral("切り取り(&T)\tCtrl+X"));
+    QAction* copy = menu->addAction(QStringLiteral("コピー(&C)\tCtrl+C"));
+    menu->popup(form->MemoHyouhon->mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(cut->text(), QStringLiteral("切り取り(&T)"));
+    EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
+    menu->close();
+}

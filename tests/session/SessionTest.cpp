@@ -1,0 +1,232 @@
+// The session driven as the window and the page drive it, without either:
+// the memo's text in, the table, the summary, the report and the working
+// out, and the stages its views are told, in order.
+#include "session/Session.h"
+
+#include "data/BuiltInData.h"
+#include "data/QuartilesByHand.h"
+#include "data/WorkingText.h"
+#include "session/BuiltInData.h"
+#include "session/ReportText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TStages = std::vector<TStage>;
+
+// A session over a memo text the test sets, with every stage and message
+// it says written down.
+class SessionTest : public ::testing::Test, public TSessionListener {
+protected:
+    SessionTest() : session([this] { return memo; })
+    {
+        session.AddListener(*this);
+        session.SetMessageSink([this](const std::string& text) { messages.push_back(text); });
+    }
+
+    void StageReached(TStage stage) override { stages.push_back(stage); }
+
+    // The stages told since the last call.
+    TStages TakeStages() { return std::exchange(stages, {}); }
+
+    // Replaces the memo's text as typing does.
+    void Type(std::string text)
+    {
+        memo = std::move(text);
+        session.MemoChanged();
+    }
+
+    std::vector<double> Values() const
+    {
+        std::vector<double> values;
+        const TTableState& t = session.Table();
+        for (int r = 1; r <= t.RowCount; ++r) values.push_back(t.Rows[r].Value);
+        return values;
+    }
+
+    std::string memo = BuiltInSampleText();
+    TSession session;
+    TStages stages;
+    std::vector<std::string> messages;
+};
+
+const TStages kWholeChain{TStage::Read, TStage::Summary, TStage::Table, TStage::Figure};
+const TStages kFromSort{TStage::Summary, TStage::Table, TStage::Figure};
+
+}  // namespace
+
+TEST_F(SessionTest, StartUpReadsTheBuiltInDataThroughTheWholeChain)
+{
+    session.StartUp();
+    EXPECT_EQ(TakeStages(), kWholeChain);
+    EXPECT_TRUE(messages.empty());
+
+    const TTableState& t = session.Table();
+    EXPECT_EQ(t.Method, 6);
+    EXPECT_EQ(t.Total, 47);
+    EXPECT_EQ(t.RowCount, 35);  // equal values merged
+    const TByHand hand = QuartilesByHand(BuiltInColumn1);
+    EXPECT_DOUBLE_EQ(t.Summary[2].Value, hand.q1);
+    EXPECT_DOUBLE_EQ(t.Summary[3].Value, hand.median);
+    EXPECT_DOUBLE_EQ(t.Summary[4].Value, hand.q3);
+    EXPECT_EQ(t.Summary[1].Value, hand.low);
+    EXPECT_EQ(t.Summary[5].Value, hand.high);
+    EXPECT_TRUE(session.FigureDrawable());
+    // The working speaks of the very numbers of the table.
+    const std::vector<std::string> working = WorkingLines(t, session.Report());
+    ASSERT_FALSE(working.empty());
+    EXPECT_NE(working.front().find("47"), std::string::npos);
+}
+
+TEST_F(SessionTest, EachCommandEntersTheChainWhereItsChangeNeeds)
+{
+    session.StartUp();
+    TakeStages();
+    struct TCase {
+        const char* command;
+        std::function<void()> run;
+        TStages stages;
+    };
+    const TCase cases[] = {
+        {"orientation", [&] { session.ToggleOrientation(); }, {TStage::Figure}},
+        {"whiskers", [&] { session.ToggleWhiskers(); }, {TStage::Figure}},
+        {"method", [&] { session.ChooseMethod(2); }, kFromSort},
+        {"order", [&] { session.ToggleOrder(); }, kFromSort},
+        {"reading again", [&] { session.LoadData(); }, kWholeChain},
+        // A class change reads the data as read again, then regroups.
+        {"classes", [&] { session.SetClasses(5, 0); },
+         {TStage::Read, TStage::Summary, TStage::Table, TStage::Figure, TStage::Summary, TStage::Table,
+          TStage::Figure}},
+        {"comparison on", [&] { session.SetComparisonShown(true); }, {TStage::Comparison, TStage::Figure}},
+        {"comparison off", [&] { session.SetComparisonShown(false); },
+         {TStage::Comparison, TStage::FigureCleared, TStage::Figure}},
+        {"column", [&] { session.ChooseColumn(2); }, kWholeChain},
+        {"file title", [&] { session.SetFileTitle("boys"); }, {TStage::FileTitle}},
+        {"new", [&] { session.New(); }, {TStage::Memo, TStage::Emptied}},
+    };
+    for (const TCase& c : cases) {
+        c.run();
+        EXPECT_EQ(TakeStages(), c.stages) << c.command;
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SessionTest, ChangesReachTheTable)
+{
+    session.StartUp();
+    session.ToggleOrder();
+    EXPECT_TRUE(session.Table().Descending);
+    EXPECT_GT(Values().front(), Values().back());
+
+    // Width 5 around 0: the classes 125, 130, 135 and 140, in the order of
+    // the width's sign.
+    session.SetClasses(5, 0);
+    EXPECT_TRUE(session.RowsGrouped());
+    EXPECT_FALSE(session.Table().Descending);
+    EXPECT_EQ(Values(), (std::vector<double>{125, 130, 135, 140}));
+    session.SetClasses(-5, 0);
+    EXPECT_TRUE(session.Table().Descending);
+    EXPECT_EQ(Values(), (std::vector<double>{140, 135, 130, 125}));
+
+    // Reading again takes the values as read, not the classes.
+    session.LoadData();
+    EXPECT_FALSE(session.RowsGrouped());
+    EXPECT_EQ(session.Table().RowCount, 35);
+}
+
+TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
+{
+    Type("1\n2\n2\n3\n");
+    session.StartUp();
+    EXPECT_EQ(TakeStages(), kWholeChain);
+    EXPECT_FALSE(session.FigureDrawable());
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    messages.clear();
+    session.ChooseMethod(1);
+    EXPECT_EQ(session.Table().Method, 1);  // remembered all the same
+    EXPECT_EQ(TakeStages(), TStages{});
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    // The comparison is drawn whatever the table holds.
+    messages.clear();
+    session.SetComparisonShown(true);
+    EXPECT_TRUE(session.FigureDrawable());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SessionTest, ASheetWithAHeadingNamesItsColumnsAndReportsTheMissing)
+{
+    Type("番号,氏名,国語,数学\n1,山田,72,80\n2,佐藤,欠席,65\n3,鈴木,88,91\n4,高橋,54,\n5,伊藤,91,77\n");
+    const TColumnOffer offer = session.OfferColumns();
+    EXPECT_EQ(offer.Count, 4);
+    EXPECT_EQ(offer.Names, (std::vector<std::string>{"番号", "氏名", "国語", "数学"}));
+
+    session.ChooseColumn(3);
+    EXPECT_EQ(Values(), (std::vector<double>{54, 72, 88, 91}));
+    EXPECT_EQ(session.ColumnHeading(), "国語");
+    EXPECT_EQ(MissingReportText(session.Report(), session.ColumnHeading(), session.Table().SampleColumn),
+              "国語: 欠測 1 個を除きました（3 行目）");
+}
+
+TEST_F(SessionTest, ADistributionTableKeepsItsFrequencies)
+{
+    Type("10 3\n20 5\n30 0\n40 2\n50 1\n");
+    session.StartUp();
+    session.ChooseTable();
+    EXPECT_EQ(session.Table().SampleColumn, 0);
+    EXPECT_EQ(Values(), (std::vector<double>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(session.Table().Total, 11);
+    EXPECT_EQ(session.Table().Rows[2].Freq, 5);
+}
+
+TEST_F(SessionTest, AnUneditedMemoIsConvertedOncePerChange)
+{
+    session.StartUp();
+    const std::size_t once = session.Memo().Conversions();
+    EXPECT_EQ(once, 1u);
+    // Redraws, a second reading and every column of the comparison take the
+    // lines already converted.
+    session.ToggleOrientation();
+    session.ChooseMethod(3);
+    session.LoadData();
+    session.SetComparisonShown(true);
+    session.ChooseMethod(4);
+    session.OfferColumns();
+    EXPECT_EQ(session.Memo().Conversions(), once);
+
+    Type("1\n2\n3\n4\n5\n");
+    EXPECT_EQ(session.Memo().Conversions(), once);  // typing converts nothing
+    session.LoadData();
+    session.LoadData();
+    EXPECT_EQ(session.Memo().Conversions(), once + 1);
+    EXPECT_EQ(session.Table().RowCount, 5);
+}
+
+TEST_F(SessionTest, ARangeMustHoldTheTablesOwnRange)
+{
+    session.StartUp();
+    session.SetClasses(0.5, 0);  // ascending classes: the range runs upward
+    const double from = session.Table().PlotFrom;
+    const double to = session.Table().PlotTo;
+    EXPECT_FALSE(session.SetRange(from + 1, to));
+    EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
+    EXPECT_EQ(session.Table().PlotFrom, from);
+    EXPECT_TRUE(session.SetRange(from - 10, to + 10));
+    EXPECT_EQ(session.Table().PlotFrom, from - 10);
+    EXPECT_EQ(session.Table().PlotTo, to + 10);
+}
+
+TEST_F(SessionTest, AFailedReadingLeavesTheTable)
+{
+    session.StartUp();
+    TakeStages();
+    Type("1\n2\nabc\n4\n");
+    EXPECT_ANY_THROW(session.LoadData());
+    EXPECT_EQ(TakeStages(), TStages{});  // nothing was read
+    EXPECT_EQ(session.Table().RowCount, 35);
+}
