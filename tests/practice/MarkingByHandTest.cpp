@@ -102,6 +102,11 @@ std::string Joined(const std::vector<std::string>& lines)
     return all;
 }
 
+std::string CaseName(const testing::TestParamInfo<HandCase>& info)
+{
+    return "Method" + std::to_string(info.param.method);
+}
+
 }  // namespace
 
 class MarkingByHand : public testing::TestWithParam<HandCase> {};
@@ -187,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{5, 3, 2, 4, 4, 6, 2, 1, 9, 2, 6, {30}, 2},  // m1 = Ceil(5/4) = 2
         HandCase{5, 4, 2, 4, 4, 6, 2, 1, 9, 2, 6, {30}, 2},  // m1 = (3+1)/2
         HandCase{5, 5, 2, 4, 4, 6, 2, 1, 9, 2, 6, {30}, 2},  // m1 = (3+1)/2
-        HandCase{5, 6, 1.5, 3, 4, 18, 15, -19.5, 40.5, 2, 30, {}, 4}));  // m1 = (2+1)/2: (x1+x2)/2
+        HandCase{5, 6, 1.5, 3, 4, 18, 15, -19.5, 40.5, 2, 30, {}, 4}),  // m1 = (2+1)/2: (x1+x2)/2
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     N6, MarkingByHand,  // 3 5 5 7 8 40; median (x3+x4)/2 = 6
@@ -202,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         // m1 = (3.5+1)/2 = 2.25: (x2+x3)/2 = 5; m3 = 4.75: (x4+x5)/2 = 7.5. At 3.25: (x3+x4)/2 = 6.
         HandCase{6, 4, 2.25, 5, 6, 7.5, 2.5, 1.25, 11.25, 3, 8, {40}, 6},
         HandCase{6, 5, 2, 5, 6, 8, 3, 0.5, 12.5, 3, 8, {40}, 3},    // m1 = (3+1)/2
-        HandCase{6, 6, 2, 5, 6, 8, 3, 0.5, 12.5, 3, 8, {40}, 3}));  // m1 = (Floor(3)+1)/2
+        HandCase{6, 6, 2, 5, 6, 8, 3, 0.5, 12.5, 3, 8, {40}, 3}),  // m1 = (Floor(3)+1)/2
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     N7, MarkingByHand,  // 1 10 12 12 13 15 16; median x4 = 12
@@ -216,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         // m1 = (4+1)/2 = 2.5: (x2+x3)/2 = 11; m3 = 5.5: (x5+x6)/2 = 14. At 3.5: 12.
         HandCase{7, 4, 2.5, 11, 12, 14, 3, 6.5, 18.5, 10, 16, {1}, 12},
         HandCase{7, 5, 2.5, 11, 12, 14, 3, 6.5, 18.5, 10, 16, {1}, 12},  // m1 = (4+1)/2
-        HandCase{7, 6, 2, 10, 12, 15, 5, 2.5, 22.5, 10, 16, {1}, 12}));  // m1 = (Floor(3.5)+1)/2
+        HandCase{7, 6, 2, 10, 12, 15, 5, 2.5, 22.5, 10, 16, {1}, 12}),  // m1 = (Floor(3.5)+1)/2
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     N8, MarkingByHand,  // 20 22 22 23 25 26 28 50; median (x4+x5)/2 = 24
@@ -231,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         // m1 = (4.5+1)/2 = 2.75: (x2+x3)/2; m3 = 6.25: (x6+x7)/2. At 3.75: (x3+x4)/2.
         HandCase{8, 4, 2.75, 22, 24, 27, 5, 14.5, 34.5, 20, 28, {50}, 22.5},
         HandCase{8, 5, 2.5, 22, 24, 27, 5, 14.5, 34.5, 20, 28, {50}, 22.5},    // m1 = (4+1)/2
-        HandCase{8, 6, 2.5, 22, 24, 27, 5, 14.5, 34.5, 20, 28, {50}, 22.5}));  // m1 = (Floor(4)+1)/2
+        HandCase{8, 6, 2.5, 22, 24, 27, 5, 14.5, 34.5, 20, 28, {50}, 22.5}),  // m1 = (Floor(4)+1)/2
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     N9, MarkingByHand,  // 5 6 7 7 8 9 9 10 25; median x5 = 8
@@ -244,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{9, 4, 3, 7, 8, 9, 2, 4, 12, 5, 10, {25}, 6},  // m1 = (5+1)/2
         HandCase{9, 5, 3, 7, 8, 9, 2, 4, 12, 5, 10, {25}, 6},  // m1 = (5+1)/2
         // m1 = (Floor(4.5)+1)/2 = 2.5: (x2+x3)/2; m3 = 7.5: (x7+x8)/2. At 3.5: (x3+x4)/2 = 7.
-        HandCase{9, 6, 2.5, 6.5, 8, 9.5, 3, 2, 14, 5, 10, {25}, 7}));
+        HandCase{9, 6, 2.5, 6.5, 8, 9.5, 3, 2, 14, 5, 10, {25}, 7}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     N12, MarkingByHand,  // 25 41 43 45 45 47 48 50 52 52 55 60; median (x6+x7)/2 = 47.5
@@ -258,4 +268,5 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{12, 3, 3.5, 44, 47.5, 52, 8, 32, 64, 41, 60, {25}, 45},
         HandCase{12, 4, 3.75, 44, 47.5, 52, 8, 32, 64, 41, 60, {25}, 45},   // m1 = (6.5+1)/2: (x3+x4)/2
         HandCase{12, 5, 3.5, 44, 47.5, 52, 8, 32, 64, 41, 60, {25}, 45},    // m1 = (6+1)/2
-        HandCase{12, 6, 3.5, 44, 47.5, 52, 8, 32, 64, 41, 60, {25}, 45}));  // m1 = (Floor(6)+1)/2
+        HandCase{12, 6, 3.5, 44, 47.5, 52, 8, 32, 64, 41, 60, {25}, 45}),  // m1 = (Floor(6)+1)/2
+    CaseName);

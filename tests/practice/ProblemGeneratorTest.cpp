@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedProblem{2, TDataKind::Heights, {"162.5", "159.5", "167.5", "167.1", "156.1", "169.1", "163.3", "165.8", "161.5", "163.5", "160.8", "163.0", "163.6", "159.7"}},
         FixedProblem{3, TDataKind::SprintTimes, {"9.6", "9.7", "8.8", "9.5", "9.1", "9.1", "9.1", "11.0", "9.2", "9.1", "9.2", "8.7", "9.2", "9.1", "9.0", "8.9", "8.7", "9.4", "9.0", "8.7", "9.1", "9.2", "9.1", "8.5", "9.2", "8.7"}},
         FixedProblem{4821, TDataKind::TestMarks, {"68", "72", "91", "68", "78", "89", "41", "61", "74", "77", "67", "84", "89", "64", "74", "71", "72", "63", "89", "67", "71", "80", "86", "81", "85", "89"}},
-        FixedProblem{9999, TDataKind::Heights, {"162.2", "164.0", "161.9", "163.0", "165.7", "164.0", "162.7", "166.0", "165.9", "166.9", "163.7", "163.0", "166.6"}}));
+        FixedProblem{9999, TDataKind::Heights, {"162.2", "164.0", "161.9", "163.0", "165.7", "164.0", "162.7", "166.0", "165.9", "166.9", "163.7", "163.0", "166.6"}}),
+    [](const testing::TestParamInfo<FixedProblem>& info) { return "Number" + std::to_string(info.param.number); });
 
 TEST(ProblemGenerator, EveryProblemLiesInItsKindsRange)
 {
@@ -116,6 +117,20 @@ TEST(ProblemGenerator, EveryProblemLiesInItsKindsRange)
     EXPECT_LT(withOutliers, (kLastProblemNumber - kFirstProblemNumber + 1) * 2 / 3);
     // Every size with every kind occurs, so a teacher's choice always finds problems.
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>((kGreatestProblemSize - kLeastProblemSize + 1) * 3));
+}
+
+TEST(ProblemGenerator, EveryValueTextReadsAsTheNearestDouble)
+{
+    // The reader's reading of each text a kind can show is the double
+    // nearest to it, as any correctly rounding reading gives it: the same
+    // problem has the same numbers in every build.
+    for (const TDataKind kind : kDataKinds) {
+        const TDataKindInfo& info = DataKindInfo(kind);
+        for (std::int32_t units = info.Least; units <= info.Greatest; ++units) {
+            const double nearest = info.Decimals == 0 ? units : units / 10.0;
+            ASSERT_EQ(NumberAtFront(DataValueText(kind, units)), nearest) << DataValueText(kind, units);
+        }
+    }
 }
 
 TEST(ProblemGenerator, NumbersOutsideTheRangeNameNoProblem)
