@@ -77,6 +77,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     TSummarySteps& steps = s.Steps;
     steps.Result = TSummaryResult::Stopped;  // until a return says otherwise
     steps.Method = s.Method;
+    steps.OutliersOnFence = s.OutliersOnFence;
     ComputeRanksTotalMean(s);
     if (s.RowCount <= 3) return steps.Result = TSummaryResult::FewRows;
 
@@ -130,19 +131,25 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
 
     const Extended q1 = summary[2].Value;
     const Extended q3 = summary[4].Value;
-    // A value exactly on a fence is inside and ends the whisker. In descending
-    // order the fence on row 1's side is the upper one, hence the comparison
-    // against Descending.
+    // In descending order the fence on row 1's side is the upper one, hence
+    // the comparisons against Descending. A value exactly on a fence is
+    // inside and ends the whisker, unless OutliersOnFence puts it beyond; a
+    // fence that falls on its quartile (an interquartile range of 0) is the
+    // box's own edge, and a value of the box is never an outlier.
     const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5L);
     steps.FirstFence = firstFence;
+    const bool beyondOnFirst = s.OutliersOnFence && firstFence != summary[2].Value;
+    auto beyondFirst = [&](double v) { return v == firstFence ? beyondOnFirst : (firstFence < v) == s.Descending; };
     j = 1;
-    while (j < last && rows[j].Value != firstFence && (firstFence < rows[j].Value) == s.Descending) ++j;
+    while (j < last && beyondFirst(rows[j].Value)) ++j;
     summary[1] = {static_cast<double>(j), rows[j].Value};
 
     const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5L);
     steps.LastFence = lastFence;
+    const bool beyondOnLast = s.OutliersOnFence && lastFence != summary[4].Value;
+    auto beyondLast = [&](double v) { return v == lastFence ? beyondOnLast : (lastFence > v) == s.Descending; };
     j = last;
-    while (j > 1 && rows[j].Value != lastFence && (lastFence > rows[j].Value) == s.Descending) --j;
+    while (j > 1 && beyondLast(rows[j].Value)) --j;
     summary[5] = {static_cast<double>(j), rows[j].Value};
     // For the working only. An IQR beyond the double range would have made
     // the fences raise, so it fits and needs no check of its own.

@@ -32,6 +32,7 @@ struct TQuartileStep {
 struct TSummarySteps {
     TSummaryResult Result = TSummaryResult::Stopped;
     std::uint8_t Method = 0;
+    bool OutliersOnFence = false;  // the fence rule the whisker ends were found with
     // The whole number inside the method's formula for m1: Ceil(n/4) for
     // method 3 when n is no multiple of 4, Floor(m2) for method 5,
     // Floor(m2 - 0.5) for method 6; 0 for the others.

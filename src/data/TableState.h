@@ -41,6 +41,10 @@ struct TTableState {
     std::uint8_t SampleColumn = 0;  // 0: the memo is a table; k: k-th entry is a sample
     bool Horizontal = false;
     bool FenceWhiskers = false;
+    // Whether a value exactly on a fence is an outlier (the rule of textbooks
+    // that call a value at or beyond a fence an outlier). Off, such a value is
+    // inside and ends the whisker.
+    bool OutliersOnFence = false;
     std::uint8_t Method = 0;  // quartile method 1..6
     // How the last summary found its numbers (for showing the working).
     TSummarySteps Steps{};

@@ -8,6 +8,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using Sections = std::vector<TWorkingSection>;
 
 const char* const kFewRows = "階級が３個以下しかありません";
 const char* const kNoQuartile = "四分位点を求められません";
@@ -29,6 +30,13 @@ std::string FullWidthDigit(int digit)
 std::string RowNote(int row) { return "（" + Int(row) + "行目）"; }
 
 std::string ValueAtRow(double value, int row) { return Num(value) + RowNote(row); }
+
+void AddSection(Sections& out, TWorkingStep step, Lines lines, std::vector<int> rows = {})
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    out.push_back({step, std::move(lines), std::move(rows)});
+}
 
 // Quartile steps are stored m1, m2, m3; the working explains m2 first.
 constexpr int kM1 = 0;
@@ -84,7 +92,8 @@ std::string PositionFormula(const TTableState& s, int q)
     }
 }
 
-// Where the whole number inside the formula of methods 5 and 6 comes from.
+// Where the whole number inside the formula of methods 5 and 6 comes from,
+// in the words of the method page ("m2以下の最大の整数").
 std::string TermNote(const TTableState& s, int q)
 {
     const TSummarySteps& st = s.Steps;
@@ -93,91 +102,118 @@ std::string TermNote(const TTableState& s, int q)
     const std::int64_t term = q == kM1 ? st.M1Term : std::int64_t{s.Total} + 1 - st.M1Term;
     const char* what = st.Method == 5 ? (q == kM1 ? "以下の最大の整数" : "以上の最小の整数")
                                       : (q == kM1 ? "未満の最大の整数" : "超過の最小の整数");
-    return "　（" + Int(term) + " は m2 = " + m2 + " " + what + "）";
+    return "　（m2 = " + m2 + " なので，m2 " + what + "は " + Int(term) + "）";
 }
 
-void AddQuartile(Lines& out, const TTableState& s, int q)
+const TWorkingStep kQuartileSteps[] = {TWorkingStep::FirstQuartile, TWorkingStep::Median, TWorkingStep::ThirdQuartile};
+
+std::vector<int> QuartileRows(const TTableState& s, int q)
+{
+    return {s.Steps.Quartiles[q].FloorRow, s.Steps.Quartiles[q].CeilRow};
+}
+
+void AddQuartile(Sections& out, const TTableState& s, int q)
 {
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const double value = s.Summary[2 + q].Value;
+    Lines lines;
     std::string head = std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                        + " = " + Rank(step.Pos);
     const std::string low = Int(step.FloorRank) + "番目";
     const std::string high = Int(step.CeilRank) + "番目";
     if (step.FloorRank == step.CeilRank) {
-        out.push_back(head + " → " + low + " = " + ValueAtRow(value, step.FloorRow));
-        if (std::string note = TermNote(s, q); !note.empty()) out.push_back(note);
-        return;
+        lines.push_back(head + " → " + low + " = " + ValueAtRow(value, step.FloorRow));
+        if (std::string note = TermNote(s, q); !note.empty()) lines.push_back(note);
+    } else {
+        lines.push_back(head + " → " + low + "と" + high + "の間");
+        if (std::string note = TermNote(s, q); !note.empty()) lines.push_back(note);
+        lines.push_back("　" + low + " = " + ValueAtRow(step.FloorValue, step.FloorRow) + "，" + high + " = "
+                        + ValueAtRow(step.CeilValue, step.CeilRow));
+        if (s.Steps.Method == 1)
+            lines.push_back("　" + std::string(QuartileName(q)) + " = " + Rank(step.FloorWeight) + "×"
+                            + Num(step.FloorValue) + " + " + Rank(step.CeilWeight) + "×" + Num(step.CeilValue) + " = "
+                            + Num(value));
+        else
+            lines.push_back("　" + std::string(QuartileName(q)) + " = (" + Num(step.FloorValue) + "+"
+                            + Num(step.CeilValue) + ")/2 = " + Num(value));
     }
-    out.push_back(head + " → " + low + "と" + high + "の間");
-    if (std::string note = TermNote(s, q); !note.empty()) out.push_back(note);
-    out.push_back("　" + low + " = " + ValueAtRow(step.FloorValue, step.FloorRow) + "，" + high + " = "
-                  + ValueAtRow(step.CeilValue, step.CeilRow));
-    if (s.Steps.Method == 1)
-        out.push_back("　" + std::string(QuartileName(q)) + " = " + Rank(step.FloorWeight) + "×" + Num(step.FloorValue)
-                      + " + " + Rank(step.CeilWeight) + "×" + Num(step.CeilValue) + " = " + Num(value));
-    else
-        out.push_back("　" + std::string(QuartileName(q)) + " = (" + Num(step.FloorValue) + "+" + Num(step.CeilValue)
-                      + ")/2 = " + Num(value));
+    AddSection(out, kQuartileSteps[q], std::move(lines), QuartileRows(s, q));
 }
 
-// The values of positive frequency in rows from..to, as the figure marks them.
-std::string ValuesBeyond(const TTableState& s, int from, int to)
+// The values of positive frequency in rows from..to, as the figure marks
+// them; their rows go to `rows`.
+std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int>& rows)
 {
     std::string list;
     for (int r = from; r <= to; ++r) {
         const TClassRow& row = s.Rows[r];
         if (row.Freq <= 0) continue;
+        rows.push_back(r);
         if (!list.empty()) list += "，";
         list += Num(row.Value) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
     }
     return list.empty() ? "なし" : list;
 }
 
-void AddFences(Lines& out, const TTableState& s)
+void AddFences(Sections& out, const TTableState& s)
 {
     const TSummarySteps& st = s.Steps;
     const std::string q1 = Num(s.Summary[2].Value);
     const std::string q3 = Num(s.Summary[4].Value);
+    std::vector<int> boxRows = QuartileRows(s, kM1);
+    for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
     // In descending order ranks count from the largest value: Q1 is the
     // upper quartile and Q3 - Q1 negative, so the range reads the other way.
     const bool down = s.Descending;
     if (down)
-        out.push_back("四分位範囲 = Q1 − Q3 = " + q1 + " − " + q3 + " = " + Num(-st.Iqr));
+        AddSection(out, TWorkingStep::Range, {"四分範囲 = Q1 − Q3 = " + q1 + " − " + q3 + " = " + Num(-st.Iqr)}, boxRows);
     else
-        out.push_back("四分位範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + Num(st.Iqr));
+        AddSection(out, TWorkingStep::Range, {"四分範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + Num(st.Iqr)}, boxRows);
 
     const int last = s.RowCount;
     if (!s.FenceWhiskers) {
-        out.push_back("ひげは最初の値と最後の値まで届きます");
-        out.push_back("　ひげの端 = " + ValueAtRow(s.Summary[0].Value, 1) + "，" + ValueAtRow(s.Summary[6].Value, last));
+        AddSection(out, TWorkingStep::WhiskerEnds,
+                   {"ひげは最初の値と最後の値まで届きます",
+                    "　ひげの端 = " + ValueAtRow(s.Summary[0].Value, 1) + "，" + ValueAtRow(s.Summary[6].Value, last)},
+                   {1, last});
         return;
     }
     const std::string iqr = Num(down ? -st.Iqr : st.Iqr);
-    const std::string first = down ? "上の境界 = Q1 + 1.5×四分位範囲 = " + q1 + " + 1.5×" + iqr
-                                   : "下の境界 = Q1 − 1.5×四分位範囲 = " + q1 + " − 1.5×" + iqr;
-    const std::string second = down ? "下の境界 = Q3 − 1.5×四分位範囲 = " + q3 + " − 1.5×" + iqr
-                                    : "上の境界 = Q3 + 1.5×四分位範囲 = " + q3 + " + 1.5×" + iqr;
-    out.push_back(first + " = " + Num(st.FirstFence));
-    out.push_back(second + " = " + Num(st.LastFence));
-    out.push_back("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）");
+    const std::string first = down ? "上の境界 = Q1 + 1.5×四分範囲 = " + q1 + " + 1.5×" + iqr
+                                   : "下の境界 = Q1 − 1.5×四分範囲 = " + q1 + " − 1.5×" + iqr;
+    const std::string second = down ? "下の境界 = Q3 − 1.5×四分範囲 = " + q3 + " − 1.5×" + iqr
+                                    : "上の境界 = Q3 + 1.5×四分範囲 = " + q3 + " + 1.5×" + iqr;
+    AddSection(out, TWorkingStep::FirstFence, {first + " = " + Num(st.FirstFence)}, boxRows);
+    AddSection(out, TWorkingStep::LastFence, {second + " = " + Num(st.LastFence)}, boxRows);
+
     const int firstEnd = static_cast<int>(s.Summary[1].Pos);
     const int lastEnd = static_cast<int>(s.Summary[5].Pos);
-    out.push_back("　" + ValueAtRow(s.Summary[1].Value, firstEnd) + "，" + ValueAtRow(s.Summary[5].Value, lastEnd));
-    const char* firstSide = down ? "上の境界より外（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
-    const char* lastSide = down ? "下の境界より外（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";
-    out.push_back(firstSide + ValuesBeyond(s, 1, firstEnd - 1));
-    out.push_back(lastSide + ValuesBeyond(s, lastEnd + 1, last));
+    // Which side of a fence a value exactly on it lies follows the rule the
+    // summary used; "以下" and "以上" name the values at or beyond a fence.
+    const bool onFenceBeyond = st.OutliersOnFence;
+    AddSection(out, TWorkingStep::WhiskerEnds,
+               {std::string("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は") + (onFenceBeyond ? "外れ値）" : "内側）"),
+                "　" + ValueAtRow(s.Summary[1].Value, firstEnd) + "，" + ValueAtRow(s.Summary[5].Value, lastEnd)},
+               {firstEnd, lastEnd});
+    const char* lower = onFenceBeyond ? "下の境界以下（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
+    const char* upper = onFenceBeyond ? "上の境界以上（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";
+    std::vector<int> rows{firstEnd, lastEnd};
+    const std::string firstSide = (down ? upper : lower) + ValuesBeyond(s, 1, firstEnd - 1, rows);
+    const std::string lastSide = (down ? lower : upper) + ValuesBeyond(s, lastEnd + 1, last, rows);
+    AddSection(out, TWorkingStep::Outliers, {firstSide, lastSide}, std::move(rows));
 }
 
-void AddColumn(Lines& out, const TColumnReport& column)
+void AddColumn(Sections& out, const TColumnReport& column)
 {
-    if (!column.Heading.empty()) out.push_back("列「" + Cp932ToUtf8(column.Heading) + "」");
-    if (column.SkippedLines.empty()) return;
-    std::string lines;
-    for (std::size_t line : column.SkippedLines) lines += (lines.empty() ? "" : "，") + std::to_string(line);
-    out.push_back("欠損値として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの " + lines
-                  + " 行目）");
+    Lines lines;
+    if (!column.Heading.empty()) lines.push_back("列「" + Cp932ToUtf8(column.Heading) + "」");
+    if (!column.SkippedLines.empty()) {
+        std::string skipped;
+        for (std::size_t line : column.SkippedLines) skipped += (skipped.empty() ? "" : "，") + std::to_string(line);
+        lines.push_back("欠測値として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの "
+                        + skipped + " 行目）");
+    }
+    if (!lines.empty()) AddSection(out, TWorkingStep::Column, std::move(lines));
 }
 
 // The quartile whose rank no row held: the first one left without its row.
@@ -188,61 +224,67 @@ int MissingQuartile(const TSummarySteps& st)
     return kM3;
 }
 
-void AddNoQuartile(Lines& out, const TTableState& s)
+void AddNoQuartile(Sections& out, const TTableState& s)
 {
-    out.push_back(kNoQuartile);
     const int q = MissingQuartile(s.Steps);
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const std::int32_t rank = step.FloorRow == 0 ? step.FloorRank : step.CeilRank;
-    out.push_back(std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q) + " = "
-                  + Rank(step.Pos) + " → " + Int(rank) + "番目の値をもつ階級がありません");
+    AddSection(out, TWorkingStep::Unavailable,
+               {kNoQuartile, std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
+                                 + " = " + Rank(step.Pos) + " → " + Int(rank) + "番目の値をもつ階級がありません"});
 }
 
 }  // namespace
 
-std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport& column)
+std::string MethodName(std::uint8_t method) { return "方式" + FullWidthDigit(method); }
+
+std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column)
 {
-    Lines out;
+    Sections out;
     AddColumn(out, column);
     // The table as it stands: new data empty the table without a summary.
     if (s.RowCount <= 3 || s.Steps.Result == TSummaryResult::FewRows) {
-        out.push_back(kFewRows);
-        out.push_back("（階級 " + Int(s.RowCount) + " 個）");
+        AddSection(out, TWorkingStep::Unavailable, {kFewRows, "（階級 " + Int(s.RowCount) + " 個）"});
         return out;
     }
     if (s.Steps.Result == TSummaryResult::Stopped) {
-        out.push_back("この分布表からは計算できません");
+        AddSection(out, TWorkingStep::Unavailable, {"この分布表からは計算できません"});
         return out;
     }
-    out.push_back("n = " + Int(s.Total) + "（方式" + FullWidthDigit(s.Steps.Method) + "）");
+    Lines count{"n = " + Int(s.Total) + "（" + MethodName(s.Steps.Method) + "）"};
     if (s.Steps.Result == TSummaryResult::NoQuartile) {
+        AddSection(out, TWorkingStep::Count, std::move(count));
         AddNoQuartile(out, s);
         return out;
     }
-    out.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
-                  + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
-    out.push_back("");
+    count.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
+                    + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
+    AddSection(out, TWorkingStep::Count, std::move(count));
+    AddSection(out, TWorkingStep::Gap, {""});
     for (int q : {kM2, kM1, kM3}) AddQuartile(out, s, q);
-    out.push_back("");
+    AddSection(out, TWorkingStep::Gap, {""});
     AddFences(out, s);
+    return out;
+}
+
+std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport& column)
+{
+    Lines out;
+    for (TWorkingSection& section : WorkingSections(s, column))
+        for (std::string& line : section.Lines) out.push_back(std::move(line));
     return out;
 }
 
 TWorkingRows WorkingRowsOf(const TTableState& s)
 {
     TWorkingRows rows;
-    if (s.RowCount <= 3 || s.Steps.Result != TSummaryResult::Done) return rows;
-    for (const TQuartileStep& step : s.Steps.Quartiles) {
-        rows.Quartiles.push_back(step.FloorRow);
-        rows.Quartiles.push_back(step.CeilRow);
+    for (const TWorkingSection& section : WorkingSections(s)) {
+        const bool quartile = section.Step == TWorkingStep::FirstQuartile || section.Step == TWorkingStep::Median
+                              || section.Step == TWorkingStep::ThirdQuartile;
+        if (quartile) rows.Quartiles.insert(rows.Quartiles.end(), section.Rows.begin(), section.Rows.end());
+        if (section.Step == TWorkingStep::WhiskerEnds) rows.WhiskerEnds = section.Rows;
     }
-    if (s.FenceWhiskers)
-        rows.WhiskerEnds = {static_cast<int>(s.Summary[1].Pos), static_cast<int>(s.Summary[5].Pos)};
-    else
-        rows.WhiskerEnds = {1, static_cast<int>(s.RowCount)};
-    for (std::vector<int>* list : {&rows.Quartiles, &rows.WhiskerEnds}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
+    std::sort(rows.Quartiles.begin(), rows.Quartiles.end());
+    rows.Quartiles.erase(std::unique(rows.Quartiles.begin(), rows.Quartiles.end()), rows.Quartiles.end());
     return rows;
 }

@@ -11,9 +11,41 @@
 #include <string>
 #include <vector>
 
+// The quartile method as the working names it: "方式６".
+std::string MethodName(std::uint8_t method);
+
 // `column` is the report of the reading that filled the table: the working
 // names the column by its heading and says which lines it skipped.
 std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport& column = {});
+
+// The steps of the working in the order it shows them. The lines of a
+// step's sections, one section after the other, are WorkingLines.
+enum class TWorkingStep : std::uint8_t {
+    Column,         // the column's heading and the lines skipped as missing
+    Unavailable,    // why nothing can be worked out (too few classes, no quartile)
+    Count,          // n, the method and the order the ranks are counted in
+    Gap,            // the empty line between groups of steps
+    Median,         // m2 and the median
+    FirstQuartile,  // m1 and Q1
+    ThirdQuartile,  // m3 and Q3
+    Range,          // the interquartile range
+    FirstFence,     // the fence on row 1's side (the lower one when ascending)
+    LastFence,      // the fence on the last row's side
+    WhiskerEnds,    // the rule for the whisker ends and the two ends
+    Outliers,       // the values beyond the whisker ends, on both sides
+};
+
+// One step: its lines and the table rows it rests on (ascending, without
+// repeats): the rows of the observations a quartile is taken from; for the
+// range and the fences those of Q1 and Q3; the rows of the whisker ends;
+// for the outliers the rows of the whisker ends and of the values beyond.
+struct TWorkingSection {
+    TWorkingStep Step = TWorkingStep::Gap;
+    std::vector<std::string> Lines;
+    std::vector<int> Rows;
+};
+
+std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {});
 
 // The table rows the working points at: those holding the observations on
 // either side of each quartile position, and the rows of the two whisker

@@ -47,6 +47,7 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     t.Descending = table.Descending;
     t.Method = table.Method;
     t.FenceWhiskers = table.FenceWhiskers;
+    t.OutliersOnFence = table.OutliersOnFence;
     t.Horizontal = table.Horizontal;
     // A failing column reports its error in place of its box, so that the
     // other columns still draw.

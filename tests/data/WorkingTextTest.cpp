@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormulaCase{1, "(2×10+2)/4", "(3×10+1)/4", ""}, FormulaCase{2, "(10+1)/2", "10+1−2.5", ""},
                     FormulaCase{3, "(2×10+2)/4", "(3×10+2)/4 に最も近い整数", ""},
                     FormulaCase{4, "(1+10)/2", "(5.5+10)/2", ""},
-                    FormulaCase{5, "(1+10)/2", "(10+6)/2", "　（6 は m2 = 5.5 以上の最小の整数）"},
-                    FormulaCase{6, "(1+10)/2", "(10+6)/2", "　（6 は m2 = 5.5 超過の最小の整数）"}));
+                    FormulaCase{5, "(1+10)/2", "(10+6)/2", "　（m2 = 5.5 なので，m2 以上の最小の整数は 6）"},
+                    FormulaCase{6, "(1+10)/2", "(10+6)/2", "　（m2 = 5.5 なので，m2 超過の最小の整数は 6）"}));
 
 TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
 {
@@ -213,12 +213,12 @@ TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
     // ranks 22-24 in row 18; 130.6 rank 36 in row 24 (11 rows above it).
     EXPECT_EQ(lines[3], "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）");
     EXPECT_EQ(lines[4], "第一四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 127.30（10行目）");
-    EXPECT_EQ(lines[5], "　（23 は m2 = 24 未満の最大の整数）");
+    EXPECT_EQ(lines[5], "　（m2 = 24 なので，m2 未満の最大の整数は 23）");
     EXPECT_EQ(lines[6], "第三四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 130.60（24行目）");
-    EXPECT_EQ(lines[7], "　（25 は m2 = 24 超過の最小の整数）");
-    EXPECT_EQ(lines[9], "四分位範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30");
-    EXPECT_EQ(lines[10], "下の境界 = Q1 − 1.5×四分位範囲 = 127.30 − 1.5×3.30 = 122.35");
-    EXPECT_EQ(lines[11], "上の境界 = Q3 + 1.5×四分位範囲 = 130.60 + 1.5×3.30 = 135.55");
+    EXPECT_EQ(lines[7], "　（m2 = 24 なので，m2 超過の最小の整数は 25）");
+    EXPECT_EQ(lines[9], "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30");
+    EXPECT_EQ(lines[10], "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35");
+    EXPECT_EQ(lines[11], "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55");
     EXPECT_EQ(lines[12], "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）");
     EXPECT_EQ(lines[13], "　123.90（1行目），134.80（34行目）");
     EXPECT_EQ(lines[14], "下の境界より外（外れ値 ◯）：なし");
@@ -244,7 +244,7 @@ TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
     s.Descending = c.descending;
     s = Summarised(s);
     const Lines lines = WorkingLines(s);
-    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分位範囲", 0) == 0; });
+    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分範囲", 0) == 0; });
     ASSERT_NE(from, lines.end()) << Joined(lines);
     EXPECT_EQ(Lines(from, lines.end()), c.fenceLines);
     const TWorkingRows rows = WorkingRowsOf(s);
@@ -260,18 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
     BothSides, FenceWorking,
     testing::Values(
         FenceWorkCase{"Ascending", false,
-                      {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
-                       "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
-                       "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                      {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                       "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
+                       "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
                        "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　1.00（2行目），7.00（8行目）",
                        "下の境界より外（外れ値 ◯）：-20.00（1行目）",
                        "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）"},
                       {3, 5, 6, 8},
                       {2, 8}},
         FenceWorkCase{"Descending", true,
-                      {"四分位範囲 = Q1 − Q3 = 7.00 − 2.00 = 5.00",
-                       "上の境界 = Q1 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
-                       "下の境界 = Q3 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                      {"四分範囲 = Q1 − Q3 = 7.00 − 2.00 = 5.00",
+                       "上の境界 = Q1 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
+                       "下の境界 = Q3 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
                        "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
                        "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）",
                        "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
@@ -287,7 +287,7 @@ TEST(Working, ExtremesModeWhiskersReachTheFirstAndLastValues)
     const Lines lines = WorkingLines(s);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
-              (Lines{"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "ひげは最初の値と最後の値まで届きます",
+              (Lines{"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "ひげは最初の値と最後の値まで届きます",
                      "　ひげの端 = -20.00（1行目），30.00（9行目）"}));
     EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds, (std::vector<int>{1, 9}));
     EXPECT_EQ(Joined(lines).find("境界"), std::string::npos) << "no fences in the extremes mode";
@@ -356,8 +356,51 @@ TEST(Working, NamesTheColumnAndTheSkippedLines)
     const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), report);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "列「身長」");
-    EXPECT_EQ(lines[1], "欠損値として 3 行を飛ばしました（データの 5，9，12 行目）");
+    EXPECT_EQ(lines[1], "欠測値として 3 行を飛ばしました（データの 5，9，12 行目）");
     EXPECT_EQ(lines[2], "n = 9（方式６）");
     // Nothing about a column that has neither.
     EXPECT_EQ(WorkingLines(Summarised(HandTable(9, 6))).front(), "n = 9（方式６）");
+}
+
+// The working in steps: -20, 1..7 and 30 twice, method 6, ascending. Ranks
+// 1..8 lie in rows 1..8 and ranks 9, 10 in row 9. m2 = 5.5 (rows 5, 6),
+// m1 = 3 (row 3), m3 = 8 (row 8); the whiskers end at 1 (row 2) and 7
+// (row 8); -20 and 30 lie beyond.
+TEST(WorkingSteps, EachStepHoldsItsLinesAndRows)
+{
+    TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
+    s.FenceWhiskers = true;
+    s = Summarised(s);
+    TColumnReport report;
+    report.SkippedLines = {4};
+    const std::vector<TWorkingSection> sections = WorkingSections(s, report);
+    using S = TWorkingStep;
+    struct Expected {
+        TWorkingStep step;
+        const char* firstLine;
+        std::vector<int> rows;
+    };
+    const std::vector<Expected> expected{
+        {S::Column, "欠測値として 1 行を飛ばしました（データの 4 行目）", {}},
+        {S::Count, "n = 10（方式６）", {}},
+        {S::Gap, "", {}},
+        {S::Median, "中央値の位置 m2 = (1+10)/2 = 5.5 → 5番目と6番目の間", {5, 6}},
+        {S::FirstQuartile, "第一四分位の位置 m1 = (1+5)/2 = 3 → 3番目 = 2.00（3行目）", {3}},
+        {S::ThirdQuartile, "第三四分位の位置 m3 = (10+6)/2 = 8 → 8番目 = 7.00（8行目）", {8}},
+        {S::Gap, "", {}},
+        {S::Range, "四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", {3, 8}},
+        {S::FirstFence, "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50", {3, 8}},
+        {S::LastFence, "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50", {3, 8}},
+        {S::WhiskerEnds, "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", {2, 8}},
+        {S::Outliers, "下の境界より外（外れ値 ◯）：-20.00（1行目）", {1, 2, 8, 9}},
+    };
+    ASSERT_EQ(sections.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].firstLine);
+        EXPECT_EQ(sections[i].Step, expected[i].step);
+        ASSERT_FALSE(sections[i].Lines.empty());
+        EXPECT_EQ(sections[i].Lines.front(), expected[i].firstLine);
+        EXPECT_EQ(sections[i].Rows, expected[i].rows);
+    }
+    EXPECT_EQ(sections.back().Lines.back(), "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）");
 }

@@ -1,0 +1,72 @@
+#include "practice/Marking.h"
+
+#include "data/WorkingText.h"
+#include "practice/AnswerReading.h"
+#include "runtime/Format.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The exact value, or the value of the text the program shows for it, read
+// as a typed answer is read.
+bool Matches(double typed, double exact)
+{
+    return typed == exact || typed == StrToFloat(FormatFixed2(exact, 0));
+}
+
+// Equal as sets: every typed value is one of the outliers and every outlier
+// is typed, repeats counting once.
+bool SameValues(const std::vector<double>& typed, const std::vector<double>& outliers)
+{
+    auto isOutlier = [&](double t) {
+        return std::any_of(outliers.begin(), outliers.end(), [&](double o) { return Matches(t, o); });
+    };
+    auto isTyped = [&](double o) {
+        return std::any_of(typed.begin(), typed.end(), [&](double t) { return Matches(t, o); });
+    };
+    return std::all_of(typed.begin(), typed.end(), isOutlier) && std::all_of(outliers.begin(), outliers.end(), isTyped);
+}
+
+bool IsRight(const TPracticeSolution& solution, TAnswerItem item, const std::string& text)
+{
+    if (item == TAnswerItem::Outliers) {
+        const std::optional<std::vector<double>> list = ReadTypedList(text);
+        return list && SameValues(*list, solution.Outliers);
+    }
+    const std::optional<double> value = ReadTypedNumber(text);
+    return value && Matches(*value, solution.Number(item));
+}
+
+}  // namespace
+
+TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typed)
+{
+    TMarking marking;
+    std::vector<TWorkingSection> sections;  // written once, when the first wrong answer needs them
+    for (const TAnswerItem item : kAnswerItems) {
+        const std::string& text = typed[IndexOf(item)];
+        TAnswerMark& mark = marking.Marks[IndexOf(item)];
+        if (IsBlankAnswer(text)) continue;
+        if (IsRight(solution, item, text)) {
+            mark.Mark = TMark::Right;
+            ++marking.RightCount;
+            continue;
+        }
+        mark.Mark = TMark::Wrong;
+        if (sections.empty()) sections = WorkingSections(solution.Table);
+        const TWorkingStep step = AnswerStep(item);
+        for (const TWorkingSection& section : sections) {
+            if (section.Step != step) continue;
+            mark.Working = section.Lines;
+            mark.Rows = section.Rows;
+        }
+    }
+    return marking;
+}
+
+std::string ScoreText(const TMarking& marking)
+{
+    return std::to_string(kAnswerCount) + " 問中 " + std::to_string(marking.RightCount) + " 問正解";
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Marking a student's answers to a practice problem. An answer is right when
+// it equals the exact value, or the value as the program shows it (rounded
+// half up at the second decimal); an outlier list is right when it names
+// the same values, in any order, each as exact or as shown. An answer that
+// cannot be read is wrong; an empty one is not tried, and nothing about it
+// is shown. A wrong answer brings the step of the working that gives the
+// right one: its lines and the table rows it rests on.
+#include "practice/AnswerItems.h"
+#include "practice/PracticeSolution.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The typed texts (UTF-8) by IndexOf.
+using TTypedAnswers = std::array<std::string, kAnswerCount>;
+
+enum class TMark : std::uint8_t { NotTried, Right, Wrong };
+
+struct TAnswerMark {
+    TMark Mark = TMark::NotTried;
+    // Only for a wrong answer: the lines of the working's step for it and
+    // the rows of the practice table to tint (ascending, without repeats).
+    std::vector<std::string> Working;
+    std::vector<int> Rows;
+};
+
+struct TMarking {
+    std::array<TAnswerMark, kAnswerCount> Marks;  // by IndexOf
+    int RightCount = 0;
+
+    const TAnswerMark& Of(TAnswerItem item) const { return Marks[IndexOf(item)]; }
+};
+
+TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typed);
+
+// The score out of all the answers, tried or not: "9 問中 5 問正解".
+std::string ScoreText(const TMarking& marking);

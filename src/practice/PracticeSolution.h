@@ -1,0 +1,44 @@
+#pragma once
+// A practice problem worked out: its own table and summary, and the right
+// answers taken from them.
+#include "data/TableState.h"
+#include "practice/AnswerItems.h"
+#include "practice/PracticeProblem.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How the practice works a problem out: the quartile method chosen in the
+// method menu and the fence rule.
+struct TPracticeSetting {
+    std::uint8_t Method = 6;
+    bool OutliersOnFence = false;
+};
+
+struct TPracticeSolution {
+    // The practice's own table: the values as read, sorted ascending and
+    // merged, summarised by the setting's method with the whiskers at the
+    // fences. Its rows are the ones the marking points at.
+    TTableState Table;
+    // The right answers: one number for each item but the outliers (indexed
+    // by IndexOf), and the outliers' values, ascending, each once.
+    std::array<double, kAnswerCount - 1> Numbers{};
+    std::vector<double> Outliers;
+
+    double Number(TAnswerItem item) const { return Numbers[IndexOf(item)]; }
+};
+
+// Works the problem out through the program's own chain (sort, summary).
+// Raises the range-check error for a method outside 1..6 or more than 255
+// values, "階級が３個以下しかありません" for fewer than four different
+// values, and the summary's own errors.
+TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeSetting& setting);
+
+// A right answer as the program shows it: the number with two decimals,
+// the outliers the same way one after the other ("25.00，30.00"), or "なし".
+std::string RightAnswerText(const TPracticeSolution& solution, TAnswerItem item);
+
+// Every right answer, by IndexOf: what the student sees on asking for them.
+std::array<std::string, kAnswerCount> RightAnswerTexts(const TPracticeSolution& solution);
