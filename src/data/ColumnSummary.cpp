@@ -17,7 +17,7 @@ const char* const kNoQuartile = "四分位点を求められません";
 }  // namespace
 
 TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8_t column, const TTableState& table,
-                               bool grouped)
+                               bool grouped, THeadingChoice heading)
 {
     TColumnSummary result;
     result.Column = column;
@@ -32,7 +32,7 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     // A failing column reports its error in place of its box, so that the
     // other columns still draw.
     try {
-        const TColumnReport report = ReadRows(lines, t);
+        const TColumnReport report = ReadRows(lines, t, heading);
         result.Count = t.RowCount;
         result.Name = Cp932ToUtf8(report.Heading);
         result.Missing = report.SkippedCount();
@@ -49,13 +49,14 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     return result;
 }
 
-TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped)
+TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped,
+                                  THeadingChoice heading)
 {
     TColumnSummaries result;
-    result.ColumnCount = ColumnCountOf(lines);
+    result.ColumnCount = ColumnCountOf(lines, heading);
     const int shown = std::min(result.ColumnCount, kMaxComparedColumns);
     result.Columns.reserve(static_cast<std::size_t>(shown));
     for (int k = 1; k <= shown; ++k)
-        result.Columns.push_back(SummariseColumn(lines, static_cast<std::uint8_t>(k), table, grouped));
+        result.Columns.push_back(SummariseColumn(lines, static_cast<std::uint8_t>(k), table, grouped, heading));
     return result;
 }

@@ -2,6 +2,7 @@
 // One sample column of the memo read, grouped and summarised on its own,
 // through the very steps that fill the table: the sample reader, the class
 // regrouping, the sort and the summary.
+#include "data/MemoHeading.h"
 #include "data/TableState.h"
 
 #include <cstdint>
@@ -28,9 +29,10 @@ struct TColumnSummary {
 // the table's class width and class value when `grouped`, sorts it in the
 // table's order and summarises it by the table's quartile method. A column
 // that cannot be summarised (three classes or fewer, no quartile, a reading
-// error) gets the reason in place of an error.
+// error) gets the reason in place of an error. `heading` decides the
+// heading line as for ReadRows.
 TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8_t column, const TTableState& table,
-                               bool grouped);
+                               bool grouped, THeadingChoice heading = THeadingChoice::Detect);
 
 // Every sample column that the data-kind panel offers for `lines` (at most
 // kMaxComparedColumns of them), each summarised as above. Raises only the
@@ -39,4 +41,5 @@ struct TColumnSummaries {
     int ColumnCount = 0;  // columns the memo offers, also those not summarised
     std::vector<TColumnSummary> Columns;
 };
-TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped);
+TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped,
+                                  THeadingChoice heading = THeadingChoice::Detect);

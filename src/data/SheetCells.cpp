@@ -1,5 +1,6 @@
 #include "data/SheetCells.h"
 
+#include "data/CellNumber.h"
 #include "data/FullWidth.h"
 
 namespace {
@@ -62,6 +63,45 @@ std::vector<std::string> SplitEntries(std::string_view line)
         while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') ++i;
         entries.emplace_back(line.substr(start, i - start));
         ++i;  // the one delimiter that ended the entry
+    }
+}
+
+std::vector<std::string> SplitBlankCells(std::string_view text)
+{
+    std::string folded(text);
+    FoldFullWidth(folded);
+    const std::string_view line = folded;
+    std::vector<std::string> cells;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        if (i >= line.size()) return cells;
+        if (line[i] == '"') {
+            std::string cell;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] != '"') {
+                    cell += line[i];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    cell += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            while (i < line.size() && !IsBlank(line[i]) && line[i] != ',') cell += line[i++];
+            if (i < line.size() && line[i] == ',') ++i;
+            cells.push_back(std::move(cell));
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+        const std::string_view word = line.substr(start, i - start);
+        if (word.find(',') != std::string_view::npos && CellNumberKind(word) == TCellNumber::Number) {
+            cells.emplace_back(word);
+            continue;
+        }
+        for (std::string& entry : SplitEntries(word)) cells.push_back(std::move(entry));
     }
 }
 
