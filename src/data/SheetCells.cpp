@@ -1,6 +1,5 @@
 #include "data/SheetCells.h"
 
-#include "data/CellNumber.h"
 #include "data/FullWidth.h"
 
 namespace {
@@ -13,6 +12,15 @@ std::string_view Trimmed(std::string_view s)
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// A comma between digit groups: a digit before it, exactly three after it.
+bool IsGroupComma(std::string_view text, std::size_t i)
+{
+    if (i == 0 || i + 3 >= text.size() || !IsDigit(text[i - 1])) return false;
+    for (std::size_t k = i + 1; k <= i + 3; ++k)
+        if (!IsDigit(text[k])) return false;
+    return i + 4 == text.size() || !IsDigit(text[i + 4]);
 }
 
 }  // namespace
@@ -94,14 +102,16 @@ std::vector<std::string> SplitBlankCells(std::string_view text)
             cells.push_back(std::move(cell));
             continue;
         }
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i])) ++i;
-        const std::string_view word = line.substr(start, i - start);
-        if (word.find(',') != std::string_view::npos && CellNumberKind(word) == TCellNumber::Number) {
-            cells.emplace_back(word);
-            continue;
-        }
-        for (std::string& entry : SplitEntries(word)) cells.push_back(std::move(entry));
+        // A run of text up to the next blank, cut as SplitEntries cuts it
+        // but not at a comma between digit groups; a quote in it is text.
+        do {
+            const std::size_t start = i;
+            i += 1;  // whatever stands first, a comma included
+            while (i < line.size() && !IsBlank(line[i]) && (line[i] != ',' || IsGroupComma(line, i))) ++i;
+            cells.emplace_back(line.substr(start, i - start));
+            if (i >= line.size() || line[i] != ',') break;
+            ++i;  // the one comma that ended the entry
+        } while (i < line.size() && !IsBlank(line[i]));
     }
 }
 

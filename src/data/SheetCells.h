@@ -33,9 +33,10 @@ std::vector<std::string> SplitEntries(std::string_view line);
 // SplitCells: blanks and commas inside belong to it, and text after the
 // closing quote up to the next blank, tab or comma is added to it (a comma
 // there ends the cell). Any other run of characters between blanks is cut
-// at its commas as SplitEntries cuts it, except a run that is a number in
-// digit groups ("1,234,567.5", CellNumber.h), which is one cell. Full-width
-// forms are folded first. A line of blanks gives no cell.
+// at its commas as SplitEntries cuts it, and a quote in it is an ordinary
+// character, except that a comma between digit groups (a digit before it,
+// exactly three digits after it: "8,234", "1,234,567.5") does not cut.
+// Full-width forms are folded first. A line of blanks gives no cell.
 std::vector<std::string> SplitBlankCells(std::string_view line);
 
 // A number read whole: optional sign, digits with at most one point (at

@@ -1,6 +1,7 @@
+#include "FileForms.h"
+
 #include "data/ColumnReading.h"
 #include "data/LoadRows.h"
-#include "io/TextCodec.h"
 
 #include "runtime/Cp932.h"
 #include "support/ErrorMessage.h"
@@ -20,7 +21,7 @@ using ValueFreq = std::vector<std::pair<double, int>>;
 using Values = std::vector<double>;
 using LineNumbers = std::vector<std::size_t>;
 
-// The class list as a spreadsheet saves it (UTF-8 here; the file forms below).
+// The class list as a spreadsheet saves it (UTF-8 here; FileForms.h writes the files).
 const char* const kClassList[] = {
     "番号,氏名,国語,数学", "1,山田,78,65", "2,\"佐藤, 花子\",82,70", "3,鈴木,,80", "4,高橋,90,72",
     "5,田中,66,欠席",      "6,伊藤,71,58", "7,渡辺,85,91",            "8,中村,59,64", "9,小林,94,88",
@@ -31,28 +32,6 @@ const char* const kClassList[] = {
 const char* const kPastedMarks[] = {
     "国語\t数学", "78\t65", "82\t70", "\t80", "90\t72", "66\t欠席", "71\t58", "85\t91", "59\t64", "94\t88", "77\t69",
 };
-
-// File bytes: the lines joined by CR LF, in CP932 or in UTF-8 after a BOM.
-std::string Cp932File(std::span<const char* const> lines)
-{
-    std::string bytes;
-    for (const char* l : lines) bytes += Utf8ToCp932(l) + "\r\n";
-    return bytes;
-}
-
-std::string Utf8BomFile(std::span<const char* const> lines)
-{
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const char* l : lines) bytes += std::string(l) + "\r\n";
-    return bytes;
-}
-
-// What opening a file gives the reader: the file decoded as the memo takes
-// it and taken back to the CP932 bytes that the memo reading sees.
-Lines OpenedLines(const std::string& fileBytes)
-{
-    return MemoLines(Utf8ToCp932(DecodeText(fileBytes).Text.toStdString()));
-}
 
 Lines Cp932Lines(std::span<const char* const> utf8)
 {
@@ -78,11 +57,9 @@ ValueFreq TableOf(const TColumnReading& r)
     return rows;
 }
 
-// Every line is the heading, a row, a skipped line or at or after the end.
 void ExpectEveryLineAccountedFor(const Lines& lines, const TColumnReading& r)
 {
-    EXPECT_EQ(r.Report.HasHeading + r.Rows.size() + r.Report.SkippedCount() + (lines.size() - r.Report.DataEnd),
-              lines.size());
+    ExpectEveryLineAccountedFor(lines, r.Report, r.Rows.size());
 }
 
 const Values kJapanese{78, 82, 90, 66, 71, 85, 59, 94, 77};  // 702
