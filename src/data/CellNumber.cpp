@@ -86,7 +86,7 @@ double CellNumberValue(std::string_view cell)
         }
         return StoreDouble(seconds + NumberAtFront(cell.substr(start)));
     }
-    if (!cell.empty() && cell.back() == '%') cell.remove_suffix(1);
+    // The number reader stops at a final "%"; only the commas are in its way.
     if (cell.find(',') == std::string_view::npos) return NumberAtFront(cell);
     std::string digits;
     digits.reserve(cell.size());

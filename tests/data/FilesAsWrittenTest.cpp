@@ -169,6 +169,7 @@ TEST(FilesAsWritten, ThePanelOffersTheNamedColumns)
         {kCars, THeadingChoice::Detect, 4, 4},  {kAir, THeadingChoice::Detect, 4, 4},
         {kYears, THeadingChoice::Detect, 2, 0}, {kYears, THeadingChoice::Heading, 2, 2},
         {kShownCsv, THeadingChoice::Detect, 5, 5},
+        {{" ", "1 2"}, THeadingChoice::Heading, 1, 0},
         // Without the heading line the first line's entries count: "mpg" "cyl" …
         {kCars, THeadingChoice::NoHeading, 4, 0},
         {{"国語 数学 備考", "1 2"}, THeadingChoice::NoHeading, 3, 0},

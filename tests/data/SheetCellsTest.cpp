@@ -154,7 +154,7 @@ TEST(SplitBlankCells, QuotedCellsAndDigitGroupsStayWhole)
         // Commas that are no digit groups separate, as the reader's own entries.
         {"50,60 1,23 12,3456", {"50", "60", "1", "23", "12", "3456"}},
         {"8,234kg 50,600 1234,567 1,234,56", {"8,234kg", "50,600", "1234,567", "1,234", "56"}},
-        {"5,\"a b\"", {"5", "\"a", "b\""}},
+        {"5,\"a b\" x,234", {"5", "\"a", "b\"", "x", "234"}},
         {"1,,2", {"1", ",2"}},
         {"\"a\",5 x\"y\"", {"a", "5", "x\"y\""}},
         {"\"a\"b c", {"ab", "c"}},
