@@ -88,8 +88,8 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
     std::size_t emptyRunJoined = 0;
     std::size_t i = layout.HeadingLines;
     while (i < lines.size()) {
-        const std::size_t last = records.LastLine(i);
-        std::vector<std::string> cells = CellsOf(records.Text(i, last), layout.Separator);
+        std::size_t last = i;
+        std::vector<std::string> cells = records.Cells(i, last);
         if (layout.RowNames && !cells.empty()) cells.erase(cells.begin());
         if (AllEmpty(cells)) {
             emptyRun.push_back(i + 1);

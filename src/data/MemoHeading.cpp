@@ -26,12 +26,6 @@ TCellSeparator SeparatorOf(const std::string& firstLine)
     return TCellSeparator::Blanks;
 }
 
-std::vector<std::string> RecordCells(TMemoRecords& records, std::size_t first, std::size_t& last)
-{
-    last = records.LastLine(first);
-    return CellsOf(records.Text(first, last), records.Separator());
-}
-
 bool StartsQuoted(const std::string& line)
 {
     const std::size_t start = line.find_first_not_of(" \t");
@@ -47,7 +41,7 @@ bool HasRowNames(TMemoRecords& records, const TMemoLayout& layout)
     std::size_t i = layout.HeadingLines;
     for (std::size_t seen = 1; seen < kHeadingLookahead && i < lines; ++seen) {
         std::size_t last = i;
-        const std::vector<std::string> cells = RecordCells(records, i, last);
+        const std::vector<std::string> cells = records.Cells(i, last);
         if (!cells.empty())
             return cells.size() == layout.Names.size() + 1 &&
                    (StartsQuoted(records.Lines()[i]) || CellNumberKind(cells[0]) == TCellNumber::None);
@@ -58,25 +52,15 @@ bool HasRowNames(TMemoRecords& records, const TMemoLayout& layout)
 
 }  // namespace
 
-std::vector<std::string> CellsOf(std::string_view line, TCellSeparator separator)
-{
-    switch (separator) {
-    case TCellSeparator::Comma: return SplitCells(line, ',');
-    case TCellSeparator::Tab: return SplitCells(line, '\t');
-    case TCellSeparator::Blanks: break;
-    }
-    return SplitBlankCells(line);
-}
-
 bool HeadingStartsAt(TMemoRecords& records, std::size_t first)
 {
     const std::size_t lines = records.Lines().size();
     std::size_t last = first;
-    const std::vector<std::string> names = RecordCells(records, first, last);
+    const std::vector<std::string> names = records.Cells(first, last);
     if (!AnyText(names) || AnyNumber(names)) return false;
     std::size_t i = last + 1;
     for (std::size_t seen = 1; seen < kHeadingLookahead && i < lines; ++seen) {
-        if (AnyNumber(RecordCells(records, i, last))) return true;
+        if (AnyNumber(records.Cells(i, last))) return true;
         i = last + 1;
     }
     return false;
@@ -92,7 +76,7 @@ TMemoLayout LayoutOf(const std::vector<std::string>& lines, THeadingChoice choic
     if (choice == THeadingChoice::Detect && !HeadingStartsAt(records, 0)) return layout;
     layout.HasHeading = true;
     std::size_t last = 0;
-    layout.Names = RecordCells(records, 0, last);
+    layout.Names = records.Cells(0, last);
     layout.HeadingLines = last + 1;
     layout.RowNames = HasRowNames(records, layout);
     return layout;

@@ -37,8 +37,8 @@ struct TMemoLayout {
     bool RowNames = false;
 };
 
-// How many records detection looks at: the first line and up to this many
-// less one after it.
+// How many records detection looks at: the one that may be a heading and
+// those after it.
 inline constexpr std::size_t kHeadingLookahead = 10;
 
 // Detect: the first line is a heading line when, cut by the layout's
@@ -54,10 +54,6 @@ TMemoLayout LayoutOf(const std::vector<std::string>& lines, THeadingChoice choic
 // Whether the record at line `first` reads as a heading line by detection's
 // rule, looking at the records from there on (cut by the records' separator).
 bool HeadingStartsAt(TMemoRecords& records, std::size_t first);
-
-// `line` cut by `separator` into cells, full-width forms folded. For Blanks
-// these are SplitBlankCells, of which an empty line has none.
-std::vector<std::string> CellsOf(std::string_view line, TCellSeparator separator);
 
 // The heading line's cells, column 1 first; empty when the memo has no
 // heading line.

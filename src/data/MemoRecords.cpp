@@ -92,6 +92,14 @@ std::size_t TMemoRecords::LastLine(std::size_t first)
     return first;
 }
 
+std::vector<std::string> TMemoRecords::Cells(std::size_t first, std::size_t& last)
+{
+    last = LastLine(first);
+    // A record of one line, by far the most common, is cut where it stands.
+    if (last == first) return CellsOf(lines_[first], separator_);
+    return CellsOf(Text(first, last), separator_);
+}
+
 std::string TMemoRecords::Text(std::size_t first, std::size_t last) const
 {
     std::string text = lines_[first];

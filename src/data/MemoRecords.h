@@ -21,6 +21,10 @@ public:
     // a later line.
     std::size_t LastLine(std::size_t first);
 
+    // The cells of the record that starts at line `first` (CellsOf its
+    // text); `last` receives LastLine(first).
+    std::vector<std::string> Cells(std::size_t first, std::size_t& last);
+
     // The record's text: lines `first` to `last` joined by "\n", which lies
     // inside a quoted cell.
     std::string Text(std::size_t first, std::size_t last) const;

@@ -39,6 +39,11 @@ std::vector<std::string> SplitEntries(std::string_view line);
 // Full-width forms are folded first. A line of blanks gives no cell.
 std::vector<std::string> SplitBlankCells(std::string_view line);
 
+// `line` cut by `separator` into cells, full-width forms folded: SplitCells
+// for Comma and Tab, SplitBlankCells for Blanks (of which an empty line has
+// none).
+std::vector<std::string> CellsOf(std::string_view line, TCellSeparator separator);
+
 // A number read whole: optional sign, digits with at most one point (at
 // least one digit), optional exponent "e"/"E" with optional sign and at least
 // one digit, and nothing else.
