@@ -1,6 +1,8 @@
 #include "data/ColumnReading.h"
 
+#include "data/CellNumber.h"
 #include "data/FullWidth.h"
+#include "data/MemoRecords.h"
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
 #include "data/SheetCells.h"
@@ -61,78 +63,90 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
     return lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
 }
 
-// The cells one line of a headed memo offers: up to `needed` of them for the
-// reader's own entries (its scan limit stays), all of them otherwise.
-std::vector<std::string> CellsOfDataLine(const std::string& line, TCellSeparator separator, std::uint8_t needed)
+bool AllEmpty(const std::vector<std::string>& cells)
 {
-    if (separator != TCellSeparator::Blanks) return CellsOf(line, separator);
-    std::string rest = line;
-    FoldFullWidth(rest);
-    std::vector<std::string> cells;
-    std::string entry;
-    while (cells.size() < needed) {
-        NextToken(rest, entry);
-        if (entry.empty()) break;
-        cells.push_back(entry);
-    }
-    return cells;
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// Missing: absent, empty, or holding no number.
-const std::string* NumberCell(const std::vector<std::string>& cells, std::size_t index)
+// What a used cell is; an absent one is missing.
+TCellNumber KindAt(const std::vector<std::string>& cells, std::size_t index)
 {
-    if (index >= cells.size() || !ReadsADigit(cells[index])) return nullptr;
-    return &cells[index];
+    return index < cells.size() ? CellNumberKind(cells[index]) : TCellNumber::None;
 }
 
-std::uint8_t ReadHeaded(const std::vector<std::string>& lines, TCellSeparator separator, std::uint8_t column,
+std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout& layout, std::uint8_t column,
                         TRowArray& rows, TColumnReport& report)
 {
+    TMemoRecords records(lines, layout.Separator);
     const std::size_t valueIndex = column > 0 ? column - 1u : 0u;
-    const std::uint8_t needed = static_cast<std::uint8_t>(column > 0 ? column : 2);
     std::uint8_t count = 0;
-    std::size_t i = 1;
-    for (; i < lines.size(); ++i) {
-        const std::vector<std::string> cells = CellsOfDataLine(lines[i], separator, needed);
-        if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) break;
-        const std::string* value = NumberCell(cells, valueIndex);
-        const std::string* freq = column > 0 ? nullptr : NumberCell(cells, 1);
-        if (!value || (column == 0 && !freq)) {
-            report.SkippedLines.push_back(i + 1);
+    report.JoinedLines = layout.HeadingLines - 1;
+    // Empty records not yet known to lie inside the data: a record with a
+    // cell after them makes them missing values, the memo's end or a second
+    // heading makes them lines after the data.
+    std::vector<std::size_t> emptyRun;
+    std::size_t emptyRunJoined = 0;
+    std::size_t i = layout.HeadingLines;
+    while (i < lines.size()) {
+        std::size_t last = i;
+        std::vector<std::string> cells = records.Cells(i, last);
+        if (layout.RowNames && !cells.empty()) cells.erase(cells.begin());
+        if (AllEmpty(cells)) {
+            emptyRun.push_back(i + 1);
+            emptyRunJoined += last - i;
+            i = last + 1;
             continue;
         }
-        CheckedInc(count);  // the 256th observation overflows
-        rows[count].Value = NumberAtFront(*value);
-        rows[count].Freq = column > 0 ? 1 : RoundInt32(NumberAtFront(*freq));
+        if (!emptyRun.empty()) {
+            if (HeadingStartsAt(records, i)) {
+                report.NextTableLine = i + 1;
+                break;
+            }
+            report.SkippedLines.insert(report.SkippedLines.end(), emptyRun.begin(), emptyRun.end());
+            report.JoinedLines += emptyRunJoined;
+            emptyRun.clear();
+            emptyRunJoined = 0;
+        }
+        report.JoinedLines += last - i;
+        const TCellNumber value = KindAt(cells, valueIndex);
+        const TCellNumber freq = column > 0 ? TCellNumber::Number : KindAt(cells, 1);
+        if (value == TCellNumber::None || freq == TCellNumber::None) {
+            report.SkippedLines.push_back(i + 1);
+        } else {
+            CheckedInc(count);  // the 256th observation overflows
+            rows[count].Value = CellNumberValue(cells[valueIndex]);
+            rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
+            report.TimeValues += (value == TCellNumber::Time) + (freq == TCellNumber::Time && column == 0);
+        }
+        i = last + 1;
     }
-    report.DataEnd = i;
+    report.DataEnd = emptyRun.empty() ? i : emptyRun.front() - 1;
     return count;
 }
 
 }  // namespace
 
 std::uint8_t ReadColumnInto(const std::vector<std::string>& lines, std::uint8_t column, TRowArray& rows,
-                            TColumnReport& report)
+                            TColumnReport& report, THeadingChoice heading)
 {
     report = TColumnReport();
-    const TMemoLayout layout = LayoutOf(lines);
+    const TMemoLayout layout = LayoutOf(lines, heading);
     if (!layout.HasHeading) {
         const std::uint8_t count = ReadPlain(lines, column, rows);
         report.DataEnd = count;
         return count;
     }
     report.HasHeading = true;
-    const std::vector<std::string> names = CellsOf(lines[0], layout.Separator);
     const std::size_t nameIndex = column > 0 ? column - 1u : 0u;
-    if (nameIndex < names.size()) report.Heading = names[nameIndex];
-    return ReadHeaded(lines, layout.Separator, column, rows, report);
+    if (nameIndex < layout.Names.size()) report.Heading = layout.Names[nameIndex];
+    return ReadHeaded(lines, layout, column, rows, report);
 }
 
-TColumnReading ReadColumn(const std::vector<std::string>& lines, std::uint8_t column)
+TColumnReading ReadColumn(const std::vector<std::string>& lines, std::uint8_t column, THeadingChoice heading)
 {
     TRowArray rows{};
     TColumnReading reading;
-    const std::uint8_t count = ReadColumnInto(lines, column, rows, reading.Report);
+    const std::uint8_t count = ReadColumnInto(lines, column, rows, reading.Report, heading);
     reading.Rows.assign(rows.begin() + 1, rows.begin() + 1 + count);
     return reading;
 }

@@ -17,16 +17,23 @@
 // "<n>行目の '<entry>' は数値ではありません" instead of reading as 0. A missing
 // frequency (an empty entry) still reads as 0.
 //
-// With a heading line, the heading is never data; cells are cut by the
-// layout's separator, the data run to the first line with no cell or only
-// empty cells, or to the memo's end, and a cell that is empty, absent or
-// holds no number is a missing value: the line is skipped (for a
-// distribution table, when either its value or its frequency is missing),
-// its number is reported, and reading goes on. The 255-row limit counts
-// observations read.
+// With a heading line, the heading is never data, and the data are records
+// of cells cut by the layout's separator (a quoted cell may hold line
+// breaks, MemoRecords.h). A used cell that is empty, absent or not a number
+// as a whole (CellNumber.h: "8,234", "45%" and "4:35" are numbers, "3,5",
+// "12kg" and "4:75" are not) is a missing value: the record is skipped (for
+// a distribution table, when either its value or its frequency is missing),
+// its first line is reported, and reading goes on. A record with no cell or
+// only empty cells is a missing value for every column, reported the same
+// way, and the data run to the memo's end: empty records at the end are no
+// data. After an empty record, a record that reads as a heading
+// (HeadingStartsAt) ends the data: a second table stands below. With row
+// names (TMemoLayout::RowNames) column k is the k-th named column, cell
+// k + 1 of a record. The 255-row limit counts observations read.
 //
 // Full-width digits, signs, point and blank are folded before a line is cut
 // (FullWidth.h). TakeNumber's errors pass through unchanged.
+#include "data/MemoHeading.h"
 #include "data/TableState.h"
 
 #include <array>
@@ -40,13 +47,25 @@ struct TColumnReport {
     // The column's name on the heading line (CP932; for a distribution table
     // the name of column 1); empty without a heading line or a cell there.
     std::string Heading;
-    // 1-based memo line numbers of the lines skipped as missing, in order.
+    // 1-based memo line numbers of the records skipped as missing (each
+    // record's first line), in order; empty records inside the data too.
     std::vector<std::size_t> SkippedLines;
     // 0-based index of the first line not in the data: the line that ended
-    // them, or the memo's line count when they ran to its end. With the
-    // heading line, rows read and lines skipped this accounts for every line:
-    // HasHeading + rows + SkippedLines.size() + (lines - DataEnd) == lines.
+    // them (for headed data the first of the empty lines before the end or
+    // before a second table), or the memo's line count when they ran to its
+    // end.
     std::size_t DataEnd = 0;
+    // Lines before DataEnd that continue a record, the heading's included:
+    // the lines after the first of a quoted cell holding line breaks. With
+    // the heading line, rows read and records skipped this accounts for
+    // every line:
+    // HasHeading + rows + SkippedLines.size() + JoinedLines + (lines - DataEnd) == lines.
+    std::size_t JoinedLines = 0;
+    // Values read from times ("4:35", "1:02:03") as seconds.
+    std::size_t TimeValues = 0;
+    // 1-based line number of the heading of a second table that ended the
+    // data; 0 when none did.
+    std::size_t NextTableLine = 0;
 
     std::size_t SkippedCount() const { return SkippedLines.size(); }
 };
@@ -56,12 +75,16 @@ struct TColumnReading {
     TColumnReport Report;
 };
 
-// Reads column `column` of `lines`. Raises the reading's errors; never
-// touches any table.
-TColumnReading ReadColumn(const std::vector<std::string>& lines, std::uint8_t column);
+// Reads column `column` of `lines`, with the heading line as `heading`
+// decides. Raises the reading's errors; never touches any table. A headed
+// column without a number gives no rows and no error here (ReadRows refuses
+// it).
+TColumnReading ReadColumn(const std::vector<std::string>& lines, std::uint8_t column,
+                          THeadingChoice heading = THeadingChoice::Detect);
 
 // The same reading into rows[1..] of a table's row array; returns the count.
 // Rows past the count may have been written (the line that ended plain data
 // is read into the row after the last). ReadRows builds on this.
 std::uint8_t ReadColumnInto(const std::vector<std::string>& lines, std::uint8_t column,
-                            std::array<TClassRow, 256>& rows, TColumnReport& report);
+                            std::array<TClassRow, 256>& rows, TColumnReport& report,
+                            THeadingChoice heading = THeadingChoice::Detect);

@@ -4,6 +4,7 @@
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
 #include "runtime/Checked.h"
+#include "runtime/Cp932.h"
 #include "runtime/TovariError.h"
 
 #include <algorithm>
@@ -43,14 +44,16 @@ std::vector<std::string> MemoLines(std::string_view text)
     return lines;
 }
 
-TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s)
+TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s, THeadingChoice heading)
 {
     // Rows are read into a copy so that an error half way leaves the table
     // and its count as they were, instead of a table whose rows no longer
     // match its count.
     auto rows = s.Rows;
     TColumnReport report;
-    const std::uint8_t count = ReadColumnInto(lines, s.SampleColumn, rows, report);
+    const std::uint8_t count = ReadColumnInto(lines, s.SampleColumn, rows, report, heading);
+    if (report.HasHeading && count == 0)
+        throw TovariError::NoNumberInColumn(Cp932ToUtf8(report.Heading), std::max<int>(1, s.SampleColumn));
     s.Rows = rows;
     s.RowCount = count;
     return report;
@@ -67,12 +70,12 @@ std::uint8_t CountColumns(std::string firstLine)
     return count;
 }
 
-std::uint8_t ColumnCountOf(const std::vector<std::string>& lines)
+std::uint8_t ColumnCountOf(const std::vector<std::string>& lines, THeadingChoice heading)
 {
-    const std::vector<std::string> names = ColumnNames(lines);
-    if (!names.empty()) {
-        if (names.size() > 255) throw TovariError::IntOverflow();
-        return static_cast<std::uint8_t>(names.size());
+    const TMemoLayout layout = LayoutOf(lines, heading);
+    if (layout.HasHeading) {
+        if (layout.Names.size() > 255) throw TovariError::IntOverflow();
+        return static_cast<std::uint8_t>(std::max<std::size_t>(1, layout.Names.size()));
     }
     std::string firstLine = lines.empty() ? std::string() : lines.front();
     FoldFullWidth(firstLine);

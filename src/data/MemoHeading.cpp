@@ -1,15 +1,20 @@
 #include "data/MemoHeading.h"
 
-#include "data/FullWidth.h"
-#include "data/SheetCells.h"
+#include "data/CellNumber.h"
 
 #include <algorithm>
 
 namespace {
 
-bool AnyWholeNumber(const std::vector<std::string>& cells)
+bool AnyNumber(const std::vector<std::string>& cells)
 {
-    return std::any_of(cells.begin(), cells.end(), [](const std::string& c) { return IsWholeNumber(c); });
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const std::string& c) { return CellNumberKind(c) != TCellNumber::None; });
+}
+
+bool AnyText(const std::vector<std::string>& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const std::string& c) { return !c.empty(); });
 }
 
 TCellSeparator SeparatorOf(const std::string& firstLine)
@@ -21,35 +26,63 @@ TCellSeparator SeparatorOf(const std::string& firstLine)
     return TCellSeparator::Blanks;
 }
 
-}  // namespace
-
-std::vector<std::string> CellsOf(std::string_view line, TCellSeparator separator)
+bool StartsQuoted(const std::string& line)
 {
-    switch (separator) {
-    case TCellSeparator::Comma: return SplitCells(line, ',');
-    case TCellSeparator::Tab: return SplitCells(line, '\t');
-    case TCellSeparator::Blanks: break;
-    }
-    std::string folded(line);
-    FoldFullWidth(folded);
-    return SplitEntries(folded);
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start != std::string::npos && line[start] == '"';
 }
 
-TMemoLayout LayoutOf(const std::vector<std::string>& lines)
+// The first data record with a cell, among those detection looks at, holds
+// one cell more than the heading and starts with a row name.
+bool HasRowNames(TMemoRecords& records, const TMemoLayout& layout)
+{
+    if (layout.Separator != TCellSeparator::Blanks || layout.Names.empty()) return false;
+    const std::size_t lines = records.Lines().size();
+    std::size_t i = layout.HeadingLines;
+    for (std::size_t seen = 1; seen < kHeadingLookahead && i < lines; ++seen) {
+        std::size_t last = i;
+        const std::vector<std::string> cells = records.Cells(i, last);
+        if (!cells.empty())
+            return cells.size() == layout.Names.size() + 1 &&
+                   (StartsQuoted(records.Lines()[i]) || CellNumberKind(cells[0]) == TCellNumber::None);
+        i = last + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HeadingStartsAt(TMemoRecords& records, std::size_t first)
+{
+    const std::size_t lines = records.Lines().size();
+    std::size_t last = first;
+    const std::vector<std::string> names = records.Cells(first, last);
+    if (!AnyText(names) || AnyNumber(names)) return false;
+    std::size_t i = last + 1;
+    for (std::size_t seen = 1; seen < kHeadingLookahead && i < lines; ++seen) {
+        if (AnyNumber(records.Cells(i, last))) return true;
+        i = last + 1;
+    }
+    return false;
+}
+
+TMemoLayout LayoutOf(const std::vector<std::string>& lines, THeadingChoice choice)
 {
     TMemoLayout layout;
     if (lines.empty()) return layout;
     layout.Separator = SeparatorOf(lines[0]);
-    if (lines.size() < 2) return layout;
-    const std::vector<std::string> names = CellsOf(lines[0], layout.Separator);
-    const bool anyName = std::any_of(names.begin(), names.end(), [](const std::string& c) { return !c.empty(); });
-    layout.HasHeading = anyName && !AnyWholeNumber(names) && AnyWholeNumber(CellsOf(lines[1], layout.Separator));
+    if (choice == THeadingChoice::NoHeading) return layout;
+    TMemoRecords records(lines, layout.Separator);
+    if (choice == THeadingChoice::Detect && !HeadingStartsAt(records, 0)) return layout;
+    layout.HasHeading = true;
+    std::size_t last = 0;
+    layout.Names = records.Cells(0, last);
+    layout.HeadingLines = last + 1;
+    layout.RowNames = HasRowNames(records, layout);
     return layout;
 }
 
-std::vector<std::string> ColumnNames(const std::vector<std::string>& lines)
+std::vector<std::string> ColumnNames(const std::vector<std::string>& lines, THeadingChoice choice)
 {
-    const TMemoLayout layout = LayoutOf(lines);
-    if (!layout.HasHeading) return {};
-    return CellsOf(lines[0], layout.Separator);
+    return LayoutOf(lines, choice).Names;
 }

@@ -13,6 +13,13 @@ TovariError TovariError::NotANumber(std::size_t line, const std::string& text)
 {
     return TovariError(std::to_string(line) + "行目の '" + text + "' は数値ではありません");
 }
+TovariError TovariError::NoNumberInColumn(const std::string& name, int column)
+{
+    // A nameless column is called as the comparison and the report line
+    // call it: "3列目".
+    const std::string title = name.empty() ? std::to_string(column) + "列目" : name + "列";
+    return TovariError(title + "に数値がありません");
+}
 TovariError TovariError::CannotOpen(const std::string& path)
 {
     return TovariError("ファイル " + path + " は開けません");

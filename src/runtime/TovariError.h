@@ -20,6 +20,9 @@ public:
     static TovariError NotAFloat(const std::string& text);     // '%s' は浮動小数点数ではありません
     // <line>行目の '<text>' は数値ではありません (line 1-based, text UTF-8)
     static TovariError NotANumber(std::size_t line, const std::string& text);
+    // <name>列に数値がありません, or <column>列目に数値がありません for a
+    // column without a name (name UTF-8, column 1-based)
+    static TovariError NoNumberInColumn(const std::string& name, int column);
     static TovariError CannotOpen(const std::string& path);    // ファイル %s は開けません
     static TovariError CannotCreate(const std::string& path);  // ファイル %s を作成できません
     static TovariError StreamWrite();                          // ストリームへの書き込みエラー

@@ -10,7 +10,7 @@ std::optional<TSummaryResult> RunChain(TTableState& table, const std::vector<std
 {
     switch (run.From) {
     case TChainStep::Read:
-        observer.RowsRead(ReadRows(lines, table));
+        observer.RowsRead(ReadRows(lines, table, run.Heading));
         if (!run.Regroup || table.ClassWidth == 0) {
             SortRows(table);
             break;

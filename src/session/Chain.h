@@ -5,6 +5,7 @@
 // table's commands through the session, which tells its views between the
 // steps, and the comparison for each of its columns (ColumnSummaries.h).
 #include "data/ColumnReading.h"
+#include "data/MemoHeading.h"
 #include "data/TableState.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ struct TChainRun {
     TChainStep From = TChainStep::Read;
     // Regroup after reading (a run from Read only; a run from Regroup always regroups).
     bool Regroup = false;
+    // Whether the memo's first line is a heading (the Read step).
+    THeadingChoice Heading = THeadingChoice::Detect;
 };
 
 // Runs the chain on `table` from `run.From` to the summary and returns the

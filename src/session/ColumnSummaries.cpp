@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8_t column, const TTableState& table,
-                               bool grouped)
+                               bool grouped, THeadingChoice heading)
 {
     TColumnSummary result;
     result.Column = column;
@@ -53,7 +53,7 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     // other columns still draw.
     try {
         TColumnObserver observer(result);
-        const std::optional<TSummaryResult> summary = RunChain(t, lines, {TChainStep::Read, grouped}, observer);
+        const std::optional<TSummaryResult> summary = RunChain(t, lines, {TChainStep::Read, grouped, heading}, observer);
         if (summary == TSummaryResult::NoQuartile) result.Reason = kNoQuartileMessage;
     } catch (const TovariError& e) {
         result.Reason = e.Message();
@@ -61,13 +61,14 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     return result;
 }
 
-TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped)
+TColumnSummaries SummariseColumns(const std::vector<std::string>& lines, const TTableState& table, bool grouped,
+                                  THeadingChoice heading)
 {
     TColumnSummaries result;
-    result.ColumnCount = ColumnCountOf(lines);
+    result.ColumnCount = ColumnCountOf(lines, heading);
     const int shown = std::min(result.ColumnCount, kMaxComparedColumns);
     result.Columns.reserve(static_cast<std::size_t>(shown));
     for (int k = 1; k <= shown; ++k)
-        result.Columns.push_back(SummariseColumn(lines, static_cast<std::uint8_t>(k), table, grouped));
+        result.Columns.push_back(SummariseColumn(lines, static_cast<std::uint8_t>(k), table, grouped, heading));
     return result;
 }

@@ -1,6 +1,7 @@
+#include "FileForms.h"
+
 #include "data/ColumnReading.h"
 #include "data/LoadRows.h"
-#include "io/TextCodec.h"
 
 #include "runtime/Cp932.h"
 #include "support/ErrorMessage.h"
@@ -20,7 +21,7 @@ using ValueFreq = std::vector<std::pair<double, int>>;
 using Values = std::vector<double>;
 using LineNumbers = std::vector<std::size_t>;
 
-// The class list as a spreadsheet saves it (UTF-8 here; the file forms below).
+// The class list as a spreadsheet saves it (UTF-8 here; FileForms.h writes the files).
 const char* const kClassList[] = {
     "番号,氏名,国語,数学", "1,山田,78,65", "2,\"佐藤, 花子\",82,70", "3,鈴木,,80", "4,高橋,90,72",
     "5,田中,66,欠席",      "6,伊藤,71,58", "7,渡辺,85,91",            "8,中村,59,64", "9,小林,94,88",
@@ -31,28 +32,6 @@ const char* const kClassList[] = {
 const char* const kPastedMarks[] = {
     "国語\t数学", "78\t65", "82\t70", "\t80", "90\t72", "66\t欠席", "71\t58", "85\t91", "59\t64", "94\t88", "77\t69",
 };
-
-// File bytes: the lines joined by CR LF, in CP932 or in UTF-8 after a BOM.
-std::string Cp932File(std::span<const char* const> lines)
-{
-    std::string bytes;
-    for (const char* l : lines) bytes += Utf8ToCp932(l) + "\r\n";
-    return bytes;
-}
-
-std::string Utf8BomFile(std::span<const char* const> lines)
-{
-    std::string bytes = "\xEF\xBB\xBF";
-    for (const char* l : lines) bytes += std::string(l) + "\r\n";
-    return bytes;
-}
-
-// What opening a file gives the reader: the file decoded as the memo takes
-// it and taken back to the CP932 bytes that the memo reading sees.
-Lines OpenedLines(const std::string& fileBytes)
-{
-    return MemoLines(Utf8ToCp932(DecodeText(fileBytes).Text.toStdString()));
-}
 
 Lines Cp932Lines(std::span<const char* const> utf8)
 {
@@ -78,11 +57,9 @@ ValueFreq TableOf(const TColumnReading& r)
     return rows;
 }
 
-// Every line is the heading, a row, a skipped line or at or after the end.
 void ExpectEveryLineAccountedFor(const Lines& lines, const TColumnReading& r)
 {
-    EXPECT_EQ(r.Report.HasHeading + r.Rows.size() + r.Report.SkippedCount() + (lines.size() - r.Report.DataEnd),
-              lines.size());
+    ExpectEveryLineAccountedFor(lines, r.Report, r.Rows.size());
 }
 
 const Values kJapanese{78, 82, 90, 66, 71, 85, 59, 94, 77};  // 702
@@ -151,14 +128,17 @@ TEST(ReadColumn, HeadedMemosOfEveryKind)
          3, {{65, 1}, {70, 1}}, {4}, 4},
         {"distribution", {"階級値,度数", "10,3", "20,", "30,2.5", ",4", "40,1", "50,x"}, 0,
          {{10, 3}, {30, 2}, {40, 1}}, {3, 5, 7}, 7},
-        {"class names", {"1組 2組", "50 60", "70", "80 90", "", "100 110"}, 2, {{60, 1}, {90, 1}}, {3}, 4},
-        {"class names col 1", {"1組 2組", "50 60", "70", "欠席 90", " \t ", "100"}, 1, {{50, 1}, {70, 1}}, {4}, 4},
-        {"words and dashes", {"国語", "78", "－", "未受験", "NA", "-", "12abc", "６６"}, 1,
-         {{78, 1}, {12, 1}, {66, 1}}, {3, 4, 5, 6}, 8},
+        // An empty line inside the data is a missing value of every column.
+        {"class names", {"1組 2組", "50 60", "70", "80 90", "", "100 110"}, 2, {{60, 1}, {90, 1}, {110, 1}}, {3, 5}, 6},
+        {"class names col 1", {"1組 2組", "50 60", "70", "欠席 90", " \t ", "100"}, 1, {{50, 1}, {70, 1}, {100, 1}},
+         {4, 5}, 6},
+        // A cell is a number only as a whole: "12abc" is missing.
+        {"words and dashes", {"国語", "78", "－", "未受験", "NA", "-", "12abc", "６６"}, 1, {{78, 1}, {66, 1}},
+         {3, 4, 5, 6, 7}, 8},
         {"short lines", {"a,b,c", "1,2,3", "4,5", "6", "7,8,9"}, 3, {{3, 1}, {9, 1}}, {3, 4}, 5},
         {"column past the names", {"a,b", "1,2"}, 5, {}, {2}, 2},
         {"quoted number", {"国語,x", "\"72.5\",1"}, 1, {{72.5, 1}}, {}, 2},
-        {"tabs, blank line ends", {"x\ty", "1\t2", "", "3\t4"}, 2, {{2, 1}}, {}, 2},
+        {"tabs, blank line inside", {"x\ty", "1\t2", "", "3\t4"}, 2, {{2, 1}, {4, 1}}, {3}, 4},
     };
     for (const auto& c : cases) {
         Lines lines;
@@ -247,7 +227,7 @@ TEST(ReadColumn, FullWidthAndAsciiFormsReadToTheSameTable)
         {{"１２３．５", "－４", "\u2212５"}, {"123.5", "-4", "-5"}, 1},
         {{"１２３　４５", "６，７", "＋８　９ｅ１"}, {"123 45", "6,7", "+8 9e1"}, 2},
         {{"１０　３", "２０　２．５"}, {"10 3", "20 2.5"}, 0},
-        {{"国語,数学", "\"７８\",６５", "８２，５,７０"}, {"国語,数学", "78,65", "82,70"}, 1},
+        {{"国語,数学", "\"７８\",６５", "８，２３４,７０"}, {"国語,数学", "78,65", "\"8,234\",70"}, 1},
         {{"１Ｅ２", "．５"}, {"1E2", ".5"}, 1},
     };
     for (const auto& c : cases) {

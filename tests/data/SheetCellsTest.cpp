@@ -140,3 +140,31 @@ TEST(MemoHeading, WhichFirstLinesAreHeadings)
     }
     EXPECT_FALSE(LayoutOf({}).HasHeading);
 }
+
+TEST(SplitBlankCells, QuotedCellsAndDigitGroupsStayWhole)
+{
+    const struct {
+        const char* line;  // UTF-8
+        std::vector<const char*> cells;
+    } cases[] = {
+        {"\"Datsun 710\" 22.8 4 108", {"Datsun 710", "22.8", "4", "108"}},
+        {"\"a\"\"b\"\t\"\" NA", {"a\"b", "", "NA"}},
+        {"1,234 5,678,901.5 -2,000", {"1,234", "5,678,901.5", "-2,000"}},
+        {"1,234%", {"1,234%"}},
+        // Commas that are no digit groups separate, as the reader's own entries.
+        {"50,60 1,23 12,3456", {"50", "60", "1", "23", "12", "3456"}},
+        {"8,234kg 50,600 1234,567 1,234,56", {"8,234kg", "50,600", "1234,567", "1,234", "56"}},
+        {"5,\"a b\" x,234", {"5", "\"a", "b\"", "x", "234"}},
+        {"1,,2", {"1", ",2"}},
+        {"\"a\",5 x\"y\"", {"a", "5", "x\"y\""}},
+        {"\"a\"b c", {"ab", "c"}},
+        {"１，２３４　５", {"1,234", "5"}},
+        {"\"unclosed 1 2", {"unclosed 1 2"}},
+        {" \t ", {}},
+    };
+    for (const auto& c : cases) {
+        Cells cells;
+        for (const char* cell : c.cells) cells.push_back(Utf8ToCp932(cell));
+        EXPECT_EQ(SplitBlankCells(Utf8ToCp932(c.line)), cells) << c.line;
+    }
+}

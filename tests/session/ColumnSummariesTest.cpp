@@ -201,3 +201,39 @@ TEST(ColumnSummary, MethodAndWhiskerModeOfTheTable)
 }
 
 }  // namespace
+
+TEST(ColumnSummary, TheHeadingChoiceReachesEveryColumn)
+{
+    const Lines years = MemoLines("2022,2023\n70,80\n65,90\n88,72\n91,60\n");
+    const Lines marks = MemoLines(Utf8ToCp932("番号,氏名,国語\n1,山田,70\n2,佐藤,65\n3,鈴木,88\n4,高橋,91\n"));
+    const struct {
+        const char* name;
+        const Lines& memo;
+        THeadingChoice choice;
+        std::vector<std::string> names;
+        std::vector<int> counts;
+        std::vector<std::string> reasons;
+    } cases[] = {
+        {"years as data", years, THeadingChoice::Detect, {"", ""}, {5, 5}, {"", ""}},
+        {"years as names", years, THeadingChoice::Heading, {"2022", "2023"}, {4, 4}, {"", ""}},
+        // A column that fails has its reason and no name of its own.
+        {"marks", marks, THeadingChoice::Detect, {"番号", "", "国語"}, {4, -1, 4}, {"", "氏名列に数値がありません", ""}},
+        {"marks without heading",
+         marks,
+         THeadingChoice::NoHeading,
+         {"", "", ""},
+         {-1, -1, -1},
+         {"1行目の '番号' は数値ではありません", "1行目の '氏名' は数値ではありません",
+          "1行目の '国語' は数値ではありません"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TColumnSummaries all = SummariseColumns(c.memo, TableSettings(), false, c.choice);
+        ASSERT_EQ(all.Columns.size(), c.names.size());
+        for (std::size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_EQ(all.Columns[k].Name, c.names[k]) << k;
+            EXPECT_EQ(all.Columns[k].Count, c.counts[k]) << k;
+            EXPECT_EQ(all.Columns[k].Reason, c.reasons[k]) << k;
+        }
+    }
+}
