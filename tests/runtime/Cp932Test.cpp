@@ -230,6 +230,8 @@ TEST(Cp932, TextThatIsNoUtf8IsWrittenAsIconvWritesIt)
         for (unsigned b = 0; b < 256; ++b) {
             for (const unsigned c : edges) {
                 texts.push_back(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                // Followed by text, which a refused sequence must not take more of than it announces.
+                texts.push_back(texts.back() + "AB");
                 if (a >= 0xF0) {
                     for (const unsigned d : edges)
                         texts.push_back(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
