@@ -4,7 +4,7 @@
 
 #include "app/FormMain.h"
 #include "app/MemoFile.h"
-#include "io/FileIo.h"
+#include "app/files/FileIo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "app/UiSeam.h"
 #include "data/FileText.h"
 #include "data/TableText.h"
-#include "io/FileIo.h"
+#include "app/files/FileIo.h"
 #include "io/TextCodec.h"
 #include "plot/MyImage.h"
 

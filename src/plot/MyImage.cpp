@@ -1,6 +1,6 @@
 #include "plot/MyImage.h"
 
-#include "io/FileIo.h"
+#include "app/files/FileIo.h"
 #include "plot/SvgFigure.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"

@@ -1,4 +1,4 @@
-#include "io/FileIo.h"
+#include "app/files/FileIo.h"
 
 #include "runtime/Cp932.h"
 #include "runtime/TovariError.h"
