@@ -1,5 +1,6 @@
 #include "data/ColumnReading.h"
 #include "data/LoadRows.h"
+#include "io/MemoText.h"
 #include "io/TextCodec.h"
 
 #include "runtime/Cp932.h"
@@ -47,11 +48,11 @@ std::string Utf8BomFile(std::span<const char* const> lines)
     return bytes;
 }
 
-// What opening a file gives the reader: the file decoded as the memo takes
-// it and taken back to the CP932 bytes that the memo reading sees.
+// What opening a file gives the reader: the file decoded, in the lines the
+// memo shows, taken to the CP932 bytes that the memo reading sees.
 Lines OpenedLines(const std::string& fileBytes)
 {
-    return MemoLines(Utf8ToCp932(DecodeText(fileBytes).Text.toStdString()));
+    return MemoLines(Utf8ToCp932(MemoTextOf(DecodeText(fileBytes).Text).Text));
 }
 
 Lines Cp932Lines(std::span<const char* const> utf8)
