@@ -179,7 +179,7 @@ void TFormMain::CreateDataPane()
     LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
     menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
     MemoFile = std::make_unique<TMemoFile>(memo, LabelEncoding);
-    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
+    MemoFile->Fill({BuiltInSampleText().toStdString(), kNativeTextFormat, false});
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
     PanelColumn->hide();
