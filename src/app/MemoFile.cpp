@@ -191,8 +191,7 @@ bool TMemoFile::Edited() const
 
 bool TMemoFile::Unedited() const
 {
-    // The parts of a long file come in as changes of the document's own.
-    return Loading() || !memo_->document()->isModified();
+    return !memo_->document()->isModified();
 }
 
 std::optional<std::string> TMemoFile::BytesToSave()
