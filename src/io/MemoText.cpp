@@ -28,16 +28,20 @@ TMemoText MemoTextOf(std::string_view text)
         return memo;
     }
     memo.Text.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view c = BreakingAt(text, i);
-        if (c.empty()) {
-            memo.Text += text[i++];
-            continue;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t at = text.find_first_of("\xE2\xEF", from);
+        std::string_view c;
+        while (at != std::string_view::npos && (c = BreakingAt(text, at)).empty())
+            at = text.find_first_of("\xE2\xEF", at + 1);
+        if (at == std::string_view::npos) {
+            memo.Text.append(text, from);
+            break;
         }
+        memo.Text.append(text, from, at - from);
         memo.Text += '\n';
         if (memo.Broken.find(c) == std::string::npos)
             memo.Broken += c;
-        i += c.size();
+        from = at + c.size();
     }
     return memo;
 }

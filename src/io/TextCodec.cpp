@@ -3,6 +3,7 @@
 #include "runtime/Cp932.h"
 #include "runtime/Utf8.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -160,15 +161,14 @@ std::string LfLineBreaks(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-            continue;
-        }
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t cr = std::min(text.find('\r', from), text.size());
+        out.append(text, from, cr - from);
+        if (cr == text.size())
+            break;
         // A CR LF pair is one line break; a CR on its own is one as well.
         out += '\n';
-        if (i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
+        from = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
     }
     return out;
 }

@@ -48,6 +48,10 @@ TUtf8Char ReadUtf8(std::string_view text, std::size_t at)
 bool IsValidUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t length = ReadUtf8(bytes, i).Length;
         if (length == 0)
             return false;
