@@ -218,7 +218,7 @@ std::optional<std::string> TMemoFile::BytesToSave()
 
 void TMemoFile::Saved()
 {
-    // An edited memo's text was written: the file's text is the memo's now.
+    // An edited memo's text was written: from here on the file's text is the memo's.
     if (!Unedited())
         fileText_.clear();
     format_ = saving_;

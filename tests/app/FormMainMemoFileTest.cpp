@@ -302,7 +302,7 @@ TEST_F(FormMainMemoFileTest, AnEditedMemoAsksBeforeWritingSeparatorsAsLineBreaks
         const QString format = FormatShown();
         Type(QStringLiteral("4"));
 
-        // Cancel: nothing written, the format unchanged.
+        // Cancel: nothing written, the format kept.
         QFile::remove(copy);
         seam.Answer(copy);
         seam.Press(1);
@@ -319,7 +319,7 @@ TEST_F(FormMainMemoFileTest, AnEditedMemoAsksBeforeWritingSeparatorsAsLineBreaks
         seam.Take();
         EXPECT_EQ(FileBytes(copy), c.Saved);
 
-        // The memo's text is the file's now: no more question.
+        // The memo's text is the file's from here on: no question.
         seam.Answer(copy);
         form->MenuSave->trigger();
         EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
