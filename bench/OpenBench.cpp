@@ -4,7 +4,7 @@
 
 #include "app/memo/MemoFile.h"
 #include "app/window/FormMain.h"
-#include "io/FileIo.h"
+#include "files/FileIo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,9 +5,10 @@
 #include "FuzzCheck.h"
 
 #include "data/ColumnReading.h"
-#include "data/FileText.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
+#include "io/MemoText.h"
+#include "io/TextCodec.h"
 #include "runtime/Cp932.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@
 
 namespace {
 
-// The file as the memo holds it, back in the CP932 bytes that the memo
-// reading sees: line breaks made CR LF, the bytes decoded, the text encoded.
+// The file as the memo holds it, in the CP932 bytes that the memo reading
+// sees: decoded as the File menu decodes it, in the lines the memo shows.
 std::string OpenedMemoBytes(std::string_view fileBytes)
 {
-    return Utf8ToCp932(Cp932ToUtf8(NormalizeLineBreaks(fileBytes)));
+    return Utf8ToCp932(MemoTextOf(DecodeText(fileBytes).Text).Text);
 }
 
 void CheckReading(const std::vector<std::string>& lines, const TMemoLayout& layout, std::uint8_t column,

@@ -12,7 +12,7 @@ cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelW
 cmake --build build-fuzz -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-for target in reader strtofloat summary classes sheet; do
+for target in reader strtofloat summary classes sheet text; do
   work="build-fuzz/corpus/$target"
   findings="build-fuzz/findings/$target"
   mkdir -p "$work" "$findings"

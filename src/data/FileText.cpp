@@ -1,23 +1,5 @@
 #include "data/FileText.h"
 
-std::string NormalizeLineBreaks(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            out += "\r\n";
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string TableFileLine(const std::string& valueCell, const std::string& freqCell)
 {
     // "%5d" leaves no blank before a frequency of five or more digits; joined

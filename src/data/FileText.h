@@ -1,11 +1,6 @@
 #pragma once
 // Text rules of the data files (all byte strings in CP932).
 #include <string>
-#include <string_view>
-
-// A loaded file as the memo takes it: each CR LF stays one line break, every
-// other CR and every other LF becomes a CR LF of its own.
-std::string NormalizeLineBreaks(std::string_view bytes);
 
 // One line of the table file: the class-value cell directly followed by the
 // frequency cell, except that one blank goes between them when the frequency

@@ -2,16 +2,14 @@
 // Text files in the encodings people meet: CP932 (the program's own), UTF-8
 // with or without a byte order mark, UTF-16 with one. A file read and written
 // back without an edit keeps every byte, provided its bytes were valid in its
-// encoding and its line breaks were all of one kind.
+// encoding and its line breaks were all of one kind. Text is UTF-8.
 #include "io/TextFormat.h"
-
-#include <QString>
 
 #include <string>
 #include <string_view>
 
 struct TDecodedText {
-    QString Text;        // line breaks as LF; no byte order mark
+    std::string Text;    // UTF-8; line breaks as LF; no byte order mark
     TTextFormat Format;  // the line break is the file's first one (CR LF when it has none)
     // Some bytes were no character in the encoding and were read as U+FFFD,
     // or the file would not come back byte for byte; a save cannot restore it.
@@ -24,19 +22,19 @@ TDecodedText DecodeText(std::string_view bytes);
 
 struct TEncodedText {
     std::string Bytes;
-    // The distinct characters the encoding cannot hold, in order of first
-    // appearance (each became "?" in Bytes); empty when nothing was lost.
-    QString Unkept;
+    // The distinct characters the encoding cannot hold, in UTF-8, in order of
+    // first appearance (each became "?" in Bytes); empty when nothing was lost.
+    std::string Unkept;
 };
 
-// The text with its LF, CR LF and lone CR each written as the format's line
-// break, in the format's encoding, after its byte order mark if it has one.
-TEncodedText EncodeText(const QString& text, const TTextFormat& format);
+// The UTF-8 text with its LF, CR LF and lone CR each written as the format's
+// line break, in the format's encoding, after its byte order mark if it has one.
+TEncodedText EncodeText(std::string_view text, const TTextFormat& format);
 
 // Every CR LF, lone CR and lone LF of `text` as one LF.
-QString LfLineBreaks(const QString& text);
+std::string LfLineBreaks(std::string_view text);
 
 // Short names for the window: "UTF-8 BOM付き", and with the line break
 // "UTF-8 BOM付き / CR LF".
-QString EncodingName(const TTextFormat& format);
-QString FormatName(const TTextFormat& format);
+std::string EncodingName(const TTextFormat& format);
+std::string FormatName(const TTextFormat& format);

@@ -1,6 +1,6 @@
 #include "plot/MyImage.h"
 
-#include "io/FileIo.h"
+#include "files/FileIo.h"
 #include "plot/SvgFigure.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"

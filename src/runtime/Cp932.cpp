@@ -1,83 +1,109 @@
 #include "runtime/Cp932.h"
 
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
+#include "runtime/Cp932Tables.h"
+#include "runtime/Utf8.h"
+
+#include <algorithm>
 
 namespace {
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
-    {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: no CP932 converter");
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
-    // Converts `in`; on a sequence it cannot take, writes `replacement` and
-    // skips `skip(in)` input bytes.
-    template <class Skip>
-    std::string Run(std::string_view in, std::string_view replacement, Skip skip, std::size_t* replaced)
-    {
-        std::size_t replacements = 0;
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string out;
-        out.reserve(in.size() * 2 + 8);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char buf[1024];
-        while (srcLeft > 0) {
-            char* dst = buf;
-            size_t dstLeft = sizeof buf;
-            const size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buf, static_cast<size_t>(dst - buf));
-            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-                out.append(replacement);
-                ++replacements;
-                const size_t n = std::min(srcLeft, skip(std::string_view(src, srcLeft)));
-                src += n;
-                srcLeft -= n;
-            }
-        }
-        if (replaced) *replaced = replacements;
-        return out;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-size_t Utf8Length(std::string_view s)
+std::uint16_t CodeOf(char32_t c)
 {
-    const auto c = static_cast<unsigned char>(s[0]);
-    size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    return n > s.size() ? s.size() : n;
+    if (c < 0x10000)
+        return kCp932Pages[kCp932PageIndex[c >> 8]][c & 0xFF];
+    for (std::size_t k = 0; k < kCp932NothingRangeCount; ++k) {
+        if (c >= kCp932NothingRanges[k][0] && c <= kCp932NothingRanges[k][1])
+            return kCp932Nothing;
+    }
+    return kCp932NoCode;
 }
 
-size_t Cp932Length(std::string_view s)
+char16_t CharOfPair(unsigned char lead, unsigned char trail)
 {
-    const auto c = static_cast<unsigned char>(s[0]);
-    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    if (!lead || s.size() < 2) return 1;
-    // A byte that cannot follow a lead byte (a blank, say) is left to be read
-    // on its own, so a stray lead byte does not swallow a delimiter.
-    const auto t = static_cast<unsigned char>(s[1]);
-    const bool trail = (t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC);
-    return trail ? 2 : 1;
+    return kCp932DoubleByte[Cp932LeadIndex(lead) * kCp932TrailCount + (trail - kCp932TrailFirst)];
+}
+
+// How many bytes a sequence that is no UTF-8 character takes: as many as
+// its first byte announces, as far as the text goes.
+std::size_t AnnouncedLength(std::string_view text, std::size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t n = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return std::min(n, text.size() - at);
 }
 
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
 {
-    thread_local Converter c("CP932", "UTF-8");
-    return c.Run(utf8, "?", Utf8Length, replaced);
+    std::size_t replacements = 0;
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const TUtf8Char character = ReadUtf8(utf8, i);
+        const std::uint16_t code = character.Length ? CodeOf(character.Code) : kCp932NoCode;
+        if (code == kCp932NoCode) {
+            out += '?';
+            ++replacements;
+            i += character.Length ? character.Length : AnnouncedLength(utf8, i);
+            continue;
+        }
+        i += character.Length;
+        if (code == kCp932Nothing)
+            continue;
+        if (code >= 0x100)
+            out += static_cast<char>(code >> 8);
+        out += static_cast<char>(code & 0xFF);
+    }
+    if (replaced) *replaced = replacements;
+    return out;
 }
 
 std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
 {
-    thread_local Converter c("UTF-8", "CP932");
-    return c.Run(bytes, "\xEF\xBF\xBD", Cp932Length, replaced);
+    std::size_t replacements = 0;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80 && kCp932SingleByte[c] == c) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        char16_t character = kCp932SingleByte[c];
+        std::size_t length = 1;
+        // A byte that cannot follow a lead byte (a blank, say) is left to be
+        // read on its own, so a stray lead byte does not swallow a delimiter.
+        if (IsCp932Lead(c) && i + 1 < bytes.size() && IsCp932Trail(static_cast<unsigned char>(bytes[i + 1]))) {
+            character = CharOfPair(c, static_cast<unsigned char>(bytes[i + 1]));
+            length = 2;
+        }
+        if (character == kCp932NoChar) {
+            out += kReplacementUtf8;
+            ++replacements;
+        } else {
+            AppendUtf8(out, character);
+        }
+        i += length;
+    }
+    if (replaced) *replaced = replacements;
+    return out;
+}
+
+bool Cp932Keeps(char32_t code)
+{
+    const std::uint16_t bytes = CodeOf(code);
+    if (bytes == kCp932NoCode || bytes == kCp932Nothing)
+        return false;
+    const char16_t back = bytes < 0x100 ? kCp932SingleByte[bytes] : CharOfPair(bytes >> 8, bytes & 0xFF);
+    return back == code;
 }

@@ -3,6 +3,7 @@
 // a spreadsheet or a statistics package writes.
 #include "data/ColumnReading.h"
 #include "data/LoadRows.h"
+#include "io/MemoText.h"
 #include "io/TextCodec.h"
 #include "runtime/Cp932.h"
 
@@ -27,11 +28,11 @@ inline std::string Utf8BomFile(std::span<const char* const> lines)
     return bytes;
 }
 
-// What opening a file gives the reader: the file decoded as the memo takes
-// it and taken back to the CP932 bytes that the memo reading sees.
+// What opening a file gives the reader: the file decoded, in the lines the
+// memo shows, taken to the CP932 bytes that the memo reading sees.
 inline std::vector<std::string> OpenedLines(const std::string& fileBytes)
 {
-    return MemoLines(Utf8ToCp932(DecodeText(fileBytes).Text.toStdString()));
+    return MemoLines(Utf8ToCp932(MemoTextOf(DecodeText(fileBytes).Text).Text));
 }
 
 // Every line is the heading, a row, a skipped record, a line continuing a

@@ -6,27 +6,6 @@
 
 #include <string>
 
-TEST(NormalizeLineBreaks, MakesEveryLineBreakOneCrLf)
-{
-    const struct {
-        std::string bytes;
-        std::string text;
-    } cases[] = {
-        {"", ""},
-        {"a\r\nb\r\n", "a\r\nb\r\n"},
-        {"a\nb\n", "a\r\nb\r\n"},
-        {"a\rb", "a\r\nb"},
-        {"a\n\rb", "a\r\n\r\nb"},      // LF then CR: two line breaks
-        {"a\r\r\nb", "a\r\n\r\nb"},
-        {"a\n\r\nb", "a\r\n\r\nb"},
-        {"\r", "\r\n"},
-        {"\n", "\r\n"},
-        {"\x95\x5C\n\x83\x5C", "\x95\x5C\r\n\x83\x5C"},  // double-byte characters pass untouched
-        {std::string("a\0b\n", 4), std::string("a\0b\r\n", 5)},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NormalizeLineBreaks(c.bytes), c.text);
-}
-
 TEST(TableFileLine, JoinsTheCellsDirectly)
 {
     EXPECT_EQ(TableFileLine(FormatFixed2(123.9, 8), FormatInt(2, 5)), "  123.90    2");

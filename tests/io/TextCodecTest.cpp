@@ -87,7 +87,7 @@ TEST(TextCodecTest, EveryEncodingAndLineBreakReadsToTheSameTextAndWritesBackByte
             SCOPED_TRACE(std::string(encoding.Name) + " with " + lineBreak.Name);
             const std::string bytes = FileBytes(encoding, lineBreak);
             const TDecodedText decoded = DecodeText(bytes);
-            EXPECT_EQ(decoded.Text, UnicodeText(QStringLiteral("\n")));
+            EXPECT_EQ(decoded.Text, UnicodeText(QStringLiteral("\n")).toStdString());
             EXPECT_EQ(decoded.Format.Encoding, encoding.Encoding);
             EXPECT_EQ(decoded.Format.Bom, encoding.Bom);
             EXPECT_EQ(decoded.Format.LineBreak, lineBreak.LineBreak);
@@ -95,7 +95,7 @@ TEST(TextCodecTest, EveryEncodingAndLineBreakReadsToTheSameTextAndWritesBackByte
 
             const TEncodedText encoded = EncodeText(decoded.Text, decoded.Format);
             EXPECT_EQ(encoded.Bytes, bytes);
-            EXPECT_TRUE(encoded.Unkept.isEmpty());
+            EXPECT_TRUE(encoded.Unkept.empty());
         }
     }
 }
@@ -129,8 +129,8 @@ TEST(TextCodecTest, DetectionAndLineBreaksOfOddFiles)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TDecodedText decoded = DecodeText(c.Bytes);
-        EXPECT_EQ(decoded.Text, c.Text);
-        EXPECT_TRUE(decoded.Format == c.Format) << FormatName(decoded.Format).toStdString();
+        EXPECT_EQ(decoded.Text, c.Text.toStdString());
+        EXPECT_TRUE(decoded.Format == c.Format) << FormatName(decoded.Format);
         EXPECT_EQ(decoded.Damaged, c.Damaged);
     }
 }
@@ -151,8 +151,8 @@ TEST(TextCodecTest, CharactersCp932CannotHoldAreNamedOnceEach)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
-        const TEncodedText encoded = EncodeText(c.Text, kNativeTextFormat);
-        EXPECT_EQ(encoded.Unkept, c.Unkept);
+        const TEncodedText encoded = EncodeText(c.Text.toStdString(), kNativeTextFormat);
+        EXPECT_EQ(encoded.Unkept, c.Unkept.toStdString());
         EXPECT_EQ(encoded.Bytes, c.Bytes);
     }
 }
@@ -163,27 +163,124 @@ TEST(TextCodecTest, UnicodeEncodingsKeepEveryCharacter)
     const TTextFormat formats[] = {{TEncoding::Utf8, false, TLineBreak::Lf},
                                    {TEncoding::Utf16Be, true, TLineBreak::Lf}};
     for (const TTextFormat& format : formats) {
-        const TEncodedText encoded = EncodeText(text, format);
-        EXPECT_TRUE(encoded.Unkept.isEmpty());
+        const TEncodedText encoded = EncodeText(text.toStdString(), format);
+        EXPECT_TRUE(encoded.Unkept.empty());
         const TDecodedText back = DecodeText(encoded.Bytes);
-        EXPECT_EQ(back.Text, text);
+        EXPECT_EQ(back.Text, text.toStdString());
         EXPECT_TRUE(back.Format == format);
     }
 }
 
 TEST(TextCodecTest, EveryLineBreakOfTheTextIsWrittenInTheFormatsStyle)
 {
-    const QString text = QStringLiteral("a\r\nb\rc\nd");
+    const std::string text = "a\r\nb\rc\nd";
     EXPECT_EQ(EncodeText(text, {TEncoding::Cp932, false, TLineBreak::CrLf}).Bytes, "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, false, TLineBreak::Cr}).Bytes, "a\rb\rc\rd");
     EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, true, TLineBreak::Lf}).Bytes, "\xEF\xBB\xBF" "a\nb\nc\nd");
-    EXPECT_EQ(LfLineBreaks(QStringLiteral("\r\r\n\n\n\r")), QStringLiteral("\n\n\n\n\n"));
+    EXPECT_EQ(LfLineBreaks("\r\r\n\n\n\r"), "\n\n\n\n\n");
 }
 
 TEST(TextCodecTest, FormatNamesAreShort)
 {
-    EXPECT_EQ(FormatName(kNativeTextFormat), QStringLiteral("CP932 / CR LF"));
-    EXPECT_EQ(FormatName({TEncoding::Utf8, true, TLineBreak::Lf}), QStringLiteral("UTF-8 BOM付き / LF"));
-    EXPECT_EQ(FormatName({TEncoding::Utf16Le, true, TLineBreak::Cr}), QStringLiteral("UTF-16 LE BOM付き / CR"));
-    EXPECT_EQ(FormatName({TEncoding::Utf16Be, true, TLineBreak::CrLf}), QStringLiteral("UTF-16 BE BOM付き / CR LF"));
+    EXPECT_EQ(FormatName(kNativeTextFormat), "CP932 / CR LF");
+    EXPECT_EQ(FormatName({TEncoding::Utf8, true, TLineBreak::Lf}), "UTF-8 BOM付き / LF");
+    EXPECT_EQ(FormatName({TEncoding::Utf16Le, true, TLineBreak::Cr}), "UTF-16 LE BOM付き / CR");
+    EXPECT_EQ(FormatName({TEncoding::Utf16Be, true, TLineBreak::CrLf}), "UTF-16 BE BOM付き / CR LF");
+}
+
+// A CP932 file's line breaks as the memo takes them: each CR LF is one line
+// break, and so is every other CR and every other LF.
+TEST(TextCodecTest, EveryKindOfLineBreakReadsAsOneLf)
+{
+    const struct {
+        std::string Bytes;
+        std::string Text;
+    } cases[] = {
+        {"", ""},
+        {"a\r\nb\r\n", "a\nb\n"},
+        {"a\nb\n", "a\nb\n"},
+        {"a\rb", "a\nb"},
+        {"a\n\rb", "a\n\nb"},  // LF then CR: two line breaks
+        {"a\r\r\nb", "a\n\nb"},
+        {"a\n\r\nb", "a\n\nb"},
+        {"\r", "\n"},
+        {"\n", "\n"},
+        {"\x95\x5C\n\x83\x5C", "表\nソ"},  // double-byte characters pass untouched
+        {std::string("a\0b\n", 4), std::string("a\0b\n", 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        const TDecodedText decoded = DecodeText(c.Bytes);
+        EXPECT_EQ(decoded.Text, c.Text);
+        EXPECT_EQ(decoded.Format.Encoding, TEncoding::Cp932);
+        EXPECT_FALSE(decoded.Damaged);
+    }
+}
+
+// Characters that some programs take for line breaks or for marks of their
+// own are text like any other: U+2028 and U+2029 (line and paragraph
+// separators) and the noncharacters, in each Unicode encoding.
+TEST(TextCodecTest, SeparatorsAndNoncharactersComeBackByteForByte)
+{
+    const char32_t characters[] = {0x2028, 0x2029, 0xFDD0, 0xFDD1, 0xFDEF, 0xFFFE, 0xFFFF, 0x1FFFE, 0x10FFFF};
+    const TTextFormat formats[] = {{TEncoding::Utf8, false, TLineBreak::CrLf},
+                                   {TEncoding::Utf8, true, TLineBreak::Lf},
+                                   {TEncoding::Utf16Le, true, TLineBreak::CrLf},
+                                   {TEncoding::Utf16Be, true, TLineBreak::Cr}};
+    for (const char32_t c : characters) {
+        for (const TTextFormat& format : formats) {
+            const QString character = QString::fromUcs4(&c, 1);
+            SCOPED_TRACE("U+" + QString::number(c, 16).toStdString() + " in " + FormatName(format));
+            const QString lineBreak = format.LineBreak == TLineBreak::CrLf ? "\r\n" : format.LineBreak == TLineBreak::Lf ? "\n" : "\r";
+            const QString text = "12" + character + "3" + lineBreak + character + lineBreak;
+            std::string bytes;
+            switch (format.Encoding) {
+            case TEncoding::Utf8: bytes = (format.Bom ? "\xEF\xBB\xBF" : "") + Utf8(text); break;
+            case TEncoding::Utf16Le: bytes = "\xFF\xFE" + Utf16(text, QStringConverter::Utf16LE); break;
+            case TEncoding::Utf16Be: bytes = "\xFE\xFF" + Utf16(text, QStringConverter::Utf16BE); break;
+            case TEncoding::Cp932: break;
+            }
+            const TDecodedText decoded = DecodeText(bytes);
+            EXPECT_EQ(decoded.Text, Utf8("12" + character + "3\n" + character + "\n"));
+            EXPECT_TRUE(decoded.Format == format) << FormatName(decoded.Format);
+            EXPECT_FALSE(decoded.Damaged);
+            const TEncodedText encoded = EncodeText(decoded.Text, decoded.Format);
+            EXPECT_EQ(encoded.Bytes, bytes);
+            EXPECT_TRUE(encoded.Unkept.empty());
+        }
+    }
+}
+
+// After a UTF-8 byte order mark, each byte at which no character starts is
+// read as one U+FFFD (as the memo's toolkit reads UTF-8), and the file is
+// damaged; a second byte order mark is read as none, which a save cannot
+// give back either.
+TEST(TextCodecTest, EachByteOfNoUtf8CharacterIsOneReplacement)
+{
+    const struct {
+        const char* Name;
+        std::string Body;
+        std::string Text;
+        bool Damaged;
+    } cases[] = {
+        {"cut short at the end", "1\xE3\x81", "1\uFFFD\uFFFD", true},
+        {"cut short before text", "\xE3\x81" "2", "\uFFFD\uFFFD" "2", true},
+        {"overlong", "\xC0\xAF", "\uFFFD\uFFFD", true},
+        {"overlong three bytes", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD", true},
+        {"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", true},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD", true},
+        {"no first byte", "\xF5\x80" "3", "\uFFFD\uFFFD" "3", true},
+        {"a lone continuation byte", "4\x80" "5", "4\uFFFD" "5", true},
+        {"a noncharacter is a character", "\xEF\xBF\xBF", "\xEF\xBF\xBF", false},
+        {"the highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", false},
+        {"a second byte order mark", "\xEF\xBB\xBF" "6", "6", true},
+        {"a byte order mark later is text", "7\xEF\xBB\xBF", "7\xEF\xBB\xBF", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TDecodedText decoded = DecodeText("\xEF\xBB\xBF" + c.Body);
+        EXPECT_EQ(decoded.Text, c.Text);
+        EXPECT_TRUE(decoded.Format == (TTextFormat{TEncoding::Utf8, true, TLineBreak::CrLf}));
+        EXPECT_EQ(decoded.Damaged, c.Damaged);
+    }
 }

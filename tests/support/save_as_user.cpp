@@ -1,7 +1,7 @@
 // Saves bytes through the program's one save, for tests that must run it as
 // an ordinary user (root writes where a user may not).
 //   save_as_user PATH TEXT   exit 0 when saved; else the message, exit 1
-#include "io/FileIo.h"
+#include "files/FileIo.h"
 #include "runtime/TovariError.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "app/memo/MemoFile.h"
 #include "app/widgets/StringGrid.h"
 #include "data/FileText.h"
-#include "io/FileIo.h"
+#include "files/FileIo.h"
 #include "io/TextCodec.h"
 #include "session/Session.h"
 

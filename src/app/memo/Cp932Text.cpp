@@ -1,19 +1,10 @@
 #include "app/memo/Cp932Text.h"
 
 #include "runtime/Cp932.h"
+#include "runtime/Utf8.h"
 
-#include <algorithm>
-
-namespace {
-
-// Bytes below 0x80 are the same characters in CP932 and in Unicode, and
-// nearly every text the grid and the memo exchange is made of them only.
-bool IsAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
+// Nearly every text the grid and the memo exchange is ASCII, the same
+// characters in CP932 and in Unicode: those are copied as they are.
 
 std::string ToCp932(const QString& text)
 {

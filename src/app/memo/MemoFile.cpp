@@ -2,6 +2,7 @@
 
 #include "app/dialogs/UiSeam.h"
 #include "app/memo/MemoEdit.h"
+#include "io/MemoText.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -42,16 +43,35 @@ QString UnkeptList(const QString& unkept)
     return shown;
 }
 
-TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged)
+// Characters that show nothing of their own, by their code points: "U+2028 U+FDD0".
+QString CodePointList(const std::string& characters)
 {
+    QStringList names;
+    for (const char32_t c : QString::fromStdString(characters).toUcs4())
+        names << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    return names.join(u' ');
+}
+
+// `broken`: characters of the file that the memo shows as line breaks and
+// the save writes as line breaks. Only the other losses need UTF-8.
+TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged, const std::string& broken)
+{
+    const bool needsUtf8 = !unkept.isEmpty() || damaged;
     // The replacement characters of damaged bytes are told about as bytes.
     if (damaged)
         unkept.remove(QChar(QChar::ReplacementCharacter));
     QString text;
     if (!unkept.isEmpty())
-        text += QStringLiteral("次の文字は %1 で保存できません: %2\n").arg(EncodingName(format), UnkeptList(unkept));
+        text += QStringLiteral("次の文字は %1 で保存できません: %2\n")
+                    .arg(QString::fromStdString(EncodingName(format)), UnkeptList(unkept));
     if (damaged)
         text += QStringLiteral("ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n");
+    if (!broken.empty())
+        text += QStringLiteral("次の文字はメモで改行になっているため、改行として保存されます: %1\n").arg(CodePointList(broken));
+    if (!needsUtf8) {
+        text += QStringLiteral("保存しますか？");
+        return {text, {QStringLiteral("保存する(&S)"), QStringLiteral("キャンセル")}, 0, 1};
+    }
     text += QStringLiteral("UTF-8 で保存しますか？");
     return {text, {QStringLiteral("UTF-8 で保存(&U)"), QStringLiteral("キャンセル")}, 0, 1};
 }
@@ -91,7 +111,9 @@ void TMemoFile::InsertOwnText(const std::function<void()>& insert)
 void TMemoFile::Fill(const TDecodedText& decoded)
 {
     StopLoading();
-    const QString shown = rows_.Show(decoded.Text);
+    const TMemoText memoText = MemoTextOf(decoded.Text);
+    fileText_ = memoText.Broken.empty() ? std::string() : decoded.Text;
+    const QString shown = rows_.Show(QString::fromStdString(memoText.Text));
     const qsizetype firstEnd = PieceEnd(shown, 0);
     InsertOwnText([&] { memo_->setPlainText(firstEnd == shown.size() ? shown : shown.left(firstEnd)); });
     memo_->document()->setModified(false);
@@ -167,16 +189,28 @@ bool TMemoFile::Edited() const
     return !Loading() && memo_->document()->isModified() && !memo_->document()->isEmpty();
 }
 
+bool TMemoFile::Unedited() const
+{
+    return !memo_->document()->isModified();
+}
+
 std::optional<std::string> TMemoFile::BytesToSave()
 {
-    const QString text = Text();
+    // Unedited, the memo shows the file's text; the file's own text also
+    // keeps the characters the memo shows as line breaks.
+    const bool fileTextKept = !fileText_.empty();
+    const std::string text = fileTextKept && Unedited() ? fileText_ : Text().toStdString();
+    const std::string broken = fileTextKept && !Unedited() ? MemoTextOf(fileText_).Broken : std::string();
     TEncodedText encoded = EncodeText(text, format_);
     saving_ = format_;
-    if (encoded.Unkept.isEmpty() && !damaged_)
+    if (encoded.Unkept.empty() && !damaged_ && broken.empty())
         return std::move(encoded.Bytes);
-    const TQuestion question = LossyQuestion(format_, encoded.Unkept, damaged_);
+    const bool needsUtf8 = !encoded.Unkept.empty() || damaged_;
+    const TQuestion question = LossyQuestion(format_, QString::fromStdString(encoded.Unkept), damaged_, broken);
     if (UiSeam().Ask(question) != 0)
         return std::nullopt;
+    if (!needsUtf8)
+        return std::move(encoded.Bytes);
     // UTF-8 holds every character; a byte order mark only if the file had one.
     saving_ = {TEncoding::Utf8, format_.Bom, format_.LineBreak};
     return EncodeText(text, saving_).Bytes;
@@ -184,6 +218,9 @@ std::optional<std::string> TMemoFile::BytesToSave()
 
 void TMemoFile::Saved()
 {
+    // An edited memo's text was written: from here on the file's text is the memo's.
+    if (!Unedited())
+        fileText_.clear();
     format_ = saving_;
     damaged_ = false;
     memo_->document()->setModified(false);
@@ -207,5 +244,5 @@ bool TMemoFile::MayDiscard(const std::function<bool()>& save)
 
 void TMemoFile::ShowFormat()
 {
-    formatLabel_->setText(FormatName(format_));
+    formatLabel_->setText(QString::fromStdString(FormatName(format_)));
 }

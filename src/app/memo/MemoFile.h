@@ -43,8 +43,11 @@ public:
 
     // The bytes the sample save writes: the text in its file's format. When
     // that format cannot keep every character, or the file had bytes that
-    // were no characters, the user is asked to save as UTF-8 instead;
-    // nothing when the user cancels.
+    // were no characters, the user is asked to save as UTF-8 instead; when
+    // the file had characters that the memo shows as line breaks (U+2028,
+    // say) and the memo was edited, the user is asked to save them as line
+    // breaks; nothing when the user cancels. Unedited, the file's own text
+    // is written, those characters included.
     std::optional<std::string> BytesToSave();
     // The bytes from BytesToSave are written: their format becomes the memo's.
     void Saved();
@@ -56,6 +59,8 @@ public:
 
 private:
     void ShowFormat();
+    // The memo's text is still the text it was filled with or last saved.
+    bool Unedited() const;
     void LoadMore();
     void StopLoading();
     // The memo's text as shown, the part still to come included.
@@ -67,6 +72,9 @@ private:
     TTextFormat format_ = kNativeTextFormat;
     bool damaged_ = false;
     TTextFormat saving_ = kNativeTextFormat;
+    // The text of the file the memo was filled from, kept only while the
+    // memo shows some of its characters as line breaks (MemoTextOf).
+    std::string fileText_;
     TMemoRows rows_;
     QMetaObject::Connection rowsFollowEdits_;
     // Changes to the memo's text that are the program's own, not typing.

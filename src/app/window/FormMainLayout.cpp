@@ -192,7 +192,7 @@ void TFormMain::CreateDataPane()
     LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
     menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
     MemoFile = std::make_unique<TMemoFile>(memo, LabelEncoding);
-    MemoFile->Fill({QString::fromStdString(BuiltInSampleText()), kNativeTextFormat, false});
+    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
     connect(MemoHyouhon->document(), &QTextDocument::contentsChanged, this, [this] { session_->MemoChanged(); });
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));

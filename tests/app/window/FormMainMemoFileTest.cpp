@@ -164,6 +164,7 @@ TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
     const TCase cases[] = {
         {"Latin-1", "caf\xE9\r\n1\r\n", "caf\xEF\xBF\xBD\r\n1\r\n"},
         {"UTF-8 with a byte order mark keeps it", "\xEF\xBB\xBF" "1\xFF\n", "\xEF\xBB\xBF" "1\xEF\xBF\xBD\n"},
+        {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x00\xD8" "1\x00", 6), "\xEF\xBB\xBF\xEF\xBF\xBD" "1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -187,6 +188,142 @@ TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
         form->MenuSave->trigger();
         seam.Take();
         EXPECT_EQ(FileBytes(copy), c.SavedAsUtf8);
+    }
+}
+
+// The line and paragraph separators and U+FDD0 are line breaks in the memo,
+// and the data are read so; an unedited save still writes them as the file
+// had them, and so does a save after an edit was undone.
+TEST_F(FormMainMemoFileTest, SeparatorsAndNoncharactersSurviveAnUneditedSave)
+{
+    const struct {
+        const char* Name;
+        QString Character;
+        std::string Read;  // what the reading of the memo sees
+    } characters[] = {
+        {"U+2028", QStringLiteral("\u2028"), "12\n3\n\n4\n"},
+        {"U+2029", QStringLiteral("\u2029"), "12\n3\n\n4\n"},
+        {"U+FDD0", QStringLiteral("\uFDD0"), "12\n3\n\n4\n"},
+        {"U+FFFE", QString(QChar(0xFFFE)), "12?3\n?4\n"},
+    };
+    const struct {
+        const char* Name;
+        std::function<std::string(const QString&)> Bytes;
+    } encodings[] = {
+        {"UTF-8", [](const QString& t) { return t.toStdString(); }},
+        {"UTF-8 BOM付き", [](const QString& t) { return "\xEF\xBB\xBF" + t.toStdString(); }},
+        {"UTF-16 LE BOM付き", [](const QString& t) { return "\xFF\xFE" + Encoded(t, QStringConverter::Utf16LE); }},
+        {"UTF-16 BE BOM付き", [](const QString& t) { return "\xFE\xFF" + Encoded(t, QStringConverter::Utf16BE); }},
+    };
+    const QString original = PathOf("separators.txt");
+    const QString copy = PathOf("copy.txt");
+    for (const auto& c : characters) {
+        for (const auto& encoding : encodings) {
+            SCOPED_TRACE(std::string(c.Name) + " in " + encoding.Name);
+            const std::string bytes = encoding.Bytes("12" + c.Character + "3\r\n" + c.Character + "4\r\n");
+            WriteBytes(original, bytes);
+            Open(original);
+            EXPECT_EQ(FormatShown(), QStringLiteral("%1 / CR LF").arg(QString::fromUtf8(encoding.Name)));
+            EXPECT_EQ(MemoBytes(), c.Read);
+
+            QFile::remove(copy);
+            seam.Answer(copy);
+            form->MenuSave->trigger();
+            EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});  // and no question
+            EXPECT_EQ(FileBytes(copy), bytes);
+
+            Type(QStringLiteral("5"));
+            QTest::keyClick(form->MemoHyouhon, Qt::Key_Z, Qt::ControlModifier);
+            QFile::remove(copy);
+            seam.Answer(copy);
+            form->MenuSave->trigger();
+            EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+            EXPECT_EQ(FileBytes(copy), bytes);
+        }
+    }
+}
+
+// A long file comes in a part at a time: while it does, its separators are
+// already line breaks to every reading, and a save writes them back.
+TEST_F(FormMainMemoFileTest, ALongFilesSeparatorsAreLineBreaksAndComeBackWhileItLoads)
+{
+    std::string bytes = "\xEF\xBB\xBF";
+    std::string read;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string value = "10." + std::to_string(1 + i % 7);
+        const bool separated = i % 1000 == 999;
+        bytes += value + (separated ? "\uFDD0" "1\u2028" "2" : "") + "\r\n";
+        read += value + (separated ? "\n1\n2" : "") + "\n";
+    }
+    const QString path = PathOf("long.txt");
+    WriteBytes(path, bytes);
+    Open(path);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    EXPECT_EQ(MemoBytes(), read);
+
+    const QString copy = PathOf("copy.txt");
+    seam.Answer(copy);
+    ASSERT_TRUE(form->MemoFile->Loading());
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+    EXPECT_EQ(FileBytes(copy), bytes);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->MemoFile->Loading(); }));
+    EXPECT_EQ(MemoBytes(), read);
+}
+
+// After an edit the memo's text is saved, and those characters have become
+// line breaks in it: the save asks first, alone or with the other losses.
+TEST_F(FormMainMemoFileTest, AnEditedMemoAsksBeforeWritingSeparatorsAsLineBreaks)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Question;
+        QStringList Buttons;
+        std::string Saved;
+    } cases[] = {
+        {"UTF-16 LE", "\xFF\xFE" + Encoded(QStringLiteral("1\u20282\uFDD03\u2028\r\n"), QStringConverter::Utf16LE),
+         "question: 次の文字はメモで改行になっているため、改行として保存されます: U+2028 U+FDD0\n保存しますか？",
+         {"保存する(&S)", "キャンセル"},
+         "\xFF\xFE" + Encoded(QStringLiteral("1\r\n2\r\n3\r\n\r\n4"), QStringConverter::Utf16LE)},
+        {"damaged UTF-8", "\xEF\xBB\xBF" "1\xFF\u2029" "2\n",
+         "question: ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n"
+         "次の文字はメモで改行になっているため、改行として保存されます: U+2029\nUTF-8 で保存しますか？",
+         {"UTF-8 で保存(&U)", "キャンセル"},
+         "\xEF\xBB\xBF" "1\xEF\xBF\xBD\n2\n4"},
+    };
+    const QString original = PathOf("separators.txt");
+    const QString copy = PathOf("copy.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(original, c.Bytes);
+        Open(original);
+        const QString format = FormatShown();
+        Type(QStringLiteral("4"));
+
+        // Cancel: nothing written, the format kept.
+        QFile::remove(copy);
+        seam.Answer(copy);
+        seam.Press(1);
+        form->MenuSave->trigger();
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{"save: 標本を保存する", c.Question}));
+        EXPECT_EQ(seam.LastQuestion().Buttons, c.Buttons);
+        EXPECT_EQ(seam.LastQuestion().EscapeButton, 1);
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(FormatShown(), format);
+
+        seam.Answer(copy);
+        seam.Press(0);
+        form->MenuSave->trigger();
+        seam.Take();
+        EXPECT_EQ(FileBytes(copy), c.Saved);
+
+        // The memo's text is the file's from here on: no question.
+        seam.Answer(copy);
+        form->MenuSave->trigger();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+        EXPECT_EQ(FileBytes(copy), c.Saved);
     }
 }
 

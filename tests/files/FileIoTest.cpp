@@ -1,4 +1,4 @@
-#include "io/FileIo.h"
+#include "files/FileIo.h"
 
 #include "runtime/Cp932.h"
 #include "runtime/TovariError.h"
