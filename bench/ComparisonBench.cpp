@@ -1,7 +1,7 @@
 // The comparison of columns: the memo's text to the drawn canvas.
 #include "data/ColumnSummary.h"
 #include "data/LoadRows.h"
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 #include "plot/MyImage.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "BenchWindow.h"
 
 #include "app/FormMain.h"
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 
 #include <QCoreApplication>

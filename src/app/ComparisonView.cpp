@@ -1,7 +1,7 @@
 #include "app/ComparisonView.h"
 
 #include "data/ColumnSummary.h"
-#include "plot/Canvas.h"
+#include "figure/Canvas.h"
 
 #include <QAction>
 

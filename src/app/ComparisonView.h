@@ -3,7 +3,7 @@
 // is shown (the check of its menu item), drawing it, and which column's box
 // lies under the mouse.
 #include "data/TableState.h"
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 
 #include <cstdint>
 #include <string>

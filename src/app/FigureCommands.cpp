@@ -6,8 +6,9 @@
 #include "app/FigurePage.h"
 #include "app/Panel.h"
 #include "app/UiSeam.h"
+#include "figure/SvgFigure.h"
 #include "plot/MyImage.h"
-#include "plot/SvgFigure.h"
+#include "plot/QtGeometry.h"
 #include "runtime/TovariError.h"
 
 #include <QClipboard>
@@ -16,11 +17,11 @@
 
 namespace {
 
-// The square of the figure saves: -5..5 on both axes under the identity transform.
+// The square of the figure saves, under the identity transform.
 TMyImage::TPicture FigureSquare(TMyImage& image)
 {
     image.ResetTransform();
-    return image.Picture(-5, 5, -5, 5);
+    return image.Picture(kFigureSquare);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void TFormMain::MenuCopyClick()
         return;
     TMyImage& image = ShownFigure();
     const TMyImage::TPicture picture = FigureSquare(image);
-    const std::string svg = SvgOfFigure(image.Drawn(), picture.Source);
+    const std::string svg = SvgOfFigure(image.Drawn(), FromQt(picture.Source));
     auto* data = new QMimeData;
     data->setImageData(picture.Image);
     data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));

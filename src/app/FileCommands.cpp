@@ -161,6 +161,6 @@ void TFormMain::MenuBmpClick()
     if (!path)
         return;
     ShownFigure().ResetTransform();
-    ShownFigure().SaveFigure(*path, -5, 5, -5, 5);
+    ShownFigure().SaveFigure(*path, kFigureSquare);
     FileFolder = QFileInfo(*path).absolutePath();
 }

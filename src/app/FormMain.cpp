@@ -24,7 +24,7 @@
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 #include "runtime/Checked.h"
 #include "runtime/Format.h"

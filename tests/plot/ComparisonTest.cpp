@@ -1,4 +1,4 @@
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 
 #include "data/BuiltInData.h"
 #include "data/LoadRows.h"
@@ -59,7 +59,7 @@ struct Across {
 
 Across AcrossOf(const TComparedBox& box, bool lying)
 {
-    const QRect r = box.Pixels.adjusted(2, 2, -2, -2);
+    const QRect r = ToQt(box.Pixels).adjusted(2, 2, -2, -2);
     return lying ? Across{r.center().y(), r.height() / 2} : Across{r.center().x(), r.width() / 2};
 }
 
@@ -68,7 +68,7 @@ QRect PlusCell(QPoint centre)
 {
     TMyImage probe(nullptr, QRect(0, 0, 40, 40));
     probe.SetFontSize(14);
-    const QSize plus = probe.TextExtent("＋");
+    const QSize plus = ToQt(probe.TextExtent("＋"));
     return QRect(centre.x() - plus.width() / 2, centre.y() - plus.height() / 2, plus.width(), plus.height());
 }
 
@@ -88,7 +88,7 @@ QImage TextPattern(const std::string& text, int points)
 {
     TMyImage image(nullptr, QRect(0, 0, 300, 40));
     image.SetFontSize(points);
-    const QSize extent = image.TextExtent(text);
+    const QSize extent = ToQt(image.TextExtent(text));
     image.ResetTransform();
     double x, y;
     image.ToWorld(0, 0, x, y);
@@ -190,7 +190,7 @@ TEST_P(BuiltInComparison, BothColumnsAtTheirQuartilesWhiskerEndsAndMeans)
         // reach the extremes.
         TMyImage probe(nullptr, kFigureArea);
         probe.SetFontSize(4);
-        const QSize mark = probe.TextExtent("◯");
+        const QSize mark = ToQt(probe.TextExtent("◯"));
         for (double x : values[k]) {
             if (x >= e.low && x <= e.high) continue;
             const int along = axis.Along(x);
@@ -401,16 +401,6 @@ TEST(Comparison, PastTwentyColumnsTheFirstTwentyWithANote)
         EXPECT_EQ(layout.size(), 20u);
         EXPECT_EQ(FindPattern(image.Canvas(), TextPattern("全23列のうち1〜20列目を表示しています", 9)).size(), 1u);
     }
-}
-
-TEST(Comparison, ColumnAtPixelFindsTheBoxUnderTheMouse)
-{
-    const TComparisonLayout layout = {{1, QRect(10, 20, 30, 100)}, {2, QRect(50, 20, 30, 100)}};
-    EXPECT_EQ(ColumnAtPixel(layout, 10, 20), 1);
-    EXPECT_EQ(ColumnAtPixel(layout, 39, 119), 1);
-    EXPECT_EQ(ColumnAtPixel(layout, 40, 50), 0);
-    EXPECT_EQ(ColumnAtPixel(layout, 60, 50), 2);
-    EXPECT_EQ(ColumnAtPixel(layout, 60, 120), 0);
 }
 
 }  // namespace

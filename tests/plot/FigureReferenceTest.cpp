@@ -2,7 +2,7 @@
 // reference drawn here from the figure's layout: axis-parallel lines that
 // leave out their end pixel, and opaque text cells, at positions worked out
 // by hand for a 640 x 600 surface (origin 320, 300; 60 pixels per unit).
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 
 #include "plot/MyImage.h"
 

@@ -1,6 +1,7 @@
-#include "plot/BoxShape.h"
+#include "figure/BoxShape.h"
 
-#include "plot/Canvas.h"
+#include "figure/Canvas.h"
+#include "figure/LabelFont.h"
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"
 
@@ -33,7 +34,7 @@ void DrawBoxShape(TCanvas& image, const TTableState& s)
 
     if (s.FenceWhiskers) {
         // One mark per row beyond a whisker end, whatever its frequency.
-        image.SetFontSize(4);
+        image.SetFontSize(kMarkPoints);
         std::uint8_t i = 1;
         while (i < sum[1].Pos) {
             if (s.Rows[i].Freq > 0) image.TextAt("◯", 0, s.Rows[i].Value);
@@ -46,6 +47,6 @@ void DrawBoxShape(TCanvas& image, const TTableState& s)
         }
     }
 
-    image.SetFontSize(14);
+    image.SetFontSize(kMeanMarkPoints);
     image.TextAligned(0, 0, 0, s.Mean, "＋");
 }

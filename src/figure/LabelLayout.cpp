@@ -1,4 +1,4 @@
-#include "plot/LabelLayout.h"
+#include "figure/LabelLayout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,24 +12,24 @@ constexpr int kLeaderGap = 2;
 
 TLabelLayout::TLabelLayout(bool alongX, int valueSide) : alongX_(alongX), valueSide_(valueSide) {}
 
-void TLabelLayout::AddObstacle(const QRect& area) { obstacles_.push_back(area.normalized()); }
+void TLabelLayout::AddObstacle(const TRect& area) { obstacles_.push_back(area.normalized()); }
 
-const QRect* TLabelLayout::Blocker(const QRect& cell) const
+const TRect* TLabelLayout::Blocker(const TRect& cell) const
 {
     for (const TLabel& label : labels_)
         if (label.Cell.intersects(cell)) return &label.Cell;
-    for (const QRect& obstacle : obstacles_)
+    for (const TRect& obstacle : obstacles_)
         if (obstacle.intersects(cell)) return &obstacle;
     return nullptr;
 }
 
-QRect TLabelLayout::Cleared(QRect cell, int direction) const
+TRect TLabelLayout::Cleared(TRect cell, int direction) const
 {
     // Each step passes one blocker for good, so there are at most as many
     // steps as things to clear.
     const std::size_t limit = labels_.size() + obstacles_.size() + 1;
     for (std::size_t step = 0; step < limit; ++step) {
-        const QRect* blocker = Blocker(cell);
+        const TRect* blocker = Blocker(cell);
         if (!blocker) return cell;
         const int by = direction > 0 ? End(*blocker) + 1 - Start(cell) : Start(*blocker) - 1 - End(cell);
         cell = Shifted(cell, by);
@@ -37,7 +37,7 @@ QRect TLabelLayout::Cleared(QRect cell, int direction) const
     return cell;
 }
 
-QLine TLabelLayout::Leader(const QRect& asked, const QRect& cell) const
+TLine TLabelLayout::Leader(const TRect& asked, const TRect& cell) const
 {
     // Beside the labels it passes, so it strikes through none of them.
     int across = valueSide_ < 0 ? (alongX_ ? cell.top() : cell.left()) : (alongX_ ? cell.bottom() : cell.right());
@@ -53,17 +53,17 @@ QLine TLabelLayout::Leader(const QRect& asked, const QRect& cell) const
     // A centred label's middle is its value's pixel.
     const int valueAt = Start(asked) + (End(asked) - Start(asked) + 1) / 2;
     const int labelAt = Start(cell) + (End(cell) - Start(cell) + 1) / 2;
-    return alongX_ ? QLine(valueAt, across, labelAt, across) : QLine(across, valueAt, across, labelAt);
+    return alongX_ ? TLine(valueAt, across, labelAt, across) : TLine(across, valueAt, across, labelAt);
 }
 
-TLabelLayout::TPlace TLabelLayout::Place(const std::string& text, const QRect& cell, TMove move)
+TLabelLayout::TPlace TLabelLayout::Place(const std::string& text, const TRect& cell, TMove move)
 {
     for (const TLabel& label : labels_)
         if (label.Text == text && label.Asked == cell) return {label.Cell, std::nullopt};
 
-    QRect placed = Cleared(cell, +1);
+    TRect placed = Cleared(cell, +1);
     if (move == TMove::Nearest) {
-        const QRect back = Cleared(cell, -1);
+        const TRect back = Cleared(cell, -1);
         if (std::abs(Start(back) - Start(cell)) < std::abs(Start(placed) - Start(cell))) placed = back;
     }
     labels_.push_back({text, cell, placed});

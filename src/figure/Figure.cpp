@@ -1,8 +1,9 @@
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 
-#include "plot/BoxShape.h"
-#include "plot/Canvas.h"
-#include "plot/LabelLayout.h"
+#include "figure/BoxShape.h"
+#include "figure/Canvas.h"
+#include "figure/LabelFont.h"
+#include "figure/LabelLayout.h"
 #include "runtime/Extended.h"
 #include "runtime/Format.h"
 
@@ -20,7 +21,7 @@ std::string Fmt(double v) { return FormatFixed2(v, 4); }
 // A label whose place is settled once what it must clear has been drawn.
 struct TPendingLabel {
     std::string Text;
-    QRect Cell;
+    TRect Cell;
 };
 
 // Draws a label where the layout puts it, with its leader when it moved.
@@ -32,12 +33,12 @@ void DrawPlaced(TCanvas& image, TLabelLayout& layout, const TPendingLabel& label
 }
 
 // The pixels a histogram bar covers, outline included.
-QRect BarArea(const TCanvas& image, double freq, double from, double to)
+TRect BarArea(const TCanvas& image, double freq, double from, double to)
 {
     std::int32_t X1, Y1, X2, Y2;
     image.ToScreen(0, from, X1, Y1);
     image.ToScreen(freq, to, X2, Y2);
-    return QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2), std::max(Y1, Y2)));
+    return TRect(TPoint(std::min(X1, X2), std::min(Y1, Y2)), TPoint(std::max(X1, X2), std::max(Y1, Y2)));
 }
 
 // Box-plot panel: x runs across the plot (-1..1 for the box), y is the value.
@@ -51,7 +52,7 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
 
     DrawBoxShape(image, s);
 
-    image.SetFontSize(9);
+    image.SetFontSize(kLabelPoints);
     const TPendingLabel mean{Fmt(s.Mean), image.AlignedCell(0, 0, -1.6, s.Mean, Fmt(s.Mean))};
     // The summary values come in screen order; their box lies before them across.
     TLabelLayout values(s.Horizontal, -1);
@@ -90,7 +91,7 @@ void DrawHistogram(TCanvas& image, const TTableState& s, double M, double F, con
     for (int k = 0; k <= 6; ++k) {
         const double v = s.Summary[k].Value;
         const std::string text = Fmt(v);
-        const QRect cell = s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text);
+        const TRect cell = s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text);
         DrawPlaced(image, baseLabels, {text, cell}, TLabelLayout::TMove::Forward);
     }
 }

@@ -5,8 +5,7 @@
 // along the value axis just far enough to clear, and gets a thin leader back
 // to its value. A label with the same text at the same place as an earlier
 // one is that label again and goes where it went.
-#include <QLine>
-#include <QRect>
+#include "figure/PixelGeometry.h"
 
 #include <optional>
 #include <string>
@@ -25,32 +24,32 @@ public:
     TLabelLayout(bool alongX, int valueSide);
 
     // Something drawn that labels must clear (a histogram bar).
-    void AddObstacle(const QRect& area);
+    void AddObstacle(const TRect& area);
 
     struct TPlace {
-        QRect Cell;                   // where the label goes
-        std::optional<QLine> Leader;  // from its value to the moved label
+        TRect Cell;                   // where the label goes
+        std::optional<TLine> Leader;  // from its value to the moved label
     };
-    TPlace Place(const std::string& text, const QRect& cell, TMove move);
+    TPlace Place(const std::string& text, const TRect& cell, TMove move);
 
 private:
     struct TLabel {
         std::string Text;
-        QRect Asked;  // the cell it was asked for
-        QRect Cell;   // the cell it got
+        TRect Asked;  // the cell it was asked for
+        TRect Cell;   // the cell it got
     };
 
-    int Start(const QRect& r) const { return alongX_ ? r.left() : r.top(); }
-    int End(const QRect& r) const { return alongX_ ? r.right() : r.bottom(); }
-    QRect Shifted(const QRect& r, int by) const { return alongX_ ? r.translated(by, 0) : r.translated(0, by); }
+    int Start(const TRect& r) const { return alongX_ ? r.left() : r.top(); }
+    int End(const TRect& r) const { return alongX_ ? r.right() : r.bottom(); }
+    TRect Shifted(const TRect& r, int by) const { return alongX_ ? r.translated(by, 0) : r.translated(0, by); }
     // The first cell placed or obstacle that `cell` overlaps.
-    const QRect* Blocker(const QRect& cell) const;
+    const TRect* Blocker(const TRect& cell) const;
     // `cell` moved one way until it clears everything.
-    QRect Cleared(QRect cell, int direction) const;
-    QLine Leader(const QRect& asked, const QRect& cell) const;
+    TRect Cleared(TRect cell, int direction) const;
+    TLine Leader(const TRect& asked, const TRect& cell) const;
 
     bool alongX_;
     int valueSide_;
     std::vector<TLabel> labels_;
-    std::vector<QRect> obstacles_;
+    std::vector<TRect> obstacles_;
 };

@@ -1,9 +1,10 @@
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 
-#include "plot/BoxShape.h"
-#include "plot/Canvas.h"
-#include "plot/RoundTicks.h"
-#include "plot/WrapText.h"
+#include "figure/BoxShape.h"
+#include "figure/Canvas.h"
+#include "figure/LabelFont.h"
+#include "figure/RoundTicks.h"
+#include "figure/WrapText.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kLabelPoints = 9;       // the figure's value labels
 constexpr int kMostTicks = 10;
 constexpr int kTickLength = 4;        // pixels, away from the boxes
 constexpr int kLabelGap = 7;          // pixels between a tick label and the axis
@@ -161,7 +161,7 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
             std::int32_t X1, Y1, X2, Y2;
             image.ToScreen(-1, ends.Low, X1, Y1);
             image.ToScreen(1, ends.High, X2, Y2);
-            layout.push_back({column.Column, QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
+            layout.push_back({column.Column, TRect(TPoint(X1, Y1), TPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
         }
 
         image.SetFontSize(kLabelPoints);
