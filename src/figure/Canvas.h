@@ -19,6 +19,8 @@ public:
 
     void SetFontSize(std::int32_t points) { fontSize_ = points; }
     std::int32_t FontSize() const { return fontSize_; }
+    // The canvas's size in pixels, its top-left pixel at 0, 0.
+    virtual TSize PixelSize() const = 0;
     // Covers the whole canvas with the colour.
     virtual void Fill(TColour colour) = 0;
     void Clear();  // white

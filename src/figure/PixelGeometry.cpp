@@ -1,5 +1,6 @@
 #include "figure/PixelGeometry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,6 +42,17 @@ bool TRect::intersects(const TRect& r) const
     if (h1.First > h2.Last || h2.First > h1.Last) return false;
     const TSpan v1 = SpanOf(y1_, y2_), v2 = SpanOf(r.y1_, r.y2_);
     return !(v1.First > v2.Last || v2.First > v1.Last);
+}
+
+TRect TRect::intersected(const TRect& r) const
+{
+    if (isNull() || r.isNull()) return TRect();
+    const TSpan h1 = SpanOf(x1_, x2_), h2 = SpanOf(r.x1_, r.x2_);
+    if (h1.First > h2.Last || h2.First > h1.Last) return TRect();
+    const TSpan v1 = SpanOf(y1_, y2_), v2 = SpanOf(r.y1_, r.y2_);
+    if (v1.First > v2.Last || v2.First > v1.Last) return TRect();
+    return TRect(TPoint(std::max(h1.First, h2.First), std::max(v1.First, v2.First)),
+                 TPoint(std::min(h1.Last, h2.Last), std::min(v1.Last, v2.Last)));
 }
 
 bool TRect::contains(int x, int y) const

@@ -90,6 +90,8 @@ public:
     TRect normalized() const;
     // Whether the two share a pixel; a null rectangle shares none.
     bool intersects(const TRect& r) const;
+    // The pixels both cover; a null rectangle when they share none.
+    TRect intersected(const TRect& r) const;
     bool contains(int x, int y) const;
     bool contains(TPoint p) const { return contains(p.x(), p.y()); }
 

@@ -10,6 +10,7 @@ public:
     // figure surface of that size.
     explicit TVectorCanvas(TSize size);
 
+    TSize PixelSize() const override { return drawing_.Size; }
     void Fill(TColour colour) override;
     void PixelLine(TPoint from, TPoint to) override;
     void PixelText(const std::string& text, TPoint topLeft) override;

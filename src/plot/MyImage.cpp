@@ -71,10 +71,16 @@ TMyImage2::TMyImage2(QWidget* Owner, const QRect& area) : QWidget(Owner)
     InitTransform();
 }
 
+TSize TMyImage2::PixelSize() const
+{
+    if (!canvas_.isNull()) return FromQt(canvas_.size());
+    return FromQt(canvasSize_.isEmpty() ? size() : canvasSize_);
+}
+
 QImage& TMyImage2::Canvas()
 {
     if (canvas_.isNull()) {
-        canvas_ = QImage(canvasSize_.isEmpty() ? size() : canvasSize_, QImage::Format_RGB32);
+        canvas_ = QImage(ToQt(PixelSize()), QImage::Format_RGB32);
         canvas_.fill(Qt::white);
         drawn_.Size = FromQt(canvas_.size());
         UpdateOpacity();

@@ -22,6 +22,7 @@ public:
     // 60 pixels per unit, identity matrix.
     TMyImage2(QWidget* Owner, const QRect& area);
 
+    TSize PixelSize() const override;
     void Fill(TColour colour) override;
     void PixelLine(TPoint from, TPoint to) override;
     void PixelText(const std::string& text, TPoint topLeft) override;

@@ -72,6 +72,29 @@ QRect PlusCell(QPoint centre)
     return QRect(centre.x() - plus.width() / 2, centre.y() - plus.height() / 2, plus.width(), plus.height());
 }
 
+// The cell of the "＋" centred on the mean as the box shape leaves it: the
+// mark on white, with the box's outline and the whiskers drawn again across
+// it; the median keeps its gap.
+QImage PlusOverWholeLines(const QImage& plus, const QRect& cell, const Axis& axis, const Across& at, double q1,
+                          double q3, double low, double high)
+{
+    QImage pattern = plus.convertToFormat(QImage::Format_RGB32);
+    const int first = axis.Along(q1), third = axis.Along(q3), lo = axis.Along(low), hi = axis.Along(high);
+    const int left = at.centre - at.half, right = at.centre + at.half;
+    const auto between = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x) {
+            const QPoint p = cell.topLeft() + QPoint(x, y);
+            const int along = axis.lying ? p.x() : p.y();
+            const int across = axis.lying ? p.y() : p.x();
+            const bool boxEnd = (along == first || along == third) && between(across, left, right);
+            const bool boxSide = (across == left || across == right) && between(along, first, third);
+            const bool whisker = across == at.centre && (between(along, lo, first) || between(along, third, hi));
+            if (boxEnd || boxSide || whisker) pattern.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    return pattern;
+}
+
 // Black pixels across the plot at `along`, from `from` to `to`, except under `hidden`.
 void ExpectAcrossRun(const QImage& canvas, const Axis& a, int along, int from, int to, const char* what,
                      QRect hidden = QRect())
@@ -179,9 +202,9 @@ TEST_P(BuiltInComparison, BothColumnsAtTheirQuartilesWhiskerEndsAndMeans)
         for (int a = axis.Along(low); a < axis.Along(e.q1); ++a)
             EXPECT_TRUE(IsBlack(canvas, axis.At(a, at.centre).x(), axis.At(a, at.centre).y())) << "whisker " << a;
 
-        // "＋" centred on the mean, on the whisker axis.
-        EXPECT_EQ(FindPattern(canvas.copy(plusCell.adjusted(-1, -1, 1, 1)), TextPattern("＋", 14)),
-                  std::vector<QPoint>{QPoint(1, 1)});
+        // "＋" centred on the mean, on the whisker axis, the box's lines whole across it.
+        const QImage plus = PlusOverWholeLines(TextPattern("＋", 14), plusCell, axis, at, e.q1, e.q3, low, high);
+        EXPECT_EQ(FindPattern(canvas.copy(plusCell.adjusted(-1, -1, 1, 1)), plus), std::vector<QPoint>{QPoint(1, 1)});
 
         // A "◯" for each value beyond the fences, its top-left corner on
         // the whisker axis, in the fences mode only. Its cell without the

@@ -43,7 +43,10 @@ TEST(PixelGeometry, RectanglesKeepQtsRules)
         for (int y = a.top() - 2; y <= a.bottom() + 2; ++y)
             for (int x = a.left() - 12; x <= a.left() + 12; ++x)
                 EXPECT_EQ(t.contains(x, y), a.contains(x, y)) << x << "," << y;
-        for (const QRect& b : kRects) EXPECT_EQ(t.intersects(FromQt(b)), a.intersects(b)) << "with " << Show(b);
+        for (const QRect& b : kRects) {
+            EXPECT_EQ(t.intersects(FromQt(b)), a.intersects(b)) << "with " << Show(b);
+            EXPECT_EQ(ToQt(t.intersected(FromQt(b))), a.intersected(b)) << "with " << Show(b);
+        }
     }
     // A rectangle from a corner and a size.
     EXPECT_EQ(ToQt(TRect(TPoint(4, 5), TSize(6, 7))), QRect(QPoint(4, 5), QSize(6, 7)));
