@@ -54,16 +54,14 @@ using TWidthOf = std::function<int(const std::string&)>;
 // first character.
 std::string Shortened(const std::string& text, int width, const TWidthOf& widthOf)
 {
-    if (widthOf(text) <= width) return text;
+    if (text.empty() || widthOf(text) <= width) return text;
     const std::string ellipsis = "…";
-    std::size_t keep = text.size();
-    while (keep > 0) {
-        // Back to the start of the character before `keep`.
-        do --keep;
-        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80);
-        if (keep > 0 && widthOf(text.substr(0, keep) + ellipsis) <= width) break;
+    std::size_t keep = std::min(text.size(), Utf8CharBytes(static_cast<unsigned char>(text[0])));
+    for (std::size_t next = keep; next < text.size();) {
+        next = std::min(text.size(), next + Utf8CharBytes(static_cast<unsigned char>(text[next])));
+        if (widthOf(text.substr(0, next) + ellipsis) > width) break;
+        keep = next;
     }
-    if (keep == 0) keep = std::min(text.size(), Utf8CharBytes(static_cast<unsigned char>(text[0])));
     return text.substr(0, keep) + ellipsis;
 }
 

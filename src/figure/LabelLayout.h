@@ -32,8 +32,9 @@ public:
     // touch it.
     void AddObstacle(const TRect& area);
     // The area every label stays inside (the figure square). Along the axis
-    // labels move back into it; across it they move out for their leaders
-    // only as far as it lets them.
+    // labels move back into it, keeping apart from each other (a row with
+    // obstacles holds one label); across it they stand off for their
+    // leaders only as far as it lets them.
     void KeepInside(const TRect& area);
     // The pixel coordinate across the axis of what the labels stand beside
     // (a box's edge, the base line). The leaders of moved labels then fan
