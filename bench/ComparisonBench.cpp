@@ -1,6 +1,6 @@
 // The comparison of columns: the memo's text to the drawn canvas.
 #include "data/LoadRows.h"
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 #include "plot/MyImage.h"
 #include "session/ColumnSummaries.h"
 

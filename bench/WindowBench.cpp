@@ -5,7 +5,7 @@
 
 #include "app/table/TableView.h"
 #include "app/window/FormMain.h"
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 
 #include <QCoreApplication>

@@ -1,26 +1,17 @@
 #pragma once
-// The figure's one font: the fixed-pitch Gothic face at a size in points,
-// black and unshaped, and its metrics at the pixel canvas's resolution.
-// Every canvas measures its labels with these metrics, so a label's cell is
-// the same rectangle on the bitmap, in a vector file and on paper.
+// The figure's label font for painting: the fixed-pitch Gothic face at a
+// size in points, black and unshaped. Its cells are measured by the
+// figure's table of the same face (figure/LabelFont.h), on every canvas alike.
 #include <QFont>
-#include <QFontMetrics>
 
 #include <cstdint>
-#include <optional>
 
 class TCanvasFont {
 public:
-    // The family named in vector files as well.
-    static const char* Family();
-
-    // The font and metrics for `points`, made once per size change.
+    // The font for `points`, made once per size change.
     const QFont& Font(std::int32_t points);
-    const QFontMetrics& Metrics(std::int32_t points);
 
 private:
-    void Prepare(std::int32_t points);
-
     QFont font_;
-    std::optional<QFontMetrics> metrics_;
+    bool made_ = false;
 };

@@ -1,7 +1,8 @@
 #include "plot/MyImage.h"
 
+#include "figure/SvgFigure.h"
 #include "files/FileIo.h"
-#include "plot/SvgFigure.h"
+#include "plot/QtGeometry.h"
 #include "runtime/Checked.h"
 #include "runtime/TovariError.h"
 
@@ -70,12 +71,18 @@ TMyImage2::TMyImage2(QWidget* Owner, const QRect& area) : QWidget(Owner)
     InitTransform();
 }
 
+TSize TMyImage2::PixelSize() const
+{
+    if (!canvas_.isNull()) return FromQt(canvas_.size());
+    return FromQt(canvasSize_.isEmpty() ? size() : canvasSize_);
+}
+
 QImage& TMyImage2::Canvas()
 {
     if (canvas_.isNull()) {
-        canvas_ = QImage(canvasSize_.isEmpty() ? size() : canvasSize_, QImage::Format_RGB32);
+        canvas_ = QImage(ToQt(PixelSize()), QImage::Format_RGB32);
         canvas_.fill(Qt::white);
-        drawn_.Size = canvas_.size();
+        drawn_.Size = FromQt(canvas_.size());
         UpdateOpacity();
     }
     return canvas_;
@@ -87,31 +94,30 @@ const TVectorFigure& TMyImage2::Drawn()
     return drawn_;
 }
 
-void TMyImage2::Fill(QColor colour)
+void TMyImage2::Fill(TColour colour)
 {
-    Canvas().fill(colour);
+    Canvas().fill(ToQt(colour));
     drawn_.Fill(colour);
     update();
 }
 
-void TMyImage2::PixelLine(QPoint from, QPoint to)
+void TMyImage2::PixelLine(TPoint from, TPoint to)
 {
-    DrawLineLeavingOutEnd(Canvas(), from, to);
+    DrawLineLeavingOutEnd(Canvas(), ToQt(from), ToQt(to));
     drawn_.AddLine(from, to);
 }
 
-void TMyImage2::PixelText(const std::string& text, QPoint topLeft)
+void TMyImage2::PixelText(const std::string& text, TPoint topLeft)
 {
-    const QString shown = QString::fromUtf8(text);
-    const QFontMetrics& metrics = CanvasMetricsNow();
-    const QSize extent(metrics.horizontalAdvance(shown), metrics.height());
+    const TSize extent = TextExtent(text);
+    const std::int32_t ascent = TextAscent();
     QPainter painter(&Canvas());
     painter.setPen(Qt::black);
-    painter.setFont(CanvasFontNow());
+    painter.setFont(font_.Font(FontSize()));
     // Opaque text: the cell hides whatever was drawn under it.
-    painter.fillRect(QRect(topLeft, extent), Qt::white);
-    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), shown);
-    drawn_.AddText(text, topLeft, extent, metrics.ascent(), FontSize());
+    painter.fillRect(QRect(ToQt(topLeft), ToQt(extent)), Qt::white);
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + ascent), QString::fromUtf8(text));
+    drawn_.AddText(text, topLeft, extent, ascent, FontSize());
 }
 
 void TMyImage2::UpdateOpacity()
@@ -354,7 +360,7 @@ void TMyImage::SavePng(const QString& FileName, double x1, double x2, double y1,
 void TMyImage::SaveSvg(const QString& FileName, double x1, double x2, double y1, double y2)
 {
     const TPicture picture = Picture(x1, x2, y1, y2);
-    WriteFigureFile(FileName, SvgOfFigure(Drawn(), picture.Source));
+    WriteFigureFile(FileName, SvgOfFigure(Drawn(), FromQt(picture.Source)));
 }
 
 void TMyImage::SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2)

@@ -2,8 +2,10 @@
 // The figure surface: a widget that paints a bitmap canvas and draws into it
 // in world coordinates. Beside the bitmap it keeps the same drawing as
 // vectors, for the outputs that want lines and texts.
-#include "plot/Canvas.h"
-#include "plot/VectorFigure.h"
+#include "figure/Canvas.h"
+#include "figure/FigureSquare.h"
+#include "figure/VectorFigure.h"
+#include "plot/CanvasFont.h"
 #include "plot/View3D.h"
 
 #include <QImage>
@@ -20,9 +22,10 @@ public:
     // 60 pixels per unit, identity matrix.
     TMyImage2(QWidget* Owner, const QRect& area);
 
-    void Fill(QColor colour) override;
-    void PixelLine(QPoint from, QPoint to) override;
-    void PixelText(const std::string& text, QPoint topLeft) override;
+    TSize PixelSize() const override;
+    void Fill(TColour colour) override;
+    void PixelLine(TPoint from, TPoint to) override;
+    void PixelText(const std::string& text, TPoint topLeft) override;
 
     // The bitmap canvas, created at the control's size on first use and kept
     // at that size.
@@ -58,6 +61,7 @@ private:
     QSize canvasSize_;  // empty: the control's size
     double displayScale_ = 1.0;
     TVectorFigure drawn_;
+    TCanvasFont font_;
 };
 
 class TMyImage3 : public TMyImage2, public TView3D {
@@ -81,6 +85,7 @@ public:
     // The format the name's extension asks for: ".png", ".svg" (in any
     // case), otherwise the bitmap.
     void SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2);
+    void SaveFigure(const QString& FileName, const TWorldBounds& b) { SaveFigure(FileName, b.X1, b.X2, b.Y1, b.Y2); }
 
     // The pixels of the world rectangle x1..x2 x y1..y2: `Source` is the
     // rectangle of the bitmap they come from; the image is white beyond the
@@ -95,6 +100,7 @@ public:
         bool MirroredY = false;  // corners given bottom to top
     };
     TPicture Picture(double x1, double x2, double y1, double y2);
+    TPicture Picture(const TWorldBounds& b) { return Picture(b.X1, b.X2, b.Y1, b.Y2); }
 
 private:
     // Picture's size, source and mirroring, without the image.

@@ -1,6 +1,7 @@
 #include "plot/PaintVectorFigure.h"
 
 #include "plot/CanvasFont.h"
+#include "plot/QtGeometry.h"
 
 #include <QPainter>
 #include <QPaintDevice>
@@ -10,7 +11,7 @@ void PaintVectorFigure(QPainter& painter, const TVectorFigure& figure, QRect are
     painter.save();
     const QRectF bounds(0, 0, area.width(), area.height());
     painter.setClipRect(bounds, Qt::IntersectClip);
-    painter.fillRect(bounds, figure.Background);
+    painter.fillRect(bounds, ToQt(figure.Background));
     painter.translate(-area.left(), -area.top());
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
     const QPaintDevice* device = painter.device();
@@ -19,10 +20,10 @@ void PaintVectorFigure(QPainter& painter, const TVectorFigure& figure, QRect are
     for (const TVectorItem& item : figure.Items) {
         if (item.Kind == TVectorItem::TKind::Line) {
             // A one-pixel line runs through the centres of its pixels.
-            painter.drawLine(QPointF(item.From) + QPointF(0.5, 0.5), QPointF(item.To) + QPointF(0.5, 0.5));
+            painter.drawLine(QPointF(ToQt(item.From)) + QPointF(0.5, 0.5), QPointF(ToQt(item.To)) + QPointF(0.5, 0.5));
             continue;
         }
-        painter.fillRect(QRect(item.TopLeft, item.Extent), Qt::white);
+        painter.fillRect(QRect(ToQt(item.TopLeft), ToQt(item.Extent)), Qt::white);
         // The size the label has on the bitmap, in this painter's units.
         QFont font = canvasFont.Font(item.Points);
         font.setPointSizeF(item.Points * 96.0 / dpi);

@@ -3,7 +3,7 @@
 // area's top-left pixel at the painter's 0, 0, one unit per pixel, lines one
 // unit wide and labels in the canvas font at the size they have on the
 // bitmap. The caller's transform scales it to the page.
-#include "plot/VectorFigure.h"
+#include "figure/VectorFigure.h"
 
 #include <QRect>
 

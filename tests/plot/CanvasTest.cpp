@@ -159,10 +159,10 @@ TEST(Canvas, TextIsOpaqueWithItsTopLeftAtThePoint)
 {
     TMyImage image(nullptr, QRect(0, 0, 200, 100));
     UsePixelSpace(image);
-    image.Fill(Qt::black);
+    image.Fill(kBlack);
     image.SetFontSize(9);
     image.TextAt("5.50", 40, 30);
-    const QSize extent = image.TextExtent("5.50");
+    const QSize extent = ToQt(image.TextExtent("5.50"));
     ASSERT_GT(extent.width(), 0);
     // Everything the text touched is its cell, filled white, with black
     // glyphs inside.
@@ -184,9 +184,9 @@ TEST(Canvas, TextAlignedOffsetsAreGapsToTheNearEdge)
         SCOPED_TRACE(testing::Message() << "h " << int(c.h) << " v " << int(c.v));
         TMyImage image(nullptr, QRect(0, 0, 600, 600));
         UsePixelSpace(image);
-        image.Fill(Qt::black);
+        image.Fill(kBlack);
         image.SetFontSize(14);
-        const QSize e = image.TextExtent("＋");
+        const QSize e = ToQt(image.TextExtent("＋"));
         const int X = 300, Y = 300;
         image.TextAligned(c.h, c.v, X, Y, "＋");
         const int left = c.h == 0 ? X - e.width() / 2 : c.h > 0 ? X + c.h : X - e.width() + c.h;
@@ -233,7 +233,7 @@ TEST(Canvas, APointOutsideThirtyTwoBitsAbandonsTheDrawing)
 TEST(Canvas, FillAndClearCoverTheWholeBitmap)
 {
     TMyImage image(nullptr, QRect(0, 0, 30, 20));
-    image.Fill(QColor(255, 0, 0));
+    image.Fill(TColour{255, 0, 0});
     const QImage& canvas = image.Canvas();
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) ASSERT_EQ(canvas.pixel(x, y) & 0xffffff, 0xff0000u) << x << "," << y;

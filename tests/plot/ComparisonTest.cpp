@@ -1,4 +1,4 @@
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 #include "session/ColumnSummaries.h"
 
 #include "data/BuiltInData.h"
@@ -60,7 +60,7 @@ struct Across {
 
 Across AcrossOf(const TComparedBox& box, bool lying)
 {
-    const QRect r = box.Pixels.adjusted(2, 2, -2, -2);
+    const QRect r = ToQt(box.Pixels).adjusted(2, 2, -2, -2);
     return lying ? Across{r.center().y(), r.height() / 2} : Across{r.center().x(), r.width() / 2};
 }
 
@@ -69,8 +69,31 @@ QRect PlusCell(QPoint centre)
 {
     TMyImage probe(nullptr, QRect(0, 0, 40, 40));
     probe.SetFontSize(14);
-    const QSize plus = probe.TextExtent("＋");
+    const QSize plus = ToQt(probe.TextExtent("＋"));
     return QRect(centre.x() - plus.width() / 2, centre.y() - plus.height() / 2, plus.width(), plus.height());
+}
+
+// The cell of the "＋" centred on the mean as the box shape leaves it: the
+// mark on white, with the box's outline and the whiskers drawn again across
+// it; the median keeps its gap.
+QImage PlusOverWholeLines(const QImage& plus, const QRect& cell, const Axis& axis, const Across& at, double q1,
+                          double q3, double low, double high)
+{
+    QImage pattern = plus.convertToFormat(QImage::Format_RGB32);
+    const int first = axis.Along(q1), third = axis.Along(q3), lo = axis.Along(low), hi = axis.Along(high);
+    const int left = at.centre - at.half, right = at.centre + at.half;
+    const auto between = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x) {
+            const QPoint p = cell.topLeft() + QPoint(x, y);
+            const int along = axis.lying ? p.x() : p.y();
+            const int across = axis.lying ? p.y() : p.x();
+            const bool boxEnd = (along == first || along == third) && between(across, left, right);
+            const bool boxSide = (across == left || across == right) && between(along, first, third);
+            const bool whisker = across == at.centre && (between(along, lo, first) || between(along, third, hi));
+            if (boxEnd || boxSide || whisker) pattern.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    return pattern;
 }
 
 // Black pixels across the plot at `along`, from `from` to `to`, except under `hidden`.
@@ -89,7 +112,7 @@ QImage TextPattern(const std::string& text, int points)
 {
     TMyImage image(nullptr, QRect(0, 0, 300, 40));
     image.SetFontSize(points);
-    const QSize extent = image.TextExtent(text);
+    const QSize extent = ToQt(image.TextExtent(text));
     image.ResetTransform();
     double x, y;
     image.ToWorld(0, 0, x, y);
@@ -180,9 +203,9 @@ TEST_P(BuiltInComparison, BothColumnsAtTheirQuartilesWhiskerEndsAndMeans)
         for (int a = axis.Along(low); a < axis.Along(e.q1); ++a)
             EXPECT_TRUE(IsBlack(canvas, axis.At(a, at.centre).x(), axis.At(a, at.centre).y())) << "whisker " << a;
 
-        // "＋" centred on the mean, on the whisker axis.
-        EXPECT_EQ(FindPattern(canvas.copy(plusCell.adjusted(-1, -1, 1, 1)), TextPattern("＋", 14)),
-                  std::vector<QPoint>{QPoint(1, 1)});
+        // "＋" centred on the mean, on the whisker axis, the box's lines whole across it.
+        const QImage plus = PlusOverWholeLines(TextPattern("＋", 14), plusCell, axis, at, e.q1, e.q3, low, high);
+        EXPECT_EQ(FindPattern(canvas.copy(plusCell.adjusted(-1, -1, 1, 1)), plus), std::vector<QPoint>{QPoint(1, 1)});
 
         // A "◯" for each value beyond the fences, its top-left corner on
         // the whisker axis, in the fences mode only. Its cell without the
@@ -191,7 +214,7 @@ TEST_P(BuiltInComparison, BothColumnsAtTheirQuartilesWhiskerEndsAndMeans)
         // reach the extremes.
         TMyImage probe(nullptr, kFigureArea);
         probe.SetFontSize(4);
-        const QSize mark = probe.TextExtent("◯");
+        const QSize mark = ToQt(probe.TextExtent("◯"));
         for (double x : values[k]) {
             if (x >= e.low && x <= e.high) continue;
             const int along = axis.Along(x);
@@ -402,16 +425,6 @@ TEST(Comparison, PastTwentyColumnsTheFirstTwentyWithANote)
         EXPECT_EQ(layout.size(), 20u);
         EXPECT_EQ(FindPattern(image.Canvas(), TextPattern("全23列のうち1〜20列目を表示しています", 9)).size(), 1u);
     }
-}
-
-TEST(Comparison, ColumnAtPixelFindsTheBoxUnderTheMouse)
-{
-    const TComparisonLayout layout = {{1, QRect(10, 20, 30, 100)}, {2, QRect(50, 20, 30, 100)}};
-    EXPECT_EQ(ColumnAtPixel(layout, 10, 20), 1);
-    EXPECT_EQ(ColumnAtPixel(layout, 39, 119), 1);
-    EXPECT_EQ(ColumnAtPixel(layout, 40, 50), 0);
-    EXPECT_EQ(ColumnAtPixel(layout, 60, 50), 2);
-    EXPECT_EQ(ColumnAtPixel(layout, 60, 120), 0);
 }
 
 }  // namespace

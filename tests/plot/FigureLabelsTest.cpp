@@ -1,7 +1,7 @@
 // The figure's labels never overprint: close values' labels move apart along
 // the value axis with a leader, the mean's label moves off the bars, and a
 // figure whose labels overlap nothing is drawn exactly as asked.
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 #include "runtime/Format.h"
 
@@ -67,7 +67,8 @@ TEST(FigureLabels, CloseValuesLabelsNeverOverprint)
         ASSERT_EQ(labels.size(), 1u + 7u + 7u);
         for (size_t a = 0; a < labels.size(); ++a)
             for (size_t b = a + 1; b < labels.size(); ++b) {
-                const QRect ca(labels[a]->TopLeft, labels[a]->Extent), cb(labels[b]->TopLeft, labels[b]->Extent);
+                const QRect ca(ToQt(labels[a]->TopLeft), ToQt(labels[a]->Extent)),
+                    cb(ToQt(labels[b]->TopLeft), ToQt(labels[b]->Extent));
                 const bool sameLabel = labels[a]->Text == labels[b]->Text && ca == cb;
                 EXPECT_TRUE(sameLabel || !ca.intersects(cb)) << labels[a]->Text << " and " << labels[b]->Text;
             }
@@ -118,7 +119,7 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
             item.TopLeft.x() < 320 + 120)
             mean = &item;
     ASSERT_NE(mean, nullptr);
-    const QRect cell(mean->TopLeft, mean->Extent);
+    const QRect cell(ToQt(mean->TopLeft), ToQt(mean->Extent));
     EXPECT_FALSE(cell.intersects(bar)) << cell.top() << ".." << cell.bottom();
     // Centred 102 right of the origin as before, moved down (the nearer
     // side from 2.1) just past the bar's lower edge.
@@ -129,8 +130,8 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
     const QPoint from(cell.right() + 2, 60 + 202);  // 2.1 lies 201.6 pixels down
     bool leader = false;
     for (const TVectorItem& item : image.Drawn().Items)
-        leader = leader || (item.Kind == TVectorItem::TKind::Line && item.From == from &&
-                            item.To == QPoint(from.x(), cell.top() + cell.height() / 2));
+        leader = leader || (item.Kind == TVectorItem::TKind::Line && ToQt(item.From) == from &&
+                            ToQt(item.To) == QPoint(from.x(), cell.top() + cell.height() / 2));
     EXPECT_TRUE(leader);
     // The bar's edge right under the label is whole: the label's white cell
     // no longer hides it.

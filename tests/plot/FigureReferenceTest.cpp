@@ -2,7 +2,7 @@
 // reference drawn here from the figure's layout: axis-parallel lines that
 // leave out their end pixel, and opaque text cells, at positions worked out
 // by hand for a 640 x 600 surface (origin 320, 300; 60 pixels per unit).
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 
 #include "plot/MyImage.h"
 
@@ -78,6 +78,13 @@ public:
         ASSERT_TRUE(step.x() == 0 || step.y() == 0) << "the figure draws no slanted line";
         for (QPoint p = from; p != to; p += step) image_.setPixel(p, qRgb(0, 0, 0));
     }
+    // The same line's pixels that lie in `area` only.
+    void SegmentInside(QPoint from, QPoint to, const QRect& area)
+    {
+        const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+        for (QPoint p = from; p != to; p += step)
+            if (area.contains(p)) image_.setPixel(p, qRgb(0, 0, 0));
+    }
     void Outline(QPoint a, QPoint b, QPoint c, QPoint d)
     {
         Segment(a, b);
@@ -145,6 +152,16 @@ QImage ReferenceFigure(bool lying)
     for (double v : {1.0, 2.95, 11.0}) r.Text(4, QStringLiteral("◯"), r.Box(v, 150));
 
     r.Centred(14, QStringLiteral("＋"), r.Box(kMean, 150));
+    // The box's outline, the caps and the whiskers stay whole across the
+    // mark's cell: here the upper whisker, on which the mean lies.
+    const QSize plus = r.Extent(14, QStringLiteral("＋"));
+    const QRect plusCell(r.Box(kMean, 150) - QPoint(plus.width() / 2, plus.height() / 2), plus);
+    const QPoint corners[] = {r.Box(q1, 120), r.Box(q3, 120), r.Box(q3, 180), r.Box(q1, 180)};
+    for (int i = 0; i < 4; ++i) r.SegmentInside(corners[i], corners[(i + 1) % 4], plusCell);
+    r.SegmentInside(r.Box(lo, 135), r.Box(lo, 165), plusCell);
+    r.SegmentInside(r.Box(hi, 135), r.Box(hi, 165), plusCell);
+    r.SegmentInside(r.Box(lo, 150), r.Box(q1, 150), plusCell);
+    r.SegmentInside(r.Box(q3, 150), r.Box(hi, 150), plusCell);
     r.Centred(9, Label(kMean), r.Box(kMean, 102));
     for (double v : kSummary) r.Centred(9, Label(v), r.Box(v, 198));
 

@@ -1,4 +1,4 @@
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 
 #include "plot/MyImage.h"
 #include "runtime/Format.h"
@@ -51,7 +51,7 @@ Layout LayoutOf(const TMyImage& image, const TTableState& s)
 QRect CentredCell(TMyImage& image, QPoint centre, int points, const std::string& text)
 {
     image.SetFontSize(points);
-    const QSize e = image.TextExtent(text);
+    const QSize e = ToQt(image.TextExtent(text));
     return QRect(centre.x() - e.width() / 2, centre.y() - e.height() / 2, e.width(), e.height());
 }
 
@@ -60,7 +60,7 @@ QRect CentredCell(TMyImage& image, QPoint centre, int points, const std::string&
 QRect MarkInterior(TMyImage& image, QPoint topLeft)
 {
     image.SetFontSize(4);
-    const QSize e = image.TextExtent("◯");
+    const QSize e = ToQt(image.TextExtent("◯"));
     return QRect(topLeft + QPoint(1, 1), e - QSize(1, 1));
 }
 
@@ -170,7 +170,7 @@ TEST_P(FigureLayout, BoxPlotAndHistogramLandWhereTheLayoutPutsThem)
     image.SetFontSize(9);
     for (int k = 0; k <= 6; ++k) {
         const std::string text = Fmt(sum[k].Value);
-        const QSize e = image.TextExtent(text);
+        const QSize e = ToQt(image.TextExtent(text));
         const int a = L.Along(sum[k].Value);
         const QPoint base = L.Hist(a, 0);
         const QRect cell = s.Horizontal ? QRect(a - e.width() / 2, base.y() + 5, e.width(), e.height())
@@ -219,7 +219,7 @@ TEST(Figure, WithoutFencesWhiskersReachTheEndsAndNothingIsMarked)
         for (double v : {3.0, 8.0}) {
             EXPECT_FALSE(HasInk(canvas, CentredCell(image, L.BoxAt(v, 198), 9, Fmt(v)))) << v;
             image.SetFontSize(9);
-            const QSize e = image.TextExtent(Fmt(v));
+            const QSize e = ToQt(image.TextExtent(Fmt(v)));
             const QPoint base = L.Hist(L.Along(v), 0);
             const QRect cell = lying ? QRect(base.x() - e.width() / 2, base.y() + 5, e.width(), e.height())
                                      : QRect(base.x() - 5 - e.width(), base.y() - e.height() / 2, e.width(),
@@ -237,7 +237,7 @@ TEST(Figure, AnOutlierRowWithoutObservationsGetsNoMark)
     ASSERT_TRUE(DrawFigureOn(image, s));
     const Layout L = LayoutOf(image, s);
     image.SetFontSize(4);
-    const QSize e = image.TextExtent("◯");
+    const QSize e = ToQt(image.TextExtent("◯"));
     EXPECT_FALSE(HasInk(image.Canvas(), QRect(L.BoxAt(11, 150), e)));
     EXPECT_TRUE(HasInk(image.Canvas(), QRect(L.BoxAt(1, 150), e)));
 }

@@ -1,24 +1,11 @@
 #pragma once
 // Small helpers shared by the plot tests: error expectations and pixel probes.
-#include "runtime/TovariError.h"
+#include "plot/QtGeometry.h"
+#include "support/ExpectTovariError.h"
 
 #include <QImage>
 #include <QRect>
 #include <gtest/gtest.h>
-
-#include <string>
-
-// Runs `action` and expects it to fail with exactly `message`.
-template <typename Action>
-void ExpectTovariError(Action&& action, const std::string& message)
-{
-    try {
-        action();
-        ADD_FAILURE() << "no error raised, expected \"" << message << "\"";
-    } catch (const TovariError& e) {
-        EXPECT_EQ(e.Message(), message);
-    }
-}
 
 inline bool IsWhite(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xffffff) == 0xffffff; }
 inline bool IsBlack(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xffffff) == 0; }

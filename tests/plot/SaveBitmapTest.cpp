@@ -1,4 +1,4 @@
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 
 #include "FigureTables.h"
@@ -158,7 +158,7 @@ TEST(SaveBitmap, PartsBeyondTheSurfaceAreWhite)
 {
     QTemporaryDir dir;
     TMyImage image(nullptr, QRect(0, 0, 594, 614));  // origin (297, 307)
-    image.Fill(Qt::black);
+    image.Fill(kBlack);
     image.SaveBitmap(dir.filePath("edge.bmp"), -5, 5, -5, 5);
     const QImage file = ReadBmp(dir.filePath("edge.bmp"));
     ASSERT_EQ(file.size(), QSize(600, 600));
@@ -176,7 +176,7 @@ TEST(SaveBitmap, NarrowRowsArePaddedWithZeros)
 {
     QTemporaryDir dir;
     TMyImage image(nullptr, QRect(0, 0, 100, 100));  // origin (50, 50), 60 pixels per unit
-    image.Fill(Qt::white);
+    image.Fill(kWhite);
     QPainter(&image.Canvas()).fillRect(QRect(50, 40, 5, 10), QColor(10, 20, 30));
     image.Canvas().setPixel(51, 47, qRgb(200, 100, 50));
     struct Case {

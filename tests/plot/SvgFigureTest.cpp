@@ -1,10 +1,10 @@
 // The SVG document of a kept drawing: well-formed, in the area's pixel
 // coordinates, every label a text naming the canvas font, and it renders to
 // the bitmap's lines.
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
-#include "plot/SvgFigure.h"
-#include "plot/VectorCanvas.h"
+#include "figure/SvgFigure.h"
+#include "figure/VectorCanvas.h"
 #include "runtime/Format.h"
 
 #include "FigureTables.h"
@@ -76,7 +76,7 @@ TEST(SvgFigure, BoxLinesAndLabelsStandAtTheBitmapsCoordinates)
     TMyImage image(nullptr, QRect(0, 0, 640, 600));
     ASSERT_TRUE(DrawFigureOn(image, s));
     const QRect square = SaveSquare(image);
-    const ParsedSvg svg = Parse(SvgOfFigure(image.Drawn(), square));
+    const ParsedSvg svg = Parse(SvgOfFigure(image.Drawn(), FromQt(square)));
     EXPECT_EQ(svg.width, "600");
     EXPECT_EQ(svg.height, "600");
 
@@ -112,14 +112,14 @@ TEST(SvgFigure, BoxLinesAndLabelsStandAtTheBitmapsCoordinates)
 
 TEST(SvgFigure, TextIsEscapedAndPlacedOnItsBaseline)
 {
-    TVectorCanvas canvas(QSize(100, 100));
+    TVectorCanvas canvas(TSize(100, 100));
     canvas.SetOrigin(0, 0);
     canvas.SetUnit(1);
     canvas.Scale(1, -1);  // world units are pixels, y down
     canvas.SetFontSize(9);
     canvas.TextAt("<a & \"b\">", 30, 40);
     const TVectorItem& item = canvas.Drawing().Items.at(0);
-    const ParsedSvg svg = Parse(SvgOfFigure(canvas.Drawing(), QRect(10, 20, 50, 50)));
+    const ParsedSvg svg = Parse(SvgOfFigure(canvas.Drawing(), TRect(10, 20, 50, 50)));
     ASSERT_EQ(svg.texts.size(), 1u);
     EXPECT_EQ(svg.texts[0].text, "<a & \"b\">");
     EXPECT_EQ(svg.texts[0].x, 20);
@@ -136,7 +136,7 @@ TEST(SvgFigure, RendersToTheBitmapsLines)
         TMyImage image(nullptr, QRect(0, 0, 640, 600));
         ASSERT_TRUE(DrawFigureOn(image, s));
         const QRect square = SaveSquare(image);
-        QSvgRenderer renderer(QByteArray::fromStdString(SvgOfFigure(image.Drawn(), square)));
+        QSvgRenderer renderer(QByteArray::fromStdString(SvgOfFigure(image.Drawn(), FromQt(square))));
         ASSERT_TRUE(renderer.isValid());
         QImage rendered(600, 600, QImage::Format_RGB32);
         rendered.fill(Qt::white);
@@ -148,7 +148,7 @@ TEST(SvgFigure, RendersToTheBitmapsLines)
         int lineInk = 0, missing = 0;
         for (const TVectorItem& item : image.Drawn().Items) {
             if (item.Kind != TVectorItem::TKind::Line) continue;
-            const QPoint p = item.From - square.topLeft();
+            const QPoint p = ToQt(item.From) - square.topLeft();
             if (!bitmap.rect().contains(p) || !IsBlack(bitmap, p.x(), p.y())) continue;
             ++lineInk;
             if (qGray(rendered.pixel(p)) > 96) ++missing;

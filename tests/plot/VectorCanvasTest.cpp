@@ -1,8 +1,8 @@
 // The vector canvas and the figure surface's kept drawing: the same items at
 // the same pixels as the bitmap.
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
-#include "plot/VectorCanvas.h"
+#include "figure/VectorCanvas.h"
 #include "runtime/Format.h"
 
 #include "FigureTables.h"
@@ -41,11 +41,11 @@ TEST(VectorCanvas, KeepsTheSurfacesDrawingItemForItem)
             s.Horizontal = lying;
             s.FenceWhiskers = fences;
             TMyImage surface(nullptr, QRect(0, 0, 640, 600));
-            TVectorCanvas vector(QSize(640, 600));
+            TVectorCanvas vector(TSize(640, 600));
             ASSERT_TRUE(DrawFigureOn(surface, s));
             ASSERT_TRUE(DrawFigureOn(vector, s));
             EXPECT_EQ(Describe(vector.Drawing()), Describe(surface.Drawn()));
-            EXPECT_EQ(surface.Drawn().Size, QSize(640, 600));
+            EXPECT_EQ(surface.Drawn().Size, TSize(640, 600));
         }
 }
 
@@ -59,34 +59,17 @@ TEST(VectorCanvas, ItemsStandAtTheBitmapsPixels)
     const TVectorFigure& kept = surface.Drawn();
     ASSERT_EQ(kept.Items.size(), 2u);
     const TVectorItem& line = kept.Items[0];
-    EXPECT_EQ(line.From, QPoint(90, 45));
-    EXPECT_EQ(line.To, QPoint(120, 55));
+    EXPECT_EQ(line.From, TPoint(90, 45));
+    EXPECT_EQ(line.To, TPoint(120, 55));
     EXPECT_TRUE(IsBlack(surface.Canvas(), 90, 45));
 
     const TVectorItem& mark = kept.Items[1];
-    const QSize e = surface.TextExtent("＋");
+    const TSize e = surface.TextExtent("＋");
     EXPECT_EQ(mark.Text, "＋");
     EXPECT_EQ(mark.Points, 14);
     EXPECT_EQ(mark.Extent, e);
-    EXPECT_EQ(mark.TopLeft, QPoint(130 - e.width() / 2, 50 - e.height() / 2));
+    EXPECT_EQ(mark.TopLeft, TPoint(130 - e.width() / 2, 50 - e.height() / 2));
     // The text cell is exactly where the bitmap shows the mark.
-    EXPECT_TRUE(HasInk(surface.Canvas(), QRect(mark.TopLeft, e)));
+    EXPECT_TRUE(HasInk(surface.Canvas(), QRect(ToQt(mark.TopLeft), ToQt(e))));
     EXPECT_FALSE(HasInk(surface.Canvas(), QRect(mark.TopLeft.x() + e.width(), mark.TopLeft.y(), 3, e.height())));
-}
-
-TEST(VectorCanvas, FillForgetsWhatWasDrawnAndKeepsTheColour)
-{
-    TVectorCanvas canvas(QSize(50, 50));
-    canvas.SetUnit(1);
-    canvas.Line(0, 0, 10, 0);
-    canvas.TextAt("1.00", 0, 0);
-    ASSERT_EQ(canvas.Drawing().Items.size(), 2u);
-    canvas.Fill(QColor(255, 0, 0));
-    EXPECT_TRUE(canvas.Drawing().Items.empty());
-    EXPECT_EQ(canvas.Drawing().Background, QColor(255, 0, 0));
-    canvas.Clear();
-    EXPECT_EQ(canvas.Drawing().Background, QColor(Qt::white));
-    // A line whose ends meet draws no pixel on the bitmap and is not kept.
-    canvas.Line(3, 3, 3, 3);
-    EXPECT_TRUE(canvas.Drawing().Items.empty());
 }

@@ -2,8 +2,10 @@
 
 #include "app/figure/FigurePage.h"
 #include "app/files/FileDialogs.h"
+#include "figure/FigureSquare.h"
 #include "plot/MyImage.h"
-#include "plot/SvgFigure.h"
+#include "plot/QtGeometry.h"
+#include "figure/SvgFigure.h"
 #include "runtime/TovariError.h"
 #include "session/FigureWords.h"
 #include "session/Session.h"
@@ -15,11 +17,11 @@
 
 namespace {
 
-// The square of the figure outputs: -5..5 on both axes under the identity transform.
+// The square of the figure outputs, under the identity transform.
 TMyImage::TPicture FigureSquare(TMyImage& image)
 {
     image.ResetTransform();
-    return image.Picture(-5, 5, -5, 5);
+    return image.Picture(kFigureSquare);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void TFigureOutputs::Save()
     if (!path)
         return;
     image_->ResetTransform();
-    image_->SaveFigure(*path, -5, 5, -5, 5);
+    image_->SaveFigure(*path, kFigureSquare);
     dialogs_.Folder = QFileInfo(*path).absolutePath();
 }
 
@@ -48,7 +50,7 @@ void TFigureOutputs::Copy()
     if (session_.Table().RowCount == 0)
         return;
     const TMyImage::TPicture picture = FigureSquare(*image_);
-    const std::string svg = SvgOfFigure(image_->Drawn(), picture.Source);
+    const std::string svg = SvgOfFigure(image_->Drawn(), FromQt(picture.Source));
     auto* data = new QMimeData;
     data->setImageData(picture.Image);
     data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));

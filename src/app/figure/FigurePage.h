@@ -1,7 +1,7 @@
 #pragma once
 // The printed page of the figure: one heading line naming what the figure
 // shows, and under it the figure as vectors, as large as the page allows.
-#include "plot/VectorFigure.h"
+#include "figure/VectorFigure.h"
 
 #include <QRect>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "app/figure/FigureView.h"
 
 #include "app/figure/FigureWords.h"
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 #include "plot/MyImage.h"
 #include "session/Session.h"
 

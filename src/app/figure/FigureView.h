@@ -2,7 +2,7 @@
 // The figure area's drawing: the table's box plot and histogram, or the
 // comparison of the memo's columns while it is shown, drawn on the figure
 // surface whenever the session reaches a stage that changes them.
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 #include "session/Stage.h"
 
 #include <cstdint>

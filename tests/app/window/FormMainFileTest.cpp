@@ -207,7 +207,7 @@ TEST_F(FormMainFileTest, FigureSaveWritesTheSurfaceAsShownWithoutDrawingAgain)
             ReadTable();
         }
         EXPECT_EQ(seam.Take(), c.boxes);
-        form->MyImage->Fill(Qt::black);
+        form->MyImage->Fill(kBlack);
         const QString figure = PathOf(("figure" + std::to_string(++n) + ".bmp").c_str());
         seam.Answer(figure);
         form->MenuBmp->trigger();

@@ -3,8 +3,7 @@
 // one common value axis with round tick values, drawn on the figure's
 // surface in the figure's world coordinates, value scale and directions.
 #include "data/ColumnSummary.h"
-
-#include <QRect>
+#include "figure/PixelGeometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +27,7 @@ TValueRange ComparisonRange(const TColumnSummaries& columns, const TTableState& 
 // whisker end to the other, across the box's width.
 struct TComparedBox {
     std::uint8_t Column = 0;
-    QRect Pixels;
+    TRect Pixels;
 };
 using TComparisonLayout = std::vector<TComparedBox>;
 

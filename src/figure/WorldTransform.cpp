@@ -1,4 +1,4 @@
-#include "plot/WorldTransform.h"
+#include "figure/WorldTransform.h"
 
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"

@@ -1,12 +1,12 @@
-#include "plot/VectorFigure.h"
+#include "figure/VectorFigure.h"
 
-void TVectorFigure::Fill(QColor colour)
+void TVectorFigure::Fill(TColour colour)
 {
     Background = colour;
     Items.clear();
 }
 
-void TVectorFigure::AddLine(QPoint from, QPoint to)
+void TVectorFigure::AddLine(TPoint from, TPoint to)
 {
     // A line whose ends coincide leaves out its only pixel: nothing to keep.
     if (from == to) return;
@@ -17,7 +17,7 @@ void TVectorFigure::AddLine(QPoint from, QPoint to)
     Items.push_back(std::move(item));
 }
 
-void TVectorFigure::AddText(const std::string& text, QPoint topLeft, QSize extent, std::int32_t ascent,
+void TVectorFigure::AddText(const std::string& text, TPoint topLeft, TSize extent, std::int32_t ascent,
                             std::int32_t points)
 {
     TVectorItem item;

@@ -3,10 +3,9 @@
 // white cell and a <text> naming the canvas font, in the pixel coordinates
 // of the area (its top-left corner is 0, 0), so the picture matches the
 // bitmap of the same area pixel for pixel in where things are.
-#include "plot/VectorFigure.h"
-
-#include <QRect>
+#include "figure/PixelGeometry.h"
+#include "figure/VectorFigure.h"
 
 #include <string>
 
-std::string SvgOfFigure(const TVectorFigure& figure, QRect area);
+std::string SvgOfFigure(const TVectorFigure& figure, TRect area);

@@ -1,21 +1,22 @@
-#include "plot/Canvas.h"
+#include "figure/Canvas.h"
 
+#include "figure/LabelFont.h"
 #include "runtime/Checked.h"
 
-void TCanvas::Clear() { Fill(QColor(Qt::white)); }
+void TCanvas::Clear() { Fill(kWhite); }
 
 void TCanvas::MoveTo(double x, double y)
 {
     std::int32_t X, Y;
     ToScreen(x, y, X, Y);
-    pen_ = QPoint(X, Y);
+    pen_ = TPoint(X, Y);
 }
 
 void TCanvas::LineTo(double x, double y)
 {
     std::int32_t X, Y;
     ToScreen(x, y, X, Y);
-    const QPoint to(X, Y);
+    const TPoint to(X, Y);
     PixelLine(pen_, to);
     pen_ = to;
 }
@@ -35,24 +36,22 @@ void TCanvas::RectLine(double x1, double x2, double y1, double y2)
     LineTo(x1, y1);
 }
 
-QSize TCanvas::TextExtent(const std::string& text)
-{
-    const QFontMetrics& metrics = CanvasMetricsNow();
-    return QSize(metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height());
-}
+TSize TCanvas::TextExtent(const std::string& text) const { return LabelTextExtent(text, fontSize_); }
+
+std::int32_t TCanvas::TextAscent() const { return LabelFontSize(fontSize_).Ascent; }
 
 void TCanvas::TextAt(const std::string& text, double x, double y)
 {
     std::int32_t X, Y;
     ToScreen(x, y, X, Y);
-    PixelText(text, QPoint(X, Y));
+    PixelText(text, TPoint(X, Y));
 }
 
-QPoint TCanvas::AlignedTopLeft(std::int8_t h, std::int8_t v, double x, double y, const std::string& text)
+TPoint TCanvas::AlignedTopLeft(std::int8_t h, std::int8_t v, double x, double y, const std::string& text) const
 {
     std::int32_t X, Y;
     ToScreen(x, y, X, Y);
-    const QSize extent = TextExtent(text);
+    const TSize extent = TextExtent(text);
     const std::int32_t W = extent.width();
     const std::int32_t H = extent.height();
     const std::int32_t dh = h;
@@ -66,12 +65,12 @@ QPoint TCanvas::AlignedTopLeft(std::int8_t h, std::int8_t v, double x, double y,
     else if (v > 0) Y = CheckedSub(CheckedSub(Y, H), dv);
     else Y = CheckedSub(Y, dv);
 
-    return QPoint(X, Y);
+    return TPoint(X, Y);
 }
 
-QRect TCanvas::AlignedCell(std::int8_t h, std::int8_t v, double x, double y, const std::string& text)
+TRect TCanvas::AlignedCell(std::int8_t h, std::int8_t v, double x, double y, const std::string& text) const
 {
-    return QRect(AlignedTopLeft(h, v, x, y, text), TextExtent(text));
+    return TRect(AlignedTopLeft(h, v, x, y, text), TextExtent(text));
 }
 
 void TCanvas::TextAligned(std::int8_t h, std::int8_t v, double x, double y, const std::string& text)

@@ -1,12 +1,15 @@
-#include "plot/SvgFigure.h"
+#include "figure/SvgFigure.h"
 
-#include "plot/CanvasFont.h"
+#include "figure/LabelFont.h"
 
 #include <charconv>
 
 namespace {
 
 // The shortest text that reads back as the same number, whatever the locale.
+// Every number of the document goes through here, so that a toolchain
+// without floating-point std::to_chars needs another formatter in this one
+// place only.
 std::string Number(double v)
 {
     char buffer[32];
@@ -32,14 +35,12 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
-std::string ColourOf(QColor colour) { return colour.name(QColor::HexRgb).toStdString(); }
-
 // Pixels of the bitmap stand at 96 dots per inch: a point is 4/3 pixel.
 double PixelsOfPoints(std::int32_t points) { return points * 96.0 / 72.0; }
 
 }  // namespace
 
-std::string SvgOfFigure(const TVectorFigure& figure, QRect area)
+std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
 {
     const double left = area.left();
     const double top = area.top();
@@ -47,7 +48,7 @@ std::string SvgOfFigure(const TVectorFigure& figure, QRect area)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     svg += Attribute("width", area.width()) + Attribute("height", area.height());
     svg += " viewBox=\"0 0 " + Number(area.width()) + " " + Number(area.height()) + "\">\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + ColourOf(figure.Background) + "\"/>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + figure.Background.Name() + "\"/>\n";
     for (const TVectorItem& item : figure.Items) {
         if (item.Kind == TVectorItem::TKind::Line) {
             // A one-pixel line runs through the centres of its pixels.
@@ -61,7 +62,7 @@ std::string SvgOfFigure(const TVectorFigure& figure, QRect area)
         svg += "<rect" + Attribute("x", x) + Attribute("y", y) + Attribute("width", item.Extent.width()) +
                Attribute("height", item.Extent.height()) + " fill=\"#ffffff\"/>\n";
         svg += "<text" + Attribute("x", x) + Attribute("y", y + item.Ascent) + " font-family=\"" +
-               TCanvasFont::Family() + "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
+               kLabelFontFamily + "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
                " fill=\"#000000\" xml:space=\"preserve\">" + Escaped(item.Text) + "</text>\n";
     }
     svg += "</svg>\n";

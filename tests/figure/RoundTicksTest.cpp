@@ -1,4 +1,4 @@
-#include "plot/RoundTicks.h"
+#include "figure/RoundTicks.h"
 
 #include <gtest/gtest.h>
 

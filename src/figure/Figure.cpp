@@ -1,14 +1,17 @@
-#include "plot/Figure.h"
+#include "figure/Figure.h"
 
-#include "plot/BoxShape.h"
-#include "plot/Canvas.h"
-#include "plot/LabelLayout.h"
+#include "figure/BoxShape.h"
+#include "figure/Canvas.h"
+#include "figure/FigureSquare.h"
+#include "figure/LabelFont.h"
+#include "figure/LabelLayout.h"
 #include "runtime/Extended.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,24 +23,45 @@ std::string Fmt(double v) { return FormatFixed2(v, 4); }
 // A label whose place is settled once what it must clear has been drawn.
 struct TPendingLabel {
     std::string Text;
-    QRect Cell;
+    TRect Cell;
 };
 
-// Draws a label where the layout puts it, with its leader when it moved.
-void DrawPlaced(TCanvas& image, TLabelLayout& layout, const TPendingLabel& label, TLabelLayout::TMove move)
+// A row of labels along the value axis, laid out together, inside the
+// figure square and the canvas: moved labels keep one character's width between them side
+// by side and a pixel stacked.
+TLabelLayout RowLayout(const TCanvas& image, bool lying, int valueSide)
 {
-    const TLabelLayout::TPlace place = layout.Place(label.Text, label.Cell, move);
-    image.PixelText(label.Text, place.Cell.topLeft());
-    if (place.Leader) image.PixelLine(place.Leader->p1(), place.Leader->p2());
+    TLabelLayout layout(lying, valueSide, lying ? image.TextExtent("0").width() : 1);
+    layout.KeepInside(FigureSquarePixels(image).intersected(TRect(TPoint(0, 0), image.PixelSize())));
+    return layout;
+}
+
+// Draws the labels where the layout puts them, in the order they were
+// asked for, each with its leader when it moved.
+void DrawPlaced(TCanvas& image, const TLabelLayout& layout, const std::vector<TPendingLabel>& labels)
+{
+    const std::vector<TLabelLayout::TPlace> places = layout.Places();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        image.PixelText(labels[i].Text, places[i].Cell.topLeft());
+        if (places[i].Leader) image.PixelLine(places[i].Leader->p1(), places[i].Leader->p2());
+    }
+}
+
+// The pixel across the value axis of the point (x, value) in the current frame.
+int AcrossPixel(const TCanvas& image, bool lying, double x, double value)
+{
+    std::int32_t X, Y;
+    image.ToScreen(x, value, X, Y);
+    return lying ? Y : X;
 }
 
 // The pixels a histogram bar covers, outline included.
-QRect BarArea(const TCanvas& image, double freq, double from, double to)
+TRect BarArea(const TCanvas& image, double freq, double from, double to)
 {
     std::int32_t X1, Y1, X2, Y2;
     image.ToScreen(0, from, X1, Y1);
     image.ToScreen(freq, to, X2, Y2);
-    return QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2), std::max(Y1, Y2)));
+    return TRect(TPoint(std::min(X1, X2), std::min(Y1, Y2)), TPoint(std::max(X1, X2), std::max(Y1, Y2)));
 }
 
 // Box-plot panel: x runs across the plot (-1..1 for the box), y is the value.
@@ -51,15 +75,20 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
 
     DrawBoxShape(image, s);
 
-    image.SetFontSize(9);
+    image.SetFontSize(kLabelPoints);
     const TPendingLabel mean{Fmt(s.Mean), image.AlignedCell(0, 0, -1.6, s.Mean, Fmt(s.Mean))};
-    // The summary values come in screen order; their box lies before them across.
-    TLabelLayout values(s.Horizontal, -1);
+    // The summary values come in screen order; their box lies before them
+    // across, and the leaders of moved ones fan out from the box's edge.
+    TLabelLayout values = RowLayout(image, s.Horizontal, -1);
+    values.FanFrom(AcrossPixel(image, s.Horizontal, 1, sum[3].Value));
+    std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         if (!s.FenceWhiskers && (k == 1 || k == 5)) continue;
         const std::string text = Fmt(sum[k].Value);
-        DrawPlaced(image, values, {text, image.AlignedCell(0, 0, 1.6, sum[k].Value, text)}, TLabelLayout::TMove::Forward);
+        labels.push_back({text, image.AlignedCell(0, 0, 1.6, sum[k].Value, text)});
+        values.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }
+    DrawPlaced(image, values, labels);
     return mean;
 }
 
@@ -73,7 +102,7 @@ void DrawHistogram(TCanvas& image, const TTableState& s, double M, double F, con
     else image.Translate(-4, 0);
 
     // The mean's label faces its mark, away from the bars, and moves off any bar.
-    TLabelLayout meanLayout(s.Horizontal, +1);
+    TLabelLayout meanLayout = RowLayout(image, s.Horizontal, +1);
     for (int i = 1; i <= s.RowCount; ++i) {
         const TClassRow& row = s.Rows[i];
         const double from = StoreDouble(row.Value - Extended(s.ClassWidth) / 2);
@@ -82,17 +111,21 @@ void DrawHistogram(TCanvas& image, const TTableState& s, double M, double F, con
         meanLayout.AddObstacle(BarArea(image, row.Freq, from, to));
     }
     // The font is still the one of the value labels.
-    DrawPlaced(image, meanLayout, mean, TLabelLayout::TMove::Nearest);
+    meanLayout.Place(mean.Text, mean.Cell, TLabelLayout::TMove::Nearest);
+    DrawPlaced(image, meanLayout, {mean});
     image.Line(0, s.PlotFrom, 0, s.PlotTo);
 
     // The base line's labels face it: from the left when upright, from below when lying.
-    TLabelLayout baseLabels(s.Horizontal, s.Horizontal ? -1 : +1);
+    TLabelLayout baseLabels = RowLayout(image, s.Horizontal, s.Horizontal ? -1 : +1);
+    baseLabels.FanFrom(AcrossPixel(image, s.Horizontal, 0, s.PlotFrom));
+    std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         const double v = s.Summary[k].Value;
         const std::string text = Fmt(v);
-        const QRect cell = s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text);
-        DrawPlaced(image, baseLabels, {text, cell}, TLabelLayout::TMove::Forward);
+        labels.push_back({text, s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text)});
+        baseLabels.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }
+    DrawPlaced(image, baseLabels, labels);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct TWhiskerEnds {
 TWhiskerEnds WhiskerEndsOf(const TTableState& s);
 
 // Box from Q1 to Q3, the median, the whisker caps and whiskers, a "◯" for
-// every row beyond a fence-limited whisker end, and "＋" at the mean. Leaves
-// the canvas font at the mean mark's size.
+// every row beyond a fence-limited whisker end, and "＋" at the mean, with
+// the box's outline and the whiskers whole across the mark's cell (the
+// median keeps its gap). Leaves the canvas font at the mean mark's size.
 void DrawBoxShape(TCanvas& image, const TTableState& s);

@@ -1,39 +1,90 @@
-#include "plot/Comparison.h"
+#include "figure/Comparison.h"
 
-#include "plot/BoxShape.h"
-#include "plot/Canvas.h"
-#include "plot/RoundTicks.h"
-#include "plot/WrapText.h"
+#include "figure/BoxShape.h"
+#include "figure/Canvas.h"
+#include "figure/FigureSquare.h"
+#include "figure/LabelFont.h"
+#include "figure/RoundTicks.h"
+#include "figure/Utf8Chars.h"
+#include "figure/WrapText.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
 namespace {
 
-constexpr int kLabelPoints = 9;       // the figure's value labels
 constexpr int kMostTicks = 10;
 constexpr int kTickLength = 4;        // pixels, away from the boxes
 constexpr int kLabelGap = 7;          // pixels between a tick label and the axis
 constexpr int kWidestHalfBox = 30;    // the figure's box is 60 pixels wide
 constexpr int kHeadingGap = 4;        // pixels between the headings and the axis
 constexpr int kFrameMargin = 6;       // pixels the table's column frame reaches beyond the axis
+constexpr int kTextInset = 6;         // pixels of a strip's width that its texts leave free, within the frame
+constexpr int kHeadingLines = 3;      // upright headings: room above the axis for three lines
 
 std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
 // The name on the memo's heading line, else the column's number.
 std::string NameOf(const TColumnSummary& c) { return c.Name.empty() ? std::to_string(c.Column) + "列目" : c.Name; }
 
-// n, and the missing values where the reading skipped any; empty when the
-// column could not be read.
-std::string CountOf(const TColumnSummary& c)
+// n, and the missing values where the reading skipped any, as one text or
+// in two parts; empty when the column could not be read.
+struct TCount {
+    std::string N;
+    std::string Missing;  // empty when none were skipped
+
+    std::string Whole() const { return Missing.empty() ? N : N + " " + Missing; }
+};
+
+TCount CountOf(const TColumnSummary& c)
 {
-    if (c.Count < 0) return std::string();
-    std::string text = "n=" + std::to_string(c.Count);
-    if (c.Missing > 0) text += " 欠損" + std::to_string(c.Missing);
-    return text;
+    if (c.Count < 0) return {};
+    TCount count{"n=" + std::to_string(c.Count), std::string()};
+    if (c.Missing > 0) count.Missing = "欠測" + std::to_string(c.Missing);
+    return count;
+}
+
+using TWidthOf = std::function<int(const std::string&)>;
+
+// `text` cut short with "…" so that it fits `width`, keeping at least its
+// first character.
+std::string Shortened(const std::string& text, int width, const TWidthOf& widthOf)
+{
+    if (text.empty() || widthOf(text) <= width) return text;
+    const std::string ellipsis = "…";
+    std::size_t keep = std::min(text.size(), Utf8CharBytes(static_cast<unsigned char>(text[0])));
+    for (std::size_t next = keep; next < text.size();) {
+        next = std::min(text.size(), next + Utf8CharBytes(static_cast<unsigned char>(text[next])));
+        if (widthOf(text.substr(0, next) + ellipsis) > width) break;
+        keep = next;
+    }
+    return text.substr(0, keep) + ellipsis;
+}
+
+// An upright heading's lines from the axis upward, each at most `width`
+// wide: n and the missing count (in two lines when one is too wide, an
+// empty line when the column could not be read), then the name, wrapped
+// into the lines left and shortened in the last of them.
+std::vector<std::string> HeadingLinesUp(const TColumnSummary& c, int width, const TWidthOf& widthOf)
+{
+    std::vector<std::string> up;
+    const TCount count = CountOf(c);
+    if (count.Missing.empty() || widthOf(count.Whole()) <= width) up.push_back(count.Whole());
+    else up.insert(up.end(), {count.Missing, count.N});
+    const std::size_t room = kHeadingLines - up.size();
+    std::vector<std::string> name = WrapText(NameOf(c), width, widthOf);
+    if (name.size() > room) {
+        std::string rest;
+        for (std::size_t k = room - 1; k < name.size(); ++k) rest += name[k];
+        name.resize(room - 1);
+        name.push_back(Shortened(rest, width, widthOf));
+    }
+    up.insert(up.end(), name.rbegin(), name.rend());
+    return up;
 }
 
 // The drawing frame of one box: x across the plot in units of `halfWidth`
@@ -100,9 +151,13 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
     image.ToWorld(0, 0, x0, y0);
     const double unit = image.PixelsPerUnit;
     const bool lying = table.Horizontal;
-    // Pixels from the origin to the surface's edges, across the plot, and
-    // from the middle of the value axis to its ends (as in the figure).
-    const int acrossEdge = static_cast<int>(std::lround((lying ? y0 : -x0) * unit));
+    // Pixels from the origin to the edges across the plot (the surface's, or
+    // the figure square's where the surface reaches beyond it, so that a
+    // saved figure holds every label), and from the middle of the value axis
+    // to its ends (as in the figure).
+    const TRect square = FigureSquarePixels(image);
+    const int acrossEdge = std::min(static_cast<int>(std::lround((lying ? y0 : -x0) * unit)),
+                                    lying ? image.Origin.Y - square.top() : image.Origin.X - square.left());
     const double halfAxis = 0.8 * y0 * unit;
 
     const TValueRange range = ComparisonRange(columns, table);
@@ -161,35 +216,46 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
             std::int32_t X1, Y1, X2, Y2;
             image.ToScreen(-1, ends.Low, X1, Y1);
             image.ToScreen(1, ends.High, X2, Y2);
-            layout.push_back({column.Column, QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
+            layout.push_back({column.Column, TRect(TPoint(X1, Y1), TPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
         }
 
         image.SetFontSize(kLabelPoints);
         if (!column.Summarised()) {
-            // The reason stands where the box would, in lines that fit the strip.
+            // The reason stands where the box would, in lines that fit the
+            // strip, stacked in whole pixels (touching without a gap or an
+            // overlap) around the middle of the axis upright, around the
+            // strip's middle lying.
             const std::vector<std::string> lines =
-                lying ? std::vector<std::string>{column.Reason} : WrapText(column.Reason, slotWidth - 4, widthOf);
-            // Whole pixels from the middle of the axis, so that the lines
-            // touch without a gap or an overlap.
+                WrapText(column.Reason, lying ? static_cast<int>(2 * halfAxis) : slotWidth - kTextInset, widthOf);
             const int stackTop = -static_cast<int>(lines.size()) * lineHeight / 2;
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 const int lineCentre = stackTop + static_cast<int>(k) * lineHeight + lineHeight / 2;
-                image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
+                if (lying) image.TextAligned(0, 0, across(slot.Centre + lineCentre), f.ValueAt(0), lines[k]);
+                else image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
             }
         }
 
+        // Upright, the heading's lines stand over the box from the axis up;
+        // lying, one line heads the strip, the name shortened if the line
+        // would reach past the frame.
+        std::vector<std::string> headingUp;
         if (lying) {
-            std::string heading = NameOf(column);
-            if (column.Count >= 0) heading += "  " + CountOf(column);
-            image.TextAligned(1, -3, across(slot.Start), from, heading);
+            const std::string count = CountOf(column).Whole();
+            const std::string after = count.empty() ? std::string() : "  " + count;
+            const int room = static_cast<int>(2 * halfAxis) + kFrameMargin - 2 - widthOf(after);
+            image.TextAligned(1, -3, across(slot.Start), from, Shortened(NameOf(column), room, widthOf) + after);
         } else {
-            if (column.Count >= 0) image.TextAligned(0, kHeadingGap, 0, from, CountOf(column));
-            image.TextAligned(0, kHeadingGap + lineHeight, 0, from, NameOf(column));
+            headingUp = HeadingLinesUp(column, slotWidth - kTextInset, widthOf);
+            for (std::size_t k = 0; k < headingUp.size(); ++k)
+                if (!headingUp[k].empty())
+                    image.TextAligned(0, static_cast<std::int8_t>(kHeadingGap + static_cast<int>(k) * lineHeight), 0,
+                                      from, headingUp[k]);
         }
 
         if (column.Column == table.SampleColumn) {
             // The column in the table is framed, its heading included.
-            const double beforeFrom = lying ? kFrameMargin : kHeadingGap + 2 * lineHeight + 3;
+            const double beforeFrom =
+                lying ? kFrameMargin : kHeadingGap + static_cast<int>(headingUp.size()) * lineHeight + 3;
             image.RectLine(across(slot.Start + (lying ? 1 : 2)), across(slot.End - (lying ? 1 : 2)),
                            f.ValueAt(-halfAxis - beforeFrom), f.ValueAt(halfAxis + kFrameMargin));
         }

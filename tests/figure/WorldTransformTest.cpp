@@ -1,6 +1,6 @@
-#include "plot/WorldTransform.h"
+#include "figure/WorldTransform.h"
 
-#include "PlotTestSupport.h"
+#include "support/ExpectTovariError.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,9 +3,7 @@
 // text cells at pixel coordinates of the canvas. The figure surface keeps one
 // beside its bitmap, so that files, the clipboard and paper get exactly what
 // the surface shows, as lines and texts instead of pixels.
-#include <QColor>
-#include <QPoint>
-#include <QSize>
+#include "figure/PixelGeometry.h"
 
 #include <cstdint>
 #include <string>
@@ -15,12 +13,12 @@ struct TVectorItem {
     enum class TKind { Line, Text };
     TKind Kind = TKind::Line;
     // Line: from the start pixel to the end pixel (left out on the bitmap).
-    QPoint From, To;
+    TPoint From, To;
     // Text: UTF-8, its cell's top-left pixel and size, the baseline's
     // distance below the top, the font size in points.
     std::string Text;
-    QPoint TopLeft;
-    QSize Extent;
+    TPoint TopLeft;
+    TSize Extent;
     std::int32_t Ascent = 0;
     std::int32_t Points = 0;
 };
@@ -28,12 +26,12 @@ struct TVectorItem {
 class TVectorFigure {
 public:
     // The pixel size of the canvas the drawing was made on.
-    QSize Size;
+    TSize Size;
     // The colour of the last fill; everything drawn before it is gone.
-    QColor Background = Qt::white;
+    TColour Background = kWhite;
     std::vector<TVectorItem> Items;
 
-    void Fill(QColor colour);
-    void AddLine(QPoint from, QPoint to);
-    void AddText(const std::string& text, QPoint topLeft, QSize extent, std::int32_t ascent, std::int32_t points);
+    void Fill(TColour colour);
+    void AddLine(TPoint from, TPoint to);
+    void AddText(const std::string& text, TPoint topLeft, TSize extent, std::int32_t ascent, std::int32_t points);
 };

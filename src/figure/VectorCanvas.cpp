@@ -1,0 +1,20 @@
+#include "figure/VectorCanvas.h"
+
+TVectorCanvas::TVectorCanvas(TSize size)
+{
+    drawing_.Size = size;
+    // As a figure surface of that size: the origin in its centre, 60 pixels
+    // per unit, the identity transform.
+    SetOrigin(size.width() / 2, size.height() / 2);
+    SetUnit(60);
+    InitTransform();
+}
+
+void TVectorCanvas::Fill(TColour colour) { drawing_.Fill(colour); }
+
+void TVectorCanvas::PixelLine(TPoint from, TPoint to) { drawing_.AddLine(from, to); }
+
+void TVectorCanvas::PixelText(const std::string& text, TPoint topLeft)
+{
+    drawing_.AddText(text, topLeft, TextExtent(text), TextAscent(), FontSize());
+}
