@@ -43,7 +43,7 @@ double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, dou
         term = FloorInt32(m2);
         return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
     case 6:
-        term = FloorInt32(static_cast<Extended>(m2) - 0.5L);
+        term = FloorInt32(static_cast<Extended>(m2) - 0.5);
         return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
     default: return previous;
     }
@@ -133,13 +133,13 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // A value exactly on a fence is inside and ends the whisker. In descending
     // order the fence on row 1's side is the upper one, hence the comparison
     // against Descending.
-    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5L);
+    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5);
     steps.FirstFence = firstFence;
     j = 1;
     while (j < last && rows[j].Value != firstFence && (firstFence < rows[j].Value) == s.Descending) ++j;
     summary[1] = {static_cast<double>(j), rows[j].Value};
 
-    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5L);
+    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
     steps.LastFence = lastFence;
     j = last;
     while (j > 1 && rows[j].Value != lastFence && (lastFence > rows[j].Value) == s.Descending) --j;
