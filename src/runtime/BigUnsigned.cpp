@@ -132,19 +132,65 @@ int Compare(const BigUnsigned& a, const BigUnsigned& b)
 
 unsigned __int128 BigUnsigned::DivideInto(const BigUnsigned& divisor)
 {
-    const int shift = BitLength() - divisor.BitLength();
     unsigned __int128 quotient = 0;
-    if (shift < 0) return quotient;
-    // Schoolbook division one bit at a time: at most 128 rounds.
-    BigUnsigned step = divisor;
-    step.ShiftLeft(shift);
-    for (int bit = shift; bit >= 0; --bit) {
-        if (Compare(*this, step) >= 0) {
-            Subtract(step);
-            quotient |= static_cast<unsigned __int128>(1) << bit;
-        }
-        step.ShiftRight(1);
+    if (Compare(*this, divisor) < 0) return quotient;
+    if (divisor.limbs_.size() == 1) {
+        // One limb: the quotient's limbs from the top down.
+        BigUnsigned q = *this;
+        const std::uint32_t remainder = q.DivideSmall(divisor.limbs_[0]);
+        *this = BigUnsigned(remainder);
+        return q.Low128();
     }
+    // Schoolbook division a limb at a time (Knuth's algorithm D): the
+    // divisor moved up until its top bit is set, each quotient limb guessed
+    // from the top two limbs of the remainder, then corrected.
+    const int shift = __builtin_clz(divisor.limbs_.back());
+    BigUnsigned v = divisor;
+    v.ShiftLeft(shift);
+    BigUnsigned u = *this;
+    u.ShiftLeft(shift);
+    const std::size_t n = v.limbs_.size();
+    u.limbs_.resize(std::max(u.limbs_.size(), n) + 1, 0);
+    const std::size_t m = u.limbs_.size() - n - 1;
+    const std::uint64_t top = v.limbs_[n - 1];
+    const std::uint64_t second = v.limbs_[n - 2];
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const std::uint64_t numerator = (std::uint64_t{u.limbs_[j + n]} << 32) | u.limbs_[j + n - 1];
+        std::uint64_t guess = numerator / top;
+        std::uint64_t rest = numerator % top;
+        while (guess > 0xffffffffu || guess * second > ((rest << 32) | u.limbs_[j + n - 2])) {
+            --guess;
+            rest += top;
+            if (rest > 0xffffffffu) break;
+        }
+        // u[j .. j+n] -= guess * v
+        std::int64_t borrow = 0;
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t product = guess * v.limbs_[i] + carry;
+            carry = product >> 32;
+            const std::int64_t difference = std::int64_t{u.limbs_[i + j]} - borrow - static_cast<std::int64_t>(product & 0xffffffffu);
+            u.limbs_[i + j] = static_cast<std::uint32_t>(difference);
+            borrow = difference < 0 ? 1 : 0;
+        }
+        const std::int64_t difference = std::int64_t{u.limbs_[j + n]} - borrow - static_cast<std::int64_t>(carry);
+        u.limbs_[j + n] = static_cast<std::uint32_t>(difference);
+        if (difference < 0) {
+            // The guess was one too large: add the divisor back once.
+            --guess;
+            std::uint64_t sum = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                sum += std::uint64_t{u.limbs_[i + j]} + v.limbs_[i];
+                u.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+                sum >>= 32;
+            }
+            u.limbs_[j + n] += static_cast<std::uint32_t>(sum);
+        }
+        if (j < 4) quotient |= static_cast<unsigned __int128>(guess) << (32 * j);
+    }
+    u.Trim();
+    u.ShiftRight(shift);
+    *this = u;
     return quotient;
 }
 

@@ -34,7 +34,8 @@ public:
 
     friend int Compare(const BigUnsigned& a, const BigUnsigned& b);  // -1, 0, 1
 
-    // *this / divisor for a quotient below 2^128; *this keeps the remainder.
+    // *this / divisor (not 0) for a quotient below 2^128; *this keeps the
+    // remainder.
     unsigned __int128 DivideInto(const BigUnsigned& divisor);
     // *this /= divisor (not 0); returns the remainder.
     std::uint32_t DivideSmall(std::uint32_t divisor);
