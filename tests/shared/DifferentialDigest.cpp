@@ -61,7 +61,9 @@ void Guarded(TObserver& o, F f)
     }
 }
 
-void ObserveTable(const TTableState& s, TObserver& o)
+// The state of a table; with `texts` also the grid's texts of its rows (only
+// for the table as it ends: the number formats have inputs of their own).
+void ObserveTable(const TTableState& s, bool texts, TObserver& o)
 {
     o.Integer("rows", s.RowCount);
     for (int r = 1; r <= s.RowCount; ++r) {
@@ -70,9 +72,10 @@ void ObserveTable(const TTableState& s, TObserver& o)
         o.Integer("freq", row.Freq);
         o.Integer("rank low", row.RankLow);
         o.Integer("rank high", row.RankHigh);
+        if (!texts) continue;
         Guarded(o, [&] {
-            const TRowTexts texts = RowTexts(row, s.Total, 3);
-            o.Text("row text", texts.Value + texts.Freq + texts.Ranks);
+            const TRowTexts t = RowTexts(row, s.Total, 3);
+            o.Text("row text", t.Value + t.Freq + t.Ranks);
         });
     }
     o.Integer("total", s.Total);
@@ -129,7 +132,7 @@ void RunTable(const TDifferentialInput& input, TObserver& o)
         SortRows(s);
         ComputeSummaryOf(s);
     });
-    ObserveTable(s, o);
+    ObserveTable(s, !input.Regroup, o);
     if (!input.Regroup) return;
     Guarded(o, [&] {
         if (s.ClassWidth == 0) {
@@ -140,7 +143,7 @@ void RunTable(const TDifferentialInput& input, TObserver& o)
             ComputeSummaryOf(s);
         }
     });
-    ObserveTable(s, o);
+    ObserveTable(s, true, o);
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include "ExactDecimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+// Every draw from the generator stands in a statement of its own, a
+// condition, or the one argument of a call that draws: the order in which a
+// compiler evaluates the operands of "+" or the arguments of a call is its
+// own choice, and every build must draw in the same order.
 
 namespace {
 
@@ -68,15 +74,20 @@ std::string Tail(Random64& random)
 {
     static const char kTail[] = " \t,abcE.+-x";
     if (!random.OneIn(8)) return "";
-    return std::string(1, kTail[random.Below(sizeof kTail - 1)]) + (random.OneIn(2) ? Digits(random, 2) : "");
+    std::string s(1, kTail[random.Below(sizeof kTail - 1)]);
+    if (random.OneIn(2)) s += Digits(random, 2);
+    return s;
 }
 
 std::string TypedNumber(Random64& random)
 {
-    std::string s = Blanks(random) + Sign(random) + Digits(random, random.Between(0, 8));
+    std::string s = Blanks(random);
+    s += Sign(random);
+    s += Digits(random, random.Between(0, 8));
     if (random.OneIn(2)) s += "." + Digits(random, random.Between(0, 6));
     if (random.OneIn(7)) s += Exponent(random, -30, 30);
-    return s + Tail(random);
+    s += Tail(random);
+    return s;
 }
 
 std::string LongMantissa(Random64& random)
@@ -86,23 +97,34 @@ std::string LongMantissa(Random64& random)
     if (random.OneIn(2)) digits.insert(static_cast<std::size_t>(random.Between(0, length)), ".");
     std::string s = Sign(random) + digits;
     if (random.OneIn(4)) s += Exponent(random, -40, 40);
-    return s + Tail(random);
+    s += Tail(random);
+    return s;
 }
 
 std::string ManyDecimals(Random64& random)
 {
-    return Sign(random) + Digits(random, random.Between(0, 3)) + "." + Digits(random, random.Between(20, 60)) + Tail(random);
+    std::string s = Sign(random);
+    s += Digits(random, random.Between(0, 3));
+    s += ".";
+    s += Digits(random, random.Between(20, 60));
+    s += Tail(random);
+    return s;
 }
 
 std::string NearLimits(Random64& random)
 {
-    std::string s = Sign(random) + Digits(random, random.Between(1, 20));
+    std::string s = Sign(random);
+    s += Digits(random, random.Between(1, 20));
     if (random.OneIn(3)) s.insert(s.size() - 1, ".");
     static const std::int64_t kEdges[] = {2147483647, 2147483648, 4294967296, 999999999999};
-    if (random.OneIn(20))
-        s += (random.OneIn(2) ? "e" : "e-") + std::to_string(kEdges[random.Below(4)]);
-    else
-        s += Exponent(random, random.OneIn(2) ? 280 : -345, random.OneIn(2) ? 330 : -280);
+    if (random.OneIn(20)) {
+        s += random.OneIn(2) ? "e" : "e-";
+        s += std::to_string(kEdges[random.Below(4)]);
+    } else {
+        const std::int64_t lo = random.OneIn(2) ? 280 : -345;
+        const std::int64_t hi = random.OneIn(2) ? 330 : -280;
+        s += Exponent(random, std::min(lo, hi), std::max(lo, hi));
+    }
     return s;
 }
 
@@ -153,11 +175,15 @@ double FromBits(std::uint64_t bits)
 double TableValue(Random64& random, int kind)
 {
     switch (kind) {
-    case 0: return static_cast<double>(random.Between(0, 20000) * 10 + random.Between(-200, 200)) / 10;
+    case 0: {
+        const std::int64_t whole = random.Between(0, 20000);
+        return static_cast<double>(whole * 10 + random.Between(-200, 200)) / 10;
+    }
     case 1: return static_cast<double>(random.Between(-50, 50));
-    case 2:
-        return FromBits((random.Next() & ~(std::uint64_t{0x7ff} << 52)) |
-                        (static_cast<std::uint64_t>(random.Between(1023 - 60, 1023 + 60)) << 52));
+    case 2: {
+        const std::uint64_t bits = random.Next() & ~(std::uint64_t{0x7ff} << 52);
+        return FromBits(bits | (static_cast<std::uint64_t>(random.Between(1023 - 60, 1023 + 60)) << 52));
+    }
     case 3: {
         double d = FromBits(random.Next());
         while (!std::isfinite(d)) d = FromBits(random.Next());
@@ -199,7 +225,10 @@ TDifferentialInput RandomTable(Random64& random)
     TTableState& s = in.Table;
     const int kind = static_cast<int>(random.Below(5));
     const std::int64_t rows = random.OneIn(20) ? random.Between(100, 255) : random.Between(1, 40);
-    for (std::int64_t r = 0; r < rows; ++r) AddRow(s, TableValue(random, random.OneIn(10) ? static_cast<int>(random.Below(5)) : kind), Frequency(random));
+    for (std::int64_t r = 0; r < rows; ++r) {
+        const double value = TableValue(random, random.OneIn(10) ? static_cast<int>(random.Below(5)) : kind);
+        AddRow(s, value, Frequency(random));
+    }
     s.Descending = random.OneIn(2);
     static const double kWidths[] = {0.1, 0.5, 1, 2, 2.5, 5, 10};
     if (!random.OneIn(3)) {
@@ -219,7 +248,9 @@ TDifferentialInput ReaderSteps(Random64& random)
         std::string digits(1, static_cast<char>('1' + random.Below(9)));
         digits += Digits(random, random.Between(21, 32));
         if (ReadDigits64(digits) == ReadDigits113(digits)) continue;
-        in.Text = (random.OneIn(2) ? "-" : "") + digits + (random.OneIn(4) ? " " : "");
+        in.Text = random.OneIn(2) ? "-" : "";
+        in.Text += digits;
+        if (random.OneIn(4)) in.Text += " ";
         return in;
     }
 }
@@ -252,8 +283,10 @@ TDifferentialInput MeanProduct(Random64& random)
         const double value = std::ldexp(static_cast<double>(m), e);
         in.Table = NewTable(static_cast<std::uint8_t>(random.Between(1, 6)));
         AddRow(in.Table, value, static_cast<std::int32_t>(f));
-        for (std::int64_t r = random.Between(3, 20); r > 0; --r)
-            AddRow(in.Table, value * static_cast<double>(2 + random.Below(1000)), static_cast<std::int32_t>(random.Between(1, 3)));
+        for (std::int64_t r = random.Between(3, 20); r > 0; --r) {
+            const double larger = value * static_cast<double>(2 + random.Below(1000));
+            AddRow(in.Table, larger, static_cast<std::int32_t>(random.Between(1, 3)));
+        }
         return in;
     }
 }
