@@ -1,12 +1,11 @@
 #include "runtime/DecimalDigits.h"
 
 #include "runtime/BigUnsigned.h"
+#include "runtime/Wide.h"
 
 #include <cstring>
 
 namespace {
-
-using U128 = unsigned __int128;
 
 // What is left below the whole part of an exact quotient.
 enum class Rest { Zero, BelowHalf, Half, AboveHalf };
@@ -15,21 +14,6 @@ struct Scaled {
     U128 whole;
     Rest rest;
 };
-
-int BitLength(U128 v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - __builtin_clzll(high);
-    const auto low = static_cast<std::uint64_t>(v);
-    return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
-
-U128 Pow10(int n)  // n <= 38
-{
-    U128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
 
 Rest Classify(int comparedWithHalf, bool zero)
 {
@@ -44,7 +28,7 @@ Scaled ScaleExactly(std::uint64_t mantissa, int binary, int decimal)
 {
     const int mantissaBits = BitLength(mantissa);
     if (decimal >= 0 && decimal <= 38) {
-        const U128 power = Pow10(decimal);
+        const U128 power = PowerOfTen(decimal);
         if (mantissaBits + BitLength(power) <= 128) {
             const U128 x = U128{mantissa} * power;
             if (binary >= 0 && BitLength(x) + binary <= 128) return {x << binary, Rest::Zero};
@@ -56,7 +40,7 @@ Scaled ScaleExactly(std::uint64_t mantissa, int binary, int decimal)
             }
         }
     } else if (decimal < 0 && decimal >= -38) {
-        const U128 power = Pow10(-decimal);
+        const U128 power = PowerOfTen(-decimal);
         const int up = binary > 0 ? binary : 0;
         const int down = binary < 0 ? -binary : 0;
         if (mantissaBits + up <= 127 && BitLength(power) + down <= 127) {

@@ -1,12 +1,11 @@
 #include "runtime/DecimalReading.h"
 
 #include "runtime/BigUnsigned.h"
+#include "runtime/Wide.h"
 
 #include <algorithm>
 
 namespace {
-
-using U128 = unsigned __int128;
 
 // A rounding boundary of the format (a value halfway between two of its
 // neighbours) inside the range that matters has fewer than 900 significant
@@ -19,21 +18,6 @@ constexpr std::size_t kKeptDigits = 1200;
 constexpr std::int64_t kOverflowDigits = 4940;
 constexpr std::int64_t kZeroDigits = -4960;
 
-int BitLength(U128 v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - __builtin_clzll(high);
-    const auto low = static_cast<std::uint64_t>(v);
-    return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
-
-U128 Pow10(int n)
-{
-    U128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
 // The common short texts ("0.1", "2.5e3", "1234.5678") in 128 bits: up to 19
 // digits and a decimal exponent from -18 to 19.
 bool ReadShort(bool negative, std::string_view digits, std::int64_t exponent10, SoftExtended& result)
@@ -42,14 +26,14 @@ bool ReadShort(bool negative, std::string_view digits, std::int64_t exponent10, 
     std::uint64_t d = 0;
     for (const char c : digits) d = d * 10 + static_cast<std::uint64_t>(c - '0');
     if (exponent10 >= 0) {
-        result = SoftExtended::Rounded(negative, 127, U128{d} * Pow10(static_cast<int>(exponent10)), false);
+        result = SoftExtended::Rounded(negative, 127, U128{d} * PowerOfTen(static_cast<int>(exponent10)), false);
         return true;
     }
     // d / 10^k with the dividend moved up to bit 127: at least 66 quotient
     // bits, since 10^18 < 2^60.
     const int up = 128 - BitLength(d);
     const U128 numerator = U128{d} << up;
-    const U128 denominator = Pow10(static_cast<int>(-exponent10));
+    const U128 denominator = PowerOfTen(static_cast<int>(-exponent10));
     result = SoftExtended::Rounded(negative, 127 - up, numerator / denominator, numerator % denominator != 0);
     return true;
 }

@@ -1,20 +1,15 @@
 #include "runtime/SoftExtended.h"
 
+#include "runtime/Wide.h"
+
 #include <cstring>
 #include <limits>
 #include <utility>
 
 namespace {
 
-using U128 = unsigned __int128;
-
 int LeadingZeros(std::uint64_t v) { return v == 0 ? 64 : __builtin_clzll(v); }
-
-int LeadingZeros(U128 v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    return high != 0 ? LeadingZeros(high) : 64 + LeadingZeros(static_cast<std::uint64_t>(v));
-}
+int LeadingZeros(U128 v) { return 128 - BitLength(v); }
 
 // A finite nonzero value as significand * 2^(exponent - 63) with the top bit
 // of the significand set; a denormal's exponent goes below the format's.

@@ -2,6 +2,8 @@
 
 #include "ExactDecimal.h"
 
+#include "runtime/Wide.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,16 +14,6 @@
 // own choice, and every build must draw in the same order.
 
 namespace {
-
-using U128 = unsigned __int128;
-
-int BitLength(U128 v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - __builtin_clzll(high);
-    const auto low = static_cast<std::uint64_t>(v);
-    return low == 0 ? 0 : 64 - __builtin_clzll(low);
-}
 
 // x rounded to `bits` significant bits, ties to even.
 U128 RoundToBits(U128 x, int bits)
