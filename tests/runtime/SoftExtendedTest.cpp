@@ -271,3 +271,18 @@ TEST(KnownAngles, AreTheDesktopsCosineAndSine)
     EXPECT_EQ(ErrorMessageOf([] { KnownAngleCos(0.7); }), "不正な浮動小数点数演算命令");
     EXPECT_EQ(ErrorMessageOf([] { KnownAngleSin(1.5707963267948968); }), "不正な浮動小数点数演算命令");
 }
+
+// The core writes a decimal constant as a quotient of integers (1.6 as
+// 16 / 10): one correctly rounded division gives the very value of the long
+// double literal, in both types.
+TEST(SoftExtended, QuotientOfIntegersIsTheLiteral)
+{
+    const struct {
+        long double literal;
+        int numerator, denominator;
+    } cases[] = {{1.6L, 16, 10}, {0.1L, 1, 10}, {0.3L, 3, 10}, {2.675L, 2675, 1000}, {1.0L / 3, 1, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<long double>(c.numerator) / c.denominator, c.literal) << Hex(c.literal);
+        EXPECT_TRUE(SameValue(SoftExtended(c.numerator) / c.denominator, c.literal)) << Hex(c.literal);
+    }
+}
