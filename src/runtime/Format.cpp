@@ -128,7 +128,7 @@ std::string ShortestText(double value)
     const DecimalNumber d = ShortestDigits(value);
     const std::string digits = std::to_string(d.Significand);
     const int length = static_cast<int>(digits.size());
-    // Fixed notation where it is no longer than the exponent form: up to
+    // Fixed notation where it is not longer than the exponent form: up to
     // five zeros after the digits, or up to three zeros between the point
     // and the digits (one fewer of each for a single digit, whose exponent
     // form needs no point).
