@@ -2,8 +2,6 @@
 
 #include "runtime/Extended.h"
 
-#include <cmath>
-
 void DeriveClassWidth(TTableState& s)
 {
     // Without a pair of neighbouring rows there is no width to derive; rows
@@ -13,7 +11,7 @@ void DeriveClassWidth(TTableState& s)
     s.ClassWidth = StoreDouble(static_cast<Extended>(rows[2].Value) - rows[1].Value);
     for (int j = 2; j <= s.RowCount - 1; ++j) {
         const Extended step = static_cast<Extended>(rows[j + 1].Value) - rows[j].Value;
-        if (std::fabs(step) < std::fabs(static_cast<Extended>(s.ClassWidth)))
+        if (Abs(step) < Abs(static_cast<Extended>(s.ClassWidth)))
             s.ClassWidth = StoreDouble(step);
     }
 }

@@ -43,7 +43,7 @@ double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, dou
         term = FloorInt32(m2);
         return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
     case 6:
-        term = FloorInt32(static_cast<Extended>(m2) - 0.5L);
+        term = FloorInt32(static_cast<Extended>(m2) - 0.5);
         return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
     default: return previous;
     }
@@ -136,7 +136,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // inside and ends the whisker, unless OutliersOnFence puts it beyond; a
     // fence that falls on its quartile (an interquartile range of 0) is the
     // box's own edge, and a value of the box is never an outlier.
-    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5L);
+    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5);
     steps.FirstFence = firstFence;
     const bool beyondOnFirst = s.OutliersOnFence && firstFence != summary[2].Value;
     auto beyondFirst = [&](double v) { return v == firstFence ? beyondOnFirst : (firstFence < v) == s.Descending; };
@@ -144,7 +144,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     while (j < last && beyondFirst(rows[j].Value)) ++j;
     summary[1] = {static_cast<double>(j), rows[j].Value};
 
-    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5L);
+    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
     steps.LastFence = lastFence;
     const bool beyondOnLast = s.OutliersOnFence && lastFence != summary[4].Value;
     auto beyondLast = [&](double v) { return v == lastFence ? beyondOnLast : (lastFence > v) == s.Descending; };

@@ -43,7 +43,7 @@ void DrawAgainInside(TCanvas& image, const TShapeLine& line, const TRect& cell)
 
 TValueScale ValueScaleFor(double y0, double from, double to)
 {
-    return {StoreDouble(Divide(Extended(to) + from, 2)), StoreDouble(Divide(-1.6L * y0, Extended(to) - from))};
+    return {StoreDouble(Divide(Extended(to) + from, 2)), StoreDouble(Divide(-(Extended(16) / 10) * y0, Extended(to) - from))};
 }
 
 TWhiskerEnds WhiskerEndsOf(const TTableState& s)

@@ -39,8 +39,8 @@ void TWorldTransform::Scale(double sx, double sy)
 
 void TWorldTransform::Rotate(double theta)
 {
-    const double c = StoreDouble(std::cos(Extended(theta)));
-    const double s = StoreDouble(std::sin(Extended(theta)));
+    const double c = StoredCos(theta);
+    const double s = StoredSin(theta);
     // Both new rows come from the old ones, so they go through a copy.
     double next[3][4] = {};
     for (int j = 1; j <= 3; ++j) {
@@ -56,8 +56,8 @@ void TWorldTransform::Rotate(double theta)
 void TWorldTransform::Reflect(double theta)
 {
     const double twice = StoreDouble(Extended(theta) * 2);
-    const double c = StoreDouble(std::cos(Extended(twice)));
-    const double s = StoreDouble(std::sin(Extended(twice)));
+    const double c = StoredCos(twice);
+    const double s = StoredSin(twice);
     double next[3][4] = {};
     for (int j = 1; j <= 3; ++j) {
         next[1][j] = StoreDouble(Extended(c) * Matrix[1][j] + Extended(s) * Matrix[2][j]);

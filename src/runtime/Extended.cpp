@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 
+#if !TOVARI_EXTENDED_IS_SOFT
+
 void RaiseStoreError(Extended x)
 {
     if (std::isnan(x)) throw TovariError::FloatInvalid();
@@ -48,3 +50,5 @@ std::int32_t ToInt32(Extended r)
 
 std::int32_t FloorInt32(Extended x) { return ToInt32(std::floor(x)); }
 std::int32_t CeilInt32(Extended x) { return ToInt32(std::ceil(x)); }
+
+#endif

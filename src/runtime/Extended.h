@@ -1,11 +1,38 @@
 #pragma once
 // Floating-point arithmetic as the program does it: every expression is
-// evaluated in extended precision (long double, 64-bit significand on
-// x86-64) and rounded once to double when stored. Overflow, division by zero
-// and invalid operations raise the program's errors; underflow goes quietly
-// to zero through the subnormals.
+// evaluated in extended precision (64-bit significand, the x87 80-bit format)
+// and rounded once to double when stored. Overflow, division by zero and
+// invalid operations raise the program's errors; underflow goes quietly to
+// zero through the subnormals.
+//
+// On x86-64 `Extended` is the hardware's long double. Where long double is
+// another format (WebAssembly's is 113-bit IEEE binary128), or when built with
+// TOVARI_SOFT_EXTENDED, it is SoftExtended, the same arithmetic in software.
+// Write expressions so that both types fit: mix `Extended` with doubles and
+// integers only (a long double literal such as 1.6L would be rounded to the
+// build's own long double: write Extended(16) / 10, the correctly rounded
+// 1.6, instead), and use Abs, StoredCos and StoredSin rather than std::fabs,
+// std::cos and std::sin.
+#include "runtime/SoftExtended.h"
+
 #include <cmath>
 #include <cstdint>
+
+#if defined(TOVARI_SOFT_EXTENDED) || (defined(__EMSCRIPTEN__) && !defined(TOVARI_HOST_LONG_DOUBLE))
+#define TOVARI_EXTENDED_IS_SOFT 1
+#else
+#define TOVARI_EXTENDED_IS_SOFT 0
+#endif
+
+#if TOVARI_EXTENDED_IS_SOFT
+
+using Extended = SoftExtended;
+
+// The conversions of SoftExtended.h, and the two turns of the figure.
+inline double StoredCos(double theta) { return KnownAngleCos(theta); }
+inline double StoredSin(double theta) { return KnownAngleSin(theta); }
+
+#else
 
 using Extended = long double;
 
@@ -47,3 +74,11 @@ std::int32_t RoundInt32(Extended x);
 // integers; a result outside the 32-bit range raises "範囲チェックエラー".
 std::int32_t FloorInt32(Extended x);
 std::int32_t CeilInt32(Extended x);
+
+inline Extended Abs(Extended x) { return std::fabs(x); }
+
+// Cosine and sine of theta in extended precision, stored as double.
+inline double StoredCos(double theta) { return StoreDouble(std::cos(Extended(theta))); }
+inline double StoredSin(double theta) { return StoreDouble(std::sin(Extended(theta))); }
+
+#endif

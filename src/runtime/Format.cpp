@@ -1,12 +1,12 @@
 #include "runtime/Format.h"
 
+#include "runtime/DecimalDigits.h"
+#include "runtime/DecimalReading.h"
 #include "runtime/TovariError.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+#include <cstdint>
 
 namespace {
 
@@ -14,16 +14,12 @@ namespace {
 // from the first 18 significant digits of its exact binary value.
 std::string FixedDigits2(double value)
 {
-    char buf[64];
-    // Same text as printf's "%.17e" (exact, correctly rounded), several
-    // times faster: the grid formats every class value twice per load.
-    const auto end = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 17).ptr;
-    *end = '\0';
-    // buf: d.ddddddddddddddddde[+-]xx
-    std::string digits;
-    digits += buf[0];
-    digits.append(buf + 2, buf + 19);  // 18 digits
-    const int exp10 = std::atoi(buf + 20);
+    // Below 0.0009 even the 18-digit rounding leaves the first significant
+    // digit past the rounding digit: nothing rounds up.
+    if (std::fabs(value) < 0.0009) return "0.00";
+    const DecimalNumber d = RoundToDigits(value, 18);
+    const std::string digits = std::to_string(d.Significand);  // 18 digits
+    const int exp10 = d.Exponent + 17;
     // value = 0.digits * 10^(exp10 + 1); keep the digits up to 10^-2.
     const int keep = exp10 + 1 + 2;  // number of digits left of the cut
     std::string kept;
@@ -67,14 +63,6 @@ std::string NonFiniteText(double value)
     return std::signbit(value) ? "-INF" : "INF";
 }
 
-// The C locale, so that "." is the decimal point whatever locale the
-// application has set for its process.
-locale_t CLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
 }  // namespace
 
 std::string FormatFixed2(double value, int width)
@@ -95,15 +83,10 @@ std::string FloatToStr(double value)
 {
     if (value == 0) return "0";
     if (!std::isfinite(value)) return NonFiniteText(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits
-    std::string s(buf);
-    const size_t e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    const int exp10 = std::atoi(s.c_str() + e + 1);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
+    const DecimalNumber d = RoundToDigits(value, 15);
+    const int exp10 = d.Exponent + 14;
+    const bool negative = std::signbit(value);
+    std::string digits = std::to_string(d.Significand);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out;
     if (exp10 >= -4 && exp10 < 15) {
@@ -122,33 +105,82 @@ std::string FloatToStr(double value)
     return negative ? "-" + out : out;
 }
 
+namespace {
+
+std::string WholeText(unsigned __int128 v)
+{
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return text;
+}
+
+}  // namespace
+
+std::string ShortestText(double value)
+{
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (std::isnan(value)) return sign + "nan";
+    if (std::isinf(value)) return sign + "inf";
+    if (value == 0) return sign + "0";
+    const DecimalNumber d = ShortestDigits(value);
+    const std::string digits = std::to_string(d.Significand);
+    const int length = static_cast<int>(digits.size());
+    // Fixed notation where it is not longer than the exponent form: up to
+    // five zeros after the digits, or up to three zeros between the point
+    // and the digits (one fewer of each for a single digit, whose exponent
+    // form needs no point).
+    const int most = length == 1 ? 4 : 5;
+    const int least = -(length + 3) + (length == 1 ? 1 : 0);
+    if (d.Exponent >= least && d.Exponent <= most) {
+        if (d.Exponent >= 0) return sign + WholeText(WholeValue(value));
+        const int whole = length + d.Exponent;  // digits before the point
+        if (whole <= 0) return sign + "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+        return sign + digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
+    }
+    const int exponent = d.Exponent + length - 1;
+    std::string text = sign + digits.substr(0, 1);
+    if (length > 1) text += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    text += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) text += '0';
+    return text + std::to_string(magnitude);
+}
+
 double StrToFloat(const std::string& text)
 {
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end && IsBlank(*p)) ++p;
-    const char* start = p;
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    int digits = 0;
-    while (p < end && IsDigit(*p)) { ++p; ++digits; }
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::string significant;  // the digits before and after the point
+    std::int64_t fractionDigits = 0;
+    while (p < end && IsDigit(*p)) significant += *p++;
     if (p < end && *p == '.') {
         ++p;
-        while (p < end && IsDigit(*p)) { ++p; ++digits; }
+        for (; p < end && IsDigit(*p); ++fractionDigits) significant += *p++;
     }
-    if (digits == 0) throw TovariError::NotAFloat(text);
+    if (significant.empty()) throw TovariError::NotAFloat(text);
+    // Exponents are kept below 10^12: far beyond every value that does not
+    // overflow or vanish, so the rest cannot change the result.
+    constexpr std::int64_t kExponentCap = 1000000000000;
+    std::int64_t exponent = 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         ++p;
-        if (p < end && (*p == '+' || *p == '-')) ++p;
-        int expDigits = 0;
-        while (p < end && IsDigit(*p)) { ++p; ++expDigits; }
-        if (expDigits == 0) throw TovariError::NotAFloat(text);
+        bool exponentNegative = false;
+        if (p < end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+        if (p == end || !IsDigit(*p)) throw TovariError::NotAFloat(text);
+        for (; p < end && IsDigit(*p); ++p) exponent = std::min(exponent * 10 + (*p - '0'), kExponentCap);
+        if (exponentNegative) exponent = -exponent;
     }
-    const char* numberEnd = p;
     while (p < end && IsBlank(*p)) ++p;
     if (p != end) throw TovariError::NotAFloat(text);
-    const std::string number(start, numberEnd);
-    const long double v = strtold_l(number.c_str(), nullptr, CLocale());
-    const double d = static_cast<double>(v);
+    // Read as the desktop's strtold reads: rounded once to extended
+    // precision, then once more to double.
+    const double d = static_cast<double>(DecimalToExtended(negative, significant, exponent - fractionDigits));
     if (std::isinf(d)) throw TovariError::FloatOverflow();
     return d;
 }

@@ -17,6 +17,14 @@ std::string FormatInt(std::int64_t value, int width);
 // mantissa, "E" and the exponent (minus sign only when negative): "1E20".
 std::string FloatToStr(double value);
 
+// The shortest text that reads back as the same double, as std::to_chars
+// writes it without a format: the fewest significant digits (of those the
+// nearest to the value), in fixed notation or with an exponent ("1e+05",
+// "1.5e-07"), whichever is shorter, fixed on a tie; a whole number in fixed
+// notation with all its digits ("12345678901234567168"). "inf", "-inf",
+// "nan" for the values without digits. Independent of the locale.
+std::string ShortestText(double value);
+
 // Text to double: optional blanks, sign, digits with at most one ".",
 // optional exponent, optional trailing blanks, nothing else. Any other text
 // raises "'<text>' は浮動小数点数ではありません". Texts are UTF-8.

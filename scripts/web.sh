@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the program's core for WebAssembly in build-web/ with Debian's
+# emscripten, installing emscripten and nodejs from Debian's archive when
+# they are missing (root or sudo needed then).
+#   scripts/web.sh            build
+#   scripts/web.sh --check    build, then check the WebAssembly core under
+#                             node: the shared table of cases, and the
+#                             differential check against the desktop core
+#                             (built in build/ as tests/tovari_differential)
+# TOVARI_DIFFERENTIAL_INPUTS sets the check's number of inputs (10000000).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+check=0
+if [ "${1:-}" = "--check" ]; then check=1; fi
+
+scripts/install-missing.sh emscripten nodejs cmake make
+
+# em++ runs its JavaScript tools with node and finds Debian's node modules
+# (acorn) only through NODE_PATH.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+emcmake cmake -S web -B build-web >/dev/null
+cmake --build build-web -j"$(nproc)"
+if [ $check -eq 0 ]; then exit 0; fi
+
+# Every case file but those whose cases need what the WebAssembly core does
+# not have yet: the CP932 converter (the desktop uses glibc's iconv).
+cases=()
+for f in tests/shared/cases/*.txt; do
+  case "$(basename "$f")" in
+    needs-cp932.txt) ;;
+    *) cases+=("$f") ;;
+  esac
+done
+node build-web/tovari_cases.js "${cases[@]}"
+
+cmake -S . -B build >/dev/null
+cmake --build build -j"$(nproc)" --target tovari_differential
+tests/crossbuild/compare-differential.sh --split "$(nproc)" build/tests/tovari_differential \
+  "node build-web/tovari_differential.js" --inputs "${TOVARI_DIFFERENTIAL_INPUTS:-10000000}"
