@@ -1,21 +1,13 @@
 #include "figure/SvgFigure.h"
 
 #include "figure/LabelFont.h"
-
-#include <charconv>
+#include "runtime/Format.h"
 
 namespace {
 
-// The shortest text that reads back as the same number, whatever the locale.
-// Every number of the document goes through here, so that a toolchain
-// without floating-point std::to_chars needs another formatter in this one
-// place only.
-std::string Number(double v)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
+// The shortest text that reads back as the same number, whatever the locale
+// and the toolchain (the web build's library has no floating-point to_chars).
+std::string Number(double v) { return ShortestText(v); }
 
 std::string Attribute(const char* name, double v) { return std::string(" ") + name + "=\"" + Number(v) + "\""; }
 
