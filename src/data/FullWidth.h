@@ -4,7 +4,7 @@
 // panels' edits read them as the ASCII characters they stand for:
 //   ０..９ -> 0..9, ＋ -> +, － and the minus sign U+2212 -> -, ． -> .,
 //   ， -> ",", ｅ -> e, Ｅ -> E, the ideographic space U+3000 -> blank.
-// Nothing else changes, so a text made of ASCII alone reads exactly as before.
+// Nothing else changes, so a text made of ASCII alone reads by the reader's own rules.
 #include <string>
 #include <string_view>
 

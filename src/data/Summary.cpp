@@ -87,19 +87,19 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // Worked on a copy so that a table without quartiles leaves the summary
     // and the drawn range of the last computation in place.
     auto summary = s.Summary;
-    summary[0].Value = rows[1].Value;
-    summary[6].Value = rows[last].Value;
+    summary[SummarySlot::FirstEnd].Value = rows[1].Value;
+    summary[SummarySlot::LastEnd].Value = rows[last].Value;
     const double plotFrom = DefaultPlotFrom(s);
     const double plotTo = DefaultPlotTo(s);
 
     const std::int32_t n = s.Total;
     const std::int32_t nPlusOne = CheckedAdd(n, One);
     const double m2 = StoreDouble(static_cast<Extended>(nPlusOne) / 2);
-    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[2].Pos, steps.M1Term);
+    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[SummarySlot::Q1].Pos, steps.M1Term);
     const double m3 = StoreDouble(static_cast<Extended>(nPlusOne) - m1);
-    summary[2].Pos = m1;
-    summary[3].Pos = m2;
-    summary[4].Pos = m3;
+    summary[SummarySlot::Q1].Pos = m1;
+    summary[SummarySlot::Median].Pos = m2;
+    summary[SummarySlot::Q3].Pos = m3;
 
     // j only moves forward: the three searches together walk the rows once.
     int j = 1;
@@ -129,8 +129,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
         }
     }
 
-    const Extended q1 = summary[2].Value;
-    const Extended q3 = summary[4].Value;
+    const Extended q1 = summary[SummarySlot::Q1].Value;
+    const Extended q3 = summary[SummarySlot::Q3].Value;
     // In descending order the fence on row 1's side is the upper one, hence
     // the comparisons against Descending. A value exactly on a fence is
     // inside and ends the whisker, unless OutliersOnFence puts it beyond; a
@@ -138,19 +138,19 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // box's own edge, and a value of the box is never an outlier.
     const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5);
     steps.FirstFence = firstFence;
-    const bool beyondOnFirst = s.OutliersOnFence && firstFence != summary[2].Value;
+    const bool beyondOnFirst = s.OutliersOnFence && firstFence != summary[SummarySlot::Q1].Value;
     auto beyondFirst = [&](double v) { return v == firstFence ? beyondOnFirst : (firstFence < v) == s.Descending; };
     j = 1;
     while (j < last && beyondFirst(rows[j].Value)) ++j;
-    summary[1] = {static_cast<double>(j), rows[j].Value};
+    summary[SummarySlot::FirstWhisker] = {static_cast<double>(j), rows[j].Value};
 
     const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
     steps.LastFence = lastFence;
-    const bool beyondOnLast = s.OutliersOnFence && lastFence != summary[4].Value;
+    const bool beyondOnLast = s.OutliersOnFence && lastFence != summary[SummarySlot::Q3].Value;
     auto beyondLast = [&](double v) { return v == lastFence ? beyondOnLast : (lastFence > v) == s.Descending; };
     j = last;
     while (j > 1 && beyondLast(rows[j].Value)) --j;
-    summary[5] = {static_cast<double>(j), rows[j].Value};
+    summary[SummarySlot::LastWhisker] = {static_cast<double>(j), rows[j].Value};
     // For the working only. An IQR beyond the double range would have made
     // the fences raise, so it fits and needs no check of its own.
     steps.Iqr = static_cast<double>(q3 - q1);

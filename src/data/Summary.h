@@ -2,7 +2,7 @@
 #include "data/TableState.h"
 
 // Ranks, Total and Mean (the division raises the empty-table errors), then,
-// for more than three rows, Summary[0..6], PlotFrom and PlotTo by s.Method.
+// for more than three rows, the Summary points, PlotFrom and PlotTo by s.Method.
 // s.Steps records the way there, also of a computation that stopped.
 TSummaryResult ComputeSummaryOf(TTableState& s);
 

@@ -4,7 +4,7 @@
 // it gave them; the interquartile range and the two fences. The summary
 // writes these as it goes, so that the working can be shown with exactly
 // the numbers behind the figure. Plain numbers only: the summary runs on
-// every change of the table and must stay as cheap as it was.
+// every change of the table and must stay cheap.
 #include <array>
 #include <cstdint>
 

@@ -1,10 +1,11 @@
 #pragma once
-// The state of the distribution table and its summary, as the main window
-// holds it. Plain data: the reading, sorting, summary and regrouping code
-// works on it without any widget.
+// The state of the distribution table and its summary, as the session holds
+// it. Plain data: the reading, sorting, summary and regrouping code works on
+// it without any widget.
 #include "data/SummarySteps.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One row of the distribution table.
@@ -15,12 +16,26 @@ struct TClassRow {
     std::int32_t RankHigh = 0;  // last rank = cumulative frequency up to this row
 };
 
+// The points of TTableState::Summary, in the table's order. A whisker end's
+// Pos is its row index; a quartile's Pos is its rank position m1, m2 or m3.
+namespace SummarySlot {
+enum : std::size_t {
+    FirstEnd,      // the first row's value
+    FirstWhisker,  // the whisker end on row 1's side
+    Q1,            // (m1, the first quartile)
+    Median,        // (m2, the median)
+    Q3,            // (m3, the third quartile)
+    LastWhisker,   // the whisker end on the last row's side
+    LastEnd,       // the last row's value
+};
+}  // namespace SummarySlot
+
 struct TSummaryPoint {
     double Pos = 0;
     double Value = 0;
 };
 
-// Fields in the main window's order of declaration. All start at zero.
+// The table and its settings, as the session holds them. All start at zero.
 struct TTableState {
     // Rows[1..RowCount] are the table; Rows[0] is the sort's work row and the
     // base (RankHigh 0) of the cumulative count.
@@ -30,9 +45,7 @@ struct TTableState {
     double ClassBase = 0;   // value on which one class is centred
     std::int32_t Total = 0;
     double Mean = 0;
-    // 0: first row's value; 1: whisker end on row 1's side (row index, value);
-    // 2..4: (m1, Q1), (m2, median), (m3, Q3); 5: whisker end on the last
-    // row's side; 6: last row's value.
+    // The seven points of the summary, named by SummarySlot.
     std::array<TSummaryPoint, 7> Summary{};
     double PlotTo = 0;
     double PlotFrom = 0;

@@ -115,7 +115,7 @@ std::vector<int> QuartileRows(const TTableState& s, int q)
 void AddQuartile(Sections& out, const TTableState& s, int q)
 {
     const TQuartileStep& step = s.Steps.Quartiles[q];
-    const double value = s.Summary[2 + q].Value;
+    const double value = s.Summary[SummarySlot::Q1 + q].Value;
     Lines lines;
     std::string head = std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                        + " = " + Rank(step.Pos);
@@ -158,8 +158,8 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
 void AddFences(Sections& out, const TTableState& s)
 {
     const TSummarySteps& st = s.Steps;
-    const std::string q1 = Num(s.Summary[2].Value);
-    const std::string q3 = Num(s.Summary[4].Value);
+    const std::string q1 = Num(s.Summary[SummarySlot::Q1].Value);
+    const std::string q3 = Num(s.Summary[SummarySlot::Q3].Value);
     std::vector<int> boxRows = QuartileRows(s, kM1);
     for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
     // In descending order ranks count from the largest value: Q1 is the
@@ -174,7 +174,7 @@ void AddFences(Sections& out, const TTableState& s)
     if (!s.FenceWhiskers) {
         AddSection(out, TWorkingStep::WhiskerEnds,
                    {"ひげは最初の値と最後の値まで届きます",
-                    "　ひげの端 = " + ValueAtRow(s.Summary[0].Value, 1) + "，" + ValueAtRow(s.Summary[6].Value, last)},
+                    "　ひげの端 = " + ValueAtRow(s.Summary[SummarySlot::FirstEnd].Value, 1) + "，" + ValueAtRow(s.Summary[SummarySlot::LastEnd].Value, last)},
                    {1, last});
         return;
     }
@@ -186,14 +186,14 @@ void AddFences(Sections& out, const TTableState& s)
     AddSection(out, TWorkingStep::FirstFence, {first + " = " + Num(st.FirstFence)}, boxRows);
     AddSection(out, TWorkingStep::LastFence, {second + " = " + Num(st.LastFence)}, boxRows);
 
-    const int firstEnd = static_cast<int>(s.Summary[1].Pos);
-    const int lastEnd = static_cast<int>(s.Summary[5].Pos);
+    const int firstEnd = static_cast<int>(s.Summary[SummarySlot::FirstWhisker].Pos);
+    const int lastEnd = static_cast<int>(s.Summary[SummarySlot::LastWhisker].Pos);
     // Which side of a fence a value exactly on it lies follows the rule the
     // summary used; "以下" and "以上" name the values at or beyond a fence.
     const bool onFenceBeyond = st.OutliersOnFence;
     AddSection(out, TWorkingStep::WhiskerEnds,
                {std::string("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は") + (onFenceBeyond ? "外れ値）" : "内側）"),
-                "　" + ValueAtRow(s.Summary[1].Value, firstEnd) + "，" + ValueAtRow(s.Summary[5].Value, lastEnd)},
+                "　" + ValueAtRow(s.Summary[SummarySlot::FirstWhisker].Value, firstEnd) + "，" + ValueAtRow(s.Summary[SummarySlot::LastWhisker].Value, lastEnd)},
                {firstEnd, lastEnd});
     const char* lower = onFenceBeyond ? "下の境界以下（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
     const char* upper = onFenceBeyond ? "上の境界以上（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";

@@ -48,8 +48,8 @@ TValueScale ValueScaleFor(double y0, double from, double to)
 
 TWhiskerEnds WhiskerEndsOf(const TTableState& s)
 {
-    if (s.FenceWhiskers) return {s.Summary[1].Value, s.Summary[5].Value};
-    return {s.Summary[0].Value, s.Summary[6].Value};
+    if (s.FenceWhiskers) return {s.Summary[SummarySlot::FirstWhisker].Value, s.Summary[SummarySlot::LastWhisker].Value};
+    return {s.Summary[SummarySlot::FirstEnd].Value, s.Summary[SummarySlot::LastEnd].Value};
 }
 
 void DrawBoxShape(TCanvas& image, const TTableState& s)
@@ -59,10 +59,10 @@ void DrawBoxShape(TCanvas& image, const TTableState& s)
     const double lo = ends.Low;
     const double hi = ends.High;
 
-    const double q1 = sum[2].Value;
-    const double q3 = sum[4].Value;
+    const double q1 = sum[SummarySlot::Q1].Value;
+    const double q3 = sum[SummarySlot::Q3].Value;
     image.RectLine(-1, 1, q1, q3);
-    image.Line(-1, sum[3].Value, 1, sum[3].Value);
+    image.Line(-1, sum[SummarySlot::Median].Value, 1, sum[SummarySlot::Median].Value);
     image.Line(-0.5, lo, 0.5, lo);
     image.Line(-0.5, hi, 0.5, hi);
     image.Line(0, lo, 0, q1);
@@ -72,12 +72,12 @@ void DrawBoxShape(TCanvas& image, const TTableState& s)
         // One mark per row beyond a whisker end, whatever its frequency.
         image.SetFontSize(kMarkPoints);
         std::uint8_t i = 1;
-        while (i < sum[1].Pos) {
+        while (i < sum[SummarySlot::FirstWhisker].Pos) {
             if (s.Rows[i].Freq > 0) image.TextAt("◯", 0, s.Rows[i].Value);
             CheckedInc(i);
         }
         i = s.RowCount;
-        while (i > sum[5].Pos) {
+        while (i > sum[SummarySlot::LastWhisker].Pos) {
             if (s.Rows[i].Freq > 0) image.TextAt("◯", 0, s.Rows[i].Value);
             CheckedDec(i);
         }

@@ -80,7 +80,7 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
     // The summary values come in screen order; their box lies before them
     // across, and the leaders of moved ones fan out from the box's edge.
     TLabelLayout values = RowLayout(image, s.Horizontal, -1);
-    values.FanFrom(AcrossPixel(image, s.Horizontal, 1, sum[3].Value));
+    values.FanFrom(AcrossPixel(image, s.Horizontal, 1, sum[SummarySlot::Median].Value));
     std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         if (!s.FenceWhiskers && (k == 1 || k == 5)) continue;

@@ -36,18 +36,18 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
 
     const auto& sum = t.Summary;
     auto set = [&](TAnswerItem item, double value) { solution.Numbers[IndexOf(item)] = value; };
-    set(TAnswerItem::FirstQuartile, sum[2].Value);
-    set(TAnswerItem::Median, sum[3].Value);
-    set(TAnswerItem::ThirdQuartile, sum[4].Value);
+    set(TAnswerItem::FirstQuartile, sum[SummarySlot::Q1].Value);
+    set(TAnswerItem::Median, sum[SummarySlot::Median].Value);
+    set(TAnswerItem::ThirdQuartile, sum[SummarySlot::Q3].Value);
     set(TAnswerItem::Range, t.Steps.Iqr);
     set(TAnswerItem::LowerFence, t.Steps.FirstFence);
     set(TAnswerItem::UpperFence, t.Steps.LastFence);
-    set(TAnswerItem::LowerWhiskerEnd, sum[1].Value);
-    set(TAnswerItem::UpperWhiskerEnd, sum[5].Value);
+    set(TAnswerItem::LowerWhiskerEnd, sum[SummarySlot::FirstWhisker].Value);
+    set(TAnswerItem::UpperWhiskerEnd, sum[SummarySlot::LastWhisker].Value);
     // The rows beyond the whisker ends, as the figure marks them; the sort
     // has merged equal values, so each comes once.
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[1].Pos || r > sum[5].Pos) solution.Outliers.push_back(t.Rows[r].Value);
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) solution.Outliers.push_back(t.Rows[r].Value);
     return solution;
 }
 

@@ -12,7 +12,7 @@ std::string OutlierValues(const TTableState& s)
 {
     std::string values;
     for (int i = 1; i <= s.RowCount; ++i) {
-        const bool beyond = i < s.Summary[1].Pos || i > s.Summary[5].Pos;
+        const bool beyond = i < s.Summary[SummarySlot::FirstWhisker].Pos || i > s.Summary[SummarySlot::LastWhisker].Pos;
         if (!beyond || s.Rows[i].Freq <= 0) continue;
         if (!values.empty()) values += "、";
         values += Number(s.Rows[i].Value);
@@ -28,10 +28,10 @@ std::string FigureDescription(const TTableState& s)
 {
     const auto& sum = s.Summary;
     std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
-                       "。第1四分位数 " + Number(sum[2].Value) + "、中央値 " + Number(sum[3].Value) + "、第3四分位数 " +
-                       Number(sum[4].Value) + "。";
-    if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(sum[0].Value) + " と " + Number(sum[6].Value) + "。";
-    text += "ひげの端 " + Number(sum[1].Value) + " と " + Number(sum[5].Value) + "。";
+                       "。第1四分位数 " + Number(sum[SummarySlot::Q1].Value) + "、中央値 " + Number(sum[SummarySlot::Median].Value) + "、第3四分位数 " +
+                       Number(sum[SummarySlot::Q3].Value) + "。";
+    if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(sum[SummarySlot::FirstEnd].Value) + " と " + Number(sum[SummarySlot::LastEnd].Value) + "。";
+    text += "ひげの端 " + Number(sum[SummarySlot::FirstWhisker].Value) + " と " + Number(sum[SummarySlot::LastWhisker].Value) + "。";
     const std::string outliers = OutlierValues(s);
     if (outliers.empty()) return text + "外れ値なし。";
     return text + "外れ値 " + outliers + "。";

@@ -15,7 +15,7 @@ const std::vector<std::string> kNoLines;
 
 }  // namespace
 
-TSession::TSession(TMemoText::TSource memoText) : memo_(std::move(memoText)) {}
+TSession::TSession(TReadingText::TSource memoText) : memo_(std::move(memoText)) {}
 
 void TSession::AddListener(TSessionListener& listener) { listeners_.push_back(&listener); }
 

@@ -10,7 +10,7 @@
 #include "data/ColumnSummary.h"
 #include "data/TableState.h"
 #include "session/Chain.h"
-#include "session/MemoText.h"
+#include "session/ReadingText.h"
 #include "session/Stage.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ struct TColumnOffer {
 class TSession : private TChainObserver {
 public:
     // `memoText` gives the memo's text when the session reads it after a change.
-    explicit TSession(TMemoText::TSource memoText);
+    explicit TSession(TReadingText::TSource memoText);
     TSession(const TSession&) = delete;
     TSession& operator=(const TSession&) = delete;
 
@@ -50,7 +50,7 @@ public:
     // Whether the figure area can show a figure: the comparison, or a table
     // of more than three classes.
     bool FigureDrawable() const { return comparisonShown_ || HasFigureClasses(table_); }
-    TMemoText& Memo() { return memo_; }
+    TReadingText& Memo() { return memo_; }
     // The bare name of the file last opened or saved (FileTitleOf).
     const std::string& FileTitle() const { return fileTitle_; }
     void SetFileTitle(std::string title);
@@ -109,7 +109,7 @@ private:
     void RowsRegrouped() override;
     bool SummaryAhead(const TTableState& table) override;
 
-    TMemoText memo_;
+    TReadingText memo_;
     TTableState table_;
     TColumnReport report_;
     bool rowsGrouped_ = false;

@@ -18,7 +18,7 @@ public:
 
     // The text as shown, with a break between the rows of each long line.
     QString Show(const QString& text);
-    // No line is shown in rows (any more).
+    // No line is shown in rows.
     bool None() const { return rowBreaks_.empty(); }
 
     // The text of shown[from, to): every line break as LF, row breaks left out.

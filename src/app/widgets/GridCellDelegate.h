@@ -1,9 +1,9 @@
 #pragma once
 // Paints the grid's cells: the text at the cell's left, vertically centred,
-// on the selection colour when selected. The style's own item painting lays
-// out every cell's text anew on each repaint, which made a table change
-// cost milliseconds; the cell texts repeat (numbers of a few widths), so
-// their laid-out forms are kept and reused.
+// on the selection colour when selected. The style's own item painting would
+// lay out every cell's text anew on each repaint, milliseconds for a table
+// change; the cell texts repeat (numbers of a few widths), so their
+// laid-out forms are kept and reused.
 #include <QHash>
 #include <QStaticText>
 #include <QStyledItemDelegate>

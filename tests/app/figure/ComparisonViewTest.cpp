@@ -182,7 +182,7 @@ TEST_F(ComparisonViewTest, ClassChangeKeepsTheViewAndGroupsEveryColumn)
     EXPECT_EQ(form->Session().Table().RowCount, 4);  // the table: 125, 130, 135, 140
     EXPECT_NE(CanvasOf(*form), asRead);
 
-    // Width 0: the values as read again, the same picture as before.
+    // Width 0: the values as read again, the same picture as at first.
     form->MenuClass->trigger();
     form->EditKaikyuuHaba->setText(QStringLiteral("0"));
     form->ButtonChange->click();

@@ -83,7 +83,7 @@ TEST_F(FigureExportTest, PngHoldsTheBitmapsPixelsWhateverTheExtensionsCase)
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadImage(SaveFigureAs(name), "png"), bitmap);
     }
-    // Any other extension is the bitmap, as before.
+    // Any other extension is the bitmap.
     EXPECT_EQ(ReadImage(SaveFigureAs("figure.picture"), "bmp"), bitmap);
 }
 
@@ -181,7 +181,7 @@ TEST(FigureSaveFilters, SuffixOfAFilterIsItsOneExtension)
 }
 
 // The start-up figure has no overlapping labels (two equal labels at one
-// place are one label): every label stands centred on its value, as before.
+// place are one label): every label stands centred on its value.
 TEST_F(FormMainTest, StartUpFigureKeepsEveryLabelAtItsValue)
 {
     ASSERT_FALSE(form->Session().Table().Horizontal);

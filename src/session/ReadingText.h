@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-class TMemoText {
+class TReadingText {
 public:
     // Gives the memo's whole text, UTF-8 with LF line breaks.
     using TSource = std::function<std::string()>;
-    explicit TMemoText(TSource source);
+    explicit TReadingText(TSource source);
 
     // The memo's text changed: typing, a file, New.
     void Changed() { current_ = false; }

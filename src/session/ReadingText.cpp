@@ -1,11 +1,11 @@
-#include "session/MemoText.h"
+#include "session/ReadingText.h"
 
 #include "data/LoadRows.h"
 #include "runtime/Cp932.h"
 
-TMemoText::TMemoText(TSource source) : source_(std::move(source)) {}
+TReadingText::TReadingText(TSource source) : source_(std::move(source)) {}
 
-void TMemoText::Renew()
+void TReadingText::Renew()
 {
     if (current_) return;
     utf8_ = source_();
@@ -14,13 +14,13 @@ void TMemoText::Renew()
     current_ = true;
 }
 
-const std::string& TMemoText::Utf8()
+const std::string& TReadingText::Utf8()
 {
     Renew();
     return utf8_;
 }
 
-const std::vector<std::string>& TMemoText::Lines()
+const std::vector<std::string>& TReadingText::Lines()
 {
     Renew();
     return lines_;
