@@ -7,6 +7,7 @@
 #include "figure/RoundTicks.h"
 #include "figure/Utf8Chars.h"
 #include "figure/WrapText.h"
+#include "runtime/ColumnTitle.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ constexpr int kHeadingLines = 3;      // upright headings: room above the axis f
 std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
 // The name on the memo's heading line, else the column's number.
-std::string NameOf(const TColumnSummary& c) { return c.Name.empty() ? std::to_string(c.Column) + "列目" : c.Name; }
+std::string NameOf(const TColumnSummary& c) { return ColumnTitle(c.Name, c.Column); }
 
 // n, and the missing values where the reading skipped any, as one text or
 // in two parts; empty when the column could not be read.

@@ -1,5 +1,7 @@
 #include "runtime/TovariError.h"
 
+#include "runtime/ColumnTitle.h"
+
 TovariError TovariError::IntOverflow() { return TovariError("整数のオーバーフロー"); }
 TovariError TovariError::RangeCheck() { return TovariError("範囲チェックエラー"); }
 TovariError TovariError::FloatOverflow() { return TovariError("浮動小数点数のオーバーフロー"); }
@@ -15,9 +17,8 @@ TovariError TovariError::NotANumber(std::size_t line, const std::string& text)
 }
 TovariError TovariError::NoNumberInColumn(const std::string& name, int column)
 {
-    // A nameless column is called as the comparison and the report line
-    // call it: "3列目".
-    const std::string title = name.empty() ? std::to_string(column) + "列目" : name + "列";
+    // A named column is "国語列"; a nameless one "3列目", as everywhere.
+    const std::string title = name.empty() ? ColumnTitle(name, column) : name + "列";
     return TovariError(title + "に数値がありません");
 }
 TovariError TovariError::CannotOpen(const std::string& path)

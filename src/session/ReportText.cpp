@@ -1,6 +1,6 @@
 #include "session/ReportText.h"
 
-#include "session/ColumnTitle.h"
+#include "runtime/ColumnTitle.h"
 
 #include <algorithm>
 

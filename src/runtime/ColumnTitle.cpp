@@ -1,4 +1,4 @@
-#include "session/ColumnTitle.h"
+#include "runtime/ColumnTitle.h"
 
 std::string ColumnTitle(const std::string& heading, int column)
 {
