@@ -7,7 +7,7 @@
 #include "data/Reader.h"
 #include "data/SheetCells.h"
 #include "runtime/Checked.h"
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 #include "runtime/Extended.h"
 #include "runtime/TovariError.h"
 
@@ -19,7 +19,7 @@ using TRowArray = std::array<TClassRow, 256>;
 
 [[noreturn]] void ThrowNotANumber(std::size_t lineNumber, std::string_view entry)
 {
-    throw TovariError::NotANumber(lineNumber, Cp932ToUtf8(entry));
+    throw TovariError::NotANumber(lineNumber, ReadingToUtf8(entry));
 }
 
 // A used entry with text in it must hold a number; an empty one ends the

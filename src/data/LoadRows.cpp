@@ -4,7 +4,7 @@
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
 #include "runtime/Checked.h"
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 #include "runtime/TovariError.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s, TH
     TColumnReport report;
     const std::uint8_t count = ReadColumnInto(lines, s.SampleColumn, rows, report, heading);
     if (report.HasHeading && count == 0)
-        throw TovariError::NoNumberInColumn(Cp932ToUtf8(report.Heading), std::max<int>(1, s.SampleColumn));
+        throw TovariError::NoNumberInColumn(ReadingToUtf8(report.Heading), std::max<int>(1, s.SampleColumn));
     s.Rows = rows;
     s.RowCount = count;
     return report;

@@ -1,6 +1,6 @@
 #include "data/WorkingText.h"
 
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 #include "runtime/Format.h"
 
 #include <algorithm>
@@ -206,7 +206,7 @@ void AddFences(Sections& out, const TTableState& s)
 void AddColumn(Sections& out, const TColumnReport& column)
 {
     Lines lines;
-    if (!column.Heading.empty()) lines.push_back("列「" + Cp932ToUtf8(column.Heading) + "」");
+    if (!column.Heading.empty()) lines.push_back("列「" + ReadingToUtf8(column.Heading) + "」");
     if (!column.SkippedLines.empty()) {
         std::string skipped;
         for (std::size_t line : column.SkippedLines) skipped += (skipped.empty() ? "" : "，") + std::to_string(line);

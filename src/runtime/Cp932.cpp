@@ -99,6 +99,8 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
     return out;
 }
 
+bool Cp932HasCode(char32_t code) { return CodeOf(code) != kCp932NoCode; }
+
 bool Cp932Keeps(char32_t code)
 {
     const std::uint16_t bytes = CodeOf(code);

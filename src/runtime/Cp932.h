@@ -18,6 +18,9 @@ std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced = nullptr);
 // `replaced` is given, it receives how many sequences did.
 std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced = nullptr);
 
+// The character has a CP932 code, or is one Utf8ToCp932 leaves out.
+bool Cp932HasCode(char32_t code);
+
 // The character has a CP932 code that reads back as the same character
 // (U+00A5, say, is written as the code of "\" and is not kept).
 bool Cp932Keeps(char32_t code);

@@ -1,7 +1,7 @@
 #include "session/ColumnSummaries.h"
 
 #include "data/LoadRows.h"
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 #include "runtime/TovariError.h"
 #include "session/Chain.h"
 
@@ -18,7 +18,7 @@ public:
     void RowsRead(const TColumnReport& report) override
     {
         column_.Count = column_.Table.RowCount;
-        column_.Name = Cp932ToUtf8(report.Heading);
+        column_.Name = ReadingToUtf8(report.Heading);
         column_.Missing = report.SkippedCount();
     }
 

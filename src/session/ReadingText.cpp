@@ -1,7 +1,7 @@
 #include "session/ReadingText.h"
 
 #include "data/LoadRows.h"
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 
 TReadingText::TReadingText(TSource source) : source_(std::move(source)) {}
 
@@ -9,7 +9,7 @@ void TReadingText::Renew()
 {
     if (current_) return;
     utf8_ = source_();
-    lines_ = MemoLines(Utf8ToCp932(utf8_));
+    lines_ = MemoLines(Utf8ToReading(utf8_));
     ++conversions_;
     current_ = true;
 }

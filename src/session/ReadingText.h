@@ -1,7 +1,8 @@
 #pragma once
 // The data memo's text as the program reads it. The text itself lives where
 // the user edits it (the window's memo, the page's text area); this keeps
-// the reading's form of it, the memo's lines in CP932 as the reader cuts
+// the reading's form of it, the memo's lines in the reader's bytes
+// (runtime/ReadingBytes: CP932, characters it lacks kept) as the reader cuts
 // them, and takes the text again only after the memo has changed. So a
 // redraw, a second reading of an unedited memo or a column of the
 // comparison converts nothing.
@@ -21,7 +22,7 @@ public:
 
     // The text as last taken from the memo (UTF-8, LF).
     const std::string& Utf8();
-    // Its lines as the reader takes them (MemoLines of the CP932 text).
+    // Its lines as the reader takes them (MemoLines of Utf8ToReading).
     const std::vector<std::string>& Lines();
     bool HasLines() { return !Lines().empty(); }
 

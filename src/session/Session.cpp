@@ -4,7 +4,7 @@
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
 #include "data/Summary.h"
-#include "runtime/Cp932.h"
+#include "runtime/ReadingBytes.h"
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void TSession::Say(const std::string& message)
     if (say_) say_(message);
 }
 
-std::string TSession::ColumnHeading() const { return Cp932ToUtf8(report_.Heading); }
+std::string TSession::ColumnHeading() const { return ReadingToUtf8(report_.Heading); }
 
 void TSession::SetFileTitle(std::string title)
 {
@@ -143,7 +143,7 @@ TColumnOffer TSession::OfferColumns()
     const std::vector<std::string>& lines = memo_.Lines();
     TColumnOffer offer;
     offer.Count = table_.ColumnCount = ColumnCountOf(lines);
-    for (const std::string& name : ColumnNames(lines)) offer.Names.push_back(Cp932ToUtf8(name));
+    for (const std::string& name : ColumnNames(lines)) offer.Names.push_back(ReadingToUtf8(name));
     return offer;
 }
 

@@ -7,6 +7,7 @@
 #include "data/QuartilesByHand.h"
 #include "data/WorkingText.h"
 #include "session/BuiltInData.h"
+#include "runtime/TovariError.h"
 #include "session/ReportText.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,30 @@ TEST_F(SessionTest, AFailedReadingLeavesTheTable)
     EXPECT_ANY_THROW(session.LoadData());
     EXPECT_EQ(TakeStages(), TStages{});  // nothing was read
     EXPECT_EQ(session.Table().RowCount, 35);
+}
+
+// A heading in characters CP932 has no code for comes back whole wherever
+// the program names the column: the names offered, the report line, the
+// working and the message of a column without a number.
+TEST_F(SessionTest, AHeadingKeepsTheCharactersCp932Lacks)
+{
+    Type("番号,𠮷田,Müller\n1,72,x\n2,80,y\n3,欠席,z\n4,66,w\n5,70,v\n");
+    session.StartUp();
+    EXPECT_EQ(session.OfferColumns().Names, (std::vector<std::string>{"番号", "𠮷田", "Müller"}));
+
+    session.ChooseColumn(2);
+    EXPECT_EQ(Values(), (std::vector<double>{66, 70, 72, 80}));
+    EXPECT_EQ(MissingReportText(session.Report(), session.ColumnHeading(), session.Table().SampleColumn),
+              "𠮷田: 欠測 1 個を除きました（4 行目）");
+    std::string working;
+    for (const std::string& line : WorkingLines(session.Table(), session.Report())) working += line + "\n";
+    EXPECT_NE(working.find("列「𠮷田」"), std::string::npos) << working;
+
+    try {
+        session.ChooseColumn(3);
+        ADD_FAILURE() << "a column of words was read";
+    } catch (const TovariError& error) {
+        EXPECT_STREQ(error.what(), "Müller列に数値がありません");
+    }
+    EXPECT_EQ(Values(), (std::vector<double>{66, 70, 72, 80}));
 }
