@@ -5,10 +5,11 @@
 
 namespace {
 
-// The figure square's pixels (600 x 600), shown at a little over half size
-// so that the window fits a 1024 x 768 screen.
-constexpr int kSide = 600;
-constexpr double kShownScale = 0.55;
+// The figure square at 33 pixels per world unit instead of the main
+// window's 60: 330 x 330 pixels, so that the window fits a 1024 x 768
+// screen, with its labels at their own size and still readable.
+constexpr int kUnit = 33;
+constexpr int kSide = 10 * kUnit;
 
 }  // namespace
 
@@ -16,9 +17,8 @@ TPracticeFigure::TPracticeFigure(QWidget* parent) : image_(new TMyImage2(parent,
 {
     image_->setObjectName(QStringLiteral("ImagePractice"));
     image_->setAccessibleName(QStringLiteral("練習の箱ひげ図"));
-    image_->SetDisplayScale(kShownScale);
-    // Held at the shown size in the window's layout.
-    image_->setFixedSize(image_->size());
+    image_->SetUnit(kUnit);
+    image_->setFixedSize(kSide, kSide);
 }
 
 void TPracticeFigure::Draw(const TTableState& table)

@@ -1,6 +1,6 @@
 #pragma once
 // The figure of a practice problem: its box plot and histogram, drawn by
-// the program's own figure code on a surface of the practice window, shown
+// the program's own figure code on a surface of the practice window,
 // smaller than the main window's. Empty until the window asks for it, since
 // it gives the answers away.
 

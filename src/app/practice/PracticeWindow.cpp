@@ -80,7 +80,8 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     LabelCaption = new QLabel(column);
     MemoData = ReadOnlyText("MemoData", "練習のデータ", column);
     MemoData->setFont(PaneFont());
-    MemoData->setFixedHeight(76);
+    // Four lines: 30 values at eight to a line.
+    MemoData->setFixedHeight(100);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
     Sheet = new TAnswerSheet(column);
@@ -111,7 +112,7 @@ QWidget* TPracticeWindow::MakeRightColumn()
 {
     auto* column = new QWidget(this);
     MemoWorking = ReadOnlyText("MemoWorking", "間違えた答えの計算の過程", column);
-    MemoWorking->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Wrapped: the working's longest lines are wider than the column.
     QFont font = PaneFont();
     font.setPixelSize(13);
     MemoWorking->setFont(font);
