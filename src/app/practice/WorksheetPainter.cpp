@@ -21,11 +21,16 @@ QFont PageFont(double height, bool bold = false)
     return font;
 }
 
-// Draws one line of text with its top at `top`; gives the top of the next line.
-double DrawLine(QPainter& painter, const QFont& font, double left, double top, const QString& text)
+// Draws one line of text with its top at `top`, in a smaller size where it
+// would run past the page's right edge (30 heights on two lines); gives the
+// top of the next line.
+double DrawLine(QPainter& painter, const QFont& font, double left, double top, const QString& text, double right)
 {
-    painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
+    const double width = metrics.horizontalAdvance(text);
+    QFont fitted = font;
+    if (left + width > right) fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * (right - left) / width)));
+    painter.setFont(fitted);
     painter.drawText(QPointF(left, top + metrics.ascent()), text);
     return top + metrics.lineSpacing();
 }
@@ -43,7 +48,7 @@ double DrawAnswerBoxes(QPainter& painter, const QRectF& page, double top, double
         const double x = page.left() + static_cast<double>(i % kBoxesPerRow) * width;
         const double y = top + static_cast<double>(i / kBoxesPerRow) * (labelHeight + boxHeight + unit * 0.2);
         const double w = i + 1 == kAnswerCount ? width * 2 : width;
-        DrawLine(painter, label, x + unit * 0.2, y, Q(sheet.AnswerLabels[i]));
+        DrawLine(painter, label, x + unit * 0.2, y, Q(sheet.AnswerLabels[i]), x + w);
         painter.drawRect(QRectF(x + unit * 0.2, y + labelHeight, w - unit * 0.6, boxHeight));
     }
     const std::size_t rows = (kAnswerCount + kBoxesPerRow - 1) / kBoxesPerRow;
@@ -60,10 +65,10 @@ void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& s
     // that six problems of 30 values with their boxes fit under the heading.
     const double unit = page.height() / 66;
     const QFont body = PageFont(unit);
-    double top = DrawLine(painter, PageFont(unit * 1.6, true), page.left(), page.top(), Q(sheet.Heading));
-    top = DrawLine(painter, body, page.left() + page.width() * 0.45, top, Q(sheet.NameLine));
+    double top = DrawLine(painter, PageFont(unit * 1.6, true), page.left(), page.top(), Q(sheet.Heading), page.right());
+    top = DrawLine(painter, body, page.left() + page.width() * 0.45, top, Q(sheet.NameLine), page.right());
     top += unit * 0.5;
-    for (const std::string& line : sheet.Instructions) top = DrawLine(painter, body, page.left(), top, Q(line));
+    for (const std::string& line : sheet.Instructions) top = DrawLine(painter, body, page.left(), top, Q(line), page.right());
     top += unit * 0.5;
 
     // Each problem in an equal share of the rest: the room below its boxes
@@ -72,8 +77,9 @@ void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& s
     for (const TWorksheetProblem& problem : sheet.Problems) {
         painter.drawLine(QPointF(page.left(), top), QPointF(page.right(), top));
         double y = DrawLine(painter, PageFont(unit * 1.1, true), page.left(), top + unit * 0.4,
-                            Q(problem.Title + "　" + problem.Caption));
-        for (const std::string& line : ValueLines(problem.Values)) y = DrawLine(painter, body, page.left() + unit, y, Q(line));
+                            Q(problem.Title + "　" + problem.Caption), page.right());
+        for (const std::string& line : ValueLines(problem.Values))
+            y = DrawLine(painter, body, page.left() + unit, y, Q(line), page.right());
         DrawAnswerBoxes(painter, page, y + unit * 0.3, unit, sheet);
         top += share;
     }
@@ -89,7 +95,7 @@ void PaintKeyPage(QPainter& painter, const QRectF& page, const std::vector<TKeyL
     const QFont title = PageFont(lineHeight * 0.8, true);
     double top = page.top();
     for (const TKeyLine& line : lines) {
-        DrawLine(painter, line.Title ? title : body, page.left(), top, Q(line.Text));
+        DrawLine(painter, line.Title ? title : body, page.left(), top, Q(line.Text), page.right());
         top += lineHeight;
     }
     painter.restore();
