@@ -173,7 +173,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     const TMainShown before = MainShown();
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
-    // Right, some in full-width digits and with the program's minus sign and comma.
+    // Right, some in full-width digits and point.
     Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６８"));
     Type(w, TAnswerItem::Median, QStringLiteral("74.00"));
     Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("85"));
@@ -231,6 +231,19 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
 
     EXPECT_TRUE(MainShown() == before);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+}
+
+TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
+{
+    // Problem 1060: nine marks whose lower fence is -5.75 by method 6.
+    TPracticeWindow& w = Open();
+    TypeNumber(w, 1060);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -5.75);
+    for (const auto& [typed, mark] : {std::pair{"−５．７５", "○"}, {"－5.75", "○"}, {"-5.75", "○"}, {"5.75", "×"}}) {
+        Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
+        QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+        EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QString::fromUtf8(mark)) << typed;
+    }
 }
 
 TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
