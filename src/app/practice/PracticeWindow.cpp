@@ -223,9 +223,11 @@ void TPracticeWindow::FigureClicked()
 
 void TPracticeWindow::PrintClicked()
 {
-    const TProblemChoice choice{ProblemShapeOf(Chooser->Number()).Size, ProblemShapeOf(Chooser->Number()).Kind};
-    std::vector<int> numbers{Chooser->Number()};
-    for (const int n : NextProblemNumbers(Chooser->Number(), SpinSheetCount->value() - 1, choice)) numbers.push_back(n);
+    // The problem drawn last, then the next ones of its size and kind.
+    const int first = Chooser->Number();
+    const TProblemShape shape = ProblemShapeOf(first);
+    std::vector<int> numbers{first};
+    for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
     TWorksheetSetting setting;
     setting.Practice = SettingOf(session_.Table());
     setting.Sorted = CheckSorted->isChecked();
