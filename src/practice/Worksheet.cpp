@@ -31,7 +31,8 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
         const TPracticeProblem problem = ProblemOf(number);
         sheet.Problems.push_back({number, ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, setting.Sorted)});
         const TPracticeSolution solution = SolveProblem(problem, setting.Practice);
-        sheet.Key.push_back({ProblemTitle(problem), RightAnswerTexts(solution), WorkingLines(solution.Table)});
+        sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
+                             RightAnswerTexts(solution), WorkingLines(solution.Table)});
     }
     return sheet;
 }

@@ -20,6 +20,8 @@ struct TWorksheetProblem {
 
 struct TWorksheetAnswers {
     std::string Title;                              // "問題 4821"
+    std::string Caption;                            // "9 人の身長（cm）"
+    std::vector<std::string> Ascending;             // the data in ascending order, as the working counts them
     std::array<std::string, kAnswerCount> Answers;  // by IndexOf, as RightAnswerText gives them
     std::vector<std::string> Working;               // the whole working, as the working window shows it
 };

@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QPainter>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -12,6 +13,10 @@ extern "C" Q_DECL_EXPORT TPrintResult TovariPrintPage(const TPrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(job.DocumentName);
+    if (job.A4Portrait) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
     // Margins of our own, so that a PDF page has them as paper does.
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!job.PdfPath.isEmpty()) {
@@ -23,6 +28,10 @@ extern "C" Q_DECL_EXPORT TPrintResult TovariPrintPage(const TPrintJob& job)
     }
     QPainter painter;
     if (!painter.begin(&printer)) return TPrintResult::Failed;
-    job.PaintPage(painter, QRectF(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    for (int k = 0; k < job.PageCount; ++k) {
+        if (k > 0 && !printer.newPage()) return TPrintResult::Failed;
+        job.PaintPage(painter, page, k);
+    }
     return painter.end() ? TPrintResult::Printed : TPrintResult::Failed;
 }

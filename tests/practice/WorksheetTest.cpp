@@ -51,6 +51,8 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
             }
             const TWorksheetAnswers& key = sheet.Key[i];
             EXPECT_EQ(key.Title, shown.Title);
+            EXPECT_EQ(key.Caption, shown.Caption);
+            EXPECT_EQ(key.Ascending, ValueTexts(problem, true));
             // Worked by the sheet's method.
             EXPECT_EQ(key.Answers, RightAnswerTexts(SolveProblem(problem, {2, false})));
             ASSERT_FALSE(key.Working.empty());

@@ -67,7 +67,7 @@ void TFigureOutputs::Print()
     TPrintJob job;
     job.Parent = &window_;
     job.DocumentName = heading;
-    job.PaintPage = [&](QPainter& painter, const QRectF& page) {
+    job.PaintPage = [&](QPainter& painter, const QRectF& page, int) {
         PaintFigurePage(painter, page, heading, figure, area);
     };
     if (UiSeam().Print(job) == TPrintResult::Failed)

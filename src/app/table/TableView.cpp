@@ -5,39 +5,43 @@
 #include "data/TableText.h"
 #include "session/Session.h"
 
+void ShowGridHeadings(TStringGrid& grid)
+{
+    grid.SetCells(0, 0, QStringLiteral("  階級値"));
+    grid.SetCells(1, 0, QStringLiteral("度数"));
+    grid.SetCells(2, 0, QStringLiteral(" 順位 逆順"));
+    grid.SetColWidth(0, 80);
+    grid.SetColWidth(1, 50);
+    grid.SetColWidth(2, 100);
+}
+
+void ShowGridRows(TStringGrid& grid, const TTableState& s, int stage)
+{
+    const TStringGrid::TBatch batch(grid);
+    for (int r = 1; r <= s.RowCount; ++r) {
+        const TRowTexts texts = RowTexts(s.Rows[r], s.Total, stage);
+        grid.SetCells(0, r, FromCp932(texts.Value));
+        grid.SetCells(1, r, FromCp932(texts.Freq));
+        grid.SetCells(2, r, FromCp932(texts.Ranks));
+    }
+    for (int r = s.RowCount + 1; r <= kGridDataRows; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetCells(c, r, QString());
+}
+
 TTableView::TTableView(const TSession& session, TStringGrid& grid) : session_(session), grid_(grid) {}
 
 void TTableView::ShowHeadings()
 {
-    grid_.SetCells(0, 0, QStringLiteral("  階級値"));
-    grid_.SetCells(1, 0, QStringLiteral("度数"));
-    grid_.SetCells(2, 0, QStringLiteral(" 順位 逆順"));
-    grid_.SetColWidth(0, 80);
-    grid_.SetColWidth(1, 50);
-    grid_.SetColWidth(2, 100);
+    ShowGridHeadings(grid_);
 }
 
 void TTableView::StageReached(TStage stage)
 {
     switch (stage) {
-    case TStage::Read: ShowRows(2); break;
+    case TStage::Read: ShowGridRows(grid_, session_.Table(), 2); break;
     case TStage::Table:
-    case TStage::Emptied: ShowRows(3); break;
+    case TStage::Emptied: ShowGridRows(grid_, session_.Table(), 3); break;
     default: break;
     }
-}
-
-void TTableView::ShowRows(int stage)
-{
-    const TTableState& s = session_.Table();
-    const TStringGrid::TBatch batch(grid_);
-    for (int r = 1; r <= s.RowCount; ++r) {
-        const TRowTexts texts = RowTexts(s.Rows[r], s.Total, stage);
-        grid_.SetCells(0, r, FromCp932(texts.Value));
-        grid_.SetCells(1, r, FromCp932(texts.Freq));
-        grid_.SetCells(2, r, FromCp932(texts.Ranks));
-    }
-    for (int r = s.RowCount + 1; r <= kGridDataRows; ++r)
-        for (int c = 0; c < 3; ++c)
-            grid_.SetCells(c, r, QString());
 }

@@ -7,23 +7,26 @@
 
 class TSession;
 class TStringGrid;
+struct TTableState;
 
 // The grid's data rows, below its heading row.
 inline constexpr int kGridDataRows = 99;
+
+// The heading row ("階級値", "度数", "順位 逆順") and the column widths.
+void ShowGridHeadings(TStringGrid& grid);
+// The rows of `table` as their texts at `stage` (2: as read, 3: ranked),
+// the grid's rows below them emptied.
+void ShowGridRows(TStringGrid& grid, const TTableState& table, int stage);
 
 class TTableView : public TSessionListener {
 public:
     TTableView(const TSession& session, TStringGrid& grid);
 
-    // The heading row: "階級値", "度数", "順位 逆順" and the column widths.
     void ShowHeadings();
 
     void StageReached(TStage stage) override;
 
 private:
-    // The rows of the table as their texts at `stage` (2: as read, 3: ranked).
-    void ShowRows(int stage);
-
     const TSession& session_;
     TStringGrid& grid_;
 };

@@ -8,6 +8,7 @@
 #include "app/files/FileCommands.h"
 #include "app/help/HelpView.h"
 #include "app/memo/DataKindPanel.h"
+#include "app/practice/PracticeWindow.h"
 #include "app/startup/StartFile.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
@@ -305,6 +306,15 @@ void TFormMain::MemoHyoujiClick()
 void TFormMain::MenuHelpHoushikiClick()
 {
     helpView_->ShowMethods();
+}
+
+void TFormMain::MenuPracticeClick()
+{
+    if (!PracticeWindow) {
+        PracticeWindow = new TPracticeWindow(this, *session_);
+        session_->AddListener(*PracticeWindow);
+    }
+    PracticeWindow->ShowPractice();
 }
 
 void TFormMain::HelpEscape()

@@ -36,6 +36,7 @@ class TMemoFile;
 class TMissingReport;
 class TMyImage;
 class TPanel;
+class TPracticeWindow;
 class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
@@ -123,11 +124,14 @@ public:
     QMenu* MenuHelp;
     QAction* MenuHelpHyouji;
     QAction* MenuHelpHoushiki;
+    QAction* MenuPractice;  // the last item of MenuView: the practice window
 
     // What the file dialogs remember between uses.
     TDialogMemory Dialogs;
     // The working window and the grid tint behind MenuKatei.
     TWorkingView* WorkingView = nullptr;
+    // The practice window, made at the first use of MenuPractice.
+    TPracticeWindow* PracticeWindow = nullptr;
 
     // Event handlers. They raise their errors; the wiring runs each of them
     // through the event guard.
@@ -166,6 +170,7 @@ public:
     void ImageHoushikiClick();
     void MenuCompareClick();
     void HelpEscape();
+    void MenuPracticeClick();
 
     // The file commands (New, Open, the sample and table saves).
     TFileCommands& FileCommands();

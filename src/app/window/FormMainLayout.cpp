@@ -337,6 +337,8 @@ void TFormMain::CreateMenus()
     MenuHelp = Named(bar->addMenu(QStringLiteral("ヘルプ (&H)")), QStringLiteral("MenuHelp"));
     MenuHelpHyouji = MenuItem(MenuHelp, QStringLiteral("MenuHelpHyouji"), QStringLiteral("使い方"));
     MenuHelpHoushiki = MenuItem(MenuHelp, QStringLiteral("MenuHelpHoushiki"), QStringLiteral("計算方式"));
+    // Practice stands last in the view menu, after every item above.
+    MenuPractice = MenuItem(MenuView, QStringLiteral("MenuPractice"), QStringLiteral("練習…"));
 }
 
 void TFormMain::SetTabOrders()
@@ -407,6 +409,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
     onTrigger(MenuHelpHoushiki, &TFormMain::MenuHelpHoushikiClick);
+    onTrigger(MenuPractice, &TFormMain::MenuPracticeClick);
     for (QAction* item : MethodGroup->actions())
         connect(item, &QAction::triggered, this, [this, item] { RunGuarded([this, item] { MenuH6Click(item); }); });
 

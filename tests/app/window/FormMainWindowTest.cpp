@@ -403,7 +403,7 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
                         "図を印刷 (&Print)", "-", "終了 (e&Xit)"}));
     EXPECT_EQ(shown(form->MenuView->actions()),
               (Captions{"昇順⇔降順", "階級変更", "縦⇔横", "ひげの範囲を変更", "図のサイズを変更 ", "-",
-                        "標本を並べる (&Groups)", "計算の過程を表示"}));
+                        "標本を並べる (&Groups)", "計算の過程を表示", "練習…"}));
     EXPECT_EQ(shown(form->MenuHoushiki->actions()),
               (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
     EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));

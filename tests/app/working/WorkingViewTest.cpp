@@ -57,12 +57,12 @@ TEST_F(WorkingViewTest, UncheckedAtStartAndNothingChanges)
 {
     EXPECT_FALSE(form->MenuKatei->isChecked());
     EXPECT_TRUE(form->MenuKatei->isCheckable());
-    // The last item of 表示, after the separator and 「標本を並べる」.
+    // In 表示 after the separator and 「標本を並べる」.
     const QList<QAction*> items = form->MenuView->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items.back(), form->MenuKatei);
-    EXPECT_EQ(items[items.size() - 2], form->MenuCompare);
-    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    const qsizetype at = items.indexOf(form->MenuKatei);
+    ASSERT_GE(at, 2);
+    EXPECT_EQ(items[at - 1], form->MenuCompare);
+    EXPECT_TRUE(items[at - 2]->isSeparator());
     EXPECT_EQ(form->MenuKatei->text(), QStringLiteral("計算の過程を表示"));
 
     form->MenuH1->trigger();

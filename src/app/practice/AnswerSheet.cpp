@@ -1,0 +1,80 @@
+#include "app/practice/AnswerSheet.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const char* const kRight = "○";
+const char* const kWrong = "×";
+
+// The boxes' own names, for tests and screen readers' users who script.
+const char* const kEditNames[] = {"EditQ1",        "EditMedian",    "EditQ3",
+                                  "EditRange",     "EditLowFence",  "EditHighFence",
+                                  "EditLowEnd",    "EditHighEnd",   "EditOutliers"};
+
+}  // namespace
+
+TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
+    for (const TAnswerItem item : kAnswerItems) {
+        const std::size_t i = IndexOf(item);
+        const int row = static_cast<int>(i);
+        auto* name = new QLabel(QString::fromUtf8(AnswerLabel(item)), this);
+        Edits[i] = new QLineEdit(this);
+        Edits[i]->setObjectName(QString::fromUtf8(kEditNames[i]));
+        Edits[i]->setAccessibleName(name->text());
+        if (item == TAnswerItem::Outliers) Edits[i]->setPlaceholderText(QStringLiteral("例：25, 30　ないときは「なし」"));
+        name->setBuddy(Edits[i]);
+        Marks[i] = new QLabel(this);
+        Marks[i]->setMinimumWidth(24);
+        Marks[i]->setAlignment(Qt::AlignCenter);
+        Answers[i] = new QLabel(this);
+        Answers[i]->setMinimumWidth(90);
+        grid->addWidget(name, row, 0);
+        grid->addWidget(Edits[i], row, 1);
+        grid->addWidget(Marks[i], row, 2);
+        grid->addWidget(Answers[i], row, 3);
+    }
+}
+
+TTypedAnswers TAnswerSheet::Typed() const
+{
+    TTypedAnswers typed;
+    for (std::size_t i = 0; i < kAnswerCount; ++i) typed[i] = Edits[i]->text().toStdString();
+    return typed;
+}
+
+void TAnswerSheet::ShowMarks(const TMarking& marking)
+{
+    for (std::size_t i = 0; i < kAnswerCount; ++i) {
+        const TMark mark = marking.Marks[i].Mark;
+        Marks[i]->setText(mark == TMark::Right ? QString::fromUtf8(kRight)
+                          : mark == TMark::Wrong ? QString::fromUtf8(kWrong)
+                                                 : QString());
+        Marks[i]->setStyleSheet(mark == TMark::Wrong ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #006000;"));
+    }
+}
+
+void TAnswerSheet::ShowAnswers(const std::array<std::string, kAnswerCount>& answers)
+{
+    for (std::size_t i = 0; i < kAnswerCount; ++i) Answers[i]->setText(QString::fromStdString(answers[i]));
+}
+
+void TAnswerSheet::Clear()
+{
+    for (QLineEdit* edit : Edits) edit->clear();
+    ClearMarks();
+}
+
+void TAnswerSheet::ClearMarks()
+{
+    for (std::size_t i = 0; i < kAnswerCount; ++i) {
+        Marks[i]->clear();
+        Answers[i]->clear();
+    }
+}

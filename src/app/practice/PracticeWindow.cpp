@@ -1,0 +1,262 @@
+#include "app/practice/PracticeWindow.h"
+
+#include "app/dialogs/EventGuard.h"
+#include "app/dialogs/UiSeam.h"
+#include "app/practice/AnswerSheet.h"
+#include "app/practice/ProblemChooser.h"
+#include "app/practice/WorksheetPrint.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/StringGrid.h"
+#include "plot/MyImage.h"
+#include "practice/MemoProblem.h"
+#include "practice/ProblemGenerator.h"
+#include "practice/WorksheetPages.h"
+#include "session/Session.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The table's three columns (80 + 50 + 100) with its frame and scroll bar.
+constexpr int kTableWidth = 252;
+constexpr int kColumnWidth = 400;
+constexpr int kFirstHeight = 700;
+// Values on a line of the data as the column shows them: eight heights fit.
+constexpr std::size_t kValuesOnScreen = 8;
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString Joined(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines) list << Q(line);
+    return list.join(QLatin1Char('\n'));
+}
+
+QPushButton* Button(const char* caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+QPlainTextEdit* ReadOnlyText(const char* name, const char* accessible, QWidget* parent)
+{
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(QString::fromUtf8(name));
+    text->setAccessibleName(QString::fromUtf8(accessible));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return text;
+}
+
+}  // namespace
+
+TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
+    : QWidget(owner, Qt::Window), session_(session), table_(this), figure_(this)
+{
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(QStringLiteral("練習"));
+    setFont(FormFont());
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(MakeLeftColumn());
+    table_.Grid()->setFixedWidth(kTableWidth);
+    layout->addWidget(table_.Grid());
+    layout->addWidget(MakeRightColumn());
+    Wire();
+}
+
+QWidget* TPracticeWindow::MakeLeftColumn()
+{
+    auto* column = new QWidget(this);
+    column->setFixedWidth(kColumnWidth);
+    Chooser = new TProblemChooser(column);
+    LabelCaption = new QLabel(column);
+    MemoData = ReadOnlyText("MemoData", "練習のデータ", column);
+    MemoData->setFont(PaneFont());
+    // Four lines: 30 values at eight to a line.
+    MemoData->setFixedHeight(100);
+    LabelSetting = new QLabel(column);
+    LabelSetting->setWordWrap(true);
+    Sheet = new TAnswerSheet(column);
+    ButtonMark = Button("答え合わせ", "ButtonMark", column);
+    ButtonAnswers = Button("答えを見る", "ButtonAnswers", column);
+    ButtonFigure = Button("図を見る", "ButtonFigure", column);
+    LabelScore = new QLabel(column);
+    LabelScore->setObjectName(QStringLiteral("LabelScore"));
+    LabelScore->setFont(BoldFont());
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {ButtonMark, ButtonAnswers, ButtonFigure}) buttons->addWidget(button);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Chooser);
+    v->addWidget(LabelCaption);
+    v->addWidget(MemoData);
+    v->addWidget(LabelSetting);
+    v->addWidget(Sheet);
+    v->addLayout(buttons);
+    v->addWidget(LabelScore);
+    v->addStretch(1);
+    v->addWidget(MakePrintRow());
+    return column;
+}
+
+QWidget* TPracticeWindow::MakeRightColumn()
+{
+    auto* column = new QWidget(this);
+    MemoWorking = ReadOnlyText("MemoWorking", "間違えた答えの計算の過程", column);
+    // Wrapped: the working's longest lines are wider than the column.
+    QFont font = PaneFont();
+    font.setPixelSize(13);
+    MemoWorking->setFont(font);
+    figure_.Surface()->setParent(column);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(new QLabel(QStringLiteral("間違えた答えの計算の過程"), column));
+    v->addWidget(MemoWorking, 1);
+    v->addWidget(figure_.Surface(), 0, Qt::AlignCenter);
+    return column;
+}
+
+QWidget* TPracticeWindow::MakePrintRow()
+{
+    auto* row = new QWidget(this);
+    SpinSheetCount = new QSpinBox(row);
+    SpinSheetCount->setObjectName(QStringLiteral("SpinSheetCount"));
+    SpinSheetCount->setRange(1, kMostWorksheetProblems);
+    SpinSheetCount->setValue(4);
+    SpinSheetCount->setSuffix(QStringLiteral(" 問"));
+    CheckSorted = new QCheckBox(QStringLiteral("データを小さい順に並べる"), row);
+    CheckSorted->setObjectName(QStringLiteral("CheckSorted"));
+    ButtonPrint = Button("練習プリント…", "ButtonPrint", row);
+    auto* label = new QLabel(QStringLiteral("プリントの問題数"), row);
+    label->setBuddy(SpinSheetCount);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(label);
+    h->addWidget(SpinSheetCount);
+    h->addWidget(CheckSorted);
+    h->addWidget(ButtonPrint);
+    return row;
+}
+
+void TPracticeWindow::Wire()
+{
+    // Every handler through the event guard, as in the main window.
+    auto guarded = [this](auto* sender, auto signal, void (TPracticeWindow::*handler)()) {
+        connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    connect(Chooser, &TProblemChooser::NumberChosen, this,
+            [this](int number) { RunGuarded([this, number] { ChooseNumber(number); }); });
+    guarded(Chooser, &TProblemChooser::MemoChosen, &TPracticeWindow::ChooseMemo);
+    guarded(ButtonMark, &QPushButton::clicked, &TPracticeWindow::MarkClicked);
+    guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
+    guarded(ButtonFigure, &QPushButton::clicked, &TPracticeWindow::FigureClicked);
+    guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
+}
+
+void TPracticeWindow::ShowPractice()
+{
+    if (!round_.HasProblem()) {
+        ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
+        // Tall enough for the working of several wrong answers, within a 1024 x 768 screen.
+        resize(sizeHint().width(), kFirstHeight);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TPracticeWindow::StageReached(TStage)
+{
+    if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
+}
+
+void TPracticeWindow::ChooseNumber(int number)
+{
+    Chooser->ShowNumber(number);
+    SetProblem(ProblemOf(number));
+}
+
+void TPracticeWindow::ChooseMemo()
+{
+    const TMemoProblem memo = ProblemFromTable(session_.Table());
+    if (!memo.Usable()) {
+        UiSeam().Message(Q(memo.Reason));
+        return;
+    }
+    SetProblem(memo.Problem);
+}
+
+void TPracticeWindow::SetProblem(const TPracticeProblem& problem)
+{
+    round_.Set(problem, SettingOf(session_.Table()));
+    Sheet->Clear();
+    ShowProblem();
+}
+
+void TPracticeWindow::MarkClicked()
+{
+    round_.Follow(SettingOf(session_.Table()));
+    round_.Mark(Sheet->Typed());
+    ShowProblem();
+}
+
+void TPracticeWindow::AnswersClicked()
+{
+    round_.RevealAnswers();
+    ShowProblem();
+}
+
+void TPracticeWindow::FigureClicked()
+{
+    round_.ShowFigure();
+    ShowProblem();
+}
+
+void TPracticeWindow::PrintClicked()
+{
+    // The problem drawn last, then the next ones of its size and kind.
+    const int first = Chooser->Number();
+    const TProblemShape shape = ProblemShapeOf(first);
+    std::vector<int> numbers{first};
+    for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+    TWorksheetSetting setting;
+    setting.Practice = SettingOf(session_.Table());
+    setting.Sorted = CheckSorted->isChecked();
+    PrintWorksheet(*this, MakeWorksheet(numbers, setting));
+}
+
+void TPracticeWindow::ShowProblem()
+{
+    const TPracticeProblem& problem = round_.Problem();
+    Chooser->ShowTitle(Q(ProblemTitle(problem)));
+    LabelCaption->setText(Q(ProblemCaption(problem)));
+    MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
+    LabelSetting->setText(QStringLiteral("計算方式：") + Q(SettingText(round_.Setting())) +
+                          QStringLiteral("。ひげは境界の内側で最も外の値までとします。"));
+    table_.Show(round_.Solution().Table);
+    ShowMarking();
+    if (round_.FigureShown())
+        figure_.Draw(round_.Solution().Table);
+    else
+        figure_.Clear();
+}
+
+void TPracticeWindow::ShowMarking()
+{
+    Sheet->ClearMarks();
+    const std::optional<TMarking>& marking = round_.Marking();
+    if (marking) Sheet->ShowMarks(*marking);
+    if (round_.AnswersRevealed()) Sheet->ShowAnswers(RightAnswerTexts(round_.Solution()));
+    LabelScore->setText(marking ? Q(ScoreText(*marking)) : QString());
+    MemoWorking->setPlainText(Joined(round_.WrongWorking()));
+    table_.Tint(round_.WrongRows());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The practice window: it sets a problem (drawn from its number, or the data
+// of the main table), takes the student's answers for the method and the
+// fence rule of the main table, marks them, and shows for each wrong one the
+// working's step in words and its rows tinted in the window's own table; the
+// right answers and the figure only when asked for (the figure also once
+// marked). It prints worksheets. The round itself (practice/PracticeRound)
+// decides what may be shown; the main window's memo, table and figure are
+// only read.
+#include "app/practice/PracticeFigure.h"
+#include "app/practice/PracticeTable.h"
+#include "practice/PracticeRound.h"
+#include "session/Stage.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class TAnswerSheet;
+class TProblemChooser;
+class TSession;
+
+class TPracticeWindow : public QWidget, public TSessionListener {
+    Q_OBJECT
+public:
+    // `owner` is the main window, whose session gives the method, the fence
+    // rule and the data of the table.
+    TPracticeWindow(QWidget* owner, const TSession& session);
+
+    // Shows the window, with a first problem the first time.
+    void ShowPractice();
+
+    // The main table's method or fence rule may have changed.
+    void StageReached(TStage stage) override;
+
+    const TPracticeRound& Round() const { return round_; }
+    TStringGrid* TableGrid() const { return table_.Grid(); }
+    TMyImage2* FigureSurface() const { return figure_.Surface(); }
+    bool FigureDrawn() const { return figure_.Drawn(); }
+
+    TProblemChooser* Chooser;
+    QLabel* LabelCaption;   // "9 人の身長（cm）"
+    QPlainTextEdit* MemoData;  // the values in the order drawn
+    QLabel* LabelSetting;   // the method and the fence rule
+    TAnswerSheet* Sheet;
+    QPushButton* ButtonMark;     // 答え合わせ
+    QPushButton* ButtonAnswers;  // 答えを見る
+    QPushButton* ButtonFigure;   // 図を見る
+    QLabel* LabelScore;
+    QPlainTextEdit* MemoWorking;  // the wrong answers' working
+    QSpinBox* SpinSheetCount;     // problems on a worksheet, 1 .. 6
+    QCheckBox* CheckSorted;       // the worksheet's data in ascending order
+    QPushButton* ButtonPrint;     // 練習プリント
+
+private:
+    QWidget* MakeLeftColumn();
+    QWidget* MakeRightColumn();
+    QWidget* MakePrintRow();
+    void Wire();
+
+    void ChooseNumber(int number);
+    void ChooseMemo();
+    void SetProblem(const TPracticeProblem& problem);
+    void MarkClicked();
+    void AnswersClicked();
+    void FigureClicked();
+    void PrintClicked();
+
+    void ShowProblem();
+    void ShowMarking();
+
+    const TSession& session_;
+    TPracticeRound round_;
+    TPracticeTable table_;
+    TPracticeFigure figure_;
+};

@@ -1,0 +1,99 @@
+#include "app/practice/ProblemChooser.h"
+
+#include "app/widgets/Fonts.h"
+#include "practice/ProblemGenerator.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+TProblemChooser::TProblemChooser(QWidget* parent) : QWidget(parent)
+{
+    LabelTitle = new QLabel(this);
+    LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
+    LabelTitle->setFont(BoldFont());
+
+    SpinNumber = new QSpinBox(this);
+    SpinNumber->setObjectName(QStringLiteral("SpinNumber"));
+    SpinNumber->setRange(kFirstProblemNumber, kLastProblemNumber);
+    // A number typed digit by digit is one choice, taken when it is entered.
+    SpinNumber->setKeyboardTracking(false);
+    SpinSize = new QSpinBox(this);
+    SpinSize->setObjectName(QStringLiteral("SpinSize"));
+    SpinSize->setRange(kLeastProblemSize, kGreatestProblemSize);
+    SpinSize->setValue(kDefaultProblemSize);
+    SpinSize->setKeyboardTracking(false);
+    ComboKind = new QComboBox(this);
+    ComboKind->setObjectName(QStringLiteral("ComboKind"));
+    for (const TDataKind kind : kDataKinds) ComboKind->addItem(QString::fromUtf8(DataKindInfo(kind).Name));
+    ButtonNext = new QPushButton(QStringLiteral("次の問題"), this);
+    ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
+    ButtonMemo = new QPushButton(QStringLiteral("メモから"), this);
+    ButtonMemo->setObjectName(QStringLiteral("ButtonMemo"));
+    ButtonMemo->setToolTip(QStringLiteral("分布表のデータで練習します"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(LabelTitle, 0, 0, 1, 4);
+    grid->addWidget(Caption("問題番号", SpinNumber, this), 1, 0);
+    grid->addWidget(SpinNumber, 1, 1);
+    grid->addWidget(Caption("データの個数 n", SpinSize, this), 1, 2);
+    grid->addWidget(SpinSize, 1, 3);
+    grid->addWidget(Caption("データの種類", ComboKind, this), 2, 0);
+    grid->addWidget(ComboKind, 2, 1);
+    grid->addWidget(ButtonNext, 2, 2);
+    grid->addWidget(ButtonMemo, 2, 3);
+
+    connect(SpinNumber, &QSpinBox::valueChanged, this, &TProblemChooser::NumberTyped);
+    connect(SpinSize, &QSpinBox::valueChanged, this, &TProblemChooser::MoveOn);
+    connect(ComboKind, &QComboBox::activated, this, &TProblemChooser::MoveOn);
+    connect(ButtonNext, &QPushButton::clicked, this, &TProblemChooser::MoveOn);
+    connect(ButtonMemo, &QPushButton::clicked, this, &TProblemChooser::MemoChosen);
+}
+
+void TProblemChooser::ShowNumber(int number)
+{
+    const TProblemShape shape = ProblemShapeOf(number);
+    const QSignalBlocker blockNumber(SpinNumber);
+    const QSignalBlocker blockSize(SpinSize);
+    SpinNumber->setValue(number);
+    SpinSize->setValue(shape.Size);
+    ComboKind->setCurrentIndex(static_cast<int>(shape.Kind));
+}
+
+int TProblemChooser::Number() const
+{
+    return SpinNumber->value();
+}
+
+void TProblemChooser::ShowTitle(const QString& title)
+{
+    LabelTitle->setText(title);
+}
+
+void TProblemChooser::NumberTyped()
+{
+    ShowNumber(Number());
+    emit NumberChosen(Number());
+}
+
+void TProblemChooser::MoveOn()
+{
+    const TProblemChoice choice{SpinSize->value(), kDataKinds[static_cast<std::size_t>(ComboKind->currentIndex())]};
+    ShowNumber(NextProblemNumber(Number(), choice));
+    emit NumberChosen(Number());
+}

@@ -1,0 +1,78 @@
+#include "practice/PracticeRound.h"
+
+#include "data/WorkingText.h"
+
+#include <algorithm>
+#include <string_view>
+
+TPracticeSetting SettingOf(const TTableState& table) { return {table.Method, table.OutliersOnFence}; }
+
+std::string SettingText(const TPracticeSetting& setting)
+{
+    return MethodName(setting.Method) + (setting.OutliersOnFence ? "，境界ちょうどの値は外れ値とする"
+                                                                  : "，境界ちょうどの値は外れ値としない");
+}
+
+void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting& setting)
+{
+    TPracticeSolution solution = SolveProblem(problem, setting);
+    problem_ = problem;
+    setting_ = setting;
+    solution_ = std::move(solution);
+    marking_.reset();
+    revealed_ = false;
+    figureShown_ = false;
+}
+
+bool TPracticeRound::Follow(const TPracticeSetting& setting)
+{
+    if (!HasProblem() || (setting.Method == setting_.Method && setting.OutliersOnFence == setting_.OutliersOnFence))
+        return false;
+    // The same values give four classes under every method, so the new
+    // setting works them out too.
+    const bool figureShown = figureShown_;
+    Set(problem_, setting);
+    figureShown_ = figureShown;
+    return true;
+}
+
+void TPracticeRound::Mark(const TTypedAnswers& typed)
+{
+    marking_ = MarkAnswers(*solution_, typed);
+    figureShown_ = true;
+}
+
+std::vector<std::string> TPracticeRound::WrongWorking() const
+{
+    std::vector<std::string> lines;
+    if (!marking_) return lines;
+    const TAnswerMark* last = nullptr;
+    std::size_t heading = 0;  // the line naming the answers of the last step shown
+    for (const TAnswerItem item : kAnswerItems) {
+        const TAnswerMark& mark = marking_->Of(item);
+        if (mark.Mark != TMark::Wrong) continue;
+        // The two whisker ends come from one step: its lines are shown once,
+        // under both names.
+        if (last && last->Working == mark.Working) {
+            lines[heading].insert(lines[heading].size() - std::string_view("：").size(), std::string("，") + AnswerLabel(item));
+            continue;
+        }
+        if (!lines.empty()) lines.emplace_back();
+        heading = lines.size();
+        lines.push_back(std::string(AnswerLabel(item)) + "：");
+        lines.insert(lines.end(), mark.Working.begin(), mark.Working.end());
+        last = &mark;
+    }
+    return lines;
+}
+
+std::vector<int> TPracticeRound::WrongRows() const
+{
+    std::vector<int> rows;
+    if (!marking_) return rows;
+    for (const TAnswerMark& mark : marking_->Marks)
+        if (mark.Mark == TMark::Wrong) rows.insert(rows.end(), mark.Rows.begin(), mark.Rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One round of practice on screen: the problem set, how it is worked out,
+// what the student's answers were marked, and what the window may show of
+// the answers. The right answers stay hidden until the student asks for
+// them, and the figure (which gives them away) until the answers are marked
+// or the student asks for it.
+#include "data/TableState.h"
+#include "practice/Marking.h"
+#include "practice/PracticeSolution.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The method and the fence rule of the main table, which practice follows.
+TPracticeSetting SettingOf(const TTableState& table);
+
+// How the round works its problems out, in words: "方式６，境界ちょうどの値は外れ値としない".
+std::string SettingText(const TPracticeSetting& setting);
+
+class TPracticeRound {
+public:
+    // Sets a problem and works it out. The marking, the shown answers and
+    // the figure are taken back; an error of the solving leaves the round
+    // as it was.
+    void Set(const TPracticeProblem& problem, const TPracticeSetting& setting);
+
+    // Works the problem out again when the setting differs, taking the marks
+    // back; whether it did.
+    bool Follow(const TPracticeSetting& setting);
+
+    bool HasProblem() const { return solution_.has_value(); }
+    const TPracticeProblem& Problem() const { return problem_; }
+    const TPracticeSetting& Setting() const { return setting_; }
+    const TPracticeSolution& Solution() const { return *solution_; }
+
+    // Marks the typed answers; the figure may be shown from then on.
+    void Mark(const TTypedAnswers& typed);
+    const std::optional<TMarking>& Marking() const { return marking_; }
+
+    void RevealAnswers() { revealed_ = true; }
+    bool AnswersRevealed() const { return revealed_; }
+    void ShowFigure() { figureShown_ = true; }
+    bool FigureShown() const { return figureShown_; }
+
+    // The working's steps of the wrong answers, each under the answer's
+    // name ("下の境界："), a step that serves two answers once; empty before
+    // marking or when nothing is wrong.
+    std::vector<std::string> WrongWorking() const;
+    // The table rows of all the wrong answers' steps, ascending, each once.
+    std::vector<int> WrongRows() const;
+
+private:
+    TPracticeProblem problem_;
+    TPracticeSetting setting_;
+    std::optional<TPracticeSolution> solution_;
+    std::optional<TMarking> marking_;
+    bool revealed_ = false;
+    bool figureShown_ = false;
+};

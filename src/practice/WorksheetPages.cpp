@@ -1,0 +1,47 @@
+#include "practice/WorksheetPages.h"
+
+namespace {
+
+constexpr std::size_t kAnswersPerLine = 3;
+
+}  // namespace
+
+std::vector<std::string> ValueLines(const std::vector<std::string>& values, std::size_t perLine)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i % perLine == 0) lines.emplace_back();
+        else lines.back() += "  ";
+        lines.back() += values[i];
+    }
+    return lines;
+}
+
+std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksheet& sheet)
+{
+    std::vector<TKeyLine> lines{{answers.Title + "　" + answers.Caption, true}};
+    const std::vector<std::string> data = ValueLines(answers.Ascending);
+    for (std::size_t i = 0; i < data.size(); ++i) lines.push_back({(i == 0 ? "小さい順：" : "　　　　　") + data[i]});
+    for (std::size_t i = 0; i < kAnswerCount; ++i) {
+        if (i % kAnswersPerLine == 0) lines.emplace_back();
+        else lines.back().Text += "　　";
+        lines.back().Text += sheet.AnswerLabels[i] + " = " + answers.Answers[i];
+    }
+    lines.emplace_back();
+    for (const std::string& line : answers.Working) lines.push_back({line});
+    return lines;
+}
+
+std::vector<std::vector<TKeyLine>> KeyPages(const TWorksheet& sheet, int linesPerPage)
+{
+    std::vector<std::vector<TKeyLine>> pages;
+    for (const TWorksheetAnswers& answers : sheet.Key) {
+        const std::vector<TKeyLine> block = KeyLinesOf(answers, sheet);
+        // A blank line before a problem that is not the page's first.
+        const bool fits = !pages.empty() && pages.back().size() + 1 + block.size() <= static_cast<std::size_t>(linesPerPage);
+        if (fits) pages.back().emplace_back();
+        else pages.push_back({{sheet.KeyHeading, true}, {}});
+        pages.back().insert(pages.back().end(), block.begin(), block.end());
+    }
+    return pages;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The worksheet's texts as the printed pages hold them: the data in lines of
+// a few values, the answer key's lines of each problem, and the key's pages,
+// every problem whole on one page. The print draws the lines one under the
+// other at one line height, so the pages can be counted before printing.
+#include "practice/Worksheet.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The most values on one line of data: 30 heights fit in two lines.
+inline constexpr std::size_t kValuesPerLine = 15;
+
+// The lines a key page holds, the heading included.
+inline constexpr int kKeyLinesPerPage = 56;
+
+// The values parted by two blanks, `perLine` on each line.
+std::vector<std::string> ValueLines(const std::vector<std::string>& values, std::size_t perLine = kValuesPerLine);
+
+struct TKeyLine {
+    std::string Text;
+    bool Title = false;  // a page's heading or a problem's title, set in bold
+};
+
+// One problem's part of the key: its title and caption, its data in
+// ascending order, the answers three to a line, and the working.
+std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksheet& sheet);
+
+// The key's pages, each starting with the key's heading, the problems in
+// the sheet's order, a blank line between two of them on one page.
+std::vector<std::vector<TKeyLine>> KeyPages(const TWorksheet& sheet, int linesPerPage = kKeyLinesPerPage);

@@ -1,0 +1,135 @@
+// A round of practice: a new problem takes the marks back, the setting of
+// the main table is followed, the answers and the figure are held back until
+// they may be shown, and the wrong answers' working is gathered.
+#include "practice/PracticeRound.h"
+
+#include "practice/ProblemGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// 3 5 5 7 8 40, method 1: Q1 5, median 6, Q3 7.75, IQR 2.75, fences 0.875
+// and 11.875, whisker ends 3 and 8, 40 beyond (MarkingByHandTest).
+TPracticeProblem SixValues()
+{
+    TPracticeProblem problem;
+    problem.Number = 7;
+    for (const double v : {40, 5, 3, 8, 5, 7}) problem.Values.push_back({std::to_string(static_cast<int>(v)), v});
+    return problem;
+}
+
+TTypedAnswers RightAnswers() { return {"5", "6", "7.75", "2.75", "0.875", "11.875", "3", "8", "40"}; }
+
+}  // namespace
+
+TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
+{
+    TTableState table;
+    table.Method = 3;
+    table.OutliersOnFence = true;
+    const TPracticeSetting setting = SettingOf(table);
+    EXPECT_EQ(setting.Method, 3);
+    EXPECT_TRUE(setting.OutliersOnFence);
+    EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とする");
+    EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値としない");
+}
+
+TEST(PracticeRound, AnswersAndFigureHeldBackUntilMarkedOrAsked)
+{
+    TPracticeRound round;
+    EXPECT_FALSE(round.HasProblem());
+    round.Set(SixValues(), {1, false});
+    ASSERT_TRUE(round.HasProblem());
+    EXPECT_FALSE(round.Marking());
+    EXPECT_FALSE(round.AnswersRevealed());
+    EXPECT_FALSE(round.FigureShown());
+
+    TTypedAnswers typed = RightAnswers();
+    typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
+    round.Mark(typed);
+    ASSERT_TRUE(round.Marking());
+    EXPECT_EQ(round.Marking()->RightCount, 8);
+    EXPECT_TRUE(round.FigureShown());
+    EXPECT_FALSE(round.AnswersRevealed());
+    round.RevealAnswers();
+    EXPECT_TRUE(round.AnswersRevealed());
+
+    // Another problem starts afresh.
+    round.Set(ProblemOf(4821), {1, false});
+    EXPECT_EQ(round.Problem().Number, 4821);
+    EXPECT_FALSE(round.Marking());
+    EXPECT_FALSE(round.AnswersRevealed());
+    EXPECT_FALSE(round.FigureShown());
+    round.ShowFigure();
+    EXPECT_TRUE(round.FigureShown());
+}
+
+TEST(PracticeRound, AProblemThatCannotBeWorkedLeavesTheRound)
+{
+    TPracticeRound round;
+    round.Set(SixValues(), {1, false});
+    round.Mark(RightAnswers());
+    TPracticeProblem few;
+    for (const double v : {1, 2, 2, 3}) few.Values.push_back({std::to_string(static_cast<int>(v)), v});
+    EXPECT_ANY_THROW(round.Set(few, {1, false}));
+    EXPECT_EQ(round.Problem().Number, 7);
+    ASSERT_TRUE(round.Marking());
+    EXPECT_EQ(round.Marking()->RightCount, 9);
+}
+
+TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
+{
+    TPracticeRound round;
+    EXPECT_FALSE(round.Follow({2, false}));  // nothing to work out yet
+    round.Set(SixValues(), {1, false});
+    round.Mark(RightAnswers());
+    EXPECT_FALSE(round.Follow({1, false}));
+    EXPECT_TRUE(round.Marking());
+
+    EXPECT_TRUE(round.Follow({2, false}));
+    EXPECT_EQ(round.Setting().Method, 2);
+    EXPECT_FALSE(round.Marking());
+    EXPECT_TRUE(round.FigureShown());  // what was shown stays shown
+    // Method 2: Q1 (x1+x2)/2 = 4, Q3 (x5+x6)/2 = 24.
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::FirstQuartile), 4);
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::ThirdQuartile), 24);
+
+    EXPECT_TRUE(round.Follow({2, true}));
+    EXPECT_TRUE(round.Setting().OutliersOnFence);
+    EXPECT_TRUE(round.Solution().Table.OutliersOnFence);
+}
+
+TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)
+{
+    TPracticeRound round;
+    round.Set(SixValues(), {1, false});
+    EXPECT_TRUE(round.WrongWorking().empty());
+    round.Mark(RightAnswers());
+    EXPECT_TRUE(round.WrongWorking().empty());
+    EXPECT_TRUE(round.WrongRows().empty());
+
+    TTypedAnswers typed = RightAnswers();
+    typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
+    typed[IndexOf(TAnswerItem::LowerWhiskerEnd)] = "0.875";
+    typed[IndexOf(TAnswerItem::UpperWhiskerEnd)] = "11.875";
+    typed[IndexOf(TAnswerItem::Median)] = "";  // not tried: no working
+    round.Mark(typed);
+    const TMarking& marking = *round.Marking();
+    const std::vector<std::string> lines = round.WrongWorking();
+    std::vector<std::string> expected{"第一四分位 Q1："};
+    const auto& q1 = marking.Of(TAnswerItem::FirstQuartile).Working;
+    expected.insert(expected.end(), q1.begin(), q1.end());
+    expected.push_back("");
+    expected.push_back("下のひげの端，上のひげの端：");
+    const auto& ends = marking.Of(TAnswerItem::LowerWhiskerEnd).Working;
+    expected.insert(expected.end(), ends.begin(), ends.end());
+    EXPECT_EQ(lines, expected);
+
+    // Rows 2 and 3 (5 and 7 after merging: 3 5 7 8 40) for Q1 at 2.25, rows 1 and 4 for the ends.
+    EXPECT_EQ(marking.Of(TAnswerItem::FirstQuartile).Rows, (std::vector<int>{2}));
+    EXPECT_EQ(round.WrongRows(), (std::vector<int>{1, 2, 4}));
+}
