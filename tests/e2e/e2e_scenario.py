@@ -564,12 +564,13 @@ def check_full_width_session(program, workdir):
 
 
 def check_working_window(session, screenshot_out):
-    """表示 → 計算の過程を表示 (the menu's last item: Up from the first) shows
-    the working in a window of its own."""
+    """表示 → 計算の過程を表示 (the seventh item: six times Down from the
+    first, the separator passed over) shows the working in a window of its
+    own."""
     session.open_menu("alt+v", VIEW_MENU_REGION)
-    session.keys("Up", "Return")
+    session.keys(*["Down"] * 6, "Return")
     working = session.find_window("^計算の過程$")
-    if not check(working is not None, "表示, Up, Enter opens the window 計算の過程"):
+    if not check(working is not None, "表示, six times Down, Enter opens the window 計算の過程"):
         return
     left, top = working["X"], working["Y"]
     right, bottom = left + working["WIDTH"], top + working["HEIGHT"]

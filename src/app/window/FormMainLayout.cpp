@@ -320,6 +320,11 @@ void TFormMain::CreateMenus()
     MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
     MenuCompare->setCheckable(true);
     MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
+    // The fence rule of textbooks that call a value at a fence an outlier;
+    // off, as at start, such a value ends its whisker.
+    MenuKyoukaiShikiri = Separator(MenuView, QStringLiteral("MenuKyoukaiShikiri"));
+    MenuKyoukai = MenuItem(MenuView, QStringLiteral("MenuKyoukai"), QStringLiteral("境界上の値を外れ値にする"));
+    MenuKyoukai->setCheckable(true);
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -403,6 +408,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuClass, &TFormMain::MenuClassClick);
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
+    onTrigger(MenuKyoukai, &TFormMain::MenuKyoukaiClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);

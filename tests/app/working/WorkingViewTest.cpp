@@ -57,12 +57,12 @@ TEST_F(WorkingViewTest, UncheckedAtStartAndNothingChanges)
 {
     EXPECT_FALSE(form->MenuKatei->isChecked());
     EXPECT_TRUE(form->MenuKatei->isCheckable());
-    // The last item of 表示, after the separator and 「標本を並べる」.
+    // After the separator and 「標本を並べる」.
     const QList<QAction*> items = form->MenuView->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items.back(), form->MenuKatei);
-    EXPECT_EQ(items[items.size() - 2], form->MenuCompare);
-    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    const qsizetype katei = items.indexOf(form->MenuKatei);
+    ASSERT_GE(katei, 2);
+    EXPECT_EQ(items[katei - 1], form->MenuCompare);
+    EXPECT_TRUE(items[katei - 2]->isSeparator());
     EXPECT_EQ(form->MenuKatei->text(), QStringLiteral("計算の過程を表示"));
 
     form->MenuH1->trigger();
@@ -213,6 +213,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A main window hanging off the screen: the working stays on it.
         PlaceCase{"Clamped", {0, 0, 1024, 768}, {-200, 500, 1077, 640}, {0, 348}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkingViewTest, FollowsTheFenceRule)
+{
+    form->MenuKatei->trigger();
+    // -55 and 145 lie exactly on the fences (method 6: Q1 20, Q3 70).
+    SetMemo(QStringLiteral("-55\n10\n20\n30\n40\n50\n60\n70\n80\n145\n"));
+    ReadSamples(1);
+    Settle();
+    EXPECT_TRUE(Shows("下の境界より外（外れ値 ◯）：なし"));
+    EXPECT_EQ(Tinted()[1], kWhisker);
+    form->MenuKyoukai->trigger();
+    Settle();
+    EXPECT_TRUE(Shows("下の境界以下（外れ値 ◯）：-55.00（1行目）"));
+    EXPECT_TRUE(Shows("上の境界以上（外れ値 ◯）：145.00（10行目）"));
+    // The whisker ends moved to rows 2 and 9.
+    EXPECT_EQ(Tinted().count(1), 0u);
+    EXPECT_EQ(Tinted()[2], kWhisker);
+    EXPECT_EQ(Tinted()[9], kWhisker);
+}
 
 TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
 {
