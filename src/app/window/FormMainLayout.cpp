@@ -369,7 +369,7 @@ void TFormMain::WireViews()
     figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
-        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+        return QRect(MemoHyouhon->mapToGlobal(QPoint(0, 0)), MemoHyouhon->size());
     });
     windowFollower_ = std::make_unique<TStageFunction>([this](TStage stage) {
         if (stage == TStage::Comparison)
