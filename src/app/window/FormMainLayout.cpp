@@ -12,6 +12,7 @@
 #include "session/BuiltInData.h"
 #include "app/memo/ColumnNameRow.h"
 #include "app/memo/DataKindPanel.h"
+#include "app/memo/FormatLabel.h"
 #include "app/memo/MemoEdit.h"
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
@@ -185,7 +186,7 @@ void TFormMain::CreateDataPane()
     // Tab goes on to the next control, as in every field of the window.
     MemoHyouhon->setTabChangesFocus(true);
     // The memo's file format, out of the way at the right end of the menu bar.
-    LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
+    LabelEncoding = Named(new TFormatLabel(this), QStringLiteral("LabelEncoding"));
     LabelEncoding->setContentsMargins(0, 0, 8, 0);
     LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
     LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
