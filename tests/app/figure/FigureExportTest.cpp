@@ -119,17 +119,37 @@ TEST_F(FigureExportTest, PrintingToAPdfFileGivesTheHeadingAndTheLabelsAsText)
     const QString pdf = PathOf("figure.pdf");
     seam.AnswerPrint(pdf);
     form->MenuPrint->trigger();
-    const std::string heading = "データ　1列目の標本　方式6　n = " + std::to_string(form->Session().Table().Total);
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + heading});
+    // The dialog proposes the document name for a PDF file.
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: データ_1列目の標本_方式6"});
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const std::string text = QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
-    EXPECT_NE(text.find("データ"), std::string::npos) << text;
-    EXPECT_NE(text.find("方式6"), std::string::npos) << text;
+    // pdftotext breaks the heading's line at its wide blanks.
+    for (const std::string& part : {std::string("データ"), std::string("1列目の標本"),
+                                    "方式6 n = " + std::to_string(form->Session().Table().Total)})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     for (const std::string& label : Labels())
         EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+TEST_F(FigureExportTest, PrintingTheComparisonNamesItAndItsColumns)
+{
+    form->MenuCompare->trigger();
+    ASSERT_TRUE(form->Session().ComparisonShown());
+    const QString pdf = PathOf("comparison.pdf");
+    seam.AnswerPrint(pdf);
+    form->MenuPrint->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: データ_標本を並べる_方式6"});
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const std::string text = QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+    for (const char* part : {"データ", "標本を並べる", "1列目、2列目", "方式6"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(text.find("n = "), std::string::npos) << text;
 }
 
 TEST_F(FigureExportTest, CancelledPrintWritesNothingAndAnEmptyTableOffersNothing)
