@@ -292,7 +292,7 @@ TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
     const QStringList lines = Working().split(u'\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("列「身長」"));
-    EXPECT_EQ(lines[1], QStringLiteral("欠測値として 1 行を飛ばしました（データの 3 行目）"));
+    EXPECT_EQ(lines[1], QStringLiteral("欠測として 1 行を飛ばしました（データの 3 行目）"));
     EXPECT_EQ(lines[2], QStringLiteral("n = 5（方式６）"));
 
     // New data: nothing read, nothing skipped.
