@@ -63,6 +63,20 @@ protected:
         return path;
     }
 
+    // Prints to a PDF file through the dialog, which is offered `document`
+    // as the print's name, and returns the page's text as pdftotext reads it.
+    std::string PrintedText(const char* name, const std::string& document)
+    {
+        const QString pdf = PathOf(name);
+        seam.AnswerPrint(pdf);
+        form->MenuPrint->trigger();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + document});
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+    }
+
     // The labels of the box plot's summary values and of the mean.
     std::vector<std::string> Labels() const
     {
@@ -116,16 +130,8 @@ TEST_F(FigureExportTest, CopyPutsThePictureAndItsSvgOnTheClipboard)
 
 TEST_F(FigureExportTest, PrintingToAPdfFileGivesTheHeadingAndTheLabelsAsText)
 {
-    const QString pdf = PathOf("figure.pdf");
-    seam.AnswerPrint(pdf);
-    form->MenuPrint->trigger();
     // The dialog proposes the document name for a PDF file.
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: データ_1列目の標本_方式6"});
-
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const std::string text = QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+    const std::string text = PrintedText("figure.pdf", "データ_1列目の標本_方式6");
     // pdftotext breaks the heading's line at its wide blanks.
     for (const std::string& part : {std::string("データ"), std::string("1列目の標本"),
                                     "方式6 n = " + std::to_string(form->Session().Table().Total)})
@@ -138,15 +144,7 @@ TEST_F(FigureExportTest, PrintingTheComparisonNamesItAndItsColumns)
 {
     form->MenuCompare->trigger();
     ASSERT_TRUE(form->Session().ComparisonShown());
-    const QString pdf = PathOf("comparison.pdf");
-    seam.AnswerPrint(pdf);
-    form->MenuPrint->trigger();
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: データ_標本を並べる_方式6"});
-
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const std::string text = QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+    const std::string text = PrintedText("comparison.pdf", "データ_標本を並べる_方式6");
     for (const char* part : {"データ", "標本を並べる", "1列目、2列目", "方式6"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     EXPECT_EQ(text.find("n = "), std::string::npos) << text;
