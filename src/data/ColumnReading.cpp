@@ -37,29 +37,37 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
     std::uint8_t r = 0;
     bool lastEntryEmpty = false;
     std::string folded;
-    do {
-        CheckedInc(r);  // a 256th row overflows the 8-bit counter
-        std::string_view line = r - 1u < lines.size() ? std::string_view(lines[r - 1u]) : std::string_view();
-        if (HasNonAscii(line)) {
-            folded.assign(line);
-            FoldFullWidth(folded);
-            line = folded;
-        }
-        std::string_view entry;
-        for (int k = 1; k <= entriesToCut; ++k) {
-            entry = CutToken(line);
-            lastEntryEmpty = entry.empty();
-            if (k == entriesToCut) CheckUsedEntry(r, entry);
-            rows[r].Value = NumberAtFront(entry);
-        }
-        if (column > 0) {
-            rows[r].Freq = 1;
-        } else {
-            entry = CutToken(line);  // a missing frequency reads as 0
-            if (!lastEntryEmpty) CheckUsedEntry(r, entry);
-            rows[r].Freq = RoundInt32(NumberAtFront(entry));
-        }
-    } while (r < lines.size() && !lastEntryEmpty);
+    // The line being read, for an error raised while reading it.
+    std::size_t reading = 0;
+    try {
+        do {
+            reading = r + 1u;
+            CheckedInc(r);  // a 256th row overflows the 8-bit counter
+            std::string_view line = r - 1u < lines.size() ? std::string_view(lines[r - 1u]) : std::string_view();
+            if (HasNonAscii(line)) {
+                folded.assign(line);
+                FoldFullWidth(folded);
+                line = folded;
+            }
+            std::string_view entry;
+            for (int k = 1; k <= entriesToCut; ++k) {
+                entry = CutToken(line);
+                lastEntryEmpty = entry.empty();
+                if (k == entriesToCut) CheckUsedEntry(r, entry);
+                rows[r].Value = NumberAtFront(entry);
+            }
+            if (column > 0) {
+                rows[r].Freq = 1;
+            } else {
+                entry = CutToken(line);  // a missing frequency reads as 0
+                if (!lastEntryEmpty) CheckUsedEntry(r, entry);
+                rows[r].Freq = RoundInt32(NumberAtFront(entry));
+            }
+        } while (r < lines.size() && !lastEntryEmpty);
+    } catch (TovariError& error) {
+        error.SetLine(reading);
+        throw;
+    }
     return lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
 }
 
@@ -113,9 +121,14 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
         if (value == TCellNumber::None || freq == TCellNumber::None) {
             report.SkippedLines.push_back(i + 1);
         } else {
-            CheckedInc(count);  // the 256th observation overflows
-            rows[count].Value = CellNumberValue(cells[valueIndex]);
-            rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
+            try {
+                CheckedInc(count);  // the 256th observation overflows
+                rows[count].Value = CellNumberValue(cells[valueIndex]);
+                rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
+            } catch (TovariError& error) {
+                error.SetLine(i + 1);
+                throw;
+            }
             report.TimeValues += (value == TCellNumber::Time) + (freq == TCellNumber::Time && column == 0);
         }
         i = last + 1;

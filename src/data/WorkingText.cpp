@@ -210,7 +210,7 @@ void AddColumn(Sections& out, const TColumnReport& column)
     if (!column.SkippedLines.empty()) {
         std::string skipped;
         for (std::size_t line : column.SkippedLines) skipped += (skipped.empty() ? "" : "，") + std::to_string(line);
-        lines.push_back("欠測値として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの "
+        lines.push_back("欠測として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの "
                         + skipped + " 行目）");
     }
     if (!lines.empty()) AddSection(out, TWorkingStep::Column, std::move(lines));

@@ -246,3 +246,13 @@ std::string FormatName(const TTextFormat& format)
     }
     return name;
 }
+
+std::vector<std::string> AllFormatNames()
+{
+    std::vector<std::string> names;
+    for (const TEncoding encoding : {TEncoding::Cp932, TEncoding::Utf8, TEncoding::Utf16Le, TEncoding::Utf16Be})
+        for (const bool bom : {false, true})
+            for (const TLineBreak lineBreak : {TLineBreak::CrLf, TLineBreak::Lf, TLineBreak::Cr})
+                names.push_back(FormatName({encoding, bom, lineBreak}));
+    return names;
+}

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TDecodedText {
     std::string Text;    // UTF-8; line breaks as LF; no byte order mark
@@ -38,3 +39,5 @@ std::string LfLineBreaks(std::string_view text);
 // "UTF-8 BOM付き / CR LF".
 std::string EncodingName(const TTextFormat& format);
 std::string FormatName(const TTextFormat& format);
+// FormatName of every format there is, for a label that must hold any of them.
+std::vector<std::string> AllFormatNames();

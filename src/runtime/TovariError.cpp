@@ -13,7 +13,10 @@ TovariError TovariError::NotAFloat(const std::string& text)
 }
 TovariError TovariError::NotANumber(std::size_t line, const std::string& text)
 {
-    return TovariError(std::to_string(line) + "行目の '" + text + "' は数値ではありません");
+    TovariError error(std::to_string(line) + "行目の '" + text + "' は数値ではありません");
+    error.line_ = line;
+    error.messageNamesLine_ = true;
+    return error;
 }
 TovariError TovariError::NoNumberInColumn(const std::string& name, int column)
 {

@@ -12,6 +12,18 @@ public:
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
 
+    // The memo line (1-based) a reading was at when it failed, 0 when none
+    // was; the message stays as it is, and a view that shows several
+    // readings at once (the comparison) can say where each one failed.
+    std::size_t Line() const noexcept { return line_; }
+    // Whether the message already names that line ("3行目の …").
+    bool MessageNamesLine() const noexcept { return messageNamesLine_; }
+    // Records the line, unless one was recorded first.
+    void SetLine(std::size_t line) noexcept
+    {
+        if (line_ == 0) line_ = line;
+    }
+
     static TovariError IntOverflow();                          // 整数のオーバーフロー
     static TovariError RangeCheck();                           // 範囲チェックエラー
     static TovariError FloatOverflow();                        // 浮動小数点数のオーバーフロー
@@ -31,6 +43,8 @@ public:
 
 private:
     std::string message_;
+    std::size_t line_ = 0;
+    bool messageNamesLine_ = false;
 };
 
 // Text of the default error box: the message, then "." unless the message is

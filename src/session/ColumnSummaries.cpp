@@ -1,6 +1,7 @@
 #include "session/ColumnSummaries.h"
 
 #include "data/LoadRows.h"
+#include "data/MemoHeading.h"
 #include "runtime/ReadingBytes.h"
 #include "runtime/TovariError.h"
 #include "session/Chain.h"
@@ -25,13 +26,34 @@ public:
     bool SummaryAhead(const TTableState& table) override
     {
         if (HasFigureClasses(table)) return true;
-        column_.Reason = kFewClassesMessage;
+        // A column that gave no number at all says so, as the table's
+        // reading says it of a named column.
+        column_.Reason = table.RowCount == 0 ? TovariError::NoNumberInColumn(column_.Name, column_.Column).Message()
+                                             : kFewClassesMessage;
         return false;
     }
 
 private:
     TColumnSummary& column_;
 };
+
+// Why a column's reading failed. The message of an error that arose on a
+// line, and does not name it itself (an overflow), gains the column and the
+// line: "国語列の 256行目で整数のオーバーフロー", "2列目の 3行目で …".
+std::string ReadingReason(const TovariError& error, const std::string& name, int column)
+{
+    if (error.Line() == 0 || error.MessageNamesLine()) return error.Message();
+    const std::string title = name.empty() ? std::to_string(column) + "列目" : name + "列";
+    return title + "の " + std::to_string(error.Line()) + "行目で" + error.Message();
+}
+
+// The column's name on the heading line (UTF-8), for a column whose
+// reading failed before it reported one.
+std::string HeadingName(const std::vector<std::string>& lines, std::uint8_t column, THeadingChoice heading)
+{
+    const std::vector<std::string> names = ColumnNames(lines, heading);
+    return column >= 1 && column <= names.size() ? ReadingToUtf8(names[column - 1u]) : std::string();
+}
 
 }  // namespace
 
@@ -56,7 +78,8 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
         const std::optional<TSummaryResult> summary = RunChain(t, lines, {TChainStep::Read, grouped, heading}, observer);
         if (summary == TSummaryResult::NoQuartile) result.Reason = kNoQuartileMessage;
     } catch (const TovariError& e) {
-        result.Reason = e.Message();
+        if (result.Name.empty()) result.Name = HeadingName(lines, column, heading);
+        result.Reason = ReadingReason(e, result.Name, column);
     }
     return result;
 }

@@ -1,10 +1,24 @@
 #include "session/FigureWords.h"
 
 #include "runtime/Format.h"
+#include "runtime/ColumnTitle.h"
 
 namespace {
 
 std::string Number(double value) { return FormatFixed2(value, 0); }
+
+const std::string kComparison = "標本を並べる";
+const std::string kFullWidthBlank = "　";
+
+std::string TitleOf(const std::string& fileTitle) { return fileTitle.empty() ? "データ" : fileTitle; }
+
+// What the table holds: "分布表" or "1列目の標本".
+std::string TableKind(const TTableState& s)
+{
+    return s.SampleColumn == 0 ? "分布表" : std::to_string(int(s.SampleColumn)) + "列目の標本";
+}
+
+std::string Method(const TTableState& s) { return "方式" + std::to_string(s.Method); }
 
 // The values of the rows beyond the whisker ends, the rows the figure marks
 // with "◯", in the table's order, joined by "、".
@@ -39,7 +53,31 @@ std::string FigureDescription(const TTableState& s)
 
 std::string FigureHeading(const std::string& fileTitle, const TTableState& s)
 {
-    const std::string title = fileTitle.empty() ? "データ" : fileTitle;
-    const std::string data = s.SampleColumn == 0 ? "分布表" : std::to_string(int(s.SampleColumn)) + "列目の標本";
-    return title + "　" + data + "　方式" + std::to_string(s.Method) + "　n = " + std::to_string(s.Total);
+    return TitleOf(fileTitle) + "　" + TableKind(s) + "　" + Method(s) + "　n = " + std::to_string(s.Total);
+}
+
+std::string ComparisonHeading(const std::string& fileTitle, const TColumnSummaries& columns, const TTableState& s)
+{
+    std::string titles;
+    for (const TColumnSummary& column : columns.Columns) {
+        if (!titles.empty()) titles += "、";
+        titles += ColumnTitle(column.Name, column.Column);
+    }
+    return TitleOf(fileTitle) + "　" + kComparison + "　" + titles + "　" + Method(s);
+}
+
+std::string PrintDocumentName(const std::string& fileTitle, const TTableState& s, bool comparison)
+{
+    // A blank or "=" in a proposed file name is one more thing to quote in a
+    // shell and to read out in class; the title loses them too.
+    std::string title;
+    for (std::size_t i = 0; i < fileTitle.size(); ++i) {
+        const char c = fileTitle[i];
+        if (fileTitle.compare(i, kFullWidthBlank.size(), kFullWidthBlank) == 0) {
+            i += kFullWidthBlank.size() - 1;
+            continue;
+        }
+        if (c != ' ' && c != '\t' && c != '=') title += c;
+    }
+    return TitleOf(title) + "_" + (comparison ? kComparison : TableKind(s)) + "_" + Method(s);
 }

@@ -191,6 +191,19 @@ void TSession::ToggleWhiskers()
     DrawFigure();
 }
 
+void TSession::SetOutliersOnFence(bool on)
+{
+    if (table_.OutliersOnFence == on) return;
+    table_.OutliersOnFence = on;
+    // Without a summary there are no fences to apply it to: the figure area
+    // says why as the whisker switch does, and the comparison is redrawn.
+    if (!HasFigureClasses(table_)) {
+        DrawFigure();
+        return;
+    }
+    RunTableChain({TChainStep::Summary});
+}
+
 bool TSession::RangeChangeable()
 {
     if (HasFigureClasses(table_)) return true;

@@ -85,6 +85,10 @@ public:
     void SetClasses(double width, double base);
     void ToggleOrientation();
     void ToggleWhiskers();
+    // Whether a value exactly on a fence is an outlier (off: inside, the
+    // whisker's end). The summary, the figure, the working and the
+    // comparison follow.
+    void SetOutliersOnFence(bool on);
     // Whether the drawn range may be changed now; says why not.
     bool RangeChangeable();
     // The drawn range is taken only when it holds the table's default range

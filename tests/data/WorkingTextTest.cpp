@@ -356,7 +356,7 @@ TEST(Working, NamesTheColumnAndTheSkippedLines)
     const Lines lines = WorkingLines(Summarised(HandTable(9, 6)), report);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "列「身長」");
-    EXPECT_EQ(lines[1], "欠測値として 3 行を飛ばしました（データの 5，9，12 行目）");
+    EXPECT_EQ(lines[1], "欠測として 3 行を飛ばしました（データの 5，9，12 行目）");
     EXPECT_EQ(lines[2], "n = 9（方式６）");
     // Nothing about a column that has neither.
     EXPECT_EQ(WorkingLines(Summarised(HandTable(9, 6))).front(), "n = 9（方式６）");
@@ -381,7 +381,7 @@ TEST(WorkingSteps, EachStepHoldsItsLinesAndRows)
         std::vector<int> rows;
     };
     const std::vector<Expected> expected{
-        {S::Column, "欠測値として 1 行を飛ばしました（データの 4 行目）", {}},
+        {S::Column, "欠測として 1 行を飛ばしました（データの 4 行目）", {}},
         {S::Count, "n = 10（方式６）", {}},
         {S::Gap, "", {}},
         {S::Median, "中央値の位置 m2 = (1+10)/2 = 5.5 → 5番目と6番目の間", {5, 6}},

@@ -8,8 +8,9 @@ as glyphs (not as empty boxes or nothing), the box plot and the histogram at
 the places the window's layout gives them, the data-kind panel opening on
 Ctrl+M, the box moving when another quartile method is chosen from the menu,
 the figure lying down after "縦⇔横", the working window opened from the
-表示 menu with the keys and lying on the screen beside the main window or
-over its data and table, and Ctrl+X ending the untyped program at once.
+表示 menu with the keys, a tool window of the main window lying on the
+screen beside it or over its data memo (never over the table or the figure,
+on the small screen too), and Ctrl+X ending the untyped program at once.
 Sessions of their own read a CSV file's column, and full-width numbers typed
 into the memo; then Ctrl+X asks before the typing is lost (Escape keeps the
 program running) and the program ends cleanly when told not to save.
@@ -25,6 +26,7 @@ from pathlib import Path
 # The window's client area and the figure area within it, in pixels.
 CLIENT_W, CLIENT_H = 1077, 615
 FIGURE_LEFT, FIGURE_W = 482, 595
+TABLE_LEFT = 222  # the table pane, right of the data pane
 # The figure's pixel origin is the centre of the figure area (integer halves).
 ORIGIN_X, ORIGIN_Y = FIGURE_LEFT + FIGURE_W // 2, CLIENT_H // 2
 AXIS_HALF = 0.8 * ORIGIN_Y  # half the drawn value axis
@@ -245,7 +247,12 @@ class Session:
         except subprocess.TimeoutExpired:
             return None
         geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", found[0]).split())
-        return {key: int(geometry[key]) for key in ("X", "Y", "WIDTH", "HEIGHT")}
+        return {key: int(geometry[key]) for key in ("WINDOW", "X", "Y", "WIDTH", "HEIGHT")}
+
+    def transient_for(self, window):
+        """The window that `window` is transient for (WM_TRANSIENT_FOR), or None."""
+        words = run("xprop", "-id", str(window), "WM_TRANSIENT_FOR").split()
+        return int(words[-1], 16) if words and words[-1].startswith("0x") else None
 
     def screen_size(self):
         geometry = dict(line.split("=") for line in run("xdotool", "getdisplaygeometry", "--shell").split())
@@ -564,24 +571,28 @@ def check_full_width_session(program, workdir):
 
 
 def check_working_window(session, screenshot_out):
-    """表示 → 計算の過程を表示 (the seventh item: six steps down from the
-    first, past the separator) shows the working in a window of its own."""
+    """表示 → 計算の過程を表示 (the seventh item: six times Down from the
+    first, the separator passed over) shows the working in a window of its
+    own."""
     session.open_menu("alt+v", VIEW_MENU_REGION)
-    session.keys(*(["Down"] * 6), "Return")
+    session.keys(*["Down"] * 6, "Return")
     working = session.find_window("^計算の過程$")
     if not check(working is not None, "表示, six times Down, Enter opens the window 計算の過程"):
         return
     left, top = working["X"], working["Y"]
     right, bottom = left + working["WIDTH"], top + working["HEIGHT"]
+    check(session.transient_for(working["WINDOW"]) == int(session.window),
+          "the working window is transient for the main window")
     screen_w, screen_h = session.screen_size()
     check(0 <= left and 0 <= top and right <= screen_w and bottom <= screen_h,
           f"the working window ({left},{top})-({right},{bottom}) lies on the {screen_w}x{screen_h} screen")
     main_right, main_bottom = session.x + session.width, session.y + session.height
     overlaps_main = left < main_right and session.x < right and top < main_bottom and session.y < bottom
-    figure_left = session.client_left + FIGURE_LEFT
-    check(not overlaps_main or right <= figure_left + 2,
-          f"the working window is beside the main window or over its data and table "
-          f"(right edge {right}, figure from {figure_left})")
+    table_left = session.client_left + round(TABLE_LEFT * session.scale)
+    figure_left = session.client_left + round(FIGURE_LEFT * session.scale)
+    check(not overlaps_main or right <= table_left,
+          f"the working window is beside the main window or over its data memo "
+          f"(right edge {right}, table from {table_left}, figure from {figure_left})")
     # The text is drawn: dark glyphs on the window's white page.
     shot = session.wait_for(lambda s: len(s.ink(left - s.left + 4, top - s.top + 4,
                                                    right - s.left - 20, top - s.top + 120)) > 800)
@@ -690,6 +701,7 @@ def main():
             small_screen = session.width < CLIENT_W
             if small_screen:
                 check_small_screen(session, method6, screenshot_out)
+                check_working_window(session, "")
                 run("xdotool", "windowfocus", "--sync", session.window)
                 session.keys("ctrl+x")
             else:

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,15 @@ TEST(TextCodecTest, EveryLineBreakOfTheTextIsWrittenInTheFormatsStyle)
     EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, false, TLineBreak::Cr}).Bytes, "a\rb\rc\rd");
     EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, true, TLineBreak::Lf}).Bytes, "\xEF\xBB\xBF" "a\nb\nc\nd");
     EXPECT_EQ(LfLineBreaks("\r\r\n\n\n\r"), "\n\n\n\n\n");
+}
+
+TEST(TextCodecTest, AllFormatNamesHoldsEveryFormatOnce)
+{
+    const std::vector<std::string> names = AllFormatNames();
+    EXPECT_EQ(names.size(), 24u);  // 4 encodings, with and without a mark, 3 line breaks
+    for (const std::string& name : {"CP932 / CR LF", "UTF-8 / LF", "UTF-8 BOM付き / CR", "UTF-16 BE BOM付き / CR LF",
+                                    "UTF-16 LE / LF"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
 }
 
 TEST(TextCodecTest, FormatNamesAreShort)

@@ -129,14 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Column 1 holds three different values, column 3 four.
         ReasonCase{"ThreeClasses", "1 5 9\n2 6 8\n1 7 7\n3 8 6\n", {"階級が３個以下しかありません", "", ""}, {4, 4, 4}},
         ReasonCase{"FourClasses", "1 5\n2 6\n3 7\n4 8\n", {"", ""}, {4, 4}},
-        // A number beyond the double range in column 2 only.
-        ReasonCase{"WrongNumber", "1 5\n2 1e400\n3 7\n4 8\n5 9\n", {"", "浮動小数点数のオーバーフロー"}, {5, -1}},
+        // A number beyond the double range in column 2 only: an overflow
+        // names its column and line.
+        ReasonCase{"WrongNumber", "1 5\n2 1e400\n3 7\n4 8\n5 9\n", {"", "2列目の 2行目で浮動小数点数のオーバーフロー"}, {5, -1}},
         ReasonCase{"WordInColumn", "1 5\n2 abc\n3 7\n4 8\n", {"", "2行目の 'abc' は数値ではありません"}, {4, -1}},
-        ReasonCase{"ExponentTooLong", "1 5\n2 6\n3 1e2147483648\n4 8\n", {"", "整数のオーバーフロー"}, {4, -1}},
+        ReasonCase{"ExponentTooLong", "1 5\n2 6\n3 1e2147483648\n4 8\n", {"", "2列目の 3行目で整数のオーバーフロー"}, {4, -1}},
+        // Under a heading, by the column's name.
+        ReasonCase{"NamedOverflow", "a,b\n1,5\n2,6\n3,1e400\n4,8\n", {"", "b列の 4行目で浮動小数点数のオーバーフロー"}, {4, -1}},
+        // A column of names under a heading holds no number.
+        ReasonCase{"ColumnOfNames", "no,name,score\n1,sato,70\n2,kato,65\n3,ito,80\n4,abe,72\n",
+                   {"", "name列に数値がありません", ""}, {4, -1, 4}},
         // Column 2 ends at the first line that lacks it, as the reader stops.
         ReasonCase{"ShortColumn", "1 5\n2 6\n3\n4 8\n5 9\n6 1\n", {"", "階級が３個以下しかありません"}, {6, 2}},
-        // Two blanks after the first entry: the panel offers a second column, which is empty.
-        ReasonCase{"EmptyColumn", "1  \n2\n3\n4\n", {"", "階級が３個以下しかありません"}, {4, 0}}),
+        // Two blanks after the first entry: the panel offers a second column,
+        // which holds no number.
+        ReasonCase{"EmptyColumn", "1  \n2\n3\n4\n", {"", "2列目に数値がありません"}, {4, 0}}),
     [](const testing::TestParamInfo<ReasonCase>& info) { return std::string(info.param.name); });
 
 TEST(ColumnSummary, NamesAndMissingValuesFromTheHeadingLine)
@@ -161,8 +168,14 @@ TEST(ColumnSummary, TooManyLinesIsTheReadersOverflow)
     std::string memo;
     for (int i = 0; i < 256; ++i) memo += std::to_string(i) + " 1\n";
     const TColumnSummary c = SummariseColumn(MemoLines(memo), 1, TableSettings(), false);
-    EXPECT_EQ(c.Reason, "整数のオーバーフロー");
+    EXPECT_EQ(c.Reason, "1列目の 256行目で整数のオーバーフロー");
     EXPECT_EQ(c.Count, -1);
+    // Under a heading line, with one missing value among them, the 256th
+    // value stands on line 258.
+    std::string headed = "score\n";
+    for (int i = 0; i < 256; ++i) headed += (i == 100 ? "x\n" : "") + std::to_string(i) + "\n";
+    EXPECT_EQ(SummariseColumn(MemoLines(headed), 1, TableSettings(), false).Reason,
+              "score列の 258行目で整数のオーバーフロー");
 
     // 255 lines read.
     memo.erase(memo.rfind("255 "));
@@ -216,8 +229,9 @@ TEST(ColumnSummary, TheHeadingChoiceReachesEveryColumn)
     } cases[] = {
         {"years as data", years, THeadingChoice::Detect, {"", ""}, {5, 5}, {"", ""}},
         {"years as names", years, THeadingChoice::Heading, {"2022", "2023"}, {4, 4}, {"", ""}},
-        // A column that fails has its reason and no name of its own.
-        {"marks", marks, THeadingChoice::Detect, {"番号", "", "国語"}, {4, -1, 4}, {"", "氏名列に数値がありません", ""}},
+        // A column that fails has its reason and keeps its name, so that
+        // the comparison heads it as the others.
+        {"marks", marks, THeadingChoice::Detect, {"番号", "氏名", "国語"}, {4, -1, 4}, {"", "氏名列に数値がありません", ""}},
         {"marks without heading",
          marks,
          THeadingChoice::NoHeading,

@@ -95,6 +95,8 @@ TEST_F(SessionTest, EachCommandEntersTheChainWhereItsChangeNeeds)
     const TCase cases[] = {
         {"orientation", [&] { session.ToggleOrientation(); }, {TStage::Figure}},
         {"whiskers", [&] { session.ToggleWhiskers(); }, {TStage::Figure}},
+        // The fence rule moves the whisker ends: the summary again.
+        {"fence rule", [&] { session.SetOutliersOnFence(true); }, kFromSort},
         {"method", [&] { session.ChooseMethod(2); }, kFromSort},
         {"order", [&] { session.ToggleOrder(); }, kFromSort},
         {"reading again", [&] { session.LoadData(); }, kWholeChain},

@@ -26,7 +26,7 @@ TMyImage::TPicture FigureSquare(TMyImage& image)
 
 }  // namespace
 
-TFigureOutputs::TFigureOutputs(const TSession& session, TDialogMemory& dialogs, QWidget& window)
+TFigureOutputs::TFigureOutputs(TSession& session, TDialogMemory& dialogs, QWidget& window)
     : session_(session), dialogs_(dialogs), window_(window)
 {
 }
@@ -63,10 +63,13 @@ void TFigureOutputs::Print()
         return;
     const QRect area = FigureSquare(*image_).Source;
     const TVectorFigure& figure = image_->Drawn();
-    const QString heading = QString::fromStdString(FigureHeading(session_.FileTitle(), session_.Table()));
+    const bool comparison = session_.ComparisonShown();
+    const std::string& title = session_.FileTitle();
+    const QString heading = QString::fromStdString(
+        comparison ? ComparisonHeading(title, session_.CompareColumns(), session_.Table()) : FigureHeading(title, session_.Table()));
     TPrintJob job;
     job.Parent = &window_;
-    job.DocumentName = heading;
+    job.DocumentName = QString::fromStdString(PrintDocumentName(title, session_.Table(), comparison));
     job.PaintPage = [&](QPainter& painter, const QRectF& page, int) {
         PaintFigurePage(painter, page, heading, figure, area);
     };

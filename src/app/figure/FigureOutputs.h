@@ -10,8 +10,9 @@ class TSession;
 
 class TFigureOutputs {
 public:
-    // `window` is the print dialog's parent.
-    TFigureOutputs(const TSession& session, TDialogMemory& dialogs, QWidget& window);
+    // `window` is the print dialog's parent. The session is asked for the
+    // comparison's columns, for the printed heading.
+    TFigureOutputs(TSession& session, TDialogMemory& dialogs, QWidget& window);
 
     // The surface the figure area shows, made by the start-up step.
     void Attach(TMyImage& image) { image_ = &image; }
@@ -21,7 +22,7 @@ public:
     void Print();
 
 private:
-    const TSession& session_;
+    TSession& session_;
     TDialogMemory& dialogs_;
     QWidget& window_;
     TMyImage* image_ = nullptr;

@@ -27,7 +27,9 @@ void PaintFigurePage(QPainter& painter, const QRectF& page, const QString& headi
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QFontMetricsF metrics(font, painter.device());
-    painter.drawText(QPointF(page.left(), page.top() + metrics.ascent()), heading);
+    // A heading naming many columns ends in "…" at the page's edge.
+    painter.drawText(QPointF(page.left(), page.top() + metrics.ascent()),
+                     metrics.elidedText(heading, Qt::ElideRight, page.width()));
 
     // The figure below the heading and one blank line.
     const double top = page.top() + 2 * metrics.lineSpacing();

@@ -239,6 +239,11 @@ void TFormMain::MenuHigeClick()
     session_->ToggleWhiskers();
 }
 
+void TFormMain::MenuKyoukaiClick()
+{
+    session_->SetOutliersOnFence(MenuKyoukai->isChecked());
+}
+
 bool TFormMain::ReadColumnOfBox(int X, int Y)
 {
     const std::uint8_t column = figureView_->ColumnAt(X, Y);

@@ -113,6 +113,8 @@ public:
     QAction* MenuViewShikiri;
     QAction* MenuCompare;  // checkable: the columns side by side
     QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
+    QAction* MenuKyoukaiShikiri;
+    QAction* MenuKyoukai;  // checkable: a value exactly on a fence is an outlier
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -158,6 +160,7 @@ public:
     void ButtonChangeClick();
     void MenuDirectionClick();
     void MenuHigeClick();
+    void MenuKyoukaiClick();
     void MenuPictureClick();
     void ButtonPictureClick();
     void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);

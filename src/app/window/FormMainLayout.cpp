@@ -12,6 +12,7 @@
 #include "session/BuiltInData.h"
 #include "app/memo/ColumnNameRow.h"
 #include "app/memo/DataKindPanel.h"
+#include "app/memo/FormatLabel.h"
 #include "app/memo/MemoEdit.h"
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
@@ -185,7 +186,7 @@ void TFormMain::CreateDataPane()
     // Tab goes on to the next control, as in every field of the window.
     MemoHyouhon->setTabChangesFocus(true);
     // The memo's file format, out of the way at the right end of the menu bar.
-    LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
+    LabelEncoding = Named(new TFormatLabel(this), QStringLiteral("LabelEncoding"));
     LabelEncoding->setContentsMargins(0, 0, 8, 0);
     LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
     LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
@@ -320,6 +321,11 @@ void TFormMain::CreateMenus()
     MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
     MenuCompare->setCheckable(true);
     MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
+    // The fence rule of textbooks that call a value at a fence an outlier;
+    // off, as at start, such a value ends its whisker.
+    MenuKyoukaiShikiri = Separator(MenuView, QStringLiteral("MenuKyoukaiShikiri"));
+    MenuKyoukai = MenuItem(MenuView, QStringLiteral("MenuKyoukai"), QStringLiteral("境界上の値を外れ値にする"));
+    MenuKyoukai->setCheckable(true);
 
     MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -366,7 +372,7 @@ void TFormMain::WireViews()
     figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
-        return QRect(PanelHyouhon->mapToGlobal(QPoint(0, 0)), PanelBunpu->mapToGlobal(PanelBunpu->rect().bottomRight()));
+        return QRect(MemoHyouhon->mapToGlobal(QPoint(0, 0)), MemoHyouhon->size());
     });
     windowFollower_ = std::make_unique<TStageFunction>([this](TStage stage) {
         if (stage == TStage::Comparison)
@@ -405,6 +411,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuClass, &TFormMain::MenuClassClick);
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
+    onTrigger(MenuKyoukai, &TFormMain::MenuKyoukaiClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);

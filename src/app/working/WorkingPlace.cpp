@@ -15,11 +15,26 @@ QPoint OnScreen(QPoint at, const QRect& screen, const QSize& frame)
 
 }  // namespace
 
-QPoint WorkingWindowPlace(const QRect& screen, const QRect& mainFrame, const QRect& dataAndTable, const QSize& frame)
+QRect WorkingWindowPlace(const QRect& screen, const QRect& mainFrame, const QRect& memo, const QSize& frame)
 {
-    if (screen.right() - mainFrame.right() >= frame.width())
-        return OnScreen({mainFrame.right() + 1, mainFrame.top()}, screen, frame);
-    if (mainFrame.left() - screen.left() >= frame.width())
-        return OnScreen({mainFrame.left() - frame.width(), mainFrame.top()}, screen, frame);
-    return OnScreen(dataAndTable.topLeft(), screen, frame);
+    const int right = screen.right() - mainFrame.right();
+    const int left = mainFrame.left() - screen.left();
+    // The lines wrap in a narrower window, so a little less room beside
+    // still beats covering the data.
+    const int narrowest = frame.width() * 3 / 4;
+    if (right >= frame.width() || (right >= narrowest && right >= left)) {
+        const QSize size(std::min(right, frame.width()), frame.height());
+        return {OnScreen({mainFrame.right() + 1, mainFrame.top()}, screen, size), size};
+    }
+    if (left >= narrowest) {
+        const QSize size(std::min(left, frame.width()), frame.height());
+        return {OnScreen({mainFrame.left() - size.width(), mainFrame.top()}, screen, size), size};
+    }
+    // Its right edge on the memo's, reaching left as far as the screen goes;
+    // no taller than the memo, so that nothing below it is covered either. A
+    // memo off the screen's left edge still gets a window of its width.
+    const int from = std::max(screen.left(), memo.right() + 1 - frame.width());
+    const QSize size(std::max(memo.right() + 1 - from, std::min(frame.width(), memo.width())),
+                     std::min(frame.height(), memo.height()));
+    return {OnScreen({from, memo.top()}, screen, size), size};
 }

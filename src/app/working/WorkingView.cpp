@@ -11,12 +11,12 @@
 #include <QTimer>
 
 TWorkingView::TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TSession& session,
-                           std::function<QRect()> dataAndTable)
+                           std::function<QRect()> memo)
     : QObject(mainWindow),
       mainWindow_(mainWindow),
       item_(item),
       session_(session),
-      dataAndTable_(std::move(dataAndTable)),
+      memo_(std::move(memo)),
       tint_(grid)
 {
     item_->setCheckable(true);
@@ -56,7 +56,7 @@ void TWorkingView::Toggled(bool on)
     Renew();
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window_->size());
-    window_->ShowAt(WorkingWindowPlace(available, mainWindow_->frameGeometry(), dataAndTable_(), window_->frameGeometry().size()));
+    window_->ShowAt(WorkingWindowPlace(available, mainWindow_->frameGeometry(), memo_(), window_->frameGeometry().size()));
 }
 
 void TWorkingView::Renew()

@@ -22,11 +22,11 @@ class TWorkingView : public QObject, public TSessionListener {
     Q_OBJECT
 public:
     // `mainWindow` owns the working window; `session` holds the table and
-    // the report of the reading that filled it; `dataAndTable` gives, in
-    // screen coordinates, the part of the main window the working window
-    // may cover.
+    // the report of the reading that filled it; `memo` gives, in screen
+    // coordinates, the part of the main window the working window may cover
+    // (the data memo).
     TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TSession& session,
-                 std::function<QRect()> dataAndTable);
+                 std::function<QRect()> memo);
 
     // Something the working shows may have changed.
     void StageReached(TStage stage) override;
@@ -42,7 +42,7 @@ private:
     QWidget* mainWindow_;
     QAction* item_;
     const TSession& session_;
-    std::function<QRect()> dataAndTable_;
+    std::function<QRect()> memo_;
     TGridTint tint_;
     QPointer<TWorkingWindow> window_;
     bool pending_ = false;

@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// Room for the longest lines of the working; no wider than the data and the
-// table, which it covers where the screen has no room beside the window.
+// Room for the longest lines of the working, where the screen has it.
 constexpr int kWidth = 480;
 constexpr int kHeight = 400;
 }  // namespace
 
-TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("WorkingWindow"));
     setWindowTitle(QStringLiteral("計算の過程"));
@@ -26,7 +25,9 @@ TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     text_->setReadOnly(true);
     // Read-only still lets the mouse and the keyboard select and copy.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Over the data memo the window is narrower than the longest lines:
+    // they wrap there instead of hiding their ends.
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The panes' Gothic, two pixels smaller: the longest lines of the
     // working then fit the width.
     QFont font = PaneFont();
@@ -49,18 +50,28 @@ QString TWorkingWindow::Text() const
     return text_->toPlainText();
 }
 
-void TWorkingWindow::ShowAt(const QPoint& firstPlace)
+void TWorkingWindow::ShowAt(const QRect& firstPlace)
 {
-    move(placed_ ? place_ : firstPlace);
+    if (placed_) {
+        move(place_.topLeft());
+        resize(place_.size());
+        show();
+    } else {
+        // move() takes the frame's corner, resize() the size inside the
+        // frame, which is known once the window is shown.
+        move(firstPlace.topLeft());
+        resize(firstPlace.size());
+        show();
+        resize(firstPlace.size() - (frameGeometry().size() - size()));
+    }
     placed_ = true;
-    show();
     raise();
 }
 
 void TWorkingWindow::hideEvent(QHideEvent* event)
 {
     // The place is kept for the session: the next showing puts it back there.
-    place_ = pos();
+    place_ = QRect(pos(), size());
     QWidget::hideEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window that shows the working: a read-only text the user can select
-// and copy, in a window of its own beside the main window. Closing it is
-// reported, so that the menu item loses its check mark.
+// and copy, in a tool window of the main window (it stays above the main
+// window and is minimised and closed with it). Closing it is reported, so
+// that the menu item loses its check mark.
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -16,8 +17,9 @@ public:
     void SetText(const QString& text);
     QString Text() const;
 
-    // Shows the window where it was last, or at `firstPlace` the first time.
-    void ShowAt(const QPoint& firstPlace);
+    // Shows the window where it was last, or with the frame `firstPlace`
+    // the first time. Its place and size are kept until the program ends.
+    void ShowAt(const QRect& firstPlace);
 
 signals:
     void Closed();
@@ -29,5 +31,5 @@ protected:
 private:
     QPlainTextEdit* text_;
     bool placed_ = false;
-    QPoint place_;
+    QRect place_;
 };

@@ -63,6 +63,20 @@ protected:
         return path;
     }
 
+    // Prints to a PDF file through the dialog, which is offered `document`
+    // as the print's name, and returns the page's text as pdftotext reads it.
+    std::string PrintedText(const char* name, const std::string& document)
+    {
+        const QString pdf = PathOf(name);
+        seam.AnswerPrint(pdf);
+        form->MenuPrint->trigger();
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + document});
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+    }
+
     // The labels of the box plot's summary values and of the mean.
     std::vector<std::string> Labels() const
     {
@@ -116,20 +130,24 @@ TEST_F(FigureExportTest, CopyPutsThePictureAndItsSvgOnTheClipboard)
 
 TEST_F(FigureExportTest, PrintingToAPdfFileGivesTheHeadingAndTheLabelsAsText)
 {
-    const QString pdf = PathOf("figure.pdf");
-    seam.AnswerPrint(pdf);
-    form->MenuPrint->trigger();
-    const std::string heading = "データ　1列目の標本　方式6　n = " + std::to_string(form->Session().Table().Total);
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + heading});
-
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const std::string text = QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
-    EXPECT_NE(text.find("データ"), std::string::npos) << text;
-    EXPECT_NE(text.find("方式6"), std::string::npos) << text;
+    // The dialog proposes the document name for a PDF file.
+    const std::string text = PrintedText("figure.pdf", "データ_1列目の標本_方式6");
+    // pdftotext breaks the heading's line at its wide blanks.
+    for (const std::string& part : {std::string("データ"), std::string("1列目の標本"),
+                                    "方式6 n = " + std::to_string(form->Session().Table().Total)})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     for (const std::string& label : Labels())
         EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+TEST_F(FigureExportTest, PrintingTheComparisonNamesItAndItsColumns)
+{
+    form->MenuCompare->trigger();
+    ASSERT_TRUE(form->Session().ComparisonShown());
+    const std::string text = PrintedText("comparison.pdf", "データ_標本を並べる_方式6");
+    for (const char* part : {"データ", "標本を並べる", "1列目、2列目", "方式6"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(text.find("n = "), std::string::npos) << text;
 }
 
 TEST_F(FigureExportTest, CancelledPrintWritesNothingAndAnEmptyTableOffersNothing)

@@ -410,6 +410,32 @@ TEST_F(FormMainTest, FigureSwitchesRedrawFromMenuAndMouse)
     }
 }
 
+// -55 and 145 lie exactly on the fences of 10 .. 80 (method 6: Q1 20,
+// Q3 70): the check item makes them outliers, and taking it off gives back
+// the very figure it started with.
+TEST_F(FormMainTest, TheFenceItemIsOffAtStartAndTheFigureFollowsIt)
+{
+    EXPECT_TRUE(form->MenuKyoukai->isCheckable());
+    EXPECT_FALSE(form->MenuKyoukai->isChecked());
+    EXPECT_FALSE(form->Session().Table().OutliersOnFence);
+    SetMemo(QStringLiteral("-55\n10\n20\n30\n40\n50\n60\n70\n80\n145\n"));
+    ReadSamples(1);
+    const QImage inside = form->MyImage->Canvas().copy();
+    EXPECT_EQ(form->Session().Table().Summary[SummarySlot::FirstWhisker].Value, -55);
+
+    form->MenuKyoukai->trigger();
+    EXPECT_TRUE(form->MenuKyoukai->isChecked());
+    EXPECT_TRUE(form->Session().Table().OutliersOnFence);
+    EXPECT_EQ(form->Session().Table().Summary[SummarySlot::FirstWhisker].Value, 10);
+    EXPECT_EQ(form->Session().Table().Summary[SummarySlot::LastWhisker].Value, 80);
+    EXPECT_NE(form->MyImage->Canvas(), inside);
+
+    form->MenuKyoukai->trigger();
+    EXPECT_FALSE(form->Session().Table().OutliersOnFence);
+    EXPECT_EQ(form->MyImage->Canvas(), inside);
+    EXPECT_TRUE(seam.Take().empty());
+}
+
 TEST_F(FormMainTest, AnErrorEndsTheHandlerAndTheWindowStaysUsable)
 {
     SetMemo(Lines(256, QStringLiteral("1")));

@@ -4,6 +4,7 @@
 
 #include "app/memo/Cp932Text.h"
 #include "app/memo/MemoFile.h"
+#include "app/widgets/LayoutScale.h"
 #include "app/widgets/Panel.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QStyleHints>
@@ -47,6 +49,17 @@ class FormMainMemoFileTest : public FormMainTest {
 protected:
     QString PathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QString FormatShown() const { return form->findChild<QLabel*>(QStringLiteral("LabelEncoding"))->text(); }
+    // The format label shows its whole text, inside the menu bar and clear
+    // of its last menu.
+    void ExpectFormatWhole() const
+    {
+        const QLabel* label = form->findChild<QLabel*>(QStringLiteral("LabelEncoding"));
+        const QMenuBar* bar = form->menuBar();
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), bar->rect().right());
+        EXPECT_GT(label->geometry().left(), bar->actionGeometry(form->MenuHelp->menuAction()).right());
+    }
 
     void Open(const QString& path)
     {
@@ -111,6 +124,7 @@ TEST_F(FormMainMemoFileTest, EveryEncodingAndLineBreakIsSavedBackByteForByte)
             Open(original);
             EXPECT_EQ(form->MemoHyouhon->toPlainText(), kText);
             EXPECT_EQ(FormatShown(), QStringLiteral("%1 / %2").arg(QString::fromUtf8(encoding.Name), breakName));
+            ExpectFormatWhole();
 
             seam.Answer(copy);
             form->MenuSave->trigger();
@@ -118,6 +132,23 @@ TEST_F(FormMainMemoFileTest, EveryEncodingAndLineBreakIsSavedBackByteForByte)
             EXPECT_EQ(FileBytes(copy), bytes);
         }
     }
+}
+
+// On a 1024 x 768 screen the window is laid out at 0.93: the widest format
+// name still shows whole at the menu bar's right end.
+TEST_F(FormMainMemoFileTest, TheFormatIsWholeOnASmallScreen)
+{
+    struct TScale {
+        explicit TScale(double scale) { SetLayoutScale(scale); }
+        ~TScale() { SetLayoutScale(1.0); }
+    } scale(0.93);
+    StartWindow();
+    ASSERT_LT(form->width(), 1010);
+    const QString path = PathOf("wide.txt");
+    WriteBytes(path, "\xFE\xFF" + Encoded(QStringLiteral("1\r\n2\r\n"), QStringConverter::Utf16BE));
+    Open(path);
+    EXPECT_EQ(FormatShown(), QStringLiteral("UTF-16 BE BOM付き / CR LF"));
+    ExpectFormatWhole();
 }
 
 TEST_F(FormMainMemoFileTest, CharactersCp932CannotHoldAskBeforeAnySave)

@@ -383,8 +383,8 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
 // Every menu as the user sees it, top to bottom: the captions of the shown
 // items, "-" for a separator. The figure's copy and print stand right after
 // its save, before the separator above 終了; the view menu's own items end at
-// 図のサイズを変更, and the comparison and the working follow below a
-// separator of their own.
+// 図のサイズを変更, the comparison and the working follow below a separator
+// of their own, and the fence rule below another.
 TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
 {
     auto shown = [](const QList<QAction*>& actions) {
@@ -403,7 +403,7 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
                         "図を印刷 (&Print)", "-", "終了 (e&Xit)"}));
     EXPECT_EQ(shown(form->MenuView->actions()),
               (Captions{"昇順⇔降順", "階級変更", "縦⇔横", "ひげの範囲を変更", "図のサイズを変更 ", "-",
-                        "標本を並べる (&Groups)", "計算の過程を表示", "練習…"}));
+                        "標本を並べる (&Groups)", "計算の過程を表示", "-", "境界上の値を外れ値にする", "練習…"}));
     EXPECT_EQ(shown(form->MenuHoushiki->actions()),
               (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
     EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));
@@ -413,6 +413,8 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
     EXPECT_EQ(file.indexOf(form->MenuFileShikiri2), file.indexOf(form->MenuExit) - 1);
     const QList<QAction*> view = form->MenuView->actions();
     EXPECT_EQ(view.indexOf(form->MenuViewShikiri), view.indexOf(form->MenuPicture) + 1);
+    EXPECT_EQ(view.indexOf(form->MenuKyoukaiShikiri), view.indexOf(form->MenuKatei) + 1);
+    EXPECT_EQ(view.indexOf(form->MenuKyoukai), view.indexOf(form->MenuKatei) + 2);
 }
 
 TEST_F(FormMainTest, ShortcutsActBeforeTheFocusedMemo)

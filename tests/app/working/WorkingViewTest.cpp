@@ -1,6 +1,7 @@
 // The working window behind 表示 → 計算の過程を表示, and the grid tint.
 #include "app/window/FormMainFixture.h"
 
+#include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
 #include "app/working/WorkingPlace.h"
 #include "app/working/WorkingView.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <map>
 
@@ -57,12 +60,12 @@ TEST_F(WorkingViewTest, UncheckedAtStartAndNothingChanges)
 {
     EXPECT_FALSE(form->MenuKatei->isChecked());
     EXPECT_TRUE(form->MenuKatei->isCheckable());
-    // In 表示 after the separator and 「標本を並べる」.
+    // After the separator and 「標本を並べる」.
     const QList<QAction*> items = form->MenuView->actions();
-    const qsizetype at = items.indexOf(form->MenuKatei);
-    ASSERT_GE(at, 2);
-    EXPECT_EQ(items[at - 1], form->MenuCompare);
-    EXPECT_TRUE(items[at - 2]->isSeparator());
+    const qsizetype katei = items.indexOf(form->MenuKatei);
+    ASSERT_GE(katei, 2);
+    EXPECT_EQ(items[katei - 1], form->MenuCompare);
+    EXPECT_TRUE(items[katei - 2]->isSeparator());
     EXPECT_EQ(form->MenuKatei->text(), QStringLiteral("計算の過程を表示"));
 
     form->MenuH1->trigger();
@@ -145,7 +148,9 @@ TEST_F(WorkingViewTest, UncheckingHidesTheWindowAndTakesTheTintBack)
     TWorkingWindow* window = form->WorkingView->Window();
     ASSERT_NE(window, nullptr);
     window->move(window->pos() + QPoint(-30, 40));
+    window->resize(window->size() + QSize(20, -10));
     const QPoint moved = window->pos();
+    const QSize resized = window->size();
 
     form->MenuKatei->trigger();
     EXPECT_FALSE(form->MenuKatei->isChecked());
@@ -161,6 +166,7 @@ TEST_F(WorkingViewTest, UncheckingHidesTheWindowAndTakesTheTintBack)
     form->MenuKatei->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->pos(), moved);
+    EXPECT_EQ(window->size(), resized);
     EXPECT_TRUE(Working().startsWith(QStringLiteral("n = 47（方式２）")));
     EXPECT_FALSE(Tinted().empty());
 
@@ -168,6 +174,27 @@ TEST_F(WorkingViewTest, UncheckingHidesTheWindowAndTakesTheTintBack)
     window->close();
     EXPECT_FALSE(form->MenuKatei->isChecked());
     EXPECT_TRUE(Tinted().empty());
+}
+
+// A tool window of the main window: transient for it, so that it stays
+// above it and is minimised and closed with it; where the screen has no room
+// beside the main window, over the memo, never over the table or the figure.
+TEST_F(WorkingViewTest, AToolWindowOfTheMainWindowClearOfTheTableAndTheFigure)
+{
+    form->MenuKatei->trigger();
+    TWorkingWindow* window = form->WorkingView->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_EQ(window->parentWidget(), form.get());
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_EQ(window->windowHandle()->transientParent(), form->windowHandle());
+
+    auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect place = window->frameGeometry();
+    EXPECT_FALSE(place.intersects(onScreen(form->StringGridData)))
+        << "at " << place.x() << "," << place.y() << ", " << place.width() << " x " << place.height();
+    EXPECT_FALSE(place.intersects(onScreen(form->ImageHoushiki)));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(place));
 }
 
 TEST_F(WorkingViewTest, TextCanBeSelectedAndCopied)
@@ -182,37 +209,79 @@ TEST_F(WorkingViewTest, TextCanBeSelectedAndCopied)
     EXPECT_EQ(QApplication::clipboard()->text(), Working());
 }
 
-// Screen 0..1919 x 0..1079 or 0..1279 x 0..799; main window 1077 x 640.
+// The main window's frame, and in it the data memo (1 pixel in, 57 down,
+// 220 x 485) and, right of the memo, the table and the figure, which the
+// working window must not cover. A wished frame of 500 x 420.
 struct PlaceCase {
     const char* name;
     QRect screen;
     QRect mainFrame;
-    QPoint expected;
+    QRect expected;
+    double scale = 1.0;
+    bool clear = true;  // the table and the figure stay in sight
 };
 
 class WorkingPlace : public testing::TestWithParam<PlaceCase> {};
 
-TEST_P(WorkingPlace, BesideWhereThereIsRoomElseOverDataAndTable)
+TEST_P(WorkingPlace, BesideWhereThereIsRoomElseOverTheMemoAlone)
 {
     const PlaceCase& c = GetParam();
-    // The data and the table: the left 482 pixels of the client area.
-    const QRect dataAndTable(c.mainFrame.left() + 1, c.mainFrame.top() + 50, 482, 590);
-    EXPECT_EQ(WorkingWindowPlace(c.screen, c.mainFrame, dataAndTable, QSize(500, 420)), c.expected);
+    auto scaled = [&](int pixels) { return int(pixels * c.scale + 0.5); };
+    const QRect memo(c.mainFrame.left() + 1, c.mainFrame.top() + scaled(57), scaled(220), scaled(485));
+    const QRect tableAndFigure(QPoint(memo.right() + 2, c.mainFrame.top()), c.mainFrame.bottomRight());
+    const QRect place = WorkingWindowPlace(c.screen, c.mainFrame, memo, QSize(500, 420));
+    EXPECT_EQ(place, c.expected);
+    EXPECT_TRUE(c.screen.contains(place));
+    if (!c.clear) return;
+    EXPECT_FALSE(place.intersects(tableAndFigure));
+    // Over the main window it covers the memo's rows alone: neither the
+    // caption above nor the data-kind panel below.
+    const QRect covered = place.intersected(c.mainFrame);
+    EXPECT_TRUE(covered.isEmpty() || (covered.top() >= memo.top() && covered.bottom() <= memo.bottom()))
+        << covered.top() << ".." << covered.bottom();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WorkingPlace,
     testing::Values(
-        // 421 pixels on either side: not enough, so over the data and the table.
-        PlaceCase{"Centred1920", {0, 0, 1920, 1080}, {421, 220, 1077, 640}, {422, 270}},
         // Room on the right, exactly.
-        PlaceCase{"RoomRight", {0, 0, 1920, 1080}, {343, 220, 1077, 640}, {1420, 220}},
+        PlaceCase{"RoomRight", {0, 0, 1920, 1080}, {343, 220, 1077, 640}, {1420, 220, 500, 420}},
+        // Exactly the room on the right, more on the left: the right first.
+        PlaceCase{"RightBeforeLeft", {0, 0, 2097, 1080}, {520, 220, 1077, 640}, {1597, 220, 500, 420}},
         // One pixel short on the right, room on the left.
-        PlaceCase{"RoomLeft", {0, 0, 1920, 1080}, {844, 220, 1077, 640}, {344, 220}},
-        PlaceCase{"Centred1280", {0, 0, 1280, 800}, {101, 80, 1077, 640}, {102, 130}},
+        PlaceCase{"RoomLeft", {0, 0, 1920, 1080}, {844, 220, 1077, 640}, {344, 220, 500, 420}},
+        // 422 and 421 pixels beside: the window a little narrower, on the right.
+        PlaceCase{"Centred1920", {0, 0, 1920, 1080}, {421, 220, 1077, 640}, {1498, 220, 422, 420}},
+        // 374 pixels are less than three quarters of 500: over the memo,
+        // its right edge on the memo's.
+        PlaceCase{"TooNarrowBeside", {0, 0, 1824, 1080}, {373, 220, 1077, 640}, {94, 277, 500, 420}},
+        PlaceCase{"Centred1280", {0, 0, 1280, 800}, {101, 80, 1077, 640}, {0, 137, 322, 420}},
+        // The window laid out at 0.93 and centred on a 1024 x 768 screen.
+        PlaceCase{"Centred1024", {0, 0, 1024, 768}, {11, 74, 1002, 619}, {0, 127, 217, 420}, 0.93},
+        // At 0.72 on 800 x 600 the memo is shorter than the wish: its height.
+        PlaceCase{"Centred800", {0, 0, 800, 600}, {12, 69, 776, 461}, {0, 110, 171, 349}, 0.72},
         // A main window hanging off the screen: the working stays on it.
-        PlaceCase{"Clamped", {0, 0, 1024, 768}, {-200, 500, 1077, 640}, {0, 348}}),
+        PlaceCase{"Clamped", {0, 0, 1024, 768}, {-200, 500, 1077, 640}, {0, 348, 220, 420}, 1.0, false}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkingViewTest, FollowsTheFenceRule)
+{
+    form->MenuKatei->trigger();
+    // -55 and 145 lie exactly on the fences (method 6: Q1 20, Q3 70).
+    SetMemo(QStringLiteral("-55\n10\n20\n30\n40\n50\n60\n70\n80\n145\n"));
+    ReadSamples(1);
+    Settle();
+    EXPECT_TRUE(Shows("下の境界より外（外れ値 ◯）：なし"));
+    EXPECT_EQ(Tinted()[1], kWhisker);
+    form->MenuKyoukai->trigger();
+    Settle();
+    EXPECT_TRUE(Shows("下の境界以下（外れ値 ◯）：-55.00（1行目）"));
+    EXPECT_TRUE(Shows("上の境界以上（外れ値 ◯）：145.00（10行目）"));
+    // The whisker ends moved to rows 2 and 9.
+    EXPECT_EQ(Tinted().count(1), 0u);
+    EXPECT_EQ(Tinted()[2], kWhisker);
+    EXPECT_EQ(Tinted()[9], kWhisker);
+}
 
 TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
 {
@@ -223,7 +292,7 @@ TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
     const QStringList lines = Working().split(u'\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("列「身長」"));
-    EXPECT_EQ(lines[1], QStringLiteral("欠測値として 1 行を飛ばしました（データの 3 行目）"));
+    EXPECT_EQ(lines[1], QStringLiteral("欠測として 1 行を飛ばしました（データの 3 行目）"));
     EXPECT_EQ(lines[2], QStringLiteral("n = 5（方式６）"));
 
     // New data: nothing read, nothing skipped.
