@@ -19,21 +19,13 @@ scripts/install-missing.sh emscripten nodejs cmake make
 # (acorn) only through NODE_PATH.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S web -B build-web >/dev/null
-cmake --build build-web -j"$(nproc)"
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+cmake --build build-web -j"$jobs"
 if [ $check -eq 0 ]; then exit 0; fi
 
-# Every case file but those whose cases need what the WebAssembly core does
-# not have yet: the CP932 converter (the desktop uses glibc's iconv).
-cases=()
-for f in tests/shared/cases/*.txt; do
-  case "$(basename "$f")" in
-    needs-cp932.txt) ;;
-    *) cases+=("$f") ;;
-  esac
-done
-node build-web/tovari_cases.js "${cases[@]}"
+node build-web/tovari_cases.js tests/shared/cases/*.txt
 
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)" --target tovari_differential
-tests/crossbuild/compare-differential.sh --split "$(nproc)" build/tests/tovari_differential \
+cmake --build build --target tovari_differential -j"$jobs"
+tests/crossbuild/compare-differential.sh --split "$jobs" build/tests/tovari_differential \
   "node build-web/tovari_differential.js" --inputs "${TOVARI_DIFFERENTIAL_INPUTS:-10000000}"
