@@ -91,6 +91,21 @@ val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
 val SampleFile(TWebSession& s) { return File(s.SampleFile()); }
 val TableFile(const TWebSession& s) { return File(s.TableFile()); }
 std::string Svg(const TWebSession& s) { return s.Svg(); }
+
+// The SVG as the page draws it into a PNG: the labels' font named with the
+// Japanese faces of other devices after it, since a picture drawn from a
+// file takes no style of the page.
+std::string SvgShown(const TWebSession& s)
+{
+    static const std::string named = "font-family=\"IPAGothic\"";
+    static const std::string faces =
+        "font-family=\"IPAGothic, 'IPAゴシック', 'Hiragino Sans', 'Hiragino Kaku Gothic ProN', 'Yu Gothic', Meiryo, "
+        "'Noto Sans CJK JP', sans-serif\"";
+    std::string svg = s.Svg();
+    for (std::size_t at = svg.find(named); at != std::string::npos; at = svg.find(named, at + faces.size()))
+        svg.replace(at, named.size(), faces);
+    return svg;
+}
 std::string MemoText(const TWebSession& s) { return s.MemoText(); }
 
 // ---- The window's texts
@@ -154,6 +169,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Rows", &Rows)
         .function("MissingLine", &TWebSession::MissingLine)
         .function("Svg", &Svg)
+        .function("SvgShown", &SvgShown)
         .function("FigureDescription", &TWebSession::FigureDescription)
         .function("PrintHeading", &TWebSession::PrintHeading)
         .function("WorkingLines", &WorkingLines)

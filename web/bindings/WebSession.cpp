@@ -144,14 +144,17 @@ void TWebSession::ChooseMethod(int method)
     });
 }
 
-void TWebSession::SetClasses(const std::string& width, const std::string& base)
+bool TWebSession::SetClasses(const std::string& width, const std::string& base)
 {
+    bool converted = false;
     Guard([&] {
         // Both texts are converted before either is stored.
         const double w = NumberOfTyped(width);
         const double b = NumberOfTyped(base);
+        converted = true;
         session_.SetClasses(w, b);
     });
+    return converted;
 }
 
 void TWebSession::ToggleOrientation()

@@ -55,8 +55,8 @@ public:
     void ToggleOrder();
     void ChooseMethod(int method);
     int Method() const { return session_.Table().Method; }
-    // The class panel's two texts as typed.
-    void SetClasses(const std::string& width, const std::string& base);
+    // The class panel's two texts as typed; false when one is no number.
+    bool SetClasses(const std::string& width, const std::string& base);
     void ToggleOrientation();
     void ToggleWhiskers();
     // The drawn range's two texts for the range panel; empty when it cannot
