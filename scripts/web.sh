@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the program's core for WebAssembly in build-web/ with Debian's
-# emscripten, installing emscripten and nodejs from Debian's archive when
+# Builds the web edition in build-web/ with Debian's emscripten: the
+# program's core for WebAssembly and the page, build-web/tovari.html, installing emscripten and nodejs from Debian's archive when
 # they are missing (root or sudo needed then).
 #   scripts/web.sh            build
 #   scripts/web.sh --check    build, then check the WebAssembly core under
-#                             node: the shared table of cases, and the
-#                             differential check against the desktop core
+#                             node: the shared table of cases (by the core
+#                             and by the page's session), the page's files,
+#                             and the differential check against the desktop core
 #                             (built in build/ as tests/tovari_differential)
 # TOVARI_DIFFERENTIAL_INPUTS sets the check's number of inputs (10000000).
 set -euo pipefail
@@ -24,6 +25,10 @@ cmake --build build-web -j"$jobs"
 if [ $check -eq 0 ]; then exit 0; fi
 
 node build-web/tovari_cases.js tests/shared/cases/*.txt
+# The page's module: the shared table cases driven as the page drives them,
+# and the page's files.
+node web/check/page-cases.js build-web/tovari_module.js tests/shared/cases/*.txt
+node web/check/page-files.js build-web/tovari_module.js
 
 cmake -S . -B build >/dev/null
 cmake --build build --target tovari_differential -j"$jobs"

@@ -298,6 +298,7 @@ TQuestionText TWebSession::SaveQuestion()
 
 TWebFile TWebSession::SampleFile()
 {
+    SaveQuestion();  // what the save writes, and in which format
     TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", EncodeText(saveText_, saving_).Bytes};
     // An edited memo's text was written: from here on the file's text is the memo's.
     if (edited_) fileText_.clear();

@@ -89,7 +89,8 @@ public:
     // Whether the memo holds anything to save.
     bool CanSaveSamples();
     // The question before the samples are saved (its Text empty when there
-    // is none); then SampleFile, unless the question was answered no.
+    // is none); SampleFile, unless the question was answered no, writes the
+    // memo as it is then.
     TQuestionText SaveQuestion();
     TWebFile SampleFile();
     // The table file: the grid's cells as the table save writes them (CP932, CR LF).
