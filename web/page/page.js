@@ -171,7 +171,7 @@
           event.stopPropagation();
           const opening = list.hidden;
           closeMenus();
-          if (opening) openMenu(title, list);
+          if (opening) { openMenu(title, list); if (event.detail === 0) list.querySelector("button").focus(); }
         });
         title.addEventListener("mouseenter", () => {
           if (document.querySelector(".menu-list:not([hidden])") && list.hidden) { closeMenus(); openMenu(title, list); }
@@ -507,9 +507,20 @@
     }
 
     document.addEventListener("keydown", (event) => {
+      const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
-        if (!document.querySelector(".menu-list:not([hidden])")) hideFrontHelp();
+        if (!open) hideFrontHelp();
+        else open.previousElementSibling.focus();
         closeMenus();
+        return;
+      }
+      if (open && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+        // The arrows walk the open menu's items.
+        event.preventDefault();
+        const items = [...open.querySelectorAll("button")];
+        const at = items.indexOf(document.activeElement);
+        const step = event.key === "ArrowDown" ? 1 : -1;
+        items[(at + step + items.length) % items.length].focus();
         return;
       }
       if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
@@ -517,6 +528,14 @@
       if (!name || !commands[name]) return;
       event.preventDefault();
       commands[name]();
+    });
+
+    // Leaving the page with typed data asks as the browser does.
+    window.addEventListener("beforeunload", (event) => {
+      syncMemo();
+      if (!S.MemoEdited()) return;
+      event.preventDefault();
+      event.returnValue = "";
     });
 
     new ResizeObserver(fitFigure).observe($("FigureArea"));
