@@ -319,6 +319,8 @@ TWebFile TWebSession::TableFile() const
     return {FileName(session_.FileTitle(), "txt"), "text/plain", lines};
 }
 
+TWebFile TWebSession::SvgFile() const { return {FileName(session_.FileTitle(), "svg"), "image/svg+xml", svg_}; }
+
 std::string TWebSession::FigureFileName(const std::string& extension) const
 {
     return FileName(session_.FileTitle(), extension);

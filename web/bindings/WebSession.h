@@ -95,6 +95,8 @@ public:
     TWebFile SampleFile();
     // The table file: the grid's cells as the table save writes them (CP932, CR LF).
     TWebFile TableFile() const;
+    // The figure save as SVG: the square as the desktop's figure save writes it.
+    TWebFile SvgFile() const;
     std::string FigureFileName(const std::string& extension) const;
 
 private:

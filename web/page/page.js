@@ -144,9 +144,8 @@
 
   const commands = {};
   const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
-  // What a page cannot do: close its tab. The clipboard's picture needs
-  // permissions a file opened from disk does not have.
-  const notOffered = new Set(["MenuExit", "MenuCopy", "MenuFileShikiri2"]);
+  // What a page cannot do: close its tab.
+  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
 
   function buildMenus() {
     const bar = $("MainMenu");
@@ -349,28 +348,44 @@
   function saveFigure(kind) {
     $("PanelFigureSave").hidden = true;
     if (kind === "svg") {
-      download({ name: S.FigureFileName("svg"), type: "image/svg+xml", bytes: new TextEncoder().encode(S.Svg()) });
+      download(S.SvgFile());
       return;
     }
-    // PNG: the SVG drawn by the browser on a canvas of the square's size.
     document.body.dataset.busy = "1";
-    const url = URL.createObjectURL(new Blob([S.SvgShown()], { type: "image/svg+xml" }));
-    const image = new Image();
-    image.onload = () => {
-      const canvas = document.createElement("canvas");
-      canvas.width = 600;
-      canvas.height = 600;
-      const context = canvas.getContext("2d");
-      context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, 600, 600);
-      context.drawImage(image, 0, 0, 600, 600);
-      URL.revokeObjectURL(url);
-      canvas.toBlob(async (blob) => {
-        download({ name: S.FigureFileName("png"), type: "image/png", bytes: new Uint8Array(await blob.arrayBuffer()) });
-        document.body.dataset.busy = "0";
-      }, "image/png");
-    };
-    image.src = url;
+    pngOfFigure().then(async (blob) => {
+      download({ name: S.FigureFileName("png"), type: "image/png", bytes: new Uint8Array(await blob.arrayBuffer()) });
+    }).finally(() => { document.body.dataset.busy = "0"; });
+  }
+
+  // The figure's square as a PNG: the SVG drawn by the browser on a canvas
+  // of the square's size.
+  function pngOfFigure() {
+    return new Promise((resolve, reject) => {
+      const url = URL.createObjectURL(new Blob([S.SvgShown()], { type: "image/svg+xml" }));
+      const image = new Image();
+      image.onload = () => {
+        const canvas = document.createElement("canvas");
+        canvas.width = 600;
+        canvas.height = 600;
+        const context = canvas.getContext("2d");
+        context.fillStyle = "#ffffff";
+        context.fillRect(0, 0, 600, 600);
+        context.drawImage(image, 0, 0, 600, 600);
+        URL.revokeObjectURL(url);
+        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("png"))), "image/png");
+      };
+      image.onerror = reject;
+      image.src = url;
+    });
+  }
+
+  // 図をコピー: the square as a picture on the clipboard.
+  function copyFigure() {
+    syncMemo();
+    if (S.RowCount() === 0 || !navigator.clipboard || typeof ClipboardItem === "undefined") return;
+    document.body.dataset.busy = "1";
+    const done = () => { document.body.dataset.busy = "0"; };
+    navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfFigure() })]).then(done, done);
   }
 
   function printFigure() {
@@ -457,6 +472,7 @@
       MenuSave: saveSamples,
       MenuWrite: saveTable,
       MenuBmp: () => { syncMemo(); if (S.RowCount() !== 0) { $("PanelFigureSave").hidden = false; $("ButtonSaveSvg").focus(); } },
+      MenuCopy: copyFigure,
       MenuPrint: printFigure,
       MenuOrder: () => run(() => S.ToggleOrder()),
       MenuClass: showClassPanel,
