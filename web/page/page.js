@@ -14,6 +14,7 @@
   let texts = {};        // the window's texts by name
   let memoDirty = false; // typed into since the session last took the text
   let working = false;   // 計算の過程を表示 checked
+  let tableShown = -1;   // the session's TableVersion the grid shows
   const messages = [];
 
   // ---- Messages and questions
@@ -88,7 +89,11 @@
     if (item) item.setAttribute("aria-checked", on ? "true" : "false");
   }
 
+  // The grid is written again only when the session wrote its rows: edits
+  // of the cells last until then, and the table save writes them.
   function showTable() {
+    if (S.TableVersion() === tableShown) return;
+    tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
     const fragment = document.createDocumentFragment();
@@ -97,6 +102,8 @@
       for (const text of cells) {
         const td = document.createElement("td");
         td.textContent = text;
+        td.contentEditable = "true";
+        td.spellcheck = false;
         tr.appendChild(td);
       }
       fragment.appendChild(tr);
@@ -342,7 +349,8 @@
   function saveTable() {
     syncMemo();
     if (S.RowCount() === 0) return;
-    download(S.TableFile());
+    const rows = [...$("StringGridData").tBodies[0].rows];
+    download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
   }
 
   function saveFigure(kind) {
