@@ -569,6 +569,7 @@
 
   function fillTexts() {
     texts = M.WindowTexts();
+    document.title = texts.FormMain;
     for (const element of document.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
     for (const element of document.querySelectorAll("[data-name]")) element.setAttribute("aria-label", texts[element.dataset.name]);
     for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
@@ -596,6 +597,7 @@
     document.body.dataset.ready = "1";
   }, (error) => {
     $("MessageText").textContent = String(error);
+    $("MessageBox").showModal();
     document.body.dataset.ready = "error";
   });
 })();
