@@ -575,8 +575,8 @@
     for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
     for (const element of document.querySelectorAll("[data-tip]")) element.title = texts[element.dataset.tip];
     $("ImageHoushiki").alt = texts.NameImageHoushiki;
-    $("MemoHyouji").value = M.UsagePage().join("\n");
-    $("MemoHoushiki").value = M.MethodPage().join("\n");
+    $("MemoHyouji").textContent = M.UsagePage().join("\n");
+    $("MemoHoushiki").textContent = M.MethodPage().join("\n");
     $("WorkingWindow").setAttribute("aria-label", texts.WorkingWindow);
     $("PanelFigureSave").setAttribute("aria-label", texts.FigureSaveTitle);
     $("OpenInput").setAttribute("aria-label", M.MenuEntries().find((e) => e.name === "MenuOpen").caption);
