@@ -117,6 +117,7 @@
     image.innerHTML = svg;
     image.setAttribute("aria-label", M.FigureName());
     image.setAttribute("aria-description", S.FigureDescription());
+    $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
   }
 
