@@ -4,12 +4,12 @@
 #include "app/widgets/StringGrid.h"
 #include "data/TableText.h"
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 
 void ShowGridHeadings(TStringGrid& grid)
 {
-    grid.SetCells(0, 0, QStringLiteral("  階級値"));
-    grid.SetCells(1, 0, QStringLiteral("度数"));
-    grid.SetCells(2, 0, QStringLiteral(" 順位 逆順"));
+    for (int c = 0; c < 3; ++c)
+        grid.SetCells(c, 0, QString::fromStdString(WindowText("GridHeading" + std::to_string(c))));
     grid.SetColWidth(0, 80);
     grid.SetColWidth(1, 50);
     grid.SetColWidth(2, 100);
