@@ -83,13 +83,17 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
     loadTimer_.setSingleShot(true);
     QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
     QTextDocument* document = memo_->document();
-    const auto isBreakAt = [document](qsizetype at) {
+    const std::function<bool(qsizetype)> isBreakAt = [document](qsizetype at) {
         return document->characterAt(int(at)) == QChar::ParagraphSeparator;
     };
     rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
                                         [this, isBreakAt](int at, int removed, int added) {
-                                            if (!ownChange_)
-                                                rows_.Changed(at, removed, added, isBreakAt);
+                                            if (ownChange_)
+                                                return;
+                                            // What the user typed is new text throughout, even
+                                            // where it replaced as many characters as it brought.
+                                            rows_.Changed(at, removed, added,
+                                                          memo_->Typing() ? std::function<bool(qsizetype)>() : isBreakAt);
                                         });
     memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();

@@ -561,6 +561,20 @@ TEST_F(FormMainMemoFileTest, AVeryLongLineIsShownInRowsAndKeptWhole)
     typed.insert(2 * secondRow + 1, "\n");
     EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
 
+    // A line break typed over the selected row break between rows 1 and 2
+    // (the memo reports one character replaced by one) is a line break.
+    QTextCursor overBreak(document->findBlockByNumber(1));
+    overBreak.movePosition(QTextCursor::EndOfBlock);
+    overBreak.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    form->MemoHyouhon->setTextCursor(overBreak);
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+    typed.insert(secondRow, "\n");
+    EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), "1\r\n" + QString::fromStdString(typed).replace("\n", "\r\n").toStdString() + "\r\n3\r\n");
+
     form->MemoHyouhon->selectAll();
     form->MemoHyouhon->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form->MemoFile->Text());
