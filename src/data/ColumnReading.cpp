@@ -6,7 +6,6 @@
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
 #include "data/SheetCells.h"
-#include "runtime/Checked.h"
 #include "runtime/Cp932.h"
 #include "runtime/Extended.h"
 #include "runtime/TovariError.h"
@@ -20,6 +19,13 @@ using TRowArray = std::array<TClassRow, 256>;
 [[noreturn]] void ThrowNotANumber(std::size_t lineNumber, std::string_view entry)
 {
     throw TovariError::NotANumber(lineNumber, Cp932ToUtf8(entry));
+}
+
+// The next row's number; a 256th row is past the limit.
+void CountRow(std::uint8_t& count)
+{
+    if (count == kMostRows) throw TRowLimitError();
+    ++count;
 }
 
 // A used entry with text in it must hold a number; an empty one ends the
@@ -38,7 +44,7 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
     bool lastEntryEmpty = false;
     std::string folded;
     do {
-        CheckedInc(r);  // a 256th row overflows the 8-bit counter
+        CountRow(r);
         std::string_view line = r - 1u < lines.size() ? std::string_view(lines[r - 1u]) : std::string_view();
         if (HasNonAscii(line)) {
             folded.assign(line);
@@ -113,7 +119,7 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
         if (value == TCellNumber::None || freq == TCellNumber::None) {
             report.SkippedLines.push_back(i + 1);
         } else {
-            CheckedInc(count);  // the 256th observation overflows
+            CountRow(count);
             rows[count].Value = CellNumberValue(cells[valueIndex]);
             rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
             report.TimeValues += (value == TCellNumber::Time) + (freq == TCellNumber::Time && column == 0);

@@ -8,6 +8,7 @@
 #include "app/files/FileCommands.h"
 #include "app/help/HelpView.h"
 #include "app/memo/DataKindPanel.h"
+#include "app/memo/HeadingRow.h"
 #include "app/startup/StartFile.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
@@ -23,6 +24,7 @@
 #include "runtime/Format.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -176,6 +178,11 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     kindPanel_->AskColumn(session_->OfferColumns());
+}
+
+void TFormMain::CheckBoxHeadingClick()
+{
+    kindPanel_->ChangeHeading(HeadingRow->Box()->isChecked());
 }
 
 void TFormMain::ButtonColumnClick()

@@ -31,6 +31,7 @@ class TDefaultButtons;
 class TFigureOutputs;
 class TFigureView;
 class TFileCommands;
+class THeadingRow;
 class THelpView;
 class TMemoFile;
 class TMissingReport;
@@ -67,6 +68,7 @@ public:
     std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
+    THeadingRow* HeadingRow;  // 「1行目は見出し」 under the kind
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
@@ -146,6 +148,7 @@ public:
     void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
+    void CheckBoxHeadingClick();
     void ButtonColumnClick();
     void MenuOrderClick();
     void StringGridDataMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
