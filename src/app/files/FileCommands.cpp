@@ -45,6 +45,7 @@ void TFileCommands::Open(std::optional<QString> path)
         return;
     session_.LeaveComparison();
     ShowFileTitle(*path);
+    dialogs_.SamplePath = *path;
     memo_.Fill(DecodeText(LoadFileBytes(*path)));
     session_.Opened();
     kindPanel_.Ask();
@@ -54,8 +55,8 @@ bool TFileCommands::SaveSamples()
 {
     if (!session_.Memo().HasLines())
         return false;
-    const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               QString::fromStdString(session_.FileTitle()), dialogs_.Folder};
+    const TFileRequest request =
+        SampleSaveRequest(dialogs_.SamplePath, QString::fromStdString(session_.FileTitle()), dialogs_.Folder);
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
     if (!path)
         return false;
@@ -65,6 +66,7 @@ bool TFileCommands::SaveSamples()
     SaveFileBytes(*path, *bytes);
     memo_.Saved();
     ShowFileTitle(*path);
+    dialogs_.SamplePath = *path;
     return true;
 }
 
@@ -80,6 +82,8 @@ void TFileCommands::SaveTable()
         return;
     SaveTableTo(*path);
     ShowFileTitle(*path);
+    // The title names the table file now; the sample save must not propose it.
+    dialogs_.SamplePath.clear();
 }
 
 void TFileCommands::SaveTableTo(const QString& path)

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -593,4 +595,79 @@ TEST_F(FormMainMemoFileTest, AControlsMenuLosesTheHintOfAWindowKeyOnly)
     EXPECT_EQ(cut->text(), QStringLiteral("切り取り(&T)"));
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
     menu->close();
+}
+
+// The sample save proposes the file last opened or saved as samples, name
+// and extension, in its folder, with a filter that holds the extension:
+// Enter in the dialog, after Ctrl+S or 保存する in the question before
+// leaving, writes back to that file (a CSV stays a CSV). After a table save
+// it proposes the bare name, never the table file.
+TEST_F(FormMainMemoFileTest, TheSampleSaveWritesBackToTheFileLastOpenedOrSavedAsSamples)
+{
+    const QStringList text{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
+    const QStringList sheet = text + QStringList{"表計算のデータ (*.csv *.tsv)"};
+    const struct {
+        const char* Name;
+        QStringList Filters;
+        int FilterIndex;
+        const char* Suffix;
+    } files[] = {
+        {"keep.csv", sheet, 4, "csv"}, {"pasted.TSV", sheet, 4, "TSV"}, {"marks.txt", text, 1, "txt"},
+        {"boys", text, 3, ""},         {"scores.dat", text, 3, "dat"},
+    };
+    int written = 0;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        const QString path = PathOf(f.Name);
+        WriteBytes(path, "n,score\r\n1,70\r\n");
+        ++written;
+        Open(path);
+        Type(QStringLiteral("2,80"));
+
+        seam.AnswerProposed();
+        QTest::keyClick(form->MemoHyouhon, Qt::Key_S, Qt::ControlModifier);
+        const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        const TFileRequest& asked = calls.front().Request;
+        EXPECT_EQ(asked.Title, QStringLiteral("標本を保存する"));
+        EXPECT_EQ(asked.FileName, QString::fromUtf8(f.Name));
+        EXPECT_EQ(asked.Directory, QFileInfo(path).absolutePath());
+        EXPECT_EQ(asked.Filters, f.Filters);
+        EXPECT_EQ(asked.FilterIndex, f.FilterIndex);
+        EXPECT_EQ(asked.DefaultSuffix, QString::fromUtf8(f.Suffix));
+        EXPECT_EQ(FileBytes(path), "n,score\r\n1,70\r\n2,80");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), written);
+
+        // 保存する before the memo is replaced writes back to it as well.
+        Type(QStringLiteral("\n3,90"));
+        seam.Press(0);
+        seam.AnswerProposed();
+        form->MenuNew->trigger();
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{kUnsavedQuestion, "save: 標本を保存する"}));
+        EXPECT_EQ(FileBytes(path), "n,score\r\n1,70\r\n2,80\r\n3,90");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), written);
+    }
+
+    // Saved as samples under another name: that file is proposed from then on.
+    Open(PathOf("keep.csv"));
+    const QString copy = PathOf("copy.csv");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    seam.AnswerProposed();
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.TakeCalls().front().Request.FileName, QStringLiteral("copy.csv"));
+
+    // After a table save, the bare name with the text filter.
+    ReadSamples(2);
+    seam.Answer(PathOf("table.txt"));
+    form->MenuWrite->trigger();
+    seam.Take();
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    const TFileRequest afterTable = seam.TakeCalls().front().Request;
+    EXPECT_EQ(afterTable.FileName, QStringLiteral("table"));
+    EXPECT_EQ(afterTable.Filters, text);
+    EXPECT_EQ(afterTable.FilterIndex, 1);
+    EXPECT_EQ(afterTable.DefaultSuffix, QStringLiteral("txt"));
 }
