@@ -231,21 +231,6 @@ void TMemoFile::Saved()
     ShowFormat();
 }
 
-bool TMemoFile::MayDiscard(const std::function<bool()>& save)
-{
-    if (!Edited())
-        return true;
-    const TQuestion question{QStringLiteral("データが変更されています。保存しますか？"),
-                             {QStringLiteral("保存する(&S)"), QStringLiteral("保存しない(&N)"), QStringLiteral("キャンセル")},
-                             0,
-                             2};
-    switch (UiSeam().Ask(question)) {
-    case 0: return save();
-    case 1: return true;
-    default: return false;
-    }
-}
-
 void TMemoFile::ShowFormat()
 {
     formatLabel_->setText(QString::fromStdString(FormatName(format_)));

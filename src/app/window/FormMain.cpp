@@ -49,7 +49,7 @@ void EnterEdit(QLineEdit* edit)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    RunGuarded([&] { mayClose = fileCommands_->MayReplaceMemo(); });
+    RunGuarded([&] { mayClose = fileCommands_->MayLeave(); });
     if (!mayClose) {
         event->ignore();
         return;

@@ -41,6 +41,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TTableEdits;
 class TTableView;
 class TWorkingView;
 
@@ -204,6 +205,7 @@ private:
     TFigureStack figureStack_;
     std::unique_ptr<TDataKindPanel> kindPanel_;
     std::unique_ptr<TTableView> tableView_;
+    std::unique_ptr<TTableEdits> tableEdits_;  // the table's hand edits, typed data too
     std::unique_ptr<TFigureView> figureView_;
     std::unique_ptr<TFileCommands> fileCommands_;
     std::unique_ptr<TFigureOutputs> figureOutputs_;

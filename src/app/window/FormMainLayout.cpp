@@ -17,6 +17,7 @@
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
 #include "app/table/MissingReport.h"
+#include "app/table/TableEdits.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/ClickWatcher.h"
@@ -369,7 +370,9 @@ void TFormMain::WireViews()
                                                   *ColumnNameRow);
     tableView_ = std::make_unique<TTableView>(session, *StringGridData);
     figureView_ = std::make_unique<TFigureView>(session);
-    fileCommands_ = std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, Dialogs);
+    tableEdits_ = std::make_unique<TTableEdits>(session, *StringGridData);
+    fileCommands_ =
+        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, *tableEdits_, Dialogs);
     figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
@@ -385,7 +388,8 @@ void TFormMain::WireViews()
     for (TSessionListener* view : {static_cast<TSessionListener*>(tableView_.get()),
                                    static_cast<TSessionListener*>(MissingReport),
                                    static_cast<TSessionListener*>(figureView_.get()),
-                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get()})
+                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get(),
+                                   static_cast<TSessionListener*>(tableEdits_.get())})
         session.AddListener(*view);
 }
 

@@ -5,6 +5,7 @@
 #include "app/memo/Cp932Text.h"
 #include "app/memo/MemoFile.h"
 #include "app/widgets/Panel.h"
+#include "app/widgets/StringGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -670,4 +672,114 @@ TEST_F(FormMainMemoFileTest, TheSampleSaveWritesBackToTheFileLastOpenedOrSavedAs
     EXPECT_EQ(afterTable.Filters, text);
     EXPECT_EQ(afterTable.FilterIndex, 1);
     EXPECT_EQ(afterTable.DefaultSuffix, QStringLiteral("txt"));
+}
+
+// A distribution-table cell edited by hand is typed data too: leaving asks,
+// names the table, and its 保存する runs the table save (with the sample
+// save first when the memo was typed into as well). An edit still in the
+// cell's editor counts, whatever has the focus when the window goes.
+TEST_F(FormMainMemoFileTest, TableEditsAskBeforeTheyAreLost)
+{
+    const QString table = PathOf("table.txt");
+    const QString samples = PathOf("samples.txt");
+    const auto edit = [this](int col, const char* text, bool leaveTheCell) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TStringGrid* grid = form->StringGridData;
+        grid->setFocus();
+        grid->setCurrentCell(0, col);
+        grid->editItem(grid->item(0, col));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(text));
+        if (leaveTheCell)
+            form->MemoHyouhon->setFocus();
+    };
+    const auto ctrlX = [](TFormMain& f) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier); };
+    const struct {
+        const char* Name;
+        bool LeaveTheCell;
+        std::function<void(TFormMain&)> Go;
+        bool Closes;
+    } ways[] = {
+        {"Ctrl+X, the edit done", true, ctrlX, true},
+        {"Ctrl+X in the cell's editor", false, ctrlX, true},
+        {"closing the window", false, [](TFormMain& f) { f.close(); }, true},
+        {"New", true, [](TFormMain& f) { f.MenuNew->trigger(); }, false},
+    };
+    const std::string tableQuestion = "question: 分布表が変更されています。保存しますか？";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const auto gone = [&] { return way.Closes ? !form->isVisible() : form->Session().Table().RowCount == 0; };
+
+        // Cancel keeps the window and the edit.
+        Restart();
+        edit(0, "99", way.LeaveTheCell);
+        seam.Press(2);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{tableQuestion});
+        EXPECT_FALSE(gone());
+        EXPECT_EQ(Cell(0, 1), "99");
+
+        // 保存する runs 分布表を保存, then the window goes.
+        QFile::remove(table);
+        seam.Press(0);
+        seam.Answer(table);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{tableQuestion, "save: 度数分布表を保存する"}));
+        EXPECT_EQ(FileBytes(table).substr(0, 9), "99    2\r\n");
+        EXPECT_TRUE(gone());
+
+        // Both typed: both saves, the samples first.
+        Restart();
+        Type(QStringLiteral("\n140"));
+        edit(1, "7", way.LeaveTheCell);
+        QFile::remove(table);
+        seam.Press(0);
+        seam.Answer(samples);
+        seam.Answer(table);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{"question: データと分布表が変更されています。保存しますか？",
+                                                         "save: 標本を保存する", "save: 度数分布表を保存する"}));
+        EXPECT_EQ(FileBytes(samples).substr(FileBytes(samples).size() - 5), "\r\n140");
+        EXPECT_EQ(FileBytes(table).substr(0, 12), "  123.90 7\r\n");  // the cell as typed
+        EXPECT_TRUE(gone());
+
+        // 保存しない goes ahead.
+        Restart();
+        edit(0, "1", way.LeaveTheCell);
+        seam.Press(1);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{tableQuestion});
+        EXPECT_TRUE(gone());
+    }
+}
+
+// What the table save does not write, or what the program wrote anew or
+// saved since, asks nothing.
+TEST_F(FormMainMemoFileTest, TableEditsThatAreNotLostAskNothing)
+{
+    const struct {
+        const char* Name;
+        int Col;
+        std::function<void()> After;
+    } cases[] = {
+        {"the rank column", 2, [] {}},
+        {"read again", 0, [this] { ReadSamples(1); }},
+        {"the table saved", 0, [this] {
+             seam.Answer(PathOf("table.txt"));
+             form->MenuWrite->trigger();
+             seam.Take();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        form->StringGridData->item(0, c.Col)->setText(QStringLiteral("5"));  // as the editor commits it
+        c.After();
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+    }
 }
