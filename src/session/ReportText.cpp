@@ -29,7 +29,7 @@ std::string MissingReportText(const TColumnReport& report, const std::string& he
     if (report.SkippedCount() > 0) told.push_back(SkippedText(report));
     if (report.TimeValues > 0) told.push_back("時間 " + std::to_string(report.TimeValues) + " 個を秒で読みました");
     if (report.NextTableLine > 0)
-        told.push_back(std::to_string(report.NextTableLine) + " 行目から先は別の表として読みませんでした");
+        told.push_back(std::to_string(report.NextTableLine) + " 行目からの別の表は読みませんでした");
     if (told.empty()) return {};
     std::string text = ColumnTitle(heading, std::max(column, 1)) + ": " + told.front();
     for (std::size_t i = 1; i < told.size(); ++i) text += "\n" + told[i];

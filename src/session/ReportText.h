@@ -9,7 +9,7 @@
 
 // One line for each that happened, the column's title before the first:
 // "国語: 欠測 2 個を除きました（4, 6 行目）" (more than five lines end in "…"),
-// "時間 4 個を秒で読みました", "9 行目から先は別の表として読みませんでした".
+// "時間 4 個を秒で読みました", "9 行目からの別の表は読みませんでした".
 // Empty when there is nothing to tell. `heading`: the column's name (UTF-8);
 // `column`: the table's SampleColumn. UTF-8.
 std::string MissingReportText(const TColumnReport& report, const std::string& heading, int column);

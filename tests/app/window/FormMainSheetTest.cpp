@@ -245,7 +245,7 @@ TEST_F(FormMainSheetTest, TheLineUnderTheTableTellsTimesAndTheRowLimit)
                   "6,75,5:30\r\n\r\n番号,国語,持久走1500m\r\n1,50,5:00\r\n");
     ReadSamples(2);
     EXPECT_EQ(form->MissingReport->text(),
-              QStringLiteral("国語: 欠測 1 個を除きました（3 行目）\n9 行目から先は別の表として読みませんでした"));
+              QStringLiteral("国語: 欠測 1 個を除きました（3 行目）\n9 行目からの別の表は読みませんでした"));
     const int oneLine = form->MissingReport->height();
     ReadSamples(3);
     EXPECT_EQ(form->Session().Table().Total, 5);
@@ -253,7 +253,7 @@ TEST_F(FormMainSheetTest, TheLineUnderTheTableTellsTimesAndTheRowLimit)
     ASSERT_TRUE(form->MissingReport->isVisible());
     EXPECT_EQ(form->MissingReport->text(),
               QStringLiteral("持久走1500m: 欠測 1 個を除きました（4 行目）\n時間 5 個を秒で読みました\n"
-                             "9 行目から先は別の表として読みませんでした"));
+                             "9 行目からの別の表は読みませんでした"));
     const QRect line = form->MissingReport->geometry();
     EXPECT_GT(line.height(), oneLine);
     EXPECT_GE(line.height(), form->MissingReport->heightForWidth(line.width()));
