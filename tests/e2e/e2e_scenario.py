@@ -446,18 +446,24 @@ def click_client(session, point):
     run("xdotool", "mousemove", str(session.client_left + point[0]), str(session.client_top + point[1]), "click", "1")
 
 
+def open_through_dialog(session, workdir, name, text):
+    """Writes `text` in CP932 as the file `name` and opens it through the real
+    open dialog once the start-up figure shows; the view once the panel asks."""
+    path = Path(workdir) / name
+    path.write_bytes(text.encode("cp932"))
+    session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
+    session.keys("ctrl+o")
+    dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
+    run("xdotool", "windowfocus", "--sync", dialog)
+    run("xdotool", "type", "--delay", "20", str(path))
+    session.keys("Return")
+    return session.wait_for(data_kind_panel_shown)
+
+
 def check_spreadsheet_session(program, workdir):
-    csv = Path(workdir) / "marks.csv"
-    csv.write_bytes(CLASS_LIST_CSV.encode("cp932"))
     session = Session(program, workdir)
     try:
-        session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
-        session.keys("ctrl+o")
-        dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
-        run("xdotool", "windowfocus", "--sync", dialog)
-        run("xdotool", "type", "--delay", "20", str(csv))
-        session.keys("Return")
-        opened = session.wait_for(data_kind_panel_shown)
+        opened = open_through_dialog(session, workdir, "marks.csv", CLASS_LIST_CSV)
         check(data_kind_panel_shown(opened), "a CSV file opened through the file dialog asks for the data kind")
 
         run("xdotool", "windowfocus", "--sync", session.window)
@@ -500,17 +506,9 @@ def keep_shot(shot, name):
 def check_numeric_heading_session(program, workdir):
     """A CSV whose heading is numbers: "1行目は見出し" is off, a click turns it
     on, "標本" offers the years by name, and "2 2023" gives its box."""
-    csv = Path(workdir) / "years.csv"
-    csv.write_bytes(YEARS_CSV.encode("cp932"))
     session = Session(program, workdir)
     try:
-        session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
-        session.keys("ctrl+o")
-        dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
-        run("xdotool", "windowfocus", "--sync", dialog)
-        run("xdotool", "type", "--delay", "20", str(csv))
-        session.keys("Return")
-        opened = session.wait_for(data_kind_panel_shown)
+        opened = open_through_dialog(session, workdir, "years.csv", YEARS_CSV)
         check(data_kind_panel_shown(opened), "the CSV of years asks for the data kind")
         caption = opened.ink(34, 551, 150, 571)
         check(len(caption) > 60, f"the caption 1行目は見出し is drawn under the kind ({len(caption)} dark pixels)")
