@@ -2,7 +2,9 @@
 
 TQuestion UnsavedQuestion(bool memo, bool table)
 {
-    const QString what = memo && table ? QStringLiteral("データと分布表") : memo ? QStringLiteral("データ") : QStringLiteral("分布表");
+    const QString what = !table ? QStringLiteral("データ")
+                         : memo ? QStringLiteral("データと分布表")
+                                : QStringLiteral("分布表");
     return {what + QStringLiteral("が変更されています。保存しますか？"),
             {QStringLiteral("保存する(&S)"), QStringLiteral("保存しない(&N)"), QStringLiteral("キャンセル")},
             0,

@@ -92,8 +92,8 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
                                                 return;
                                             // What the user typed is new text throughout, even
                                             // where it replaced as many characters as it brought.
-                                            rows_.Changed(at, removed, added,
-                                                          memo_->Typing() ? std::function<bool(qsizetype)>() : isBreakAt);
+                                            const std::function<bool(qsizetype)> typed;
+                                            rows_.Changed(at, removed, added, memo_->Typing() ? typed : isBreakAt);
                                         });
     memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();
