@@ -39,12 +39,12 @@ public:
     void ShowFileTitle(const QString& path);
 
 private:
-    TSession& session_;
-    TMemoFile& memo_;
-    TDataKindPanel& kindPanel_;
     // Asks about what was edited of the memo and, with `tableToo`, of the table.
     bool MayDiscard(bool tableToo);
 
+    TSession& session_;
+    TMemoFile& memo_;
+    TDataKindPanel& kindPanel_;
     TStringGrid& grid_;
     TTableEdits& tableEdits_;
     TDialogMemory& dialogs_;
