@@ -22,6 +22,13 @@ using TRowArray = std::array<TClassRow, 256>;
     throw TovariError::NotANumber(lineNumber, ReadingToUtf8(entry));
 }
 
+// The next row's number; a 256th row is past the limit.
+void CountRow(std::uint8_t& count)
+{
+    if (count == kMostRows) throw TRowLimitError();
+    ++count;
+}
+
 // A used entry with text in it must hold a number; an empty one ends the
 // data (a value) or reads as 0 (a frequency).
 void CheckUsedEntry(std::size_t lineNumber, std::string_view entry)
@@ -42,7 +49,7 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
     try {
         do {
             reading = r + 1u;
-            CheckedInc(r);  // a 256th row overflows the 8-bit counter
+            CountRow(r);
             std::string_view line = r - 1u < lines.size() ? std::string_view(lines[r - 1u]) : std::string_view();
             if (HasNonAscii(line)) {
                 folded.assign(line);
@@ -122,7 +129,7 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
             report.SkippedLines.push_back(i + 1);
         } else {
             try {
-                CheckedInc(count);  // the 256th observation overflows
+                CountRow(count);
                 rows[count].Value = CellNumberValue(cells[valueIndex]);
                 rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
             } catch (TovariError& error) {

@@ -35,12 +35,23 @@
 // (FullWidth.h). TakeNumber's errors pass through unchanged.
 #include "data/MemoHeading.h"
 #include "data/TableState.h"
+#include "runtime/TovariError.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The 255-row limit: a 256th row (with a heading line, a 256th value)
+// overflows the 8-bit row count. Its message is the integer overflow's; the
+// type lets the session tell the limit from other overflows.
+class TRowLimitError : public TovariError {
+public:
+    TRowLimitError() : TovariError(TovariError::IntOverflow()) {}
+};
+
+inline constexpr int kMostRows = 255;
 
 struct TColumnReport {
     bool HasHeading = false;

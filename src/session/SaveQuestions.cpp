@@ -50,10 +50,13 @@ std::string CodePointList(const std::string& characters)
 
 }  // namespace
 
-TQuestionText ReplaceMemoQuestion()
+TQuestionText UnsavedQuestion(bool memo, bool table)
 {
-    return {"データが変更されています。保存しますか？", {"保存する(&S)", "保存しない(&N)", "キャンセル"}, 0, 2};
+    const std::string what = !table ? "データ" : memo ? "データと分布表" : "分布表";
+    return {what + "が変更されています。保存しますか？", {"保存する(&S)", "保存しない(&N)", "キャンセル"}, 0, 2};
 }
+
+TQuestionText ReplaceMemoQuestion() { return UnsavedQuestion(true, false); }
 
 bool NeedsUtf8(const std::string& unkept, bool damaged) { return !unkept.empty() || damaged; }
 

@@ -14,8 +14,11 @@ struct TQuestionText {
     int EscapeButton = 0;
 };
 
-// Before typed data are replaced (New, Open, closing): 保存する / 保存しない
-// / キャンセル.
+// Before typed data are thrown away (New, Open, closing): what was typed
+// (the data memo, the distribution table by hand, or both; at least one),
+// and 保存する / 保存しない / キャンセル (also Escape).
+TQuestionText UnsavedQuestion(bool memo, bool table);
+// The same for the data memo alone.
 TQuestionText ReplaceMemoQuestion();
 
 // Before a save that cannot keep the text as it is. `unkept`: the

@@ -8,6 +8,7 @@
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,8 +62,10 @@ void TSession::New()
 {
     HideComparison();
     memo_.Changed();
+    heading_ = THeadingChoice::Detect;
     table_.RowCount = 0;
     report_ = {};
+    rowLimitReached_ = false;
     Notify(TStage::Memo);
     Notify(TStage::Emptied);
 }
@@ -70,8 +73,20 @@ void TSession::New()
 void TSession::Opened()
 {
     memo_.Changed();
+    heading_ = THeadingChoice::Detect;
     table_.ClassWidth = 0.0;
     Notify(TStage::Memo);
+}
+
+// ---- The heading line
+
+bool TSession::HeadingLine() { return LayoutOf(memo_.Lines(), heading_).HasHeading; }
+
+void TSession::SetHeadingLine(bool heading)
+{
+    heading_ = heading ? THeadingChoice::Heading : THeadingChoice::NoHeading;
+    Notify(TStage::Heading);
+    if (comparisonShown_) DrawFigure();
 }
 
 // ---- The processing chain
@@ -80,6 +95,7 @@ void TSession::RowsRead(const TColumnReport& report)
 {
     report_ = report;
     rowsGrouped_ = false;
+    rowLimitReached_ = false;
     Notify(TStage::Read);
 }
 
@@ -93,8 +109,18 @@ bool TSession::SummaryAhead(const TTableState&)
 
 void TSession::RunTableChain(TChainRun run)
 {
+    run.Heading = heading_;
     const std::vector<std::string>& lines = run.From == TChainStep::Read ? memo_.Lines() : kNoLines;
-    if (RunChain(table_, lines, run, *this) == TSummaryResult::NoQuartile) {
+    std::optional<TSummaryResult> result;
+    try {
+        result = RunChain(table_, lines, run, *this);
+    } catch (const TRowLimitError&) {
+        // The message box says the overflow; the views say the limit.
+        rowLimitReached_ = true;
+        Notify(TStage::RowLimit);
+        throw;
+    }
+    if (result == TSummaryResult::NoQuartile) {
         Say(kNoQuartileMessage);
         return;
     }
@@ -142,8 +168,8 @@ TColumnOffer TSession::OfferColumns()
 {
     const std::vector<std::string>& lines = memo_.Lines();
     TColumnOffer offer;
-    offer.Count = table_.ColumnCount = ColumnCountOf(lines);
-    for (const std::string& name : ColumnNames(lines)) offer.Names.push_back(ReadingToUtf8(name));
+    offer.Count = table_.ColumnCount = ColumnCountOf(lines, heading_);
+    for (const std::string& name : ColumnNames(lines, heading_)) offer.Names.push_back(ReadingToUtf8(name));
     return offer;
 }
 
@@ -247,4 +273,7 @@ void TSession::LeaveComparison()
     if (comparisonShown_) SetComparisonShown(false);
 }
 
-TColumnSummaries TSession::CompareColumns() { return SummariseColumns(memo_.Lines(), table_, rowsGrouped_); }
+TColumnSummaries TSession::CompareColumns()
+{
+    return SummariseColumns(memo_.Lines(), table_, rowsGrouped_, heading_);
+}

@@ -41,6 +41,9 @@ public:
     const TTableState& Table() const { return table_; }
     // What the reading that filled the table reported.
     const TColumnReport& Report() const { return report_; }
+    // Whether the last reading stopped at the 255-row limit (TStage::RowLimit),
+    // leaving the table as it was.
+    bool RowLimitReached() const { return rowLimitReached_; }
     // The name of the column read (UTF-8), empty without a heading line.
     std::string ColumnHeading() const;
     // True while the rows are regrouped by the last class change, false
@@ -65,6 +68,18 @@ public:
     void New();
     // A file's text replaced the memo's: no class width chosen for it yet.
     void Opened();
+
+    // ---- The heading line
+    // Whether the memo's first line is read as a heading line: detection's
+    // answer (LayoutOf) until the user says otherwise, the user's word from
+    // then until the memo is replaced (New, Opened). Every reading follows
+    // it: the table, the columns offered, the comparison and the working.
+    bool HeadingLine();
+    // The user's word: the first line is a heading line (`heading`) or data.
+    // Nothing is read here; the next reading follows it, and a comparison
+    // on show is drawn again.
+    void SetHeadingLine(bool heading);
+    THeadingChoice HeadingChoice() const { return heading_; }
 
     // ---- The processing chain
     void LoadData();
@@ -117,7 +132,9 @@ private:
     TTableState table_;
     TColumnReport report_;
     bool rowsGrouped_ = false;
+    bool rowLimitReached_ = false;
     bool comparisonShown_ = false;
+    THeadingChoice heading_ = THeadingChoice::Detect;
     std::string fileTitle_;
     std::vector<TSessionListener*> listeners_;
     std::function<void(const std::string&)> say_;

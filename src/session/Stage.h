@@ -15,6 +15,7 @@ enum class TStage : std::uint8_t {
     Memo,          // the memo's text was replaced by a file or emptied
     Heading,       // whether the memo's first line is a heading changed
     FileTitle,     // the file title changed
+    RowLimit,      // a reading stopped at the 255-row limit: the table stays as it was
 };
 
 class TSessionListener {

@@ -11,8 +11,9 @@ the figure lying down after "縦⇔横", the working window opened from the
 表示 menu with the keys, a tool window of the main window lying on the
 screen beside it or over its data memo (never over the table or the figure,
 on the small screen too), and Ctrl+X ending the untyped program at once.
-Sessions of their own read a CSV file's column, and full-width numbers typed
-into the memo; then Ctrl+X asks before the typing is lost (Escape keeps the
+Sessions of their own read a CSV file's column, a CSV's column under a
+heading of numbers that the user switches on with "1行目は見出し", and
+full-width numbers typed into the memo; then Ctrl+X asks before the typing is lost (Escape keeps the
 program running) and the program ends cleanly when told not to save.
 """
 import os
@@ -434,7 +435,9 @@ CLASS_LIST_CSV = ("番号,氏名,国語,数学\r\n1,山田,78,65\r\n2,\"佐藤, 
                   "9,小林,94,88\r\n10,加藤,77,69\r\n,,,\r\n,,,\r\n")
 JAPANESE_SCORES = [78, 82, 90, 66, 71, 85, 59, 94, 77]  # column 3, 鈴木's empty cell left out
 # Client points of the data-kind panel at the foot of the data pane.
-SAMPLES_RADIO = (118, 554)        # "標本" while the panel asks the kind
+SAMPLES_RADIO = (118, 530)        # "標本" while the panel asks the kind
+HEADING_BOX = (60, 561)           # "1行目は見出し" under the kind, while the names are not shown
+HEADING_MARK_REGION = (10, 550, 32, 572)  # its check mark
 RUN_BUTTON = (179, 595)           # "実行"
 NAMES_COMBO_REGION = (10, 546, 210, 568)  # the drop-down of column names above the spin edit
 
@@ -450,18 +453,24 @@ def click_client(session, point):
     run("xdotool", "mousemove", str(session.client_left + point[0]), str(session.client_top + point[1]), "click", "1")
 
 
+def open_through_dialog(session, workdir, name, text):
+    """Writes `text` in CP932 as the file `name` and opens it through the real
+    open dialog once the start-up figure shows; the view once the panel asks."""
+    path = Path(workdir) / name
+    path.write_bytes(text.encode("cp932"))
+    session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
+    session.keys("ctrl+o")
+    dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
+    run("xdotool", "windowfocus", "--sync", dialog)
+    run("xdotool", "type", "--delay", "20", str(path))
+    session.keys("Return")
+    return session.wait_for(data_kind_panel_shown)
+
+
 def check_spreadsheet_session(program, workdir):
-    csv = Path(workdir) / "marks.csv"
-    csv.write_bytes(CLASS_LIST_CSV.encode("cp932"))
     session = Session(program, workdir)
     try:
-        session.wait_for(lambda s: upright_figure_drawn(s, quartiles_halves(START_DATA)))
-        session.keys("ctrl+o")
-        dialog = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "標本を読み込む").split()[0]
-        run("xdotool", "windowfocus", "--sync", dialog)
-        run("xdotool", "type", "--delay", "20", str(csv))
-        session.keys("Return")
-        opened = session.wait_for(data_kind_panel_shown)
+        opened = open_through_dialog(session, workdir, "marks.csv", CLASS_LIST_CSV)
         check(data_kind_panel_shown(opened), "a CSV file opened through the file dialog asks for the data kind")
 
         run("xdotool", "windowfocus", "--sync", session.window)
@@ -486,6 +495,54 @@ def check_spreadsheet_session(program, workdir):
 
     finally:
         close_session(session, workdir, "tovari-e2e-sheet-failed-")
+
+
+# Scores under a heading of years: the heading reads as data until the user
+# says otherwise.
+YEARS_CSV = ("2022,2023\r\n61,70\r\n72,64\r\n58,81\r\n90,77\r\n66,92\r\n75,59\r\n83,68\r\n"
+             "70,85\r\n64,73\r\n")
+SCORES_2023 = [70, 64, 81, 77, 92, 59, 68, 85, 73]
+
+
+def keep_shot(shot, name):
+    """TOVARI_E2E_SHOTS=DIR keeps a view for a person to look at."""
+    if os.environ.get("TOVARI_E2E_SHOTS"):
+        shutil.copy(shot.path, Path(os.environ["TOVARI_E2E_SHOTS"]) / name)
+
+
+def check_numeric_heading_session(program, workdir):
+    """A CSV whose heading is numbers: "1行目は見出し" is off, a click turns it
+    on, "標本" offers the years by name, and "2 2023" gives its box."""
+    session = Session(program, workdir)
+    try:
+        opened = open_through_dialog(session, workdir, "years.csv", YEARS_CSV)
+        check(data_kind_panel_shown(opened), "the CSV of years asks for the data kind")
+        caption = opened.ink(34, 551, 150, 571)
+        check(len(caption) > 60, f"the caption 1行目は見出し is drawn under the kind ({len(caption)} dark pixels)")
+        keep_shot(opened, "heading-box-off.png")
+
+        run("xdotool", "windowfocus", "--sync", session.window)
+        click_client(session, HEADING_BOX)
+        checked = session.wait_for(lambda s: s.differing_pixels(opened.pixels_of(*HEADING_MARK_REGION),
+                                                                *HEADING_MARK_REGION) > 10)
+        check(checked.differing_pixels(opened.pixels_of(*HEADING_MARK_REGION), *HEADING_MARK_REGION) > 10,
+              "a click on 1行目は見出し checks it")
+        click_client(session, SAMPLES_RADIO)
+        named = session.wait_for(lambda s: len(s.ink(*NAMES_COMBO_REGION)) > 80)
+        check(len(named.ink(*NAMES_COMBO_REGION)) > 80, "with the heading on, 標本 offers the years by name")
+        keep_shot(named, "heading-box-on-names.png")
+        click_client(session, ((NAMES_COMBO_REGION[0] + NAMES_COMBO_REGION[2]) // 2, NAMES_COMBO_REGION[1] + 10))
+        time.sleep(0.5)
+        session.keys("Down", "Return")
+        session.wait_for(lambda s: s.differing_pixels(named.pixels_of(*NAMES_COMBO_REGION), *NAMES_COMBO_REGION) > 30)
+        click_client(session, RUN_BUTTON)
+        shot = session.wait_for(lambda s: rows_match(*box_rows(s, SCORES_2023)))
+        expected, found = box_rows(shot, SCORES_2023)
+        check(rows_match(expected, found),
+              f"column 2023 under the heading: box edges and median at rows {expected}, found {found}")
+        keep_shot(shot, "heading-2023-figure.png")
+    finally:
+        close_session(session, workdir, "tovari-e2e-heading-failed-")
 
 
 def check_ends(session, what):
@@ -725,6 +782,8 @@ def main():
     if not small_screen:
         with tempfile.TemporaryDirectory(prefix="tovari-e2e-sheet-") as workdir:
             check_spreadsheet_session(program, workdir)
+        with tempfile.TemporaryDirectory(prefix="tovari-e2e-heading-") as workdir:
+            check_numeric_heading_session(program, workdir)
         with tempfile.TemporaryDirectory(prefix="tovari-e2e-full-width-") as workdir:
             check_full_width_session(program, workdir)
 

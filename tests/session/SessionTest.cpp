@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,4 +259,151 @@ TEST_F(SessionTest, AHeadingKeepsTheCharactersCp932Lacks)
         EXPECT_STREQ(error.what(), "Müller列に数値がありません");
     }
     EXPECT_EQ(Values(), (std::vector<double>{66, 70, 72, 80}));
+}
+
+// Scores under a heading of years: detection finds numbers on the first line
+// and reads it as data; the user's word makes it the heading of every
+// reading, until the memo is replaced.
+TEST_F(SessionTest, TheUsersHeadingChoiceHoldsForEveryReadingUntilTheMemoIsReplaced)
+{
+    const char* years = "2022,2023\n70,80\n65,90\n88,72\n91,60\n";
+    const struct {
+        const char* Name;
+        std::function<void(TSession&)> Replace;
+    } replacements[] = {
+        {"a file opened", [](TSession& s) { s.Opened(); }},
+        {"new data", [](TSession& s) { s.New(); }},
+    };
+    for (const auto& replacement : replacements) {
+        SCOPED_TRACE(replacement.Name);
+        session.StartUp();
+        Type(years);
+        EXPECT_FALSE(session.HeadingLine());
+        EXPECT_EQ(session.OfferColumns().Names, std::vector<std::string>{});
+        session.ChooseColumn(1);
+        EXPECT_EQ(Values(), (std::vector<double>{65, 70, 88, 91, 2022}));
+        TakeStages();
+
+        // Said, not read: the table stays until the next reading.
+        session.SetHeadingLine(true);
+        EXPECT_EQ(TakeStages(), TStages{TStage::Heading});
+        EXPECT_EQ(session.Table().RowCount, 5);
+        EXPECT_TRUE(session.HeadingLine());
+        const TColumnOffer offer = session.OfferColumns();
+        EXPECT_EQ(offer.Count, 2);
+        EXPECT_EQ(offer.Names, (std::vector<std::string>{"2022", "2023"}));
+        session.ChooseColumn(2);
+        EXPECT_EQ(Values(), (std::vector<double>{60, 72, 80, 90}));
+        EXPECT_EQ(session.ColumnHeading(), "2023");
+        // A regrouping reads the memo again under the same heading.
+        session.SetClasses(10, 0);
+        EXPECT_EQ(session.Table().Total, 4);
+        EXPECT_EQ(Values(), (std::vector<double>{60, 70, 80, 90}));
+        // The comparison's columns and the working follow it too.
+        const TColumnSummaries compared = session.CompareColumns();
+        ASSERT_EQ(compared.Columns.size(), 2u);
+        EXPECT_EQ(compared.Columns[0].Name, "2022");
+        EXPECT_EQ(compared.Columns[0].Count, 4);
+        EXPECT_EQ(compared.Columns[1].Count, 4);
+        EXPECT_TRUE(session.Report().HasHeading);
+        // Typing keeps the choice.
+        Type("2024\n1\n2\n3\n4\n");
+        EXPECT_TRUE(session.HeadingLine());
+        session.ChooseColumn(1);
+        EXPECT_EQ(session.Table().Total, 4);
+
+        replacement.Replace(session);
+        Type(years);
+        EXPECT_FALSE(session.HeadingLine());
+        EXPECT_EQ(session.HeadingChoice(), THeadingChoice::Detect);
+        session.ChooseColumn(1);
+        EXPECT_EQ(session.Table().Total, 5);
+    }
+}
+
+// A misread heading turned off: the first line is data again, read by the
+// reader's own rules ("150cm" is 150 there); under a heading it is a name.
+TEST_F(SessionTest, AHeadingTurnedOffIsReadAsData)
+{
+    session.StartUp();
+    Type("150cm\n152\n148\n160\n");
+    EXPECT_TRUE(session.HeadingLine());
+    session.ChooseColumn(1);
+    EXPECT_EQ(Values(), (std::vector<double>{148, 152, 160}));
+    session.SetHeadingLine(false);
+    EXPECT_FALSE(session.HeadingLine());
+    EXPECT_EQ(session.OfferColumns().Names, std::vector<std::string>{});
+    session.ChooseColumn(1);
+    EXPECT_EQ(Values(), (std::vector<double>{148, 150, 152, 160}));
+    EXPECT_FALSE(session.Report().HasHeading);
+}
+
+// The comparison on show is drawn again for the heading the user chose.
+TEST_F(SessionTest, AComparisonOnShowFollowsTheHeadingChoice)
+{
+    session.StartUp();
+    Type("2022,2023\n70,80\n65,90\n88,72\n91,60\n");
+    session.SetComparisonShown(true);
+    EXPECT_EQ(session.CompareColumns().Columns[1].Count, 5);
+    TakeStages();
+    session.SetHeadingLine(true);
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Heading, TStage::Figure}));
+    EXPECT_EQ(session.CompareColumns().Columns[1].Count, 4);
+    EXPECT_EQ(session.CompareColumns().Columns[1].Name, "2023");
+}
+
+// The 255-row limit stops a reading with the integer overflow and leaves
+// the table; the session says the limit to its views. A frequency sum that
+// overflows after the reading is no limit of the reading.
+TEST_F(SessionTest, TheRowLimitIsToldAndLeavesTheTable)
+{
+    const auto lines = [](const char* heading, int count) {
+        std::string text = heading;
+        for (int i = 0; i < count; ++i) text += std::to_string(i % 50) + "\n";
+        return text;
+    };
+    const struct {
+        const char* Name;
+        std::string Memo;
+        bool Limit;
+    } cases[] = {
+        {"255 lines", lines("", 255), false},
+        {"256 lines", lines("", 256), true},
+        {"300 lines", lines("", 300), true},
+        {"a heading and 255 values", lines("得点\n", 255), false},
+        {"a heading and 256 values", lines("得点\n", 256), true},
+        {"a heading, 255 values and missing ones", lines("得点\n", 255) + "欠席\n\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Type(BuiltInSampleText());
+        session.StartUp();
+        TakeStages();
+        Type(c.Memo);
+        if (!c.Limit) {
+            session.ChooseColumn(1);
+            EXPECT_FALSE(session.RowLimitReached());
+            EXPECT_EQ(session.Table().Total, 255);
+            continue;
+        }
+        try {
+            session.ChooseColumn(1);
+            ADD_FAILURE() << "no error";
+        } catch (const TovariError& e) {
+            EXPECT_EQ(e.Message(), "整数のオーバーフロー");
+        }
+        EXPECT_EQ(TakeStages(), TStages{TStage::RowLimit});
+        EXPECT_TRUE(session.RowLimitReached());
+        EXPECT_EQ(session.Table().RowCount, 35);
+        // The next reading that succeeds has no limit to tell.
+        Type("1\n2\n3\n4\n");
+        session.ChooseColumn(1);
+        EXPECT_FALSE(session.RowLimitReached());
+    }
+
+    Type("1 2000000000\n1 2000000000\n2 1\n3 1\n4 1\n");
+    TakeStages();
+    EXPECT_ANY_THROW(session.ChooseTable());
+    EXPECT_FALSE(session.RowLimitReached());
+    EXPECT_EQ(TakeStages(), TStages{TStage::Read});
 }

@@ -10,4 +10,7 @@ struct TDialogMemory {
     // The folder of the file last opened or saved: the sample and figure
     // saves start there.
     QString Folder;
+    // The file last opened or saved as samples, while no table save came
+    // after it: the sample save proposes it, name and extension.
+    QString SamplePath;
 };

@@ -1,9 +1,12 @@
 #include "app/files/FileCommands.h"
 
+#include "app/dialogs/UiSeam.h"
 #include "app/files/FileDialogs.h"
+#include "app/files/AskedQuestion.h"
 #include "app/memo/Cp932Text.h"
 #include "app/memo/DataKindPanel.h"
 #include "app/memo/MemoFile.h"
+#include "app/table/TableEdits.h"
 #include "app/widgets/StringGrid.h"
 #include "data/FileText.h"
 #include "files/FileIo.h"
@@ -13,19 +16,40 @@
 #include <QFileInfo>
 
 TFileCommands::TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
-                             TDialogMemory& dialogs)
-    : session_(session), memo_(memo), kindPanel_(kindPanel), grid_(grid), dialogs_(dialogs)
+                             TTableEdits& tableEdits, TDialogMemory& dialogs)
+    : session_(session), memo_(memo), kindPanel_(kindPanel), grid_(grid), tableEdits_(tableEdits), dialogs_(dialogs)
 {
+}
+
+bool TFileCommands::MayDiscard(bool tableToo)
+{
+    if (tableToo)
+        grid_.CommitEdit();
+    const bool memo = memo_.Edited();
+    const bool table = tableToo && tableEdits_.Edited();
+    if (!memo && !table)
+        return true;
+    switch (UiSeam().Ask(AskedQuestion(UnsavedQuestion(memo, table)))) {
+    case 0: return (!memo || SaveSamples()) && (!table || SaveTable());
+    case 1: return true;
+    default: return false;
+    }
 }
 
 bool TFileCommands::MayReplaceMemo()
 {
-    return memo_.MayDiscard([this] { return SaveSamples(); });
+    return MayDiscard(false);
+}
+
+bool TFileCommands::MayLeave()
+{
+    return MayDiscard(true);
 }
 
 void TFileCommands::New()
 {
-    if (!MayReplaceMemo())
+    // New empties the table too.
+    if (!MayLeave())
         return;
     memo_.Clear();
     kindPanel_.Ask();
@@ -45,6 +69,7 @@ void TFileCommands::Open(std::optional<QString> path)
         return;
     session_.LeaveComparison();
     ShowFileTitle(*path);
+    dialogs_.SamplePath = *path;
     memo_.Fill(DecodeText(LoadFileBytes(*path)));
     session_.Opened();
     kindPanel_.Ask();
@@ -54,8 +79,8 @@ bool TFileCommands::SaveSamples()
 {
     if (!session_.Memo().HasLines())
         return false;
-    const TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               QString::fromStdString(session_.FileTitle()), dialogs_.Folder};
+    const TFileRequest request =
+        SampleSaveRequest(dialogs_.SamplePath, QString::fromStdString(session_.FileTitle()), dialogs_.Folder);
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
     if (!path)
         return false;
@@ -65,21 +90,26 @@ bool TFileCommands::SaveSamples()
     SaveFileBytes(*path, *bytes);
     memo_.Saved();
     ShowFileTitle(*path);
+    dialogs_.SamplePath = *path;
     return true;
 }
 
-void TFileCommands::SaveTable()
+bool TFileCommands::SaveTable()
 {
     if (session_.Table().RowCount == 0)
-        return;
+        return false;
     // No proposed name of its own: the dialog offers the name of its last use.
     const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
                                dialogs_.SaveName, {}};
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
     if (!path)
-        return;
+        return false;
     SaveTableTo(*path);
+    tableEdits_.Saved();
     ShowFileTitle(*path);
+    // The title names the table file now; the sample save must not propose it.
+    dialogs_.SamplePath.clear();
+    return true;
 }
 
 void TFileCommands::SaveTableTo(const QString& path)

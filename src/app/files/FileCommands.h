@@ -12,11 +12,12 @@ class TDataKindPanel;
 class TMemoFile;
 class TSession;
 class TStringGrid;
+class TTableEdits;
 
 class TFileCommands {
 public:
     TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
-                  TDialogMemory& dialogs);
+                  TTableEdits& tableEdits, TDialogMemory& dialogs);
 
     void New();
     // Every way of opening a data file comes here: the menu (no path: the
@@ -24,19 +25,27 @@ public:
     void Open(std::optional<QString> path);
     // The sample save; false when nothing was written.
     bool SaveSamples();
-    // The table save through its dialog.
-    void SaveTable();
+    // The table save through its dialog; false when nothing was written.
+    bool SaveTable();
     // Writes the grid's class values and frequencies as the table file.
     void SaveTableTo(const QString& path);
-    // Asks before the memo's edited text is thrown away; false to keep it.
+    // Asks before the memo's edited text is thrown away (Open); false to keep it.
     bool MayReplaceMemo();
+    // Asks before the memo's edited text and the table's hand edits are
+    // thrown away (closing, Ctrl+X, New); 保存する runs the save of each
+    // that was edited. False to keep them.
+    bool MayLeave();
     // The file title (FileTitleOf) and folder of the file at `path`.
     void ShowFileTitle(const QString& path);
 
 private:
+    // Asks about what was edited of the memo and, with `tableToo`, of the table.
+    bool MayDiscard(bool tableToo);
+
     TSession& session_;
     TMemoFile& memo_;
     TDataKindPanel& kindPanel_;
     TStringGrid& grid_;
+    TTableEdits& tableEdits_;
     TDialogMemory& dialogs_;
 };

@@ -10,7 +10,7 @@
 
 TColumnNameRow::TColumnNameRow(QWidget* kindPanel, QWidget* spinPanel, TSpinEdit* spin, TAlignLayout& outer)
     : QWidget(kindPanel), combo_(new QComboBox(this)), kindPanel_(kindPanel), spinPanel_(spinPanel), spin_(spin),
-      outer_(outer), kindPanelHeight_(kindPanel->height())
+      outer_(outer)
 {
     setObjectName(QStringLiteral("ColumnNameRow"));
     combo_->setObjectName(QStringLiteral("ComboColumnName"));
@@ -49,8 +49,12 @@ void TColumnNameRow::ShowIfNamed(bool spinPanelShown)
     const bool shown = spinPanelShown && combo_->count() > 0;
     if (shown == isVisibleTo(kindPanel_))
         return;
-    // The kind panel grows upwards by the row; the memo gives the room.
-    kindPanel_->resize(kindPanel_->width(), kindPanelHeight_ + (shown ? kHeight : 0));
+    // The kind panel grows upwards by the row; the memo gives the room. Its
+    // height without the row, and the row's own, are taken as laid out at
+    // the window's scale.
+    if (shown)
+        kindPanelHeight_ = kindPanel_->height();
+    kindPanel_->resize(kindPanel_->width(), kindPanelHeight_ + (shown ? height() : 0));
     setVisible(shown);
     outer_.Arrange();
 }

@@ -40,5 +40,5 @@ private:
     QWidget* spinPanel_;
     TSpinEdit* spin_;
     TAlignLayout& outer_;
-    int kindPanelHeight_;
+    int kindPanelHeight_ = 0;  // the kind panel's height without the row
 };

@@ -1,9 +1,9 @@
 #include "app/memo/MemoFile.h"
 
 #include "app/dialogs/UiSeam.h"
+#include "app/files/AskedQuestion.h"
 #include "app/memo/MemoEdit.h"
 #include "io/MemoText.h"
-#include "session/SaveQuestions.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -27,15 +27,6 @@ qsizetype PieceEnd(const QString& text, qsizetype from)
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
-// The core's question as the seam asks it.
-TQuestion Question(const TQuestionText& question)
-{
-    TQuestion asked{QString::fromStdString(question.Text), {}, question.DefaultButton, question.EscapeButton};
-    for (const std::string& button : question.Buttons)
-        asked.Buttons << QString::fromStdString(button);
-    return asked;
-}
-
 }  // namespace
 
 TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), formatLabel_(formatLabel)
@@ -43,13 +34,17 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
     loadTimer_.setSingleShot(true);
     QObject::connect(&loadTimer_, &QTimer::timeout, memo_, [this] { LoadMore(); });
     QTextDocument* document = memo_->document();
-    const auto isBreakAt = [document](qsizetype at) {
+    const std::function<bool(qsizetype)> isBreakAt = [document](qsizetype at) {
         return document->characterAt(int(at)) == QChar::ParagraphSeparator;
     };
     rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
                                         [this, isBreakAt](int at, int removed, int added) {
-                                            if (!ownChange_)
-                                                rows_.Changed(at, removed, added, isBreakAt);
+                                            if (ownChange_)
+                                                return;
+                                            // What the user typed is new text throughout, even
+                                            // where it replaced as many characters as it brought.
+                                            const std::function<bool(qsizetype)> typed;
+                                            rows_.Changed(at, removed, added, memo_->Typing() ? typed : isBreakAt);
                                         });
     memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();
@@ -166,7 +161,7 @@ std::optional<std::string> TMemoFile::BytesToSave()
     if (encoded.Unkept.empty() && !damaged_ && broken.empty())
         return std::move(encoded.Bytes);
     const bool needsUtf8 = NeedsUtf8(encoded.Unkept, damaged_);
-    if (UiSeam().Ask(Question(LossySaveQuestion(format_, encoded.Unkept, damaged_, broken))) != 0)
+    if (UiSeam().Ask(AskedQuestion(LossySaveQuestion(format_, encoded.Unkept, damaged_, broken))) != 0)
         return std::nullopt;
     if (!needsUtf8)
         return std::move(encoded.Bytes);
@@ -184,17 +179,6 @@ void TMemoFile::Saved()
     damaged_ = false;
     memo_->document()->setModified(false);
     ShowFormat();
-}
-
-bool TMemoFile::MayDiscard(const std::function<bool()>& save)
-{
-    if (!Edited())
-        return true;
-    switch (UiSeam().Ask(Question(ReplaceMemoQuestion()))) {
-    case 0: return save();
-    case 1: return true;
-    default: return false;
-    }
 }
 
 void TMemoFile::ShowFormat()

@@ -1,7 +1,7 @@
 #pragma once
 // The data memo as the text of a file. It knows the format the text was read
 // in (shown beside the menus), whether the user edited it since it was last
-// filled or saved, and asks before typing or characters would be lost.
+// filled or saved, and asks before a save would lose characters.
 #include "app/memo/MemoRows.h"
 #include "io/TextCodec.h"
 
@@ -52,10 +52,6 @@ public:
     // The bytes from BytesToSave are written: their format becomes the memo's.
     void Saved();
 
-    // Asked before the text is thrown away (close, Ctrl+X, New, Open): true
-    // when it may go. An edited memo asks save / don't save / cancel; `save`
-    // runs the sample save and says whether it wrote the file.
-    bool MayDiscard(const std::function<bool()>& save);
 
 private:
     void ShowFormat();

@@ -69,7 +69,7 @@ void TMemoRows::Changed(qsizetype position, qsizetype removed, qsizetype added,
                         const std::function<bool(qsizetype)>& isBreakAt)
 {
     // A change of formats reports its characters as removed and added again.
-    const bool inPlace = removed == added;
+    const bool inPlace = removed == added && isBreakAt;
     std::vector<qsizetype> shifted;
     shifted.reserve(rowBreaks_.size());
     for (const qsizetype at : rowBreaks_) {

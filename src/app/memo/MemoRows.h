@@ -29,7 +29,9 @@ public:
     // came (typed or pasted, so none of them is a row break). A row break that
     // went is gone for good: the rows it parted make one row again.
     // `isBreakAt` tells whether a position now holds a break, for a change
-    // that only re-formats characters in place.
+    // that may only re-format characters in place (as many removed as
+    // added); empty for typing, whose characters are all new, so that a line
+    // break typed over a selected row break is a line break of the text.
     void Changed(qsizetype position, qsizetype removed, qsizetype added,
                  const std::function<bool(qsizetype)>& isBreakAt);
 

@@ -1,9 +1,11 @@
 #include "app/table/MissingReport.h"
 
+#include "app/widgets/AlignLayout.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
 
-TMissingReport::TMissingReport(QWidget* parent, const TSession& session) : QLabel(parent), session_(session)
+TMissingReport::TMissingReport(QWidget* parent, const TSession& session, TAlignLayout& pane)
+    : QLabel(parent), session_(session), pane_(pane)
 {
     setObjectName(QStringLiteral("LabelMissing"));
     setWordWrap(true);
@@ -13,9 +15,23 @@ TMissingReport::TMissingReport(QWidget* parent, const TSession& session) : QLabe
 
 void TMissingReport::StageReached(TStage stage)
 {
+    if (stage == TStage::RowLimit) {
+        Show(QString::fromStdString(RowLimitText()));
+        return;
+    }
     if (stage != TStage::Read && stage != TStage::Emptied) return;
-    const QString text = QString::fromStdString(
-        MissingReportText(session_.Report(), session_.ColumnHeading(), session_.Table().SampleColumn));
+    Show(QString::fromStdString(
+        MissingReportText(session_.Report(), session_.ColumnHeading(), session_.Table().SampleColumn)));
+}
+
+void TMissingReport::Show(const QString& text)
+{
+    // Taken at the first reading, after the window's layout has been scaled.
+    if (laidOutHeight_ == 0) laidOutHeight_ = height();
     setText(text);
+    const int wanted = text.isEmpty() ? laidOutHeight_ : std::max(laidOutHeight_, heightForWidth(width()));
+    const bool moved = wanted != height() || text.isEmpty() == isVisibleTo(parentWidget());
+    resize(width(), wanted);
     setVisible(!text.isEmpty());
+    if (moved) pane_.Arrange();
 }

@@ -12,6 +12,19 @@
 
 namespace {
 constexpr int kRowHeight = 18;
+
+// Counts a change of cells as the program's own while it lives.
+class TOwnChange {
+public:
+    explicit TOwnChange(int& count) : count_(count) { ++count_; }
+    ~TOwnChange() { --count_; }
+    TOwnChange(const TOwnChange&) = delete;
+    TOwnChange& operator=(const TOwnChange&) = delete;
+
+private:
+    int& count_;
+};
+
 constexpr int kDefaultColWidth = 80;
 }  // namespace
 
@@ -58,6 +71,10 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount) : QTableWi
 
     heading->viewport()->installEventFilter(this);
     viewport()->installEventFilter(this);
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (ownChanges_ == 0)
+            emit CellEdited(cell->column(), cell->row() + 1);
+    });
 }
 
 bool TStringGrid::Shown(int col, int row) const
@@ -92,6 +109,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
         horizontalHeaderItem(col)->setText(text);
         return;
     }
+    const TOwnChange own(ownChanges_);
     if (QTableWidgetItem* cell = item(row - 1, col)) {
         if (cell->text() == text)
             return;
@@ -130,6 +148,7 @@ void TStringGrid::SetRowBackground(int row, const QBrush& brush)
 {
     if (row < 1 || row > rowCount())
         return;
+    const TOwnChange own(ownChanges_);
     for (int col = 0; col < columnCount(); ++col) {
         QTableWidgetItem* cell = item(row - 1, col);
         if (!cell) {
@@ -145,6 +164,17 @@ void TStringGrid::SetRowBackground(int row, const QBrush& brush)
 void TStringGrid::SetColWidth(int col, int width)
 {
     horizontalHeader()->resizeSection(col, Scaled(width));
+}
+
+void TStringGrid::CommitEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TStringGrid::MouseToCell(int X, int Y, int& col, int& row) const

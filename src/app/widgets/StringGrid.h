@@ -38,6 +38,10 @@ public:
         bool wasBlocked_;
     };
 
+    // A cell being edited takes the editor's text now, as leaving the cell
+    // would, so that nothing typed is lost when the window goes.
+    void CommitEdit();
+
     // The cell under a position in the grid's own coordinates: row 0 on the
     // heading, -1 for both outside the cells.
     void MouseToCell(int X, int Y, int& col, int& row) const;
@@ -46,6 +50,9 @@ signals:
     // Any mouse button pressed on the heading or on a cell, position in the
     // grid's own coordinates.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The user changed the text of a data cell (row 1 on); the program's own
+    // changes (SetCells, SetRowBackground) are none.
+    void CellEdited(int col, int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +63,7 @@ private:
     void NoteChanged(int row);
 
     std::map<std::pair<int, int>, QString> beyond_;  // (row, col) past the grid
+    int ownChanges_ = 0;  // > 0 while the program itself changes cells
     bool batching_ = false;
     int firstChanged_ = 0;  // grid rows (0-based) changed in the batch; none when last < first
     int lastChanged_ = -1;

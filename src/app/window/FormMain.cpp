@@ -8,6 +8,7 @@
 #include "app/files/FileCommands.h"
 #include "app/help/HelpView.h"
 #include "app/memo/DataKindPanel.h"
+#include "app/memo/HeadingRow.h"
 #include "app/practice/PracticeWindow.h"
 #include "app/startup/StartFile.h"
 #include "app/table/TableView.h"
@@ -24,6 +25,7 @@
 #include "runtime/Format.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -48,7 +50,7 @@ void EnterEdit(QLineEdit* edit)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
-    RunGuarded([&] { mayClose = fileCommands_->MayReplaceMemo(); });
+    RunGuarded([&] { mayClose = fileCommands_->MayLeave(); });
     if (!mayClose) {
         event->ignore();
         return;
@@ -177,6 +179,11 @@ void TFormMain::RadioGroupHenkanClick()
         return;
     }
     kindPanel_->AskColumn(session_->OfferColumns());
+}
+
+void TFormMain::CheckBoxHeadingClick()
+{
+    kindPanel_->ChangeHeading(HeadingRow->Box()->isChecked());
 }
 
 void TFormMain::ButtonColumnClick()

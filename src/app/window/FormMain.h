@@ -31,6 +31,7 @@ class TDefaultButtons;
 class TFigureOutputs;
 class TFigureView;
 class TFileCommands;
+class THeadingRow;
 class THelpView;
 class TMemoFile;
 class TMissingReport;
@@ -41,6 +42,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
+class TTableEdits;
 class TTableView;
 class TWorkingView;
 
@@ -68,6 +70,7 @@ public:
     std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
+    THeadingRow* HeadingRow;  // 「1行目は見出し」 under the kind
     TPanel* PanelRetsu;
     QPushButton* ButtonColumn;
     TSpinEdit* SpinEditColumn;
@@ -152,6 +155,7 @@ public:
     void MenuPrintClick();
     void MemoHyouhonClick();
     void RadioGroupHenkanClick();
+    void CheckBoxHeadingClick();
     void ButtonColumnClick();
     void MenuOrderClick();
     void StringGridDataMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -209,6 +213,7 @@ private:
     TFigureStack figureStack_;
     std::unique_ptr<TDataKindPanel> kindPanel_;
     std::unique_ptr<TTableView> tableView_;
+    std::unique_ptr<TTableEdits> tableEdits_;  // the table's hand edits, typed data too
     std::unique_ptr<TFigureView> figureView_;
     std::unique_ptr<TFileCommands> fileCommands_;
     std::unique_ptr<TFigureOutputs> figureOutputs_;

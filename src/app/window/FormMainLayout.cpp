@@ -14,10 +14,12 @@
 #include "app/memo/ColumnNameRow.h"
 #include "app/memo/DataKindPanel.h"
 #include "app/memo/FormatLabel.h"
+#include "app/memo/HeadingRow.h"
 #include "app/memo/MemoEdit.h"
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
 #include "app/table/MissingReport.h"
+#include "app/table/TableEdits.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/ClickWatcher.h"
@@ -36,6 +38,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -201,13 +204,17 @@ void TFormMain::CreateDataPane()
     MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
     connect(MemoHyouhon->document(), &QTextDocument::contentsChanged, this, [this] { session_->MemoChanged(); });
 
-    PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
+    // The heading's row under the kind takes its height from the memo.
+    PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(),
+                             QRect(1, 517 - THeadingRow::kHeight, 220, 97 + THeadingRow::kHeight));
     PanelColumn->hide();
     RadioGroupHenkan = Named(new TRadioGroup(PanelColumn, Window("RadioGroupHenkan"),
                                              {Window("RadioGroupHenkan0"), Window("RadioGroupHenkan1")}, 2),
                              QStringLiteral("RadioGroupHenkan"));
     RadioGroupHenkan->setFont(BoldFont());
     RadioGroupHenkan->setGeometry(1, 1, 218, 55);
+    HeadingRow = new THeadingRow(PanelColumn, *session_);
+    HeadingRow->setFont(BoldFont());
     PanelRetsu = new TPanel(PanelColumn, QStringLiteral("PanelRetsu"), BoldFont(), QRect(1, 56, 218, 41),
                             Qt::AlignLeft);
     PanelRetsu->SetCaption(Window("PanelRetsu"));
@@ -224,6 +231,7 @@ void TFormMain::CreateDataPane()
     ColumnNameRow = new TColumnNameRow(PanelColumn, PanelRetsu, SpinEditColumn, PanelHyouhon->Aligned());
 
     PanelColumn->Aligned().Add(RadioGroupHenkan, TAlign::Top);
+    PanelColumn->Aligned().Add(HeadingRow, TAlign::Top);
     PanelColumn->Aligned().Add(ColumnNameRow, TAlign::Top);
     PanelColumn->Aligned().Add(PanelRetsu, TAlign::Top);
     PanelHyouhon->Aligned().Add(LabelHyouhon, TAlign::Top);
@@ -288,7 +296,7 @@ void TFormMain::CreateTablePane()
 
     PanelKaikyuu->Aligned().Add(PanelKaikyuuHaba, TAlign::Top);
     PanelKaikyuu->Aligned().Add(PanelKaikyuuAtai, TAlign::Top);
-    MissingReport = new TMissingReport(PanelBunpu, *session_);
+    MissingReport = new TMissingReport(PanelBunpu, *session_, PanelBunpu->Aligned());
     MissingReport->setFont(FormFont());
     MissingReport->setGeometry(1, 425, 258, 40);
 
@@ -358,9 +366,10 @@ void TFormMain::SetTabOrders()
     // Pane by pane in the layout's tab order: data pane, usage page, method
     // page, picture-range panel, table pane.
     QWidget* const chain[] = {
-        MemoHyouhon,    RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), ColumnNameRow->Combo(), ButtonColumn,
-        SpinEditColumn, MemoHyouji,                MemoHoushiki,              EditMin,              EditMax,
-        ButtonPicture,  StringGridData,            EditKaikyuuHaba,           EditKaikyuuAtai,      ButtonChange,
+        MemoHyouhon,     RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), HeadingRow->Box(),
+        ColumnNameRow->Combo(), ButtonColumn,       SpinEditColumn,            MemoHyouji,
+        MemoHoushiki,    EditMin,                   EditMax,                   ButtonPicture,
+        StringGridData,  EditKaikyuuHaba,           EditKaikyuuAtai,           ButtonChange,
     };
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -371,10 +380,13 @@ void TFormMain::WireViews()
     TSession& session = *session_;
     session.SetMessageSink([](const std::string& text) { UiSeam().Message(QString::fromStdString(text)); });
 
-    kindPanel_ = std::make_unique<TDataKindPanel>(*PanelColumn, *PanelRetsu, *SpinEditColumn, *ColumnNameRow);
+    kindPanel_ = std::make_unique<TDataKindPanel>(session, *PanelColumn, *HeadingRow, *PanelRetsu, *SpinEditColumn,
+                                                  *ColumnNameRow);
     tableView_ = std::make_unique<TTableView>(session, *StringGridData);
     figureView_ = std::make_unique<TFigureView>(session);
-    fileCommands_ = std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, Dialogs);
+    tableEdits_ = std::make_unique<TTableEdits>(session, *StringGridData);
+    fileCommands_ =
+        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, *tableEdits_, Dialogs);
     figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
@@ -390,7 +402,8 @@ void TFormMain::WireViews()
     for (TSessionListener* view : {static_cast<TSessionListener*>(tableView_.get()),
                                    static_cast<TSessionListener*>(MissingReport),
                                    static_cast<TSessionListener*>(figureView_.get()),
-                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get()})
+                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get(),
+                                   static_cast<TSessionListener*>(tableEdits_.get())})
         session.AddListener(*view);
 }
 
@@ -431,6 +444,7 @@ void TFormMain::WireEvents()
     onClick(new TClickWatcher(MemoHoushiki->viewport()), &TClickWatcher::Click, &TFormMain::MemoHoushikiClick);
     onClick(ImageHoushiki, &TStretchedPicture::Click, &TFormMain::ImageHoushikiClick);
     onClick(RadioGroupHenkan, &TRadioGroup::Click, &TFormMain::RadioGroupHenkanClick);
+    onClick(HeadingRow->Box(), &QCheckBox::clicked, &TFormMain::CheckBoxHeadingClick);
     onClick(ButtonColumn, &QPushButton::clicked, &TFormMain::ButtonColumnClick);
     onClick(ButtonChange, &QPushButton::clicked, &TFormMain::ButtonChangeClick);
     onClick(ButtonPicture, &QPushButton::clicked, &TFormMain::ButtonPictureClick);

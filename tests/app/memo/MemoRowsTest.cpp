@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -86,6 +87,7 @@ struct Edit {
     qsizetype position;
     qsizetype removed;
     QString added;
+    bool typed = false;  // the user's typing: no re-formatting in place
 };
 
 struct EditCase {
@@ -112,6 +114,10 @@ TEST(MemoRowsTest, TypingKeepsRowBreaksOutOfTheText)
         {"a deletion across the row break", {{kRow - 8, 12, ""}}, ones.left(kRow - 8) + twos.mid(3) + QStringLiteral("\n3")},
         {"the row break typed over", {{kRow, 1, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
         {"characters re-formatted in place", {{kRow - 8, 12, ones.right(8) + u'\n' + twos.left(3)}}, text},
+        {"a line break typed over the selected row break", {{kRow, 1, "\n", true}},
+         ones + u'\n' + twos + QStringLiteral("\n3")},
+        {"as many typed over a selection across the row break", {{kRow - 1, 3, "5\n6", true}},
+         ones.left(kRow - 1) + QStringLiteral("5\n6") + twos.mid(1) + QStringLiteral("\n3")},
         {"the line break deleted", {{kRow + 11, 1, ""}}, ones + twos + u'3'},
         {"the row break deleted, then a line break where it was", {{kRow, 1, ""}, {kRow, 0, "\n"}},
          ones + u'\n' + twos + QStringLiteral("\n3")},
@@ -123,7 +129,9 @@ TEST(MemoRowsTest, TypingKeepsRowBreaksOutOfTheText)
         ASSERT_EQ(LineLengths(shown), (std::vector<qsizetype>{kRow, 10, 1}));
         for (const Edit& edit : c.edits) {
             shown.remove(edit.position, edit.removed).insert(edit.position, edit.added);
-            rows.Changed(edit.position, edit.removed, edit.added.size(), [&shown](qsizetype at) { return shown[at] == u'\n'; });
+            const std::function<bool(qsizetype)> isBreakAt = [&shown](qsizetype at) { return shown[at] == u'\n'; };
+            rows.Changed(edit.position, edit.removed, edit.added.size(),
+                         edit.typed ? std::function<bool(qsizetype)>() : isBreakAt);
         }
         EXPECT_TRUE(rows.TextOf(shown, 0, shown.size()) == c.text)
             << rows.TextOf(shown, 0, shown.size()).size() << " characters for " << c.text.size();

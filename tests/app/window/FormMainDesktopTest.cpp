@@ -171,12 +171,16 @@ TEST_F(FormMainTest, SampleAndFigureSavesStartInTheFolderOfTheLastFile)
     };
     const Step steps[] = {
         {form->MenuOpen, a.filePath(QStringLiteral("boys.txt")), QString(), QString()},
-        {form->MenuSave, b.filePath(QStringLiteral("copy.txt")), folderA, QStringLiteral("boys")},
+        // The sample save proposes the sample file itself, in its own folder,
+        // also after a figure was saved elsewhere; the figure save the bare name.
+        {form->MenuSave, b.filePath(QStringLiteral("copy.txt")), folderA, QStringLiteral("boys.txt")},
         {form->MenuBmp, a.filePath(QStringLiteral("figure.bmp")), folderB, QStringLiteral("copy")},
-        {form->MenuSave, b.filePath(QStringLiteral("again.txt")), folderA, QStringLiteral("copy")},
+        {form->MenuSave, b.filePath(QStringLiteral("again.txt")), folderB, QStringLiteral("copy.txt")},
         // The table save proposes its own last path, in no folder of its own.
         {form->MenuWrite, a.filePath(QStringLiteral("table.txt")), QString(), b.filePath(QStringLiteral("again.txt"))},
         {form->MenuBmp, b.filePath(QStringLiteral("figure.bmp")), folderA, QStringLiteral("table")},
+        // After a table save, the bare name in the folder last used.
+        {form->MenuSave, a.filePath(QStringLiteral("third.txt")), folderB, QStringLiteral("table")},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.answer.toStdString());

@@ -114,7 +114,7 @@ TEST_F(FormMainFileTest, MixedLineBreaksAreSavedInTheStyleOfTheFirst)
     const QString copy = PathOf("copy.txt");
     seam.Answer(copy);
     form->MenuSave->trigger();
-    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("mixed"));
+    EXPECT_EQ(OnlyDialog("save").FileName, QStringLiteral("mixed.txt"));
     EXPECT_EQ(FileBytes(copy), "1\n2\n3\n\x95\x5c 4\n\n5");
 }
 

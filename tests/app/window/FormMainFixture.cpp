@@ -8,7 +8,9 @@
 #include "app/widgets/StringGrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,9 +103,14 @@ std::optional<QString> TFakeUiSeam::Dialog(const char* kind, const TFileRequest&
         ADD_FAILURE() << "unexpected " << kind << " dialog: " << request.Title.toStdString();
         return std::nullopt;
     }
-    std::optional<QString> answer = answers_.front();
+    const TAnswer answer = answers_.front();
     answers_.pop_front();
-    return answer;
+    if (!answer.Proposed)
+        return answer.Path;
+    QString name = request.FileName;
+    if (QFileInfo(name).suffix().isEmpty() && !request.DefaultSuffix.isEmpty())
+        name += u'.' + request.DefaultSuffix;
+    return QDir(request.Directory).filePath(name);
 }
 
 void FormMainTest::SetUp()

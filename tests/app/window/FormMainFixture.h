@@ -23,7 +23,10 @@ public:
     };
 
     // The answer to the next file dialog: a path, or nothing for "cancel".
-    void Answer(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    void Answer(std::optional<QString> path) { answers_.push_back({std::move(path), false}); }
+    // The next file dialog is accepted as it opens (Enter): the proposed
+    // name in its folder, the default suffix added to a name without one.
+    void AnswerProposed() { answers_.push_back({std::nullopt, true}); }
     // The answer to the next print dialog: a PDF file to print to (through
     // the real print module), or nothing for "cancel".
     void AnswerPrint(std::optional<QString> pdf) { printAnswers_.push_back(std::move(pdf)); }
@@ -50,8 +53,13 @@ public:
 private:
     std::optional<QString> Dialog(const char* kind, const TFileRequest& request);
 
+    struct TAnswer {
+        std::optional<QString> Path;
+        bool Proposed;
+    };
+
     std::vector<TCall> calls_;
-    std::deque<std::optional<QString>> answers_;
+    std::deque<TAnswer> answers_;
     std::deque<int> presses_;
     TQuestion lastQuestion_;
     std::deque<std::optional<QString>> printAnswers_;

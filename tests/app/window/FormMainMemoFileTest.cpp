@@ -6,14 +6,18 @@
 #include "app/memo/MemoFile.h"
 #include "app/widgets/LayoutScale.h"
 #include "app/widgets/Panel.h"
+#include "app/widgets/StringGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -592,6 +596,20 @@ TEST_F(FormMainMemoFileTest, AVeryLongLineIsShownInRowsAndKeptWhole)
     typed.insert(2 * secondRow + 1, "\n");
     EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
 
+    // A line break typed over the selected row break between rows 1 and 2
+    // (the memo reports one character replaced by one) is a line break.
+    QTextCursor overBreak(document->findBlockByNumber(1));
+    overBreak.movePosition(QTextCursor::EndOfBlock);
+    overBreak.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    form->MemoHyouhon->setTextCursor(overBreak);
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+    typed.insert(secondRow, "\n");
+    EXPECT_EQ(MemoBytes(), "1\n" + typed + "\n3\n");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    EXPECT_EQ(FileBytes(copy), "1\r\n" + QString::fromStdString(typed).replace("\n", "\r\n").toStdString() + "\r\n3\r\n");
+
     form->MemoHyouhon->selectAll();
     form->MemoHyouhon->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), form->MemoFile->Text());
@@ -610,4 +628,189 @@ TEST_F(FormMainMemoFileTest, AControlsMenuLosesTheHintOfAWindowKeyOnly)
     EXPECT_EQ(cut->text(), QStringLiteral("切り取り(&T)"));
     EXPECT_EQ(copy->text(), QStringLiteral("コピー(&C)\tCtrl+C"));
     menu->close();
+}
+
+// The sample save proposes the file last opened or saved as samples, name
+// and extension, in its folder, with a filter that holds the extension:
+// Enter in the dialog, after Ctrl+S or 保存する in the question before
+// leaving, writes back to that file (a CSV stays a CSV). After a table save
+// it proposes the bare name, never the table file.
+TEST_F(FormMainMemoFileTest, TheSampleSaveWritesBackToTheFileLastOpenedOrSavedAsSamples)
+{
+    const QStringList text{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
+    const QStringList sheet = text + QStringList{"表計算のデータ (*.csv *.tsv)"};
+    const struct {
+        const char* Name;
+        QStringList Filters;
+        int FilterIndex;
+        const char* Suffix;
+    } files[] = {
+        {"keep.csv", sheet, 4, "csv"}, {"pasted.TSV", sheet, 4, "TSV"}, {"marks.txt", text, 1, "txt"},
+        {"boys", text, 3, ""},         {"scores.dat", text, 3, "dat"},
+    };
+    int written = 0;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        const QString path = PathOf(f.Name);
+        WriteBytes(path, "n,score\r\n1,70\r\n");
+        ++written;
+        Open(path);
+        Type(QStringLiteral("2,80"));
+
+        seam.AnswerProposed();
+        QTest::keyClick(form->MemoHyouhon, Qt::Key_S, Qt::ControlModifier);
+        const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        const TFileRequest& asked = calls.front().Request;
+        EXPECT_EQ(asked.Title, QStringLiteral("標本を保存する"));
+        EXPECT_EQ(asked.FileName, QString::fromUtf8(f.Name));
+        EXPECT_EQ(asked.Directory, QFileInfo(path).absolutePath());
+        EXPECT_EQ(asked.Filters, f.Filters);
+        EXPECT_EQ(asked.FilterIndex, f.FilterIndex);
+        EXPECT_EQ(asked.DefaultSuffix, QString::fromUtf8(f.Suffix));
+        EXPECT_EQ(FileBytes(path), "n,score\r\n1,70\r\n2,80");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), written);
+
+        // 保存する before the memo is replaced writes back to it as well.
+        Type(QStringLiteral("\n3,90"));
+        seam.Press(0);
+        seam.AnswerProposed();
+        form->MenuNew->trigger();
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{kUnsavedQuestion, "save: 標本を保存する"}));
+        EXPECT_EQ(FileBytes(path), "n,score\r\n1,70\r\n2,80\r\n3,90");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), written);
+    }
+
+    // Saved as samples under another name: that file is proposed from then on.
+    Open(PathOf("keep.csv"));
+    const QString copy = PathOf("copy.csv");
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    seam.Take();
+    seam.AnswerProposed();
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.TakeCalls().front().Request.FileName, QStringLiteral("copy.csv"));
+
+    // After a table save, the bare name with the text filter.
+    ReadSamples(2);
+    seam.Answer(PathOf("table.txt"));
+    form->MenuWrite->trigger();
+    seam.Take();
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    const TFileRequest afterTable = seam.TakeCalls().front().Request;
+    EXPECT_EQ(afterTable.FileName, QStringLiteral("table"));
+    EXPECT_EQ(afterTable.Filters, text);
+    EXPECT_EQ(afterTable.FilterIndex, 1);
+    EXPECT_EQ(afterTable.DefaultSuffix, QStringLiteral("txt"));
+}
+
+// A distribution-table cell edited by hand is typed data too: leaving asks,
+// names the table, and its 保存する runs the table save (with the sample
+// save first when the memo was typed into as well). An edit still in the
+// cell's editor counts, whatever has the focus when the window goes.
+TEST_F(FormMainMemoFileTest, TableEditsAskBeforeTheyAreLost)
+{
+    const QString table = PathOf("table.txt");
+    const QString samples = PathOf("samples.txt");
+    const auto edit = [this](int col, const char* text, bool leaveTheCell) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TStringGrid* grid = form->StringGridData;
+        grid->setFocus();
+        grid->setCurrentCell(0, col);
+        grid->editItem(grid->item(0, col));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(text));
+        if (leaveTheCell)
+            form->MemoHyouhon->setFocus();
+    };
+    const auto ctrlX = [](TFormMain& f) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier); };
+    const struct {
+        const char* Name;
+        bool LeaveTheCell;
+        std::function<void(TFormMain&)> Go;
+        bool Closes;
+    } ways[] = {
+        {"Ctrl+X, the edit done", true, ctrlX, true},
+        {"Ctrl+X in the cell's editor", false, ctrlX, true},
+        {"closing the window", false, [](TFormMain& f) { f.close(); }, true},
+        {"New", true, [](TFormMain& f) { f.MenuNew->trigger(); }, false},
+    };
+    const std::string tableQuestion = "question: 分布表が変更されています。保存しますか？";
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const auto gone = [&] { return way.Closes ? !form->isVisible() : form->Session().Table().RowCount == 0; };
+
+        // Cancel keeps the window and the edit.
+        Restart();
+        edit(0, "99", way.LeaveTheCell);
+        seam.Press(2);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{tableQuestion});
+        EXPECT_FALSE(gone());
+        EXPECT_EQ(Cell(0, 1), "99");
+
+        // 保存する runs 分布表を保存, then the window goes.
+        QFile::remove(table);
+        seam.Press(0);
+        seam.Answer(table);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{tableQuestion, "save: 度数分布表を保存する"}));
+        EXPECT_EQ(FileBytes(table).substr(0, 9), "99    2\r\n");
+        EXPECT_TRUE(gone());
+
+        // Both typed: both saves, the samples first.
+        Restart();
+        Type(QStringLiteral("\n140"));
+        edit(1, "7", way.LeaveTheCell);
+        QFile::remove(table);
+        seam.Press(0);
+        seam.Answer(samples);
+        seam.Answer(table);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), (std::vector<std::string>{"question: データと分布表が変更されています。保存しますか？",
+                                                         "save: 標本を保存する", "save: 度数分布表を保存する"}));
+        EXPECT_EQ(FileBytes(samples).substr(FileBytes(samples).size() - 5), "\r\n140");
+        EXPECT_EQ(FileBytes(table).substr(0, 12), "  123.90 7\r\n");  // the cell as typed
+        EXPECT_TRUE(gone());
+
+        // 保存しない goes ahead.
+        Restart();
+        edit(0, "1", way.LeaveTheCell);
+        seam.Press(1);
+        way.Go(*form);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{tableQuestion});
+        EXPECT_TRUE(gone());
+    }
+}
+
+// What the table save does not write, or what the program wrote anew or
+// saved since, asks nothing.
+TEST_F(FormMainMemoFileTest, TableEditsThatAreNotLostAskNothing)
+{
+    const struct {
+        const char* Name;
+        int Col;
+        std::function<void()> After;
+    } cases[] = {
+        {"the rank column", 2, [] {}},
+        {"read again", 0, [this] { ReadSamples(1); }},
+        {"the table saved", 0, [this] {
+             seam.Answer(PathOf("table.txt"));
+             form->MenuWrite->trigger();
+             seam.Take();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        form->StringGridData->item(0, c.Col)->setText(QStringLiteral("5"));  // as the editor commits it
+        c.After();
+        form->close();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+    }
 }

@@ -4,13 +4,16 @@
 #include "app/window/FormMainFixture.h"
 
 #include "app/memo/ColumnNameRow.h"
+#include "app/memo/HeadingRow.h"
 #include "app/table/MissingReport.h"
 #include "app/widgets/Panel.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
+#include "app/widgets/StringGrid.h"
 #include "data/ColumnReading.h"
 #include "runtime/Cp932.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -171,4 +174,105 @@ TEST_F(FormMainSheetTest, FullWidthInputReadsAsItsAsciiForm)
     form->EditKaikyuuHaba->setText(QStringLiteral("１２ａ"));
     form->ButtonChange->click();
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: '１２ａ' は浮動小数点数ではありません."});
+}
+
+// The heading's check box stands under the kind in both asking states, set by
+// detection; the user's click makes a first line of numbers the names, and
+// the choice holds until another file replaces the memo.
+TEST_F(FormMainSheetTest, TheHeadingCheckBoxShowsDetectionAndTakesTheUsersWord)
+{
+    const char* years = "2022,2023\r\n70,80\r\n65,90\r\n88,72\r\n91,60\r\n";
+    OpenCp932File(years);
+    QCheckBox* box = form->HeadingRow->Box();
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(form->PanelRetsu->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("1行目は見出し"));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_LT(form->RadioGroupHenkan->geometry().bottom(), form->HeadingRow->geometry().top());
+
+    box->click();
+    EXPECT_TRUE(form->Session().HeadingLine());
+    form->RadioGroupHenkan->Item(1)->click();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(ComboItems(), (QStringList{"1 2022", "2 2023"}));
+    EXPECT_LT(form->HeadingRow->geometry().bottom(), form->ColumnNameRow->geometry().top());
+    form->SpinEditColumn->SetValue(2);
+    form->ButtonColumn->click();
+    EXPECT_EQ(form->Session().Table().Total, 4);
+    EXPECT_DOUBLE_EQ(form->Session().Table().Mean, 75.5);
+
+    // Turned off and on while the column is asked: the names follow, the
+    // column chosen stays.
+    form->MenuMove->trigger();
+    form->RadioGroupHenkan->Item(1)->click();
+    form->SpinEditColumn->SetValue(2);
+    box->click();
+    EXPECT_FALSE(form->ColumnNameRow->isVisibleTo(form->PanelColumn));
+    EXPECT_EQ(form->SpinEditColumn->Value(), 2);
+    form->ButtonColumn->click();
+    EXPECT_EQ(form->Session().Table().Total, 5);
+    form->MenuMove->trigger();
+    form->RadioGroupHenkan->Item(1)->click();
+    form->SpinEditColumn->SetValue(2);
+    box->click();
+    EXPECT_EQ(ComboItems(), (QStringList{"1 2022", "2 2023"}));
+    EXPECT_EQ(form->ColumnNameRow->Combo()->currentIndex(), 1);
+    EXPECT_EQ(form->SpinEditColumn->Value(), 2);
+
+    // 分布表 right away reads under the box as it stands: values, then
+    // frequencies, the heading left out.
+    form->MenuMove->trigger();
+    EXPECT_TRUE(box->isChecked());
+    form->RadioGroupHenkan->Item(0)->click();
+    EXPECT_EQ(form->Session().Table().Total, 80 + 90 + 72 + 60);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+
+    // A file replaces the memo: detection decides again.
+    OpenCp932File(years);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(form->Session().HeadingLine());
+    OpenCp932File(kClassList);
+    EXPECT_TRUE(box->isChecked());
+}
+
+// The line under the table is as tall as what it tells, and the grid gives
+// it the room; after the 255-row limit it says the limit beside the message
+// box, over the table as it was.
+TEST_F(FormMainSheetTest, TheLineUnderTheTableTellsTimesAndTheRowLimit)
+{
+    OpenCp932File("番号,国語,持久走1500m\r\n1,70,4:35\r\n2,,5:02\r\n3,80,欠席\r\n4,65,4:48\r\n5,90,6:10\r\n"
+                  "6,75,5:30\r\n\r\n番号,国語,持久走1500m\r\n1,50,5:00\r\n");
+    ReadSamples(2);
+    EXPECT_EQ(form->MissingReport->text(),
+              QStringLiteral("国語: 欠測 1 個を除きました（3 行目）\n9 行目からの別の表は読みませんでした"));
+    const int oneLine = form->MissingReport->height();
+    ReadSamples(3);
+    EXPECT_EQ(form->Session().Table().Total, 5);
+    EXPECT_DOUBLE_EQ(form->Session().Table().Mean, (275.0 + 302 + 288 + 370 + 330) / 5);
+    ASSERT_TRUE(form->MissingReport->isVisible());
+    EXPECT_EQ(form->MissingReport->text(),
+              QStringLiteral("持久走1500m: 欠測 1 個を除きました（4 行目）\n時間 5 個を秒で読みました\n"
+                             "9 行目からの別の表は読みませんでした"));
+    const QRect line = form->MissingReport->geometry();
+    EXPECT_GT(line.height(), oneLine);
+    EXPECT_GE(line.height(), form->MissingReport->heightForWidth(line.width()));
+    EXPECT_EQ(form->StringGridData->geometry().bottom() + 1, line.top());
+    EXPECT_EQ(line.bottom() + 1, form->PanelBunpu->contentsRect().bottom() + 1);
+
+    const std::vector<std::string> before = GridRows();
+    QString lines;
+    for (int i = 0; i < 300; ++i)
+        lines += QString::number(i % 40) + u'\n';
+    SetMemo(lines);
+    ReadSamples(1);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 整数のオーバーフロー."});
+    EXPECT_EQ(form->MissingReport->text(), QStringLiteral("読めるのは 255 個までです（表は前のまま）"));
+    EXPECT_TRUE(form->MissingReport->isVisible());
+    EXPECT_EQ(GridRows(), before);
+
+    SetMemo(QStringLiteral("1\n2\n3\n4\n5\n"));
+    ReadSamples(1);
+    EXPECT_FALSE(form->MissingReport->isVisibleTo(form.get()));
+    EXPECT_EQ(form->StringGridData->geometry().bottom(), form->PanelBunpu->contentsRect().bottom());
 }

@@ -2,6 +2,7 @@
 // layout, the menus and the window-wide shortcuts.
 #include "app/window/FormMainFixture.h"
 
+#include "app/memo/HeadingRow.h"
 #include "app/widgets/Panel.h"
 #include "app/widgets/RadioGroup.h"
 #include "app/widgets/SpinEdit.h"
@@ -10,6 +11,7 @@
 #include "plot/MyImage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QActionGroup>
 #include <QHeaderView>
@@ -231,7 +233,8 @@ TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
     form->MemoHyouhonClick();
     form->MenuClassClick();
     const Bounds withPanels[] = {
-        {form->MemoHyouhon, QRect(1, 32, 220, 485)},     {form->PanelColumn, QRect(1, 517, 220, 97)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 461)},     {form->PanelColumn, QRect(1, 493, 220, 121)},
+        {form->HeadingRow, QRect(1, 56, 218, 24)},       {form->HeadingRow->Box(), QRect(9, 1, 200, 22)},
         {form->StringGridData, QRect(1, 32, 258, 433)},  {form->PanelKaikyuu, QRect(1, 465, 258, 149)},
     };
     for (const Bounds& b : withPanels)
@@ -243,7 +246,7 @@ TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
         {form->PanelHyouhon, QRect(0, 0, 222, 715)},  {form->PanelBunpu, QRect(222, 0, 260, 715)},
         {form->ImageHoushiki, wider},                 {form->MyImage, wider},
         {form->MemoHyouji, wider},                    {form->PanelPicture, QRect(498, 474, 226, 134)},
-        {form->MemoHyouhon, QRect(1, 32, 220, 585)},  {form->PanelColumn, QRect(1, 617, 220, 97)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 561)},  {form->PanelColumn, QRect(1, 593, 220, 121)},
     };
     for (const Bounds& b : afterResize)
         EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
@@ -263,7 +266,7 @@ TEST_F(FormMainTest, ControlsCarryTheirFontsAndStartHiddenOrShown)
         {form->ButtonColumn, "IPAPGothic", 16, false},  {form->SpinEditColumn, "IPAPGothic", 16, true},
         {form->EditMin, "IPAPGothic", 16, true},       {form->StringGridData, "IPAGothic", 16, false},
         {form->MemoHyouji, "IPAMincho", 16, false},    {form->EditKaikyuuHaba, "IPAPGothic", 16, true},
-        {form->ButtonChange, "IPAPGothic", 16, false},
+        {form->ButtonChange, "IPAPGothic", 16, false}, {form->HeadingRow->Box(), "IPAPGothic", 16, true},
     };
     for (const Font& f : fonts) {
         const QFont font = f.control->font();
@@ -311,10 +314,11 @@ TEST_F(FormMainTest, TabWalksTheShownControlsInTheLayoutOrder)
     const QString memo = form->MemoHyouhon->toPlainText();
 
     QWidget* const chain[] = {
-        form->RadioGroupHenkan->Item(0), form->RadioGroupHenkan->Item(1), form->ButtonColumn,
-        form->SpinEditColumn,            form->EditMin,                   form->EditMax,
-        form->ButtonPicture,             form->StringGridData,            form->EditKaikyuuHaba,
-        form->EditKaikyuuAtai,           form->ButtonChange,              form->MemoHyouhon,
+        form->RadioGroupHenkan->Item(0), form->RadioGroupHenkan->Item(1), form->HeadingRow->Box(),
+        form->ButtonColumn,              form->SpinEditColumn,            form->EditMin,
+        form->EditMax,                   form->ButtonPicture,             form->StringGridData,
+        form->EditKaikyuuHaba,           form->EditKaikyuuAtai,           form->ButtonChange,
+        form->MemoHyouhon,
     };
     for (QWidget* next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
