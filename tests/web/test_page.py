@@ -167,10 +167,10 @@ class Commands(PageTest):
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), csv.replace("\r\n", "\n"))
         self.assertTrue(p.shown("PanelColumn"))
         p.click("RadioHyouhon")
+        # The heading's names, each with its column's number ("3 国語"); chosen by the name.
         names = p.js("return Array.from(document.querySelectorAll('#ComboColumnName option')).map(o => o.textContent)")
-        for name in ("国語", "数学"):
-            self.assertIn(name, names)
-        Select(p.element("ComboColumnName")).select_by_visible_text("国語")
+        self.assertEqual([n.split(" ")[-1] for n in names if n.split(" ")[-1] in ("国語", "数学")], ["国語", "数学"])
+        Select(p.element("ComboColumnName")).select_by_visible_text(next(n for n in names if n.endswith("国語")))
         p.click("ButtonColumn")
         answers = desktop_answers(data, "column", 3)
         self.assertShows(answers)
