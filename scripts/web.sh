@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program's core for WebAssembly in build-web/ with Debian's
-# emscripten, installing emscripten and nodejs from Debian's archive when
-# they are missing (root or sudo needed then).
+# Builds the web edition in build-web/ with Debian's emscripten: the
+# program's core for WebAssembly and the page, build-web/tovari.html
+# (one file to open in a browser). Installs emscripten, nodejs and python3
+# from Debian's archive when they are missing (root or sudo needed then).
 #   scripts/web.sh            build
 #   scripts/web.sh --check    build, then check the WebAssembly core under
-#                             node: the shared table of cases, and the
-#                             differential check against the desktop core
+#                             node: the shared table of cases (by the core
+#                             and by the page's session), the page's files,
+#                             and the differential check against the desktop core
 #                             (built in build/ as tests/tovari_differential)
 # TOVARI_DIFFERENTIAL_INPUTS sets the check's number of inputs (10000000).
 set -euo pipefail
@@ -13,7 +15,7 @@ cd "$(dirname "$0")/.."
 check=0
 if [ "${1:-}" = "--check" ]; then check=1; fi
 
-scripts/install-missing.sh emscripten nodejs cmake make
+scripts/install-missing.sh emscripten nodejs python3 cmake make
 
 # em++ runs its JavaScript tools with node and finds Debian's node modules
 # (acorn) only through NODE_PATH.
@@ -21,9 +23,14 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S web -B build-web >/dev/null
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 cmake --build build-web -j"$jobs"
+echo "The web edition: build-web/tovari.html"
 if [ $check -eq 0 ]; then exit 0; fi
 
 node build-web/tovari_cases.js tests/shared/cases/*.txt
+# The page's module: the shared table cases driven as the page drives them,
+# and the page's files.
+node web/check/page-cases.js build-web/tovari_module.js tests/shared/cases/*.txt
+node web/check/page-files.js build-web/tovari_module.js
 
 cmake -S . -B build >/dev/null
 cmake --build build --target tovari_differential -j"$jobs"

@@ -1,14 +1,13 @@
 #pragma once
 // Whole-file reads and writes for the File menu.
+#include "io/MemoText.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-
-// Largest file the data memo takes, in bytes.
-inline constexpr std::size_t kMemoLimitBytes = 4 * 1024 * 1024;
 
 // The file's bytes. "ファイル <path> は開けません" when it cannot be opened or
 // read, or is no regular file (a FIFO, a device, a socket, a folder); "文字列の大きさが メモ の制限を越えました" when it is larger than

@@ -3,8 +3,12 @@
 // (line separator) and U+2029 (paragraph separator), as typing Shift+Enter
 // shows, and its text document takes U+FDD0 and U+FDD1, marks of its own,
 // for line breaks as well; the data are read in the lines the memo shows.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// Largest file the data memo takes, in bytes.
+inline constexpr std::size_t kMemoLimitBytes = 4 * 1024 * 1024;
 
 struct TMemoText {
     std::string Text;  // UTF-8, each of those characters as LF

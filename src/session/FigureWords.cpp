@@ -24,6 +24,8 @@ std::string OutlierValues(const TTableState& s)
 
 std::string FigureName() { return "箱ひげ図"; }
 
+std::string NoFigureDescription() { return "図はありません"; }
+
 std::string FigureDescription(const TTableState& s)
 {
     const auto& sum = s.Summary;

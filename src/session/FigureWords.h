@@ -8,6 +8,9 @@
 // The figure's accessible name: "箱ひげ図".
 std::string FigureName();
 
+// The description while the figure area shows no figure: "図はありません".
+std::string NoFigureDescription();
+
 // n, the quartile method, Q1, median, Q3, the whisker ends and the values
 // marked as outliers, numbers as the figure labels them.
 std::string FigureDescription(const TTableState& s);

@@ -9,6 +9,7 @@
 #include "runtime/TovariError.h"
 #include "session/FigureWords.h"
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ void TFigureOutputs::Save()
 {
     if (session_.Table().RowCount == 0)
         return;
-    const TFileRequest request{QStringLiteral("図を保存する"), FigureSaveFilters(), 2, QStringLiteral("bmp"),
+    const TFileRequest request{QString::fromStdString(WindowText("FigureSaveTitle")), FigureSaveFilters(), 2, QStringLiteral("bmp"),
                                QString::fromStdString(session_.FileTitle()), dialogs_.Folder, true};
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
     if (!path)

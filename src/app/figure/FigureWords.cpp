@@ -21,7 +21,7 @@ void TFigureWords::Cleared()
 
 QString TFigureWords::Description() const
 {
-    return drawn_ ? QString::fromStdString(FigureDescription(*drawn_)) : QStringLiteral("図はありません");
+    return drawn_ ? QString::fromStdString(FigureDescription(*drawn_)) : QString::fromStdString(NoFigureDescription());
 }
 
 void TFigureWords::Announce()

@@ -1,5 +1,7 @@
 #include "app/files/FileDialogs.h"
 
+#include "session/WindowTexts.h"
+
 namespace {
 
 // Every file, with an extension or without one.
@@ -21,8 +23,8 @@ QStringList SaveFilters()
 QStringList FigureSaveFilters()
 {
     QStringList filters = SaveFilters();
-    filters.insert(2, QStringLiteral("PNG (*.png)"));
-    filters.insert(3, QStringLiteral("SVG (*.svg)"));
+    filters.insert(2, QString::fromStdString(WindowText("FilterPng")));
+    filters.insert(3, QString::fromStdString(WindowText("FilterSvg")));
     return filters;
 }
 

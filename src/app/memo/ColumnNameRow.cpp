@@ -2,6 +2,7 @@
 
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/SpinEdit.h"
+#include "session/WindowTexts.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,7 +14,7 @@ TColumnNameRow::TColumnNameRow(QWidget* kindPanel, QWidget* spinPanel, TSpinEdit
 {
     setObjectName(QStringLiteral("ColumnNameRow"));
     combo_->setObjectName(QStringLiteral("ComboColumnName"));
-    combo_->setAccessibleName(QStringLiteral("列の名前"));
+    combo_->setAccessibleName(QString::fromStdString(WindowText("NameComboColumnName")));
     combo_->setGeometry(7, 3, 204, 26);
     resize(kindPanel->width() - 2, kHeight);
     hide();

@@ -3,6 +3,7 @@
 #include "app/dialogs/UiSeam.h"
 #include "app/memo/MemoEdit.h"
 #include "io/MemoText.h"
+#include "session/SaveQuestions.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -26,54 +27,13 @@ qsizetype PieceEnd(const QString& text, qsizetype from)
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
-// Enough characters to recognise; the rest are summed up.
-constexpr qsizetype kUnkeptShown = 20;
-
-QString UnkeptList(const QString& unkept)
+// The core's question as the seam asks it.
+TQuestion Question(const TQuestionText& question)
 {
-    QString shown;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < unkept.size(); ++count) {
-        if (count == kUnkeptShown)
-            return shown + QStringLiteral(" …");
-        const qsizetype length = unkept[i].isHighSurrogate() && i + 1 < unkept.size() ? 2 : 1;
-        shown += (count ? QStringLiteral(" ") : QString()) + unkept.mid(i, length);
-        i += length;
-    }
-    return shown;
-}
-
-// Characters that show nothing of their own, by their code points: "U+2028 U+FDD0".
-QString CodePointList(const std::string& characters)
-{
-    QStringList names;
-    for (const char32_t c : QString::fromStdString(characters).toUcs4())
-        names << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
-    return names.join(u' ');
-}
-
-// `broken`: characters of the file that the memo shows as line breaks and
-// the save writes as line breaks. Only the other losses need UTF-8.
-TQuestion LossyQuestion(const TTextFormat& format, QString unkept, bool damaged, const std::string& broken)
-{
-    const bool needsUtf8 = !unkept.isEmpty() || damaged;
-    // The replacement characters of damaged bytes are told about as bytes.
-    if (damaged)
-        unkept.remove(QChar(QChar::ReplacementCharacter));
-    QString text;
-    if (!unkept.isEmpty())
-        text += QStringLiteral("次の文字は %1 で保存できません: %2\n")
-                    .arg(QString::fromStdString(EncodingName(format)), UnkeptList(unkept));
-    if (damaged)
-        text += QStringLiteral("ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n");
-    if (!broken.empty())
-        text += QStringLiteral("次の文字はメモで改行になっているため、改行として保存されます: %1\n").arg(CodePointList(broken));
-    if (!needsUtf8) {
-        text += QStringLiteral("保存しますか？");
-        return {text, {QStringLiteral("保存する(&S)"), QStringLiteral("キャンセル")}, 0, 1};
-    }
-    text += QStringLiteral("UTF-8 で保存しますか？");
-    return {text, {QStringLiteral("UTF-8 で保存(&U)"), QStringLiteral("キャンセル")}, 0, 1};
+    TQuestion asked{QString::fromStdString(question.Text), {}, question.DefaultButton, question.EscapeButton};
+    for (const std::string& button : question.Buttons)
+        asked.Buttons << QString::fromStdString(button);
+    return asked;
 }
 
 }  // namespace
@@ -205,9 +165,8 @@ std::optional<std::string> TMemoFile::BytesToSave()
     saving_ = format_;
     if (encoded.Unkept.empty() && !damaged_ && broken.empty())
         return std::move(encoded.Bytes);
-    const bool needsUtf8 = !encoded.Unkept.empty() || damaged_;
-    const TQuestion question = LossyQuestion(format_, QString::fromStdString(encoded.Unkept), damaged_, broken);
-    if (UiSeam().Ask(question) != 0)
+    const bool needsUtf8 = NeedsUtf8(encoded.Unkept, damaged_);
+    if (UiSeam().Ask(Question(LossySaveQuestion(format_, encoded.Unkept, damaged_, broken))) != 0)
         return std::nullopt;
     if (!needsUtf8)
         return std::move(encoded.Bytes);
@@ -231,11 +190,7 @@ bool TMemoFile::MayDiscard(const std::function<bool()>& save)
 {
     if (!Edited())
         return true;
-    const TQuestion question{QStringLiteral("データが変更されています。保存しますか？"),
-                             {QStringLiteral("保存する(&S)"), QStringLiteral("保存しない(&N)"), QStringLiteral("キャンセル")},
-                             0,
-                             2};
-    switch (UiSeam().Ask(question)) {
+    switch (UiSeam().Ask(Question(ReplaceMemoQuestion()))) {
     case 0: return save();
     case 1: return true;
     default: return false;

@@ -4,14 +4,14 @@
 #include "app/widgets/StringGrid.h"
 #include "data/TableText.h"
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 
 TTableView::TTableView(const TSession& session, TStringGrid& grid) : session_(session), grid_(grid) {}
 
 void TTableView::ShowHeadings()
 {
-    grid_.SetCells(0, 0, QStringLiteral("  階級値"));
-    grid_.SetCells(1, 0, QStringLiteral("度数"));
-    grid_.SetCells(2, 0, QStringLiteral(" 順位 逆順"));
+    for (int c = 0; c < 3; ++c)
+        grid_.SetCells(c, 0, QString::fromStdString(WindowText("GridHeading" + std::to_string(c))));
     grid_.SetColWidth(0, 80);
     grid_.SetColWidth(1, 50);
     grid_.SetColWidth(2, 100);

@@ -1,6 +1,5 @@
 #pragma once
-// The number typed in one of the panels' edits, full-width forms read as
-// their ASCII counterparts (FullWidth.h) and then converted by StrToFloat.
+// The number typed in one of the panels' edits (data/TypedNumber.h).
 class QLineEdit;
 
 // A text that is no number raises "'<text>' は浮動小数点数ではありません"

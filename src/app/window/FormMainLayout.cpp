@@ -10,6 +10,7 @@
 #include "app/help/HelpPages.h"
 #include "app/help/HelpView.h"
 #include "session/BuiltInData.h"
+#include "session/WindowTexts.h"
 #include "app/memo/ColumnNameRow.h"
 #include "app/memo/DataKindPanel.h"
 #include "app/memo/MemoEdit.h"
@@ -87,6 +88,10 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
     return edit;
 }
 
+// The window's texts, from the core's table (session/WindowTexts).
+QString Text(const std::string& menuName) { return QString::fromStdString(MenuCaption(menuName)); }
+QString Window(const char* name) { return QString::fromStdString(WindowText(name)); }
+
 QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption,
                   QKeySequence shortcut = QKeySequence())
 {
@@ -109,7 +114,7 @@ TFormMain::TFormMain(QWidget* parent)
       scale_(LayoutScale())
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Tovari"));
+    setWindowTitle(Window("FormMain"));
     CreateMenus();
     CreateControls();
     SetTabOrders();
@@ -172,7 +177,7 @@ void TFormMain::CreateDataPane()
     PanelHyouhon = new TPanel(ClientArea, QStringLiteral("PanelHyouhon"), PaneFont(), QRect(0, 0, 222, 615));
     clientAligned_->Add(PanelHyouhon, TAlign::Left);
 
-    LabelHyouhon = PaneLabel(PanelHyouhon, QStringLiteral("LabelHyouhon"), QStringLiteral("データ"),
+    LabelHyouhon = PaneLabel(PanelHyouhon, QStringLiteral("LabelHyouhon"), Window("LabelHyouhon"),
                              QRect(1, 1, 220, 31));
     auto* memo = Named(new TMemoEdit(PanelHyouhon), QStringLiteral("MemoHyouhon"));
     MemoHyouhon = memo;
@@ -188,7 +193,7 @@ void TFormMain::CreateDataPane()
     LabelEncoding = Named(new QLabel(this), QStringLiteral("LabelEncoding"));
     LabelEncoding->setContentsMargins(0, 0, 8, 0);
     LabelEncoding->setForegroundRole(QPalette::PlaceholderText);
-    LabelEncoding->setToolTip(QStringLiteral("データの文字コードと改行"));
+    LabelEncoding->setToolTip(Window("LabelEncodingTip"));
     LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
     menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
     MemoFile = std::make_unique<TMemoFile>(memo, LabelEncoding);
@@ -197,16 +202,16 @@ void TFormMain::CreateDataPane()
 
     PanelColumn = new TPanel(PanelHyouhon, QStringLiteral("PanelColumn"), BoldFont(), QRect(1, 517, 220, 97));
     PanelColumn->hide();
-    RadioGroupHenkan = Named(new TRadioGroup(PanelColumn, QStringLiteral("データの種類"),
-                                             {QStringLiteral("分布表"), QStringLiteral("標本")}, 2),
+    RadioGroupHenkan = Named(new TRadioGroup(PanelColumn, Window("RadioGroupHenkan"),
+                                             {Window("RadioGroupHenkan0"), Window("RadioGroupHenkan1")}, 2),
                              QStringLiteral("RadioGroupHenkan"));
     RadioGroupHenkan->setFont(BoldFont());
     RadioGroupHenkan->setGeometry(1, 1, 218, 55);
     PanelRetsu = new TPanel(PanelColumn, QStringLiteral("PanelRetsu"), BoldFont(), QRect(1, 56, 218, 41),
                             Qt::AlignLeft);
-    PanelRetsu->SetCaption(QStringLiteral("       列目の標本を"));
+    PanelRetsu->SetCaption(Window("PanelRetsu"));
     PanelRetsu->hide();
-    ButtonColumn = Button(PanelRetsu, QStringLiteral("ButtonColumn"), QStringLiteral("実行"), PaneFont(),
+    ButtonColumn = Button(PanelRetsu, QStringLiteral("ButtonColumn"), Window("ButtonColumn"), PaneFont(),
                           QRect(146, 6, 62, 33));
     SpinEditColumn = Named(new TSpinEdit(PanelRetsu), QStringLiteral("SpinEditColumn"));
     SpinEditColumn->setFont(BoldFont());
@@ -243,12 +248,12 @@ void TFormMain::CreatePicturePanel()
     figureStack_.Add(PanelPicture, TFigureStack::TKind::Window);
 
     PanelMin = new TPanel(PanelPicture, QStringLiteral("PanelMin"), BoldFont(), QRect(1, 1, 224, 41));
-    PanelMin->SetCaption(QStringLiteral("下限を　　　　　　　に　"));
+    PanelMin->SetCaption(Window("PanelMin"));
     EditMin = Edit(PanelMin, QStringLiteral("EditMin"), QString(), QRect(87, 10, 65, 24));
     PanelMax = new TPanel(PanelPicture, QStringLiteral("PanelMax"), BoldFont(), QRect(1, 42, 224, 41));
-    PanelMax->SetCaption(QStringLiteral("上限を　　　　　　　に　"));
+    PanelMax->SetCaption(Window("PanelMax"));
     EditMax = Edit(PanelMax, QStringLiteral("EditMax"), QString(), QRect(89, 6, 65, 24));
-    ButtonPicture = Button(PanelPicture, QStringLiteral("ButtonPicture"), QStringLiteral("変更"), BoldFont(),
+    ButtonPicture = Button(PanelPicture, QStringLiteral("ButtonPicture"), Window("ButtonPicture"), BoldFont(),
                            QRect(87, 92, 75, 35));
     PanelPicture->Aligned().Add(PanelMin, TAlign::Top);
     PanelPicture->Aligned().Add(PanelMax, TAlign::Top);
@@ -259,7 +264,7 @@ void TFormMain::CreateTablePane()
     PanelBunpu = new TPanel(ClientArea, QStringLiteral("PanelBunpu"), FormFont(), QRect(222, 0, 260, 615));
     clientAligned_->Add(PanelBunpu, TAlign::Left);
 
-    LabelBunpu = PaneLabel(PanelBunpu, QStringLiteral("LabelBunpu"), QStringLiteral("分布表"), QRect(1, 1, 258, 31));
+    LabelBunpu = PaneLabel(PanelBunpu, QStringLiteral("LabelBunpu"), Window("LabelBunpu"), QRect(1, 1, 258, 31));
     StringGridData = Named(new TStringGrid(PanelBunpu, 3, kGridDataRows + 1), QStringLiteral("StringGridData"));
     StringGridData->setFont(GridFont());
     StringGridData->horizontalHeader()->setFont(GridFont());
@@ -269,15 +274,15 @@ void TFormMain::CreateTablePane()
     PanelKaikyuu->hide();
     PanelKaikyuuHaba = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuHaba"), BoldFont(),
                                   QRect(1, 1, 256, 50));
-    PanelKaikyuuHaba->SetCaption(QStringLiteral("　階級幅を　　　　　　に　　　　"));
-    EditKaikyuuHaba = Edit(PanelKaikyuuHaba, QStringLiteral("EditKaikyuuHaba"), QStringLiteral("1"),
+    PanelKaikyuuHaba->SetCaption(Window("PanelKaikyuuHaba"));
+    EditKaikyuuHaba = Edit(PanelKaikyuuHaba, QStringLiteral("EditKaikyuuHaba"), Window("EditKaikyuuHaba"),
                            QRect(107, 14, 60, 24));
     PanelKaikyuuAtai = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuAtai"), BoldFont(),
                                   QRect(1, 51, 256, 50));
-    PanelKaikyuuAtai->SetCaption(QStringLiteral("　階級値を　　　　　　に　　　　"));
-    EditKaikyuuAtai = Edit(PanelKaikyuuAtai, QStringLiteral("EditKaikyuuAtai"), QStringLiteral("0"),
+    PanelKaikyuuAtai->SetCaption(Window("PanelKaikyuuAtai"));
+    EditKaikyuuAtai = Edit(PanelKaikyuuAtai, QStringLiteral("EditKaikyuuAtai"), Window("EditKaikyuuAtai"),
                            QRect(106, 11, 60, 24));
-    ButtonChange = Button(PanelKaikyuu, QStringLiteral("ButtonChange"), QStringLiteral("変更"), PaneFont(),
+    ButtonChange = Button(PanelKaikyuu, QStringLiteral("ButtonChange"), Window("ButtonChange"), PaneFont(),
                           QRect(96, 108, 75, 32));
 
     PanelKaikyuu->Aligned().Add(PanelKaikyuuHaba, TAlign::Top);
@@ -295,38 +300,39 @@ void TFormMain::CreateTablePane()
 void TFormMain::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    MenuFile = Named(bar->addMenu(QStringLiteral("ファイル(&F)")), QStringLiteral("MenuFile"));
-    MenuNew = MenuItem(MenuFile, QStringLiteral("MenuNew"), QStringLiteral("新規作成 (&New)"), Qt::CTRL | Qt::Key_N);
-    MenuOpen = MenuItem(MenuFile, QStringLiteral("MenuOpen"), QStringLiteral("データを読む (&Open)"), Qt::CTRL | Qt::Key_O);
-    MenuMove = MenuItem(MenuFile, QStringLiteral("MenuMove"), QStringLiteral("データから分布表へ (&Move)"),
+    MenuFile = Named(bar->addMenu(Text("MenuFile")), QStringLiteral("MenuFile"));
+    MenuNew = MenuItem(MenuFile, QStringLiteral("MenuNew"), Text("MenuNew"), Qt::CTRL | Qt::Key_N);
+    MenuOpen = MenuItem(MenuFile, QStringLiteral("MenuOpen"), Text("MenuOpen"), Qt::CTRL | Qt::Key_O);
+    MenuMove = MenuItem(MenuFile, QStringLiteral("MenuMove"), Text("MenuMove"),
                         Qt::CTRL | Qt::Key_M);
     MenuFileShikiri1 = Separator(MenuFile, QStringLiteral("MenuFileShikiri1"));
-    MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), QStringLiteral("標本を保存 (&Save)"), Qt::CTRL | Qt::Key_S);
-    MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), QStringLiteral("分布表を保存 (&Write)"), Qt::CTRL | Qt::Key_W);
-    MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), QStringLiteral("図を保存 (&Bitmap)"), Qt::CTRL | Qt::Key_B);
-    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), QStringLiteral("図をコピー (&Copy)"),
+    MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), Text("MenuSave"), Qt::CTRL | Qt::Key_S);
+    MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), Text("MenuWrite"), Qt::CTRL | Qt::Key_W);
+    MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), Text("MenuBmp"), Qt::CTRL | Qt::Key_B);
+    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), Text("MenuCopy"),
                         Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), QStringLiteral("図を印刷 (&Print)"), Qt::CTRL | Qt::Key_P);
+    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), Text("MenuPrint"), Qt::CTRL | Qt::Key_P);
     MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
-    MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), QStringLiteral("終了 (e&Xit)"), Qt::CTRL | Qt::Key_X);
+    MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), Text("MenuExit"), Qt::CTRL | Qt::Key_X);
 
-    MenuView = Named(bar->addMenu(QStringLiteral("表示 (&V)")), QStringLiteral("MenuView"));
-    MenuOrder = MenuItem(MenuView, QStringLiteral("MenuOrder"), QStringLiteral("昇順⇔降順"));
-    MenuClass = MenuItem(MenuView, QStringLiteral("MenuClass"), QStringLiteral("階級変更"));
-    MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), QStringLiteral("縦⇔横"));
-    MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), QStringLiteral("ひげの範囲を変更"));
-    MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), QStringLiteral("図のサイズを変更 "));
+    MenuView = Named(bar->addMenu(Text("MenuView")), QStringLiteral("MenuView"));
+    MenuOrder = MenuItem(MenuView, QStringLiteral("MenuOrder"), Text("MenuOrder"));
+    MenuClass = MenuItem(MenuView, QStringLiteral("MenuClass"), Text("MenuClass"));
+    MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), Text("MenuDirection"));
+    MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), Text("MenuHige"));
+    MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), Text("MenuPicture"));
     MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
-    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), QStringLiteral("標本を並べる (&Groups)"));
+    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), Text("MenuCompare"));
     MenuCompare->setCheckable(true);
-    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), QStringLiteral("計算の過程を表示"));
+    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), Text("MenuKatei"));
 
-    MenuHoushiki = Named(bar->addMenu(QStringLiteral("計算方式(&E)")), QStringLiteral("MenuHoushiki"));
+    MenuHoushiki = Named(bar->addMenu(Text("MenuHoushiki")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
     MethodGroup->setExclusive(true);
     QAction** methods[] = {&MenuH1, &MenuH2, &MenuH3, &MenuH4, &MenuH5, &MenuH6};
     for (int tag = 1; tag <= 6; ++tag) {
-        QAction* item = MenuItem(MenuHoushiki, QStringLiteral("MenuH%1").arg(tag), QStringLiteral("方式&%1").arg(tag));
+        QAction* item = MenuItem(MenuHoushiki, QStringLiteral("MenuH%1").arg(tag),
+                                 Text(QStringLiteral("MenuH%1").arg(tag).toStdString()));
         item->setCheckable(true);
         item->setData(tag);
         MethodGroup->addAction(item);
@@ -334,9 +340,9 @@ void TFormMain::CreateMenus()
     }
     MenuH6->setChecked(true);
 
-    MenuHelp = Named(bar->addMenu(QStringLiteral("ヘルプ (&H)")), QStringLiteral("MenuHelp"));
-    MenuHelpHyouji = MenuItem(MenuHelp, QStringLiteral("MenuHelpHyouji"), QStringLiteral("使い方"));
-    MenuHelpHoushiki = MenuItem(MenuHelp, QStringLiteral("MenuHelpHoushiki"), QStringLiteral("計算方式"));
+    MenuHelp = Named(bar->addMenu(Text("MenuHelp")), QStringLiteral("MenuHelp"));
+    MenuHelpHyouji = MenuItem(MenuHelp, QStringLiteral("MenuHelpHyouji"), Text("MenuHelpHyouji"));
+    MenuHelpHoushiki = MenuItem(MenuHelp, QStringLiteral("MenuHelpHoushiki"), Text("MenuHelpHoushiki"));
 }
 
 void TFormMain::SetTabOrders()

@@ -7,6 +7,7 @@
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
+#include "session/WindowTexts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,18 +16,18 @@
 void TFormMain::NameControls()
 {
     InstallAccessibleFactory();
-    const std::pair<QWidget*, QString> names[] = {
-        {MemoHyouhon, QStringLiteral("データ")},
-        {StringGridData, QStringLiteral("分布表")},
-        {EditKaikyuuHaba, QStringLiteral("階級幅")},
-        {EditKaikyuuAtai, QStringLiteral("階級値")},
-        {EditMin, QStringLiteral("下限")},
-        {EditMax, QStringLiteral("上限")},
-        {SpinEditColumn, QStringLiteral("列目の標本")},
-        {MemoHyouji, QStringLiteral("使い方")},
-        {MemoHoushiki, QStringLiteral("計算方式")},
-        {ImageHoushiki, QStringLiteral("計算方式の図")},
+    const std::pair<QWidget*, const char*> names[] = {
+        {MemoHyouhon, "NameMemoHyouhon"},
+        {StringGridData, "NameStringGridData"},
+        {EditKaikyuuHaba, "NameEditKaikyuuHaba"},
+        {EditKaikyuuAtai, "NameEditKaikyuuAtai"},
+        {EditMin, "NameEditMin"},
+        {EditMax, "NameEditMax"},
+        {SpinEditColumn, "NameSpinEditColumn"},
+        {MemoHyouji, "NameMemoHyouji"},
+        {MemoHoushiki, "NameMemoHoushiki"},
+        {ImageHoushiki, "NameImageHoushiki"},
     };
     for (const auto& [control, name] : names)
-        control->setAccessibleName(name);
+        control->setAccessibleName(QString::fromStdString(WindowText(name)));
 }

@@ -1,6 +1,7 @@
 #include "app/working/WorkingWindow.h"
 
 #include "app/widgets/Fonts.h"
+#include "session/WindowTexts.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -16,13 +17,13 @@ constexpr int kHeight = 400;
 TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("WorkingWindow"));
-    setWindowTitle(QStringLiteral("計算の過程"));
+    setWindowTitle(QString::fromStdString(WindowText("WorkingWindow")));
     // The keyboard stays with the main window and its shortcuts; a click
     // into the text is enough to select from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("MemoKatei"));
-    text_->setAccessibleName(QStringLiteral("計算の過程"));
+    text_->setAccessibleName(QString::fromStdString(WindowText("NameMemoKatei")));
     text_->setReadOnly(true);
     // Read-only still lets the mouse and the keyboard select and copy.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

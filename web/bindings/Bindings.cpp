@@ -1,0 +1,190 @@
+// The page's way into the core: the session (TWebSession) and the window's
+// texts, bound by embind. Lists become JavaScript arrays, bytes Uint8Arrays;
+// every text is the core's, UTF-8 on this side and a JavaScript string on
+// the page's.
+#include "WebSession.h"
+
+#include "session/FigureWords.h"
+#include "session/HelpTexts.h"
+#include "session/SaveQuestions.h"
+#include "session/WindowTexts.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+template <typename T>
+val Array(const std::vector<T>& items)
+{
+    val array = val::array();
+    for (const T& item : items) array.call<void>("push", item);
+    return array;
+}
+
+val Bytes(const std::string& bytes)
+{
+    // A copy: the view into the module's memory lasts only until it grows.
+    return val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
+        .call<val>("slice");
+}
+
+std::string FromBytes(const val& array)
+{
+    const std::vector<unsigned char> bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(array);
+    return {bytes.begin(), bytes.end()};
+}
+
+val File(const TWebFile& file)
+{
+    val object = val::object();
+    object.set("name", file.Name);
+    object.set("type", file.Type);
+    object.set("bytes", Bytes(file.Bytes));
+    return object;
+}
+
+val Question(const TQuestionText& question)
+{
+    if (question.Text.empty()) return val::null();
+    std::vector<std::string> buttons;
+    for (const std::string& button : question.Buttons) buttons.push_back(CaptionWithoutAccess(button));
+    val object = val::object();
+    object.set("text", question.Text);
+    object.set("buttons", Array(buttons));
+    object.set("defaultButton", question.DefaultButton);
+    object.set("escapeButton", question.EscapeButton);
+    return object;
+}
+
+// ---- The session's answers as JavaScript values
+
+void Open(TWebSession& s, const std::string& name, const val& bytes) { s.Open(name, FromBytes(bytes)); }
+
+val OfferColumns(TWebSession& s)
+{
+    const int count = s.OfferedColumnCount();
+    val offer = val::object();
+    offer.set("count", count);
+    offer.set("names", Array(s.OfferedColumnNames()));
+    return offer;
+}
+
+val Rows(const TWebSession& s)
+{
+    val rows = val::array();
+    for (int r = 1; r <= s.RowCount(); ++r) rows.call<void>("push", Array(s.RowTexts(r)));
+    return rows;
+}
+
+val RangeTexts(TWebSession& s) { return Array(s.RangeTexts()); }
+val WorkingLines(const TWebSession& s) { return Array(s.WorkingLines()); }
+val QuartileRows(const TWebSession& s) { return Array(s.QuartileRows()); }
+val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
+val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
+val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
+val SampleFile(TWebSession& s) { return File(s.SampleFile()); }
+val TableFile(const TWebSession& s) { return File(s.TableFile()); }
+std::string Svg(const TWebSession& s) { return s.Svg(); }
+
+// The SVG as the page draws it into a PNG: the labels' font named with the
+// Japanese faces of other devices after it, since a picture drawn from a
+// file takes no style of the page.
+std::string SvgShown(const TWebSession& s)
+{
+    static const std::string named = "font-family=\"IPAGothic\"";
+    static const std::string faces =
+        "font-family=\"IPAGothic, 'IPAゴシック', 'Hiragino Sans', 'Hiragino Kaku Gothic ProN', 'Yu Gothic', Meiryo, "
+        "'Noto Sans CJK JP', sans-serif\"";
+    std::string svg = s.Svg();
+    for (std::size_t at = svg.find(named); at != std::string::npos; at = svg.find(named, at + faces.size()))
+        svg.replace(at, named.size(), faces);
+    return svg;
+}
+std::string MemoText(const TWebSession& s) { return s.MemoText(); }
+
+// ---- The window's texts
+
+val MenuEntriesShown()
+{
+    val entries = val::array();
+    for (const TMenuEntry& entry : MenuEntries()) {
+        val item = val::object();
+        item.set("menu", std::string(entry.Menu));
+        item.set("name", std::string(entry.Name));
+        item.set("caption", CaptionWithoutAccess(entry.Caption));
+        item.set("key", entry.Key ? std::string(1, entry.Key) : std::string());
+        item.set("shift", entry.Shift);
+        entries.call<void>("push", item);
+    }
+    return entries;
+}
+
+val WindowTexts()
+{
+    val texts = val::object();
+    for (const std::string& name : WindowTextNames()) texts.set(name, WindowText(name));
+    return texts;
+}
+
+val UsagePage() { return Array(UsagePageText()); }
+val MethodPage() { return Array(MethodPageText()); }
+val ReplaceQuestion() { return Question(ReplaceMemoQuestion()); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tovari)
+{
+    using namespace emscripten;
+    class_<TWebSession>("Session")
+        .constructor<>()
+        .function("SetMemoText", &TWebSession::SetMemoText)
+        .function("MemoText", &MemoText)
+        .function("StartUp", &TWebSession::StartUp)
+        .function("MemoEdited", &TWebSession::MemoEdited)
+        .function("New", &TWebSession::New)
+        .function("Open", &Open)
+        .function("FormatLabel", &TWebSession::FormatLabel)
+        .function("FileTitle", &TWebSession::FileTitle)
+        .function("ChooseTable", &TWebSession::ChooseTable)
+        .function("OfferColumns", &OfferColumns)
+        .function("ChooseColumn", &TWebSession::ChooseColumn)
+        .function("ToggleOrder", &TWebSession::ToggleOrder)
+        .function("ChooseMethod", &TWebSession::ChooseMethod)
+        .function("Method", &TWebSession::Method)
+        .function("SetClasses", &TWebSession::SetClasses)
+        .function("ToggleOrientation", &TWebSession::ToggleOrientation)
+        .function("ToggleWhiskers", &TWebSession::ToggleWhiskers)
+        .function("RangeTexts", &RangeTexts)
+        .function("SetRange", &TWebSession::SetRange)
+        .function("SetComparisonShown", &TWebSession::SetComparisonShown)
+        .function("ComparisonShown", &TWebSession::ComparisonShown)
+        .function("FigureClicked", &TWebSession::FigureClicked)
+        .function("RowCount", &TWebSession::RowCount)
+        .function("Rows", &Rows)
+        .function("MissingLine", &TWebSession::MissingLine)
+        .function("Svg", &Svg)
+        .function("SvgShown", &SvgShown)
+        .function("FigureDescription", &TWebSession::FigureDescription)
+        .function("PrintHeading", &TWebSession::PrintHeading)
+        .function("WorkingLines", &WorkingLines)
+        .function("QuartileRows", &QuartileRows)
+        .function("WhiskerRows", &WhiskerRows)
+        .function("TakeMessages", &TakeMessages)
+        .function("CanSaveSamples", &TWebSession::CanSaveSamples)
+        .function("SaveQuestion", &SaveQuestion)
+        .function("SampleFile", &SampleFile)
+        .function("TableFile", &TableFile)
+        .function("FigureFileName", &TWebSession::FigureFileName);
+    function("MenuEntries", &MenuEntriesShown);
+    function("WindowTexts", &WindowTexts);
+    function("UsagePage", &UsagePage);
+    function("MethodPage", &MethodPage);
+    function("ReplaceQuestion", &ReplaceQuestion);
+    function("FigureName", &FigureName);
+}

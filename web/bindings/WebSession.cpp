@@ -1,0 +1,325 @@
+#include "WebSession.h"
+
+#include "data/FileText.h"
+#include "data/TableText.h"
+#include "data/TypedNumber.h"
+#include "data/WorkingText.h"
+#include "figure/Figure.h"
+#include "figure/FigureSquare.h"
+#include "figure/SvgFigure.h"
+#include "io/MemoText.h"
+#include "io/TextCodec.h"
+#include "runtime/Cp932.h"
+#include "runtime/Format.h"
+#include "runtime/TovariError.h"
+#include "session/BuiltInData.h"
+#include "session/FigureWords.h"
+#include "session/ReportText.h"
+#include "session/SaveQuestions.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The figure area of the desktop window as laid out (unscaled): the figure
+// is drawn there and its outputs take the 600 x 600 square of it.
+constexpr TSize kFigureArea{595, 615};
+
+// A download's name: the file title, or the program's name before any file.
+std::string FileName(const std::string& title, const std::string& extension)
+{
+    return (title.empty() ? std::string("tovari") : title) + "." + extension;
+}
+
+}  // namespace
+
+TWebSession::TWebSession() : session_([this] { return memo_; }), canvas_(kFigureArea)
+{
+    session_.AddListener(*this);
+    session_.SetMessageSink([this](const std::string& text) { messages_.push_back(text); });
+    canvas_.Clear();
+}
+
+TWebSession::~TWebSession() { session_.RemoveListener(*this); }
+
+void TWebSession::Guard(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const TovariError& error) {
+        messages_.push_back(ErrorBoxText(error.Message()));
+    } catch (const std::exception& error) {
+        messages_.push_back(ErrorBoxText(error.what()));
+    }
+}
+
+// ---- The memo
+
+void TWebSession::SetMemoText(const std::string& text, bool typed)
+{
+    memo_ = LfLineBreaks(text);
+    if (typed) edited_ = true;
+    session_.MemoChanged();
+}
+
+void TWebSession::StartUp()
+{
+    memo_ = BuiltInSampleText();
+    session_.MemoChanged();
+    Guard([this] { session_.StartUp(); });
+}
+
+void TWebSession::New()
+{
+    Guard([this] {
+        memo_.clear();
+        edited_ = false;
+        format_ = kNativeTextFormat;
+        damaged_ = false;
+        fileText_.clear();
+        session_.New();
+    });
+}
+
+void TWebSession::Open(const std::string& fileName, const std::string& bytes)
+{
+    Guard([&] {
+        if (bytes.size() > kMemoLimitBytes) throw TovariError::MemoTooLarge();
+        session_.LeaveComparison();
+        session_.SetFileTitle(FileTitleOf(fileName));
+        const TDecodedText decoded = DecodeText(bytes);
+        const TMemoText memoText = MemoTextOf(decoded.Text);
+        fileText_ = memoText.Broken.empty() ? std::string() : decoded.Text;
+        memo_ = memoText.Text;
+        edited_ = false;
+        format_ = decoded.Format;
+        damaged_ = decoded.Damaged;
+        session_.Opened();
+    });
+}
+
+std::string TWebSession::FormatLabel() const { return FormatName(format_); }
+
+// ---- The data kind
+
+void TWebSession::ChooseTable()
+{
+    Guard([this] { session_.ChooseTable(); });
+}
+
+int TWebSession::OfferedColumnCount()
+{
+    int count = 0;
+    offeredNames_.clear();
+    Guard([&] {
+        const TColumnOffer offer = session_.OfferColumns();
+        count = offer.Count;
+        for (std::size_t i = 0; i < offer.Names.size(); ++i) {
+            const std::string number = std::to_string(i + 1);
+            offeredNames_.push_back(offer.Names[i].empty() ? number : number + " " + offer.Names[i]);
+        }
+    });
+    return count;
+}
+
+void TWebSession::ChooseColumn(int column)
+{
+    // The spin edit keeps its value between 1 and the columns offered.
+    Guard([&] { session_.ChooseColumn(static_cast<std::uint8_t>(std::clamp(column, 1, 255))); });
+}
+
+// ---- Table and figure
+
+void TWebSession::ToggleOrder()
+{
+    Guard([this] { session_.ToggleOrder(); });
+}
+
+void TWebSession::ChooseMethod(int method)
+{
+    Guard([&] {
+        if (method < 1 || method > 6) throw TovariError::RangeCheck();
+        session_.ChooseMethod(static_cast<std::uint8_t>(method));
+    });
+}
+
+bool TWebSession::SetClasses(const std::string& width, const std::string& base)
+{
+    bool converted = false;
+    Guard([&] {
+        // Both texts are converted before either is stored.
+        const double w = NumberOfTyped(width);
+        const double b = NumberOfTyped(base);
+        converted = true;
+        session_.SetClasses(w, b);
+    });
+    return converted;
+}
+
+void TWebSession::ToggleOrientation()
+{
+    Guard([this] { session_.ToggleOrientation(); });
+}
+
+void TWebSession::ToggleWhiskers()
+{
+    Guard([this] { session_.ToggleWhiskers(); });
+}
+
+std::vector<std::string> TWebSession::RangeTexts()
+{
+    std::vector<std::string> texts;
+    Guard([&] {
+        if (!session_.RangeChangeable()) return;
+        texts = {FloatToStr(session_.Table().PlotFrom), FloatToStr(session_.Table().PlotTo)};
+    });
+    return texts;
+}
+
+bool TWebSession::SetRange(const std::string& from, const std::string& to)
+{
+    bool taken = false;
+    Guard([&] {
+        const double f = NumberOfTyped(from);
+        const double t = NumberOfTyped(to);
+        if (!session_.SetRange(f, t)) return;
+        taken = true;
+        session_.DrawFigure();
+    });
+    return taken;
+}
+
+void TWebSession::SetComparisonShown(bool shown)
+{
+    Guard([&] { session_.SetComparisonShown(shown); });
+}
+
+void TWebSession::FigureClicked(int x, int y)
+{
+    Guard([&] {
+        const TRect square = FigureSquarePixels(canvas_);
+        const std::uint8_t column =
+            session_.ComparisonShown() ? ColumnAtPixel(boxes_, square.left() + x, square.top() + y) : 0;
+        if (column != 0)
+            session_.ChooseColumn(column);
+        else
+            session_.ToggleOrientation();
+    });
+}
+
+void TWebSession::StageReached(TStage stage)
+{
+    switch (stage) {
+    case TStage::Read: tableStage_ = 2; ClearFigure(); break;
+    case TStage::Table: tableStage_ = 3; break;
+    case TStage::Emptied: tableStage_ = 3; ClearFigure(); break;
+    case TStage::FigureCleared: ClearFigure(); break;
+    case TStage::Figure: DrawFigure(); break;
+    case TStage::Comparison:
+        if (!session_.ComparisonShown()) boxes_.clear();
+        break;
+    default: break;
+    }
+}
+
+void TWebSession::DrawFigure()
+{
+    if (session_.ComparisonShown()) {
+        boxes_.clear();
+        boxes_ = DrawComparisonOn(canvas_, session_.CompareColumns(), session_.Table());
+    } else if (DrawFigureOn(canvas_, session_.Table())) {
+        describe_ = true;
+        described_ = session_.Table();
+    } else {
+        return;
+    }
+    canvas_.ResetTransform();
+    svg_ = SvgOfFigure(canvas_.Drawing(), FigureSquarePixels(canvas_));
+}
+
+void TWebSession::ClearFigure()
+{
+    canvas_.Clear();
+    describe_ = false;
+    svg_.clear();
+}
+
+// ---- What the page shows
+
+std::vector<std::string> TWebSession::RowTexts(int row) const
+{
+    const TTableState& s = session_.Table();
+    if (row < 1 || row > s.RowCount) return {};
+    const TRowTexts texts = ::RowTexts(s.Rows[static_cast<std::size_t>(row)], s.Total, tableStage_);
+    return {Cp932ToUtf8(texts.Value), Cp932ToUtf8(texts.Freq), Cp932ToUtf8(texts.Ranks)};
+}
+
+std::string TWebSession::MissingLine() const
+{
+    return MissingReportText(session_.Report(), session_.ColumnHeading(), session_.Table().SampleColumn);
+}
+
+std::string TWebSession::FigureDescription() const
+{
+    return describe_ ? ::FigureDescription(described_) : NoFigureDescription();
+}
+
+std::string TWebSession::PrintHeading() const { return FigureHeading(session_.FileTitle(), session_.Table()); }
+
+std::vector<std::string> TWebSession::WorkingLines() const
+{
+    return ::WorkingLines(session_.Table(), session_.Report());
+}
+
+std::vector<int> TWebSession::QuartileRows() const { return WorkingRowsOf(session_.Table()).Quartiles; }
+
+std::vector<int> TWebSession::WhiskerRows() const { return WorkingRowsOf(session_.Table()).WhiskerEnds; }
+
+std::vector<std::string> TWebSession::TakeMessages() { return std::exchange(messages_, {}); }
+
+// ---- Saves
+
+bool TWebSession::CanSaveSamples() { return session_.Memo().HasLines(); }
+
+TQuestionText TWebSession::SaveQuestion()
+{
+    // Unedited, the memo shows the file's text; the file's own text also
+    // keeps the characters the memo shows as line breaks.
+    const bool fileTextKept = !fileText_.empty();
+    const std::string text = fileTextKept && !edited_ ? fileText_ : memo_;
+    const std::string broken = fileTextKept && edited_ ? MemoTextOf(fileText_).Broken : std::string();
+    const TEncodedText encoded = EncodeText(text, format_);
+    saveText_ = text;
+    saving_ = NeedsUtf8(encoded.Unkept, damaged_) ? TTextFormat{TEncoding::Utf8, format_.Bom, format_.LineBreak} : format_;
+    if (encoded.Unkept.empty() && !damaged_ && broken.empty()) return {};
+    return LossySaveQuestion(format_, encoded.Unkept, damaged_, broken);
+}
+
+TWebFile TWebSession::SampleFile()
+{
+    SaveQuestion();  // what the save writes, and in which format
+    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", EncodeText(saveText_, saving_).Bytes};
+    // An edited memo's text was written: from here on the file's text is the memo's.
+    if (edited_) fileText_.clear();
+    format_ = saving_;
+    damaged_ = false;
+    edited_ = false;
+    return file;
+}
+
+TWebFile TWebSession::TableFile() const
+{
+    const TTableState& s = session_.Table();
+    std::string lines;
+    for (int r = 1; r <= s.RowCount; ++r) {
+        const TRowTexts texts = ::RowTexts(s.Rows[static_cast<std::size_t>(r)], s.Total, tableStage_);
+        lines += TableFileLine(texts.Value, texts.Freq) + "\r\n";
+    }
+    return {FileName(session_.FileTitle(), "txt"), "text/plain", lines};
+}
+
+std::string TWebSession::FigureFileName(const std::string& extension) const
+{
+    return FileName(session_.FileTitle(), extension);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The session as the page drives it: the page forwards the user's commands
+// and shows what this answers. Every text is the core's (UTF-8); every
+// error of a command, and every message of the session, becomes a message
+// for the page's message box. Plain C++: Bindings.cpp gives it to the page
+// through embind, and a native build could drive it the same way.
+#include "figure/Comparison.h"
+#include "figure/VectorCanvas.h"
+#include "io/TextFormat.h"
+#include "session/SaveQuestions.h"
+#include "session/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A download: the proposed file name, its type and its bytes.
+struct TWebFile {
+    std::string Name;
+    std::string Type;
+    std::string Bytes;
+};
+
+class TWebSession : private TSessionListener {
+public:
+    TWebSession();
+    ~TWebSession() override;
+
+    // ---- The memo
+    // The text the memo shows (UTF-8, LF). `typed`: the user changed it.
+    void SetMemoText(const std::string& text, bool typed);
+    const std::string& MemoText() const { return memo_; }
+    // The built-in data, then the first reading (the desktop's start-up step).
+    void StartUp();
+    // Whether typed data would be lost by New or Open: ask ReplaceQuestion first.
+    bool MemoEdited() const { return edited_ && !memo_.empty(); }
+    void New();
+    // A file's bytes: decoded, shown in the memo (MemoText), its format and
+    // title taken; the data kind is asked next.
+    void Open(const std::string& fileName, const std::string& bytes);
+    std::string FormatLabel() const;
+    std::string FileTitle() const { return session_.FileTitle(); }
+
+    // ---- The data kind
+    void ChooseTable();
+    // The columns offered: the spin edit's maximum and the names as the
+    // column-name row lists them ("1 国語", or "1" without a name); none
+    // without a heading line.
+    int OfferedColumnCount();
+    std::vector<std::string> OfferedColumnNames() const { return offeredNames_; }
+    void ChooseColumn(int column);
+
+    // ---- Table and figure
+    void ToggleOrder();
+    void ChooseMethod(int method);
+    int Method() const { return session_.Table().Method; }
+    // The class panel's two texts as typed; false when one is no number.
+    bool SetClasses(const std::string& width, const std::string& base);
+    void ToggleOrientation();
+    void ToggleWhiskers();
+    // The drawn range's two texts for the range panel; empty when it cannot
+    // be changed now (a message says why).
+    std::vector<std::string> RangeTexts();
+    // True when the range was taken and the figure drawn with it.
+    bool SetRange(const std::string& from, const std::string& to);
+    void SetComparisonShown(bool shown);
+    bool ComparisonShown() const { return session_.ComparisonShown(); }
+    // A click at a pixel of the figure's 600 x 600 square: in the comparison
+    // the column whose box holds it is read; else the orientation turns.
+    void FigureClicked(int x, int y);
+
+    // ---- What the page shows
+    int RowCount() const { return session_.Table().RowCount; }
+    // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
+    std::vector<std::string> RowTexts(int row) const;
+    std::string MissingLine() const;
+    // The figure's square as SVG; empty while the area shows no figure.
+    const std::string& Svg() const { return svg_; }
+    std::string FigureDescription() const;
+    std::string PrintHeading() const;
+    std::vector<std::string> WorkingLines() const;
+    std::vector<int> QuartileRows() const;
+    std::vector<int> WhiskerRows() const;
+    // The messages since the last call, each as its box shows it.
+    std::vector<std::string> TakeMessages();
+
+    // ---- Saves
+    // Whether the memo holds anything to save.
+    bool CanSaveSamples();
+    // The question before the samples are saved (its Text empty when there
+    // is none); SampleFile, unless the question was answered no, writes the
+    // memo as it is then.
+    TQuestionText SaveQuestion();
+    TWebFile SampleFile();
+    // The table file: the grid's cells as the table save writes them (CP932, CR LF).
+    TWebFile TableFile() const;
+    std::string FigureFileName(const std::string& extension) const;
+
+private:
+    void StageReached(TStage stage) override;
+    void Guard(const std::function<void()>& command);
+    void DrawFigure();
+    void ClearFigure();
+
+    std::string memo_;
+    bool edited_ = false;
+    TTextFormat format_;
+    bool damaged_ = false;
+    std::string fileText_;  // the file's own text while the memo shows some of its characters as breaks
+    TTextFormat saving_;
+    std::string saveText_;
+    TSession session_;
+    int tableStage_ = 3;
+    std::vector<std::string> offeredNames_;
+    TVectorCanvas canvas_;
+    bool describe_ = false;
+    TTableState described_;
+    TComparisonLayout boxes_;
+    std::string svg_;
+    std::vector<std::string> messages_;
+};

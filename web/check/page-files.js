@@ -1,0 +1,74 @@
+// The page's files through its module: a file opened and saved again
+// without an edit comes back byte for byte in its own encoding and line
+// breaks; an edit is saved in the file's format; characters its encoding
+// cannot hold bring the core's question and a UTF-8 save; the table save
+// writes the grid's rows with CR LF.
+//   node page-files.js MODULE_JS
+"use strict";
+const path = require("path");
+
+const cp932 = (...bytes) => Uint8Array.from(bytes);
+const text = (s) => Uint8Array.from(Buffer.from(s, "utf8"));
+const utf16le = (s, bom) => Uint8Array.from([...(bom ? [0xff, 0xfe] : []), ...Buffer.from(s, "utf16le")]);
+
+// name, bytes, the format label the page shows
+const roundTrips = [
+  ["CP932, CR LF", cp932(0x8d, 0x91, 0x8c, 0xea, 0x0d, 0x0a, 0x31, 0x32, 0x0d, 0x0a, 0x33, 0x34, 0x0d, 0x0a), "CP932 / CR LF"],
+  ["UTF-8, LF", text("国語\n12\n34\n"), "UTF-8 / LF"],
+  ["UTF-8 BOM, CR", text("\ufeff国語\r12\r34\r"), "UTF-8 BOM付き / CR"],
+  ["UTF-16 LE BOM, CR LF", utf16le("\ufeff国語\r\n12\r\n34\r\n", false), "UTF-16 LE BOM付き / CR LF"],
+];
+
+const same = (a, b) => a.length === b.length && a.every((x, i) => x === b[i]);
+
+async function main() {
+  const M = await require(path.resolve(process.argv[2]))();
+  const failures = [];
+  const check = (what, ok, detail) => { if (!ok) failures.push(`${what}: ${detail}`); };
+
+  for (const [name, bytes, label] of roundTrips) {
+    const s = new M.Session();
+    s.Open(name + ".txt", bytes);
+    check(name, s.FormatLabel() === label, `label ${s.FormatLabel()}`);
+    check(name, s.SaveQuestion() === null, "asks before a save without an edit");
+    const file = s.SampleFile();
+    check(name, same(file.bytes, bytes), `saved ${Array.from(file.bytes)}`);
+    check(name, file.name === name + ".txt", `name ${file.name}`);
+    // Edited: the memo's text in the file's format.
+    s.SetMemoText(s.MemoText() + "56\n", true);
+    check(name, s.MemoEdited(), "an edit is not noticed");
+    const edited = s.SampleFile();
+    const again = new M.Session();
+    again.Open("again.txt", edited.bytes);
+    check(name, again.FormatLabel() === label, `edited save reads back as ${again.FormatLabel()}`);
+    check(name, again.MemoText() === s.MemoText(), `edited save reads back as ${JSON.stringify(again.MemoText())}`);
+    s.delete();
+    again.delete();
+  }
+
+  // A character CP932 cannot hold: the core's question, then UTF-8.
+  const s = new M.Session();
+  s.Open("kanji.txt", cp932(0x31, 0x0d, 0x0a));
+  s.SetMemoText("1\n😀\n", true);
+  const question = s.SaveQuestion();
+  check("lossy save", question !== null && question.text.includes("😀") && question.buttons.length === 2,
+        JSON.stringify(question));
+  check("lossy save", s.SampleFile().bytes.length === 9, "not written as UTF-8 with CR LF");
+  check("lossy save", s.FormatLabel() === "UTF-8 / CR LF", `label ${s.FormatLabel()}`);
+  s.delete();
+
+  // The table save: every row of the grid, CR LF after each.
+  const t = new M.Session();
+  t.StartUp();
+  const rows = t.Rows();
+  const table = Buffer.from(t.TableFile().bytes).toString("latin1").split("\r\n");
+  check("table save", table.length === rows.length + 1 && table[rows.length] === "", `${table.length} lines for ${rows.length} rows`);
+  check("table save", table[0] === rows[0][0] + rows[0][1], `first line ${JSON.stringify(table[0])}`);
+  t.delete();
+
+  for (const f of failures) console.log(f);
+  console.log(`page files: ${roundTrips.length} formats, the lossy save and the table save; ${failures.length} failures`);
+  process.exit(failures.length ? 1 : 0);
+}
+
+main();

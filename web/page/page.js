@@ -1,0 +1,557 @@
+// The page's script: it lays the core's answers into the page and passes the
+// user's commands to the core's session. It reads, counts, formats and
+// words nothing itself: every number, table text, message, menu text and
+// the figure come from the core (web/bindings). What stays here is what
+// only a browser can do: the elements, the file picker and drops, the
+// downloads, the PNG drawn from the SVG by a canvas, and printing.
+"use strict";
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const page = { session: null, lastSave: null };
+  window.TovariPage = page;
+  let M = null;          // the module
+  let S = null;          // the session
+  let texts = {};        // the window's texts by name
+  let memoDirty = false; // typed into since the session last took the text
+  let working = false;   // 計算の過程を表示 checked
+  const messages = [];
+
+  // ---- Messages and questions
+
+  function showNextMessage() {
+    const box = $("MessageBox");
+    if (box.open || messages.length === 0) return;
+    $("MessageText").textContent = messages.shift();
+    box.showModal();
+    $("MessageOk").focus();
+  }
+  $("MessageOk").addEventListener("click", () => { $("MessageBox").close(); });
+  $("MessageBox").addEventListener("close", () => { showNextMessage(); });
+
+  // Asks the core's question; resolves to the index of the button pressed.
+  function ask(question) {
+    return new Promise((resolve) => {
+      const box = $("QuestionBox");
+      const ids = ["QuestionSave", "QuestionDiscard", "QuestionCancel"];
+      // A question of two buttons: yes and cancel.
+      const order = question.buttons.length === 2 ? [0, 2] : [0, 1, 2];
+      ids.forEach((id) => { $(id).hidden = true; });
+      const answer = (index) => { box.onclose = null; box.close(); resolve(index); };
+      question.buttons.forEach((caption, index) => {
+        const button = $(ids[order[index]]);
+        button.textContent = caption;
+        button.hidden = false;
+        button.onclick = () => answer(index);
+      });
+      $("QuestionText").textContent = question.text;
+      box.oncancel = (event) => { event.preventDefault(); answer(question.escapeButton); };
+      box.showModal();
+      $(ids[order[question.defaultButton]]).focus();
+    });
+  }
+
+  // ---- Running a command on the session
+
+  function syncMemo() {
+    if (!memoDirty) return;
+    S.SetMemoText($("MemoHyouhon").value, true);
+    memoDirty = false;
+  }
+
+  function run(command) {
+    syncMemo();
+    command();
+    refresh();
+  }
+
+  // ---- Showing what the core answers
+
+  function refresh() {
+    showTable();
+    const missing = S.MissingLine();
+    $("LabelMissing").textContent = missing;
+    $("LabelMissing").hidden = missing === "";
+    showFigure();
+    showWorking();
+    $("FileTitle").textContent = S.FileTitle();
+    $("LabelEncoding").textContent = S.FormatLabel();
+    const method = S.Method();
+    for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
+    setChecked("MenuCompare", S.ComparisonShown());
+    setChecked("MenuKatei", working);
+    for (const message of S.TakeMessages()) messages.push(message);
+    showNextMessage();
+  }
+
+  function setChecked(id, on) {
+    const item = $(id);
+    if (item) item.setAttribute("aria-checked", on ? "true" : "false");
+  }
+
+  function showTable() {
+    const body = $("StringGridData").tBodies[0];
+    const rows = S.Rows();
+    const fragment = document.createDocumentFragment();
+    for (const cells of rows) {
+      const tr = document.createElement("tr");
+      for (const text of cells) {
+        const td = document.createElement("td");
+        td.textContent = text;
+        tr.appendChild(td);
+      }
+      fragment.appendChild(tr);
+    }
+    body.replaceChildren(fragment);
+  }
+
+  function showFigure() {
+    const svg = S.Svg();
+    const image = $("MyImage");
+    image.innerHTML = svg;
+    image.setAttribute("aria-label", M.FigureName());
+    image.setAttribute("aria-description", S.FigureDescription());
+    image.title = S.FigureDescription();
+  }
+
+  function showWorking() {
+    const body = $("StringGridData").tBodies[0];
+    for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker");
+    $("WorkingWindow").hidden = !working;
+    if (!working) return;
+    $("MemoKatei").textContent = S.WorkingLines().join("\n");
+    for (const row of S.WhiskerRows()) tint(body, row, "tint-whisker");
+    for (const row of S.QuartileRows()) tint(body, row, "tint-quartile");
+  }
+
+  function tint(body, row, kind) {
+    const tr = body.rows[row - 1];
+    if (!tr) return;
+    tr.classList.remove("tint-quartile", "tint-whisker");
+    tr.classList.add(kind);
+  }
+
+  // The figure fills the largest square of its area, drawn at 600 x 600.
+  function fitFigure() {
+    const area = $("FigureArea");
+    const side = Math.max(0, Math.min(area.clientWidth, area.clientHeight));
+    const image = $("MyImage");
+    image.style.width = side + "px";
+    image.style.height = side + "px";
+    image.style.left = Math.floor((area.clientWidth - side) / 2) + "px";
+  }
+
+  // ---- Menus
+
+  const commands = {};
+  const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
+  // What a page cannot do: close its tab. The clipboard's picture needs
+  // permissions a file opened from disk does not have.
+  const notOffered = new Set(["MenuExit", "MenuCopy", "MenuFileShikiri2"]);
+
+  function buildMenus() {
+    const bar = $("MainMenu");
+    const lists = {};
+    for (const entry of M.MenuEntries()) {
+      if (notOffered.has(entry.name)) continue;
+      if (entry.menu === "") {
+        const menu = document.createElement("div");
+        menu.className = "menu";
+        const title = document.createElement("button");
+        title.type = "button";
+        title.id = entry.name;
+        title.textContent = entry.caption;
+        title.setAttribute("aria-haspopup", "menu");
+        title.setAttribute("aria-expanded", "false");
+        const list = document.createElement("div");
+        list.className = "menu-list";
+        list.setAttribute("role", "menu");
+        list.setAttribute("aria-label", entry.caption);
+        list.hidden = true;
+        title.addEventListener("click", (event) => {
+          event.stopPropagation();
+          const opening = list.hidden;
+          closeMenus();
+          if (opening) openMenu(title, list);
+        });
+        title.addEventListener("mouseenter", () => {
+          if (document.querySelector(".menu-list:not([hidden])") && list.hidden) { closeMenus(); openMenu(title, list); }
+        });
+        menu.append(title, list);
+        bar.appendChild(menu);
+        lists[entry.name] = list;
+        continue;
+      }
+      const list = lists[entry.menu];
+      if (entry.caption === "-") {
+        list.appendChild(document.createElement("hr"));
+        continue;
+      }
+      const item = document.createElement("button");
+      item.type = "button";
+      item.id = entry.name;
+      const method = /^MenuH[1-6]$/.test(entry.name);
+      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei";
+      item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
+      if (method || checkbox) item.setAttribute("aria-checked", "false");
+      const caption = document.createElement("span");
+      caption.textContent = entry.caption;
+      item.appendChild(caption);
+      if (entry.key && shortcuts[entry.key] === entry.name && !entry.shift) {
+        const key = document.createElement("span");
+        key.className = "key";
+        key.textContent = "Ctrl+" + entry.key;
+        item.appendChild(key);
+        item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
+      }
+      item.addEventListener("click", (event) => {
+        event.stopPropagation();
+        closeMenus();
+        const command = commands[entry.name];
+        if (command) command();
+      });
+      list.appendChild(item);
+    }
+    document.addEventListener("click", closeMenus);
+  }
+
+  function openMenu(title, list) {
+    list.hidden = false;
+    title.setAttribute("aria-expanded", "true");
+  }
+
+  function closeMenus() {
+    for (const list of document.querySelectorAll(".menu-list")) list.hidden = true;
+    for (const title of document.querySelectorAll("#MainMenu .menu > button")) title.setAttribute("aria-expanded", "false");
+  }
+
+  // ---- The data kind
+
+  function askKind() {
+    $("PanelColumn").hidden = false;
+    $("PanelRetsu").hidden = true;
+    $("RadioBunpu").checked = false;
+    $("RadioHyouhon").checked = false;
+  }
+
+  function kindChosen(item) {
+    // Cleared first, so that the same item chosen again is a new choice.
+    $("RadioBunpu").checked = false;
+    $("RadioHyouhon").checked = false;
+    if (item === 0) {
+      $("PanelColumn").hidden = true;
+      run(() => S.ChooseTable());
+      return;
+    }
+    syncMemo();
+    const offer = S.OfferColumns();
+    const spin = $("SpinEditColumn");
+    spin.max = String(Math.max(1, offer.count));
+    spin.value = "1";
+    const combo = $("ComboColumnName");
+    combo.replaceChildren(...offer.names.map((name, index) => new Option(name, String(index + 1))));
+    combo.hidden = offer.names.length === 0;
+    combo.value = "1";
+    $("PanelRetsu").hidden = false;
+    refresh();
+  }
+
+  function spinValue() {
+    const spin = $("SpinEditColumn");
+    const value = Math.round(Number(spin.value));
+    const max = Number(spin.max);
+    return Number.isFinite(value) ? Math.min(Math.max(value, 1), max) : 1;
+  }
+
+  function columnChosen() {
+    const column = spinValue();
+    $("PanelColumn").hidden = true;
+    $("PanelRetsu").hidden = true;
+    run(() => S.ChooseColumn(column));
+  }
+
+  // ---- Files
+
+  function download(file) {
+    page.lastSave = file;
+    const url = URL.createObjectURL(new Blob([file.bytes], { type: file.type }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = file.name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Whether the memo's typed data may be replaced: asks when they would be lost.
+  async function mayReplaceMemo() {
+    syncMemo();
+    if (!S.MemoEdited()) return true;
+    const answer = await ask(M.ReplaceQuestion());
+    if (answer === 0) return saveSamples();
+    return answer === 1;
+  }
+
+  async function saveSamples() {
+    syncMemo();
+    if (!S.CanSaveSamples()) return false;
+    const question = S.SaveQuestion();
+    if (question && (await ask(question)) !== 0) return false;
+    download(S.SampleFile());
+    refresh();
+    return true;
+  }
+
+  async function newMemo() {
+    if (!(await mayReplaceMemo())) return;
+    $("MemoHyouhon").value = "";
+    memoDirty = false;
+    askKind();
+    S.New();
+    refresh();
+  }
+
+  async function openBytes(name, bytes) {
+    if (!(await mayReplaceMemo())) return;
+    document.body.dataset.busy = "1";
+    S.Open(name, bytes);
+    $("MemoHyouhon").value = S.MemoText();
+    memoDirty = false;
+    askKind();
+    refresh();
+    document.body.dataset.busy = "0";
+  }
+  page.openBytes = openBytes;
+
+  async function openFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    await openBytes(file.name, bytes);
+  }
+
+  $("OpenInput").addEventListener("change", async () => {
+    const file = $("OpenInput").files[0];
+    $("OpenInput").value = "";
+    if (file) await openFile(file);
+  });
+  document.addEventListener("dragover", (event) => { event.preventDefault(); });
+  document.addEventListener("drop", async (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer && event.dataTransfer.files[0];
+    if (file) await openFile(file);
+  });
+
+  function saveTable() {
+    syncMemo();
+    if (S.RowCount() === 0) return;
+    download(S.TableFile());
+  }
+
+  function saveFigure(kind) {
+    $("PanelFigureSave").hidden = true;
+    if (kind === "svg") {
+      download({ name: S.FigureFileName("svg"), type: "image/svg+xml", bytes: new TextEncoder().encode(S.Svg()) });
+      return;
+    }
+    // PNG: the SVG drawn by the browser on a canvas of the square's size.
+    document.body.dataset.busy = "1";
+    const url = URL.createObjectURL(new Blob([S.SvgShown()], { type: "image/svg+xml" }));
+    const image = new Image();
+    image.onload = () => {
+      const canvas = document.createElement("canvas");
+      canvas.width = 600;
+      canvas.height = 600;
+      const context = canvas.getContext("2d");
+      context.fillStyle = "#ffffff";
+      context.fillRect(0, 0, 600, 600);
+      context.drawImage(image, 0, 0, 600, 600);
+      URL.revokeObjectURL(url);
+      canvas.toBlob(async (blob) => {
+        download({ name: S.FigureFileName("png"), type: "image/png", bytes: new Uint8Array(await blob.arrayBuffer()) });
+        document.body.dataset.busy = "0";
+      }, "image/png");
+    };
+    image.src = url;
+  }
+
+  function printFigure() {
+    if (S.RowCount() === 0) return;
+    $("PrintHeading").textContent = S.PrintHeading();
+    $("PrintFigure").innerHTML = S.Svg();
+    window.print();
+  }
+
+  // ---- Panels of the figure and the table
+
+  function enterEdit(edit) {
+    edit.focus();
+    edit.select();
+  }
+
+  function showClassPanel() {
+    $("PanelKaikyuu").hidden = false;
+    enterEdit($("EditKaikyuuHaba"));
+  }
+
+  function classesChosen() {
+    syncMemo();
+    if (S.SetClasses($("EditKaikyuuHaba").value, $("EditKaikyuuAtai").value)) $("PanelKaikyuu").hidden = true;
+    refresh();
+  }
+
+  function showRangePanel() {
+    syncMemo();
+    const range = S.RangeTexts();
+    refresh();
+    if (range.length !== 2) return;
+    $("EditMin").value = range[0];
+    $("EditMax").value = range[1];
+    $("PanelPicture").hidden = false;
+    enterEdit($("EditMin"));
+  }
+
+  function rangeChosen() {
+    syncMemo();
+    const taken = S.SetRange($("EditMin").value, $("EditMax").value);
+    refresh();
+    if (taken) $("PanelPicture").hidden = true;
+    else if (!$("MessageBox").open) enterEdit($("EditMin"));
+  }
+
+  function toggleWorking() {
+    working = !working;
+    refresh();
+  }
+
+  // ---- Help pages
+
+  function showUsage() {
+    $("MemoHyouji").hidden = false;
+    $("MemoHyouji").style.zIndex = "3";
+    $("MemoHoushiki").style.zIndex = "2";
+  }
+
+  function showMethods() {
+    $("MemoHoushiki").hidden = false;
+    $("MemoHoushiki").style.zIndex = "3";
+    $("MemoHyouji").style.zIndex = "2";
+    $("ImageHoushiki").hidden = false;
+  }
+
+  function hideFrontHelp() {
+    for (const id of ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"]) {
+      const front = ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"]
+        .filter((i) => !$(i).hidden)
+        .sort((a, b) => Number(getComputedStyle($(b)).zIndex) - Number(getComputedStyle($(a)).zIndex))[0];
+      if (front === id) { $(id).hidden = true; return true; }
+    }
+    return false;
+  }
+
+  // ---- Wiring
+
+  function wire() {
+    Object.assign(commands, {
+      MenuNew: newMemo,
+      MenuOpen: () => $("OpenInput").click(),
+      MenuMove: askKind,
+      MenuSave: saveSamples,
+      MenuWrite: saveTable,
+      MenuBmp: () => { syncMemo(); if (S.RowCount() !== 0) { $("PanelFigureSave").hidden = false; $("ButtonSaveSvg").focus(); } },
+      MenuPrint: printFigure,
+      MenuOrder: () => run(() => S.ToggleOrder()),
+      MenuClass: showClassPanel,
+      MenuDirection: () => run(() => S.ToggleOrientation()),
+      MenuHige: () => run(() => S.ToggleWhiskers()),
+      MenuPicture: showRangePanel,
+      MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
+      MenuKatei: toggleWorking,
+      MenuHelpHyouji: showUsage,
+      MenuHelpHoushiki: showMethods,
+    });
+    for (let m = 1; m <= 6; ++m) commands["MenuH" + m] = () => run(() => S.ChooseMethod(m));
+
+    const memo = $("MemoHyouhon");
+    memo.addEventListener("input", () => { memoDirty = true; });
+    memo.addEventListener("click", askKind);
+    $("RadioBunpu").addEventListener("change", () => kindChosen(0));
+    $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
+    $("ComboColumnName").addEventListener("change", () => { $("SpinEditColumn").value = $("ComboColumnName").value; });
+    $("SpinEditColumn").addEventListener("input", () => { $("ComboColumnName").value = String(spinValue()); });
+    $("ButtonColumn").addEventListener("click", columnChosen);
+    $("ButtonChange").addEventListener("click", classesChosen);
+    $("ButtonPicture").addEventListener("click", rangeChosen);
+    $("ButtonSaveSvg").addEventListener("click", () => saveFigure("svg"));
+    $("ButtonSavePng").addEventListener("click", () => saveFigure("png"));
+    $("ButtonSaveCancel").addEventListener("click", () => { $("PanelFigureSave").hidden = true; });
+    $("GridHeading0").addEventListener("click", showClassPanel);
+    $("GridHeading2").addEventListener("click", () => run(() => S.ToggleOrder()));
+    $("MemoHyouji").addEventListener("click", () => { $("MemoHyouji").hidden = true; });
+    $("MemoHoushiki").addEventListener("click", () => { $("MemoHoushiki").hidden = true; });
+    $("ImageHoushiki").addEventListener("click", () => { $("ImageHoushiki").hidden = true; });
+    $("MyImage").addEventListener("click", (event) => {
+      const box = $("MyImage").getBoundingClientRect();
+      if (box.width === 0 || S.Svg() === "") return;
+      const x = Math.floor(((event.clientX - box.left) * 600) / box.width);
+      const y = Math.floor(((event.clientY - box.top) * 600) / box.height);
+      run(() => S.FigureClicked(x, y));
+    });
+
+    // Enter in an edit presses the default button of the first shown panel.
+    for (const edit of document.querySelectorAll(".panel input:not([type=radio])")) {
+      edit.addEventListener("keydown", (event) => {
+        if (event.key !== "Enter") return;
+        event.preventDefault();
+        const button = ["ButtonColumn", "ButtonPicture", "ButtonChange"].map($).find((b) => b.offsetParent !== null);
+        if (button) button.click();
+      });
+    }
+
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        if (!document.querySelector(".menu-list:not([hidden])")) hideFrontHelp();
+        closeMenus();
+        return;
+      }
+      if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
+      const name = shortcuts[event.key.toUpperCase()];
+      if (!name || !commands[name]) return;
+      event.preventDefault();
+      commands[name]();
+    });
+
+    new ResizeObserver(fitFigure).observe($("FigureArea"));
+    fitFigure();
+  }
+
+  function fillTexts() {
+    texts = M.WindowTexts();
+    for (const element of document.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
+    for (const element of document.querySelectorAll("[data-name]")) element.setAttribute("aria-label", texts[element.dataset.name]);
+    for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
+    for (const element of document.querySelectorAll("[data-tip]")) element.title = texts[element.dataset.tip];
+    $("ImageHoushiki").alt = texts.NameImageHoushiki;
+    $("MemoHyouji").textContent = M.UsagePage().join("\n");
+    $("MemoHoushiki").textContent = M.MethodPage().join("\n");
+    $("WorkingWindow").setAttribute("aria-label", texts.WorkingWindow);
+    $("PanelFigureSave").setAttribute("aria-label", texts.FigureSaveTitle);
+    $("OpenInput").setAttribute("aria-label", M.MenuEntries().find((e) => e.name === "MenuOpen").caption);
+  }
+
+  page.refresh = () => refresh();
+
+  TovariModule().then((module) => {
+    M = module;
+    S = new M.Session();
+    page.session = S;
+    fillTexts();
+    buildMenus();
+    wire();
+    S.StartUp();
+    $("MemoHyouhon").value = S.MemoText();
+    refresh();
+    document.body.dataset.ready = "1";
+  }, (error) => {
+    $("MessageText").textContent = String(error);
+    document.body.dataset.ready = "error";
+  });
+})();
