@@ -26,8 +26,9 @@ def expected_description(case):
         total, case.method, f(summary[2][1]), f(summary[3][1]), f(summary[4][1]), f(summary[1][1]), f(summary[5][1]))
     outliers = []
     for i, row in enumerate(case.rows(), start=1):
-        if (i < summary[1][0] or i > summary[5][0]) and int(row[8:13]) > 0:
-            outliers.append(row[:8].strip())
+        value, frequency = row.split()[:2]
+        if (i < summary[1][0] or i > summary[5][0]) and int(frequency) > 0:
+            outliers.append(value)
     return text + ("外れ値 " + "、".join(outliers) + "。" if outliers else "外れ値なし。")
 
 
@@ -72,8 +73,10 @@ class StartUp(PageTest):
         self.assertIsNone(p.message())
 
     def test_every_control_has_an_accessible_name(self):
+        # Those of a closed box get their captions when it asks.
         unnamed = self.page.js("""return Array.from(document.querySelectorAll(
                 'button, input:not([type=file]), select, textarea, [role=menuitem], [role=menuitemradio], [role=menuitemcheckbox]'))
+            .filter(e => !e.closest('dialog:not([open])'))
             .filter(e => !(e.getAttribute('aria-label') || e.labels && e.labels.length || e.textContent.trim()
                            || e.getAttribute('aria-labelledby') || e.title))
             .map(e => e.id || e.outerHTML.slice(0, 80))""")
@@ -124,7 +127,8 @@ class SharedCases(PageTest):
                 self.page.open()
                 self.run_case(case)
                 if case.error() is not None:
-                    self.assertEqual(self.page.message(), case.error())
+                    # The error box ends the core's message with a full stop, as the desktop's does.
+                    self.assertEqual(self.page.message(), case.error() + ".")
                     continue
                 self.assertIsNone(self.page.message())
                 self.assertEqual(self.page.rows(), case.rows())
@@ -146,6 +150,8 @@ class Commands(PageTest):
 
         p.menu("MenuFile", "MenuNew")
         self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual([p.text(b) for b in ("QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         ["保存する(S)", "保存しない(N)", "キャンセル"])
         p.click("QuestionCancel")
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
         self.assertEqual(p.rows(), case.rows())

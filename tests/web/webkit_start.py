@@ -8,6 +8,7 @@ import unittest
 
 from selenium import webdriver
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options
 
@@ -58,7 +59,8 @@ class WebKitStart(unittest.TestCase):
 
         memo = self.driver.find_element(By.ID, "MemoHyouhon")
         memo.clear()
-        memo.send_keys("10\n20\n30\n40\n50\n")
+        for value in ("10", "20", "30", "40", "50"):
+            memo.send_keys(value, Keys.ENTER)
         memo.click()
         self.wait(lambda: self.driver.find_element(By.ID, "PanelColumn").is_displayed(), "the data-kind panel")
         self.driver.find_element(By.ID, "RadioHyouhon").click()
