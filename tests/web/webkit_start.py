@@ -73,6 +73,9 @@ class WebKitStart(unittest.TestCase):
         shots = os.environ.get("TOVARI_WEB_SHOTS")
         if shots:
             os.makedirs(shots, exist_ok=True)
+            # After the frames that paint the typed data's table and figure.
+            self.driver.execute_async_script("const done = arguments[arguments.length - 1];"
+                                             "requestAnimationFrame(() => requestAnimationFrame(() => done()))")
             self.driver.save_screenshot(os.path.join(shots, "webkit-typed.png"))
 
 
