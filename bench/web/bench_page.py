@@ -76,10 +76,12 @@ def open_file_ms(page, path):
 
 
 def regroup_ms(page, rounds):
-    """255 different values in descending order read as samples, then regrouped
-    by the core in classes of 0.1 (255 classes), timed around the call; and
-    the same with the page's showing of the result (grid and figure)."""
-    values = "\n".join("%.1f" % (10 + 0.1 * k) for k in range(255, 0, -1)) + "\n"
+    """255 different values (1 to 255) in descending order read as samples,
+    then regrouped by the core in classes of width 1 centred on 0 and on 1
+    in turn (255 classes each time), timed around the call: the session's
+    whole chain, the figure's SVG included; and the same with the page's
+    showing of the result (grid and figure)."""
+    values = "\n".join(str(k) for k in range(255, 0, -1)) + "\n"
     page.set_memo(values)
     page.read_samples(column=1)
     rows = len(page.rows())
@@ -87,13 +89,20 @@ def regroup_ms(page, rounds):
     times = page.js("""const s = TovariPage.session, core = [], shown = [], batch = 20;
         for (let r = 0; r < arguments[0]; ++r) {
           let t = performance.now();
-          for (let i = 0; i < batch; ++i) s.SetClasses(i % 2 ? '0.1' : '0.2', '0.05');
+          for (let i = 0; i < batch; ++i) s.SetClasses('1', i % 2 ? '1' : '0');
           core.push((performance.now() - t) / batch);
           t = performance.now();
-          for (let i = 0; i < batch; ++i) { s.SetClasses(i % 2 ? '0.1' : '0.2', '0.05'); TovariPage.refresh(); }
+          for (let i = 0; i < batch; ++i) { s.SetClasses('1', i % 2 ? '1' : '0'); TovariPage.refresh(); }
           shown.push((performance.now() - t) / batch);
         }
-        return [core, shown, s.RowCount()];""", rounds)
+        // For scale: the summary and the figure again without regrouping (a change of method).
+        const method = [];
+        for (let r = 0; r < arguments[0]; ++r) {
+          const t = performance.now();
+          for (let i = 0; i < batch; ++i) s.ChooseMethod(i % 2 ? 5 : 6);
+          method.push((performance.now() - t) / batch);
+        }
+        return [core, shown, s.RowCount(), method];""", rounds)
     return rows, times
 
 
@@ -138,9 +147,11 @@ def main():
 
         navigate(p, page_url, "ready")
         p.install_helpers()
-        rows, (core, shown, classes) = regroup_ms(p, 15)
-        print("255-row regrouping (%d rows read, %d classes): core median %.3f ms (max %.3f); with the grid and figure shown %.2f ms"
+        rows, (core, shown, classes, method) = regroup_ms(p, 15)
+        print("255-row regrouping (%d rows read, %d classes): core median %.2f ms (max %.2f); with the grid and figure shown %.2f ms"
               % (rows, classes, statistics.median(core), max(core), statistics.median(shown)))
+        print("  for scale, a change of method on those 255 rows (summary and figure again): %.2f ms"
+              % statistics.median(method))
         print("file size: %d bytes (%.2f MB)" % (os.path.getsize(args.page), os.path.getsize(args.page) / 1e6))
     finally:
         p.close()
