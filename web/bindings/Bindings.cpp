@@ -90,6 +90,11 @@ val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
 val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
 val SampleFile(TWebSession& s) { return File(s.SampleFile()); }
 val TableFile(const TWebSession& s) { return File(s.TableFile()); }
+val SvgFile(const TWebSession& s) { return File(s.SvgFile()); }
+val TableFileOf(const TWebSession& s, const val& values, const val& freqs)
+{
+    return File(s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
+}
 std::string Svg(const TWebSession& s) { return s.Svg(); }
 
 // The SVG as the page draws it into a PNG: the labels' font named with the
@@ -180,6 +185,9 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("SaveQuestion", &SaveQuestion)
         .function("SampleFile", &SampleFile)
         .function("TableFile", &TableFile)
+        .function("TableFileOf", &TableFileOf)
+        .function("TableVersion", &TWebSession::TableVersion)
+        .function("SvgFile", &SvgFile)
         .function("FigureFileName", &TWebSession::FigureFileName);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);

@@ -211,9 +211,9 @@ void TWebSession::FigureClicked(int x, int y)
 void TWebSession::StageReached(TStage stage)
 {
     switch (stage) {
-    case TStage::Read: tableStage_ = 2; ClearFigure(); break;
-    case TStage::Table: tableStage_ = 3; break;
-    case TStage::Emptied: tableStage_ = 3; ClearFigure(); break;
+    case TStage::Read: tableStage_ = 2; ++tableVersion_; ClearFigure(); break;
+    case TStage::Table: tableStage_ = 3; ++tableVersion_; break;
+    case TStage::Emptied: tableStage_ = 3; ++tableVersion_; ClearFigure(); break;
     case TStage::FigureCleared: ClearFigure(); break;
     case TStage::Figure: DrawFigure(); break;
     case TStage::Comparison:
@@ -310,14 +310,24 @@ TWebFile TWebSession::SampleFile()
 
 TWebFile TWebSession::TableFile() const
 {
-    const TTableState& s = session_.Table();
-    std::string lines;
-    for (int r = 1; r <= s.RowCount; ++r) {
-        const TRowTexts texts = ::RowTexts(s.Rows[static_cast<std::size_t>(r)], s.Total, tableStage_);
-        lines += TableFileLine(texts.Value, texts.Freq) + "\r\n";
+    std::vector<std::string> values, freqs;
+    for (int r = 1; r <= RowCount(); ++r) {
+        const std::vector<std::string> cells = RowTexts(r);
+        values.push_back(cells[0]);
+        freqs.push_back(cells[1]);
     }
+    return TableFileOf(values, freqs);
+}
+
+TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs) const
+{
+    std::string lines;
+    const std::size_t rows = std::min({values.size(), freqs.size(), static_cast<std::size_t>(RowCount())});
+    for (std::size_t r = 0; r < rows; ++r) lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";
     return {FileName(session_.FileTitle(), "txt"), "text/plain", lines};
 }
+
+TWebFile TWebSession::SvgFile() const { return {FileName(session_.FileTitle(), "svg"), "image/svg+xml", svg_}; }
 
 std::string TWebSession::FigureFileName(const std::string& extension) const
 {

@@ -72,6 +72,10 @@ public:
 
     // ---- What the page shows
     int RowCount() const { return session_.Table().RowCount; }
+    // Counts the times the grid's rows were written (a reading, a sorted
+    // table, emptying): a view writes its grid again only when it changed,
+    // so that edits of the cells last until then, as in the desktop's grid.
+    int TableVersion() const { return tableVersion_; }
     // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
     std::vector<std::string> RowTexts(int row) const;
     std::string MissingLine() const;
@@ -93,8 +97,13 @@ public:
     // memo as it is then.
     TQuestionText SaveQuestion();
     TWebFile SampleFile();
-    // The table file: the grid's cells as the table save writes them (CP932, CR LF).
+    // The table file: the grid's cells as the table save writes them (CP932,
+    // CR LF), from the table as the core has it, or from the cells of rows
+    // 1 to RowCount as the grid shows them (UTF-8, edits and all).
     TWebFile TableFile() const;
+    TWebFile TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs) const;
+    // The figure save as SVG: the square as the desktop's figure save writes it.
+    TWebFile SvgFile() const;
     std::string FigureFileName(const std::string& extension) const;
 
 private:
@@ -112,6 +121,7 @@ private:
     std::string saveText_;
     TSession session_;
     int tableStage_ = 3;
+    int tableVersion_ = 0;
     std::vector<std::string> offeredNames_;
     TVectorCanvas canvas_;
     bool describe_ = false;

@@ -64,6 +64,17 @@ async function main() {
   const table = Buffer.from(t.TableFile().bytes).toString("latin1").split("\r\n");
   check("table save", table.length === rows.length + 1 && table[rows.length] === "", `${table.length} lines for ${rows.length} rows`);
   check("table save", table[0] === rows[0][0] + rows[0][1], `first line ${JSON.stringify(table[0])}`);
+  // Edited cells as the grid shows them: one blank between a class value
+  // and a frequency that would run together; CP932 for the rest.
+  const edits = [
+    [["  123.90", "    2"], [0x20, 0x20, 0x31, 0x32, 0x33, 0x2e, 0x39, 0x30, 0x20, 0x20, 0x20, 0x20, 0x32]],
+    [["12", "3"], [0x31, 0x32, 0x20, 0x33]],
+    [["１２", "3"], [0x82, 0x50, 0x82, 0x51, 0x20, 0x33]],
+    [["", "3"], [0x33]],
+  ];
+  const edited = t.TableFileOf(edits.map((e) => e[0][0]), edits.map((e) => e[0][1])).bytes;
+  const expected = edits.flatMap((e) => [...e[1], 0x0d, 0x0a]);
+  check("edited table save", same(edited, expected), `${Array.from(edited)}`);
   t.delete();
 
   for (const f of failures) console.log(f);

@@ -14,6 +14,7 @@
   let texts = {};        // the window's texts by name
   let memoDirty = false; // typed into since the session last took the text
   let working = false;   // 計算の過程を表示 checked
+  let tableShown = -1;   // the session's TableVersion the grid shows
   const messages = [];
 
   // ---- Messages and questions
@@ -88,7 +89,11 @@
     if (item) item.setAttribute("aria-checked", on ? "true" : "false");
   }
 
+  // The grid is written again only when the session wrote its rows: edits
+  // of the cells last until then, and the table save writes them.
   function showTable() {
+    if (S.TableVersion() === tableShown) return;
+    tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
     const fragment = document.createDocumentFragment();
@@ -97,6 +102,8 @@
       for (const text of cells) {
         const td = document.createElement("td");
         td.textContent = text;
+        td.contentEditable = "true";
+        td.spellcheck = false;
         tr.appendChild(td);
       }
       fragment.appendChild(tr);
@@ -144,9 +151,8 @@
 
   const commands = {};
   const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
-  // What a page cannot do: close its tab. The clipboard's picture needs
-  // permissions a file opened from disk does not have.
-  const notOffered = new Set(["MenuExit", "MenuCopy", "MenuFileShikiri2"]);
+  // What a page cannot do: close its tab.
+  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
 
   function buildMenus() {
     const bar = $("MainMenu");
@@ -171,7 +177,7 @@
           event.stopPropagation();
           const opening = list.hidden;
           closeMenus();
-          if (opening) openMenu(title, list);
+          if (opening) { openMenu(title, list); if (event.detail === 0) list.querySelector("button").focus(); }
         });
         title.addEventListener("mouseenter", () => {
           if (document.querySelector(".menu-list:not([hidden])") && list.hidden) { closeMenus(); openMenu(title, list); }
@@ -343,34 +349,51 @@
   function saveTable() {
     syncMemo();
     if (S.RowCount() === 0) return;
-    download(S.TableFile());
+    const rows = [...$("StringGridData").tBodies[0].rows];
+    download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
   }
 
   function saveFigure(kind) {
     $("PanelFigureSave").hidden = true;
     if (kind === "svg") {
-      download({ name: S.FigureFileName("svg"), type: "image/svg+xml", bytes: new TextEncoder().encode(S.Svg()) });
+      download(S.SvgFile());
       return;
     }
-    // PNG: the SVG drawn by the browser on a canvas of the square's size.
     document.body.dataset.busy = "1";
-    const url = URL.createObjectURL(new Blob([S.SvgShown()], { type: "image/svg+xml" }));
-    const image = new Image();
-    image.onload = () => {
-      const canvas = document.createElement("canvas");
-      canvas.width = 600;
-      canvas.height = 600;
-      const context = canvas.getContext("2d");
-      context.fillStyle = "#ffffff";
-      context.fillRect(0, 0, 600, 600);
-      context.drawImage(image, 0, 0, 600, 600);
-      URL.revokeObjectURL(url);
-      canvas.toBlob(async (blob) => {
-        download({ name: S.FigureFileName("png"), type: "image/png", bytes: new Uint8Array(await blob.arrayBuffer()) });
-        document.body.dataset.busy = "0";
-      }, "image/png");
-    };
-    image.src = url;
+    pngOfFigure().then(async (blob) => {
+      download({ name: S.FigureFileName("png"), type: "image/png", bytes: new Uint8Array(await blob.arrayBuffer()) });
+    }).finally(() => { document.body.dataset.busy = "0"; });
+  }
+
+  // The figure's square as a PNG: the SVG drawn by the browser on a canvas
+  // of the square's size.
+  function pngOfFigure() {
+    return new Promise((resolve, reject) => {
+      const url = URL.createObjectURL(new Blob([S.SvgShown()], { type: "image/svg+xml" }));
+      const image = new Image();
+      image.onload = () => {
+        const canvas = document.createElement("canvas");
+        canvas.width = 600;
+        canvas.height = 600;
+        const context = canvas.getContext("2d");
+        context.fillStyle = "#ffffff";
+        context.fillRect(0, 0, 600, 600);
+        context.drawImage(image, 0, 0, 600, 600);
+        URL.revokeObjectURL(url);
+        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("png"))), "image/png");
+      };
+      image.onerror = reject;
+      image.src = url;
+    });
+  }
+
+  // 図をコピー: the square as a picture on the clipboard.
+  function copyFigure() {
+    syncMemo();
+    if (S.RowCount() === 0 || !navigator.clipboard || typeof ClipboardItem === "undefined") return;
+    document.body.dataset.busy = "1";
+    const done = () => { document.body.dataset.busy = "0"; };
+    navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfFigure() })]).then(done, done);
   }
 
   function printFigure() {
@@ -457,6 +480,7 @@
       MenuSave: saveSamples,
       MenuWrite: saveTable,
       MenuBmp: () => { syncMemo(); if (S.RowCount() !== 0) { $("PanelFigureSave").hidden = false; $("ButtonSaveSvg").focus(); } },
+      MenuCopy: copyFigure,
       MenuPrint: printFigure,
       MenuOrder: () => run(() => S.ToggleOrder()),
       MenuClass: showClassPanel,
@@ -507,9 +531,20 @@
     }
 
     document.addEventListener("keydown", (event) => {
+      const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
-        if (!document.querySelector(".menu-list:not([hidden])")) hideFrontHelp();
+        if (!open) hideFrontHelp();
+        else open.previousElementSibling.focus();
         closeMenus();
+        return;
+      }
+      if (open && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+        // The arrows walk the open menu's items.
+        event.preventDefault();
+        const items = [...open.querySelectorAll("button")];
+        const at = items.indexOf(document.activeElement);
+        const step = event.key === "ArrowDown" ? 1 : -1;
+        items[(at + step + items.length) % items.length].focus();
         return;
       }
       if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
@@ -517,6 +552,14 @@
       if (!name || !commands[name]) return;
       event.preventDefault();
       commands[name]();
+    });
+
+    // Leaving the page with typed data asks as the browser does.
+    window.addEventListener("beforeunload", (event) => {
+      syncMemo();
+      if (!S.MemoEdited()) return;
+      event.preventDefault();
+      event.returnValue = "";
     });
 
     new ResizeObserver(fitFigure).observe($("FigureArea"));
