@@ -6,7 +6,8 @@
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
 //   column K | table | method M | order | direction | whiskers |
-//   classes WIDTH BASE (texts as typed in the class panel) | compare
+//   classes WIDTH BASE (texts as typed in the class panel) | compare |
+//   range FROM TO (the drawn range, then the figure drawn again)
 // Prints one JSON object on standard output.
 #include "data/TableText.h"
 #include "data/WorkingText.h"
@@ -118,6 +119,12 @@ int main(int argc, char** argv)
             const std::string width = args.at(i + 1), base = args.at(i + 2);
             i += 2;
             run([&] { session.SetClasses(StrToFloat(width), StrToFloat(base)); });
+        } else if (c == "range") {
+            const std::string from = args.at(i + 1), to = args.at(i + 2);
+            i += 2;
+            run([&] {
+                if (session.SetRange(StrToFloat(from), StrToFloat(to))) session.DrawFigure();
+            });
         } else if (c == "compare") {
             run([&] { session.SetComparisonShown(true); });
         } else {

@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 import shared_cases
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 from webpage import SOURCE_DIR, Page, desktop_answers, page_url
 
@@ -242,6 +243,80 @@ class Commands(PageTest):
         self.assertFalse(p.shown("WorkingWindow"))
         self.assertEqual(p.js("return document.querySelectorAll('#StringGridData tbody tr[class*=tint]').length"), 0)
 
+    def test_the_drawn_range(self):
+        p = self.page
+        p.menu("MenuView", "MenuPicture")
+        self.assertTrue(p.shown("PanelPicture"))
+        # The range the figure is drawn with, as the summary gives it (the case's "range" line).
+        case = CASES["built-in column 1, method 6, ascending"]
+        plot_from, plot_to = (float.fromhex(w) for w in case._line("range")[1:3])
+        self.assertEqual([float(p.element(e).get_attribute("value")) for e in ("EditMin", "EditMax")],
+                         [plot_from, plot_to])
+        # A range the table refuses (without classes, the drawn range may only narrow), then one it takes.
+        for low, high, message in (("120", "140", "不適切な範囲です"), ("125", "135.5", None)):
+            with self.subTest(range=(low, high)):
+                p.type_into("EditMin", low)
+                p.type_into("EditMax", high)
+                p.click("ButtonPicture")
+                answers = desktop_answers(BUILT_IN, "range", low, high)
+                self.assertEqual(answers["messages"], [message] if message else [])
+                self.assertEqual(p.message(), message)
+                self.assertFigure(answers)
+                if message:
+                    p.click("MessageOk")
+                    self.assertTrue(p.shown("PanelPicture"))
+        self.assertFalse(p.shown("PanelPicture"))
+
+    def test_shortcuts_while_typing_in_the_memo(self):
+        p = self.page
+        memo = p.element("MemoHyouhon")
+        memo.send_keys(Keys.END)
+        memo.send_keys(Keys.CONTROL, "m")
+        p.idle()
+        self.assertTrue(p.shown("PanelColumn"))
+        before = os.listdir(p.downloads)
+        memo.send_keys(Keys.CONTROL, "s")
+        p.idle()
+        _, saved = p.download(before)
+        # Typed data with no file of their own: saved in CP932 with CR LF, as the desktop saves them.
+        self.assertEqual(saved, BUILT_IN.replace(b"\n", b"\r\n"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), BUILT_IN.decode("ascii"))
+
+    def test_a_dropped_file(self):
+        p = self.page
+        data = "身長\r\n134.5\r\n126.3\r\n129.0\r\n123.9\r\n127.0\r\n".encode("cp932")
+        p.js("""const file = new File([new Uint8Array(arguments[0])], 'dropped.txt');
+                const transfer = new DataTransfer(); transfer.items.add(file);
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                  document.body.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));""",
+             list(data))
+        p.idle()
+        p.wait(lambda: p.text("FileTitle") != "", "the file title")
+        self.assertIn("dropped", p.text("FileTitle"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"),
+                         data.decode("cp932").replace("\r\n", "\n"))
+        p.click("RadioHyouhon")
+        p.click("ButtonColumn")
+        self.assertShows(desktop_answers(data, "column", 1))
+
+    def test_help_pages(self):
+        p = self.page
+        p.menu("MenuHelp", "MenuHelpHyouji")
+        self.assertTrue(p.shown("MemoHyouji"))
+        self.assertGreater(len(p.text("MemoHyouji").split("\n")), 5)
+        p.click("MemoHyouji")
+        self.assertFalse(p.shown("MemoHyouji"))
+        # The method page comes with its picture on top; a click takes away the picture, the next the page.
+        p.menu("MenuHelp", "MenuHelpHoushiki")
+        self.assertTrue(p.shown("ImageHoushiki"))
+        self.assertTrue(p.js("const i = document.getElementById('ImageHoushiki'); return i.complete && i.naturalWidth > 0"))
+        p.click("ImageHoushiki")
+        self.assertFalse(p.shown("ImageHoushiki"))
+        self.assertTrue(p.shown("MemoHoushiki"))
+        self.assertGreater(len(p.text("MemoHoushiki").split("\n")), 5)
+        p.click("MemoHoushiki")
+        self.assertFalse(p.shown("MemoHoushiki"))
+
 
 class Saves(PageTest):
     """Downloads, in the file's own encoding and line breaks."""
@@ -268,6 +343,16 @@ class Saves(PageTest):
                 name, saved = p.download(before)
                 self.assertEqual(saved, data)
                 self.assertTrue(name.endswith(".txt"), name)
+
+    def test_the_table(self):
+        p = self.page
+        before = os.listdir(p.downloads)
+        p.menu("MenuFile", "MenuWrite")
+        name, saved = p.download(before)
+        self.assertTrue(name.endswith(".txt"), name)
+        # Each row's class value and frequency cells (eight and five characters wide here), CP932, CR LF.
+        rows = CASES["built-in column 1, method 6, ascending"].rows()
+        self.assertEqual(saved, "".join(row[:13] + "\r\n" for row in rows).encode("cp932"))
 
     def test_the_figure_as_svg_and_png(self):
         p = self.page
