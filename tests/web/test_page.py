@@ -430,6 +430,8 @@ class NothingLeavesThePage(unittest.TestCase):
                 databases.then(list => done({local: localStorage.length, session: sessionStorage.length,
                                              cookie: document.cookie, databases: list.map(d => d.name)}));""")
             self.assertEqual(stored, {"local": 0, "session": 0, "cookie": "", "databases": []})
+            # The browser's console: no error from the page on the way.
+            self.assertEqual([e["message"] for e in p.driver.get_log("browser") if e["level"] == "SEVERE"], [])
             p.quit()
             self.assertEqual(p.net_log_page_requests(), [])
         finally:
