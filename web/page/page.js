@@ -445,29 +445,30 @@
     refresh();
   }
 
-  // ---- Help pages
+  // ---- Help pages: each one shown comes to the front of the figure area.
+
+  let helpFront = 2;
+
+  function bringToFront(id) {
+    $(id).hidden = false;
+    $(id).style.zIndex = String(++helpFront);
+  }
 
   function showUsage() {
-    $("MemoHyouji").hidden = false;
-    $("MemoHyouji").style.zIndex = "3";
-    $("MemoHoushiki").style.zIndex = "2";
+    bringToFront("MemoHyouji");
   }
 
   function showMethods() {
-    $("MemoHoushiki").hidden = false;
-    $("MemoHoushiki").style.zIndex = "3";
-    $("MemoHyouji").style.zIndex = "2";
-    $("ImageHoushiki").hidden = false;
+    bringToFront("MemoHoushiki");
+    bringToFront("ImageHoushiki");
   }
 
+  // Escape hides the help page or picture in front, if one is shown.
   function hideFrontHelp() {
-    for (const id of ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"]) {
-      const front = ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"]
-        .filter((i) => !$(i).hidden)
-        .sort((a, b) => Number(getComputedStyle($(b)).zIndex) - Number(getComputedStyle($(a)).zIndex))[0];
-      if (front === id) { $(id).hidden = true; return true; }
-    }
-    return false;
+    const shown = ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"].map($).filter((e) => !e.hidden);
+    if (shown.length === 0) return;
+    shown.sort((x, y) => Number(y.style.zIndex) - Number(x.style.zIndex));
+    shown[0].hidden = true;
   }
 
   // ---- Wiring
@@ -568,6 +569,7 @@
 
   function fillTexts() {
     texts = M.WindowTexts();
+    document.title = texts.FormMain;
     for (const element of document.querySelectorAll("[data-text]")) element.textContent = texts[element.dataset.text];
     for (const element of document.querySelectorAll("[data-name]")) element.setAttribute("aria-label", texts[element.dataset.name]);
     for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
@@ -595,6 +597,7 @@
     document.body.dataset.ready = "1";
   }, (error) => {
     $("MessageText").textContent = String(error);
+    $("MessageBox").showModal();
     document.body.dataset.ready = "error";
   });
 })();
