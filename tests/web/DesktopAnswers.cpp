@@ -1,7 +1,8 @@
 // What the desktop build answers for a file and a list of commands, as the
 // page's tests compare it with what the page shows: the figure's SVG as the
 // figure save writes it, the table's grid texts, the working, the figure's
-// description, the missing-value line and the messages and errors.
+// description and its printed heading, the missing-value line and the
+// messages and errors.
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
+              << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
               << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors) << "}\n";
     return 0;

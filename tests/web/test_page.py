@@ -2,8 +2,10 @@
 on file://, driven as a user drives it, and held against the shared table
 of cases and against what the desktop build answers for the same file and
 commands. Run by ctest (web_page); the page's ids are those of web/PAGE.md."""
+import base64
 import os
 import struct
+import subprocess
 import tempfile
 import unittest
 
@@ -372,6 +374,32 @@ class Saves(PageTest):
         self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
         width, height = struct.unpack(">II", png[16:24])
         self.assertEqual((width, height), (600, 600))
+
+    def test_the_figure_printed(self):
+        p = self.page
+        p.menu("MenuHoushiki", "MenuH4")
+        # The browser's print dialog replaced by a count; the paper then made by the browser itself.
+        p.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
+        p.menu("MenuFile", "MenuPrint")
+        self.assertEqual(p.js("return window.__printed"), 1)
+        answers = desktop_answers(BUILT_IN, "method", 4)
+        self.assertEqual(p.text("PrintHeading"), answers["heading"])
+        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#PrintFigure svg'))"),
+                         p.svg_shape(answers["svg"]))
+        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": False})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            text = subprocess.run(["pdftotext", "-layout", f.name, "-"], check=True, capture_output=True,
+                                  text=True).stdout
+        self.assertEqual(text.count("\f"), 1, "one sheet")
+        # pdftotext gives ideographic spaces as runs of blanks.
+        words = lambda t: " ".join(t.replace("\u3000", " ").split())
+        self.assertTrue(words(text).startswith(words(answers["heading"])), text[:200])
+        for label in ("123.90", "137.80"):
+            self.assertIn(label, text)
+        for window_text in ("分布表", "ファイル(F)", "134.5"):
+            self.assertNotIn(window_text, text)
 
     def test_the_horizontal_figure_saved_as_the_desktop_saves_it(self):
         p = self.page
