@@ -434,6 +434,44 @@ class Screens(PageTest):
                 self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
 
 
+class Touch(PageTest):
+    """An upright tablet: every command here by a finger's taps, no key and no right click."""
+
+    def setUp(self):
+        self.page.size(768, 1024)
+        self.page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.page.open()
+
+    def tearDown(self):
+        self.page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def tap_menu(self, menu, item):
+        self.page.tap(menu)
+        self.page.wait(lambda: self.page.shown(item), item + " in its menu")
+        self.page.tap(item)
+
+    def test_commands_by_touch(self):
+        p = self.page
+        self.tap_menu("MenuHoushiki", "MenuH2")
+        self.tap_menu("MenuView", "MenuDirection")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction"))
+        self.tap_menu("MenuView", "MenuClass")
+        p.wait(lambda: p.shown("PanelKaikyuu"), "the class panel")
+        p.js("document.getElementById('EditKaikyuuHaba').value = '2'")
+        p.tap("ButtonChange")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction", "classes", "2", "0"))
+        p.tap("MemoHyouhon")
+        p.wait(lambda: p.shown("PanelColumn"), "the data-kind panel")
+        p.tap("RadioHyouhon")
+        p.wait(lambda: p.shown("PanelRetsu"), "the column choice")
+        p.js("document.getElementById('SpinEditColumn').value = '2'")
+        p.tap("ButtonColumn")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction", "classes", "2", "0", "column", 2))
+        self.tap_menu("MenuView", "MenuKatei")
+        self.assertTrue(p.shown("WorkingWindow"))
+        p.screenshot("touch-768x1024.png")
+
+
 class NothingLeavesThePage(unittest.TestCase):
     """After a session of commands: no network request in the page's
     resource timing, the DevTools log or the browser's own network log, and
