@@ -238,9 +238,12 @@ class Commands(PageTest):
         self.assertTrue(p.shown("WorkingWindow"))
         answers = desktop_answers(BUILT_IN, "method", 2)
         self.assertEqual(p.text("MemoKatei").split("\n"), "\n".join(answers["working"]).split("\n"))
-        tinted = p.js("return document.querySelectorAll('#StringGridData tbody tr.tint-quartile, "
-                      "#StringGridData tbody tr.tint-whisker').length")
-        self.assertGreater(tinted, 0)
+        # The rows the working points at: those beside each quartile's position, and the whisker ends' rows.
+        tinted = p.js("""const rows = Array.from(document.querySelectorAll('#StringGridData tbody tr'));
+            const with_ = name => rows.map((tr, i) => tr.classList.contains(name) ? i + 1 : 0).filter(i => i);
+            return [with_('tint-quartile'), with_('tint-whisker')];""")
+        self.assertEqual(tinted[0], answers["quartileRows"])
+        self.assertEqual(tinted[1], [r for r in answers["whiskerRows"] if r not in answers["quartileRows"]])
         p.menu("MenuView", "MenuKatei")
         self.assertFalse(p.shown("WorkingWindow"))
         self.assertEqual(p.js("return document.querySelectorAll('#StringGridData tbody tr[class*=tint]').length"), 0)
