@@ -117,6 +117,7 @@
     image.innerHTML = svg;
     image.setAttribute("aria-label", M.FigureName());
     image.setAttribute("aria-description", S.FigureDescription());
+    $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
   }
 
@@ -317,8 +318,9 @@
     refresh();
   }
 
-  async function openBytes(name, bytes) {
-    if (!(await mayReplaceMemo())) return;
+  // `asked`: the question was asked before the file picker opened.
+  async function openBytes(name, bytes, asked) {
+    if (!asked && !(await mayReplaceMemo())) return;
     document.body.dataset.busy = "1";
     S.Open(name, bytes);
     $("MemoHyouhon").value = S.MemoText();
@@ -329,15 +331,20 @@
   }
   page.openBytes = openBytes;
 
-  async function openFile(file) {
+  async function openFile(file, asked) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    await openBytes(file.name, bytes);
+    await openBytes(file.name, bytes, asked);
+  }
+
+  // データを読む: the question first, as the desktop asks before its dialog.
+  async function chooseFile() {
+    if (await mayReplaceMemo()) $("OpenInput").click();
   }
 
   $("OpenInput").addEventListener("change", async () => {
     const file = $("OpenInput").files[0];
     $("OpenInput").value = "";
-    if (file) await openFile(file);
+    if (file) await openFile(file, true);
   });
   document.addEventListener("dragover", (event) => { event.preventDefault(); });
   document.addEventListener("drop", async (event) => {
@@ -476,7 +483,7 @@
   function wire() {
     Object.assign(commands, {
       MenuNew: newMemo,
-      MenuOpen: () => $("OpenInput").click(),
+      MenuOpen: chooseFile,
       MenuMove: askKind,
       MenuSave: saveSamples,
       MenuWrite: saveTable,
