@@ -69,8 +69,10 @@ void TFileCommands::Open(std::optional<QString> path)
         return;
     session_.LeaveComparison();
     ShowFileTitle(*path);
-    dialogs_.SamplePath = *path;
     memo_.Fill(DecodeText(LoadFileBytes(*path)));
+    // Only a file that filled the memo is proposed to the sample save: one
+    // that could not be read would be written over with other data.
+    dialogs_.SamplePath = *path;
     session_.Opened();
     kindPanel_.Ask();
 }
