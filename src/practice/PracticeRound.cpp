@@ -28,8 +28,8 @@ bool TPracticeRound::Follow(const TPracticeSetting& setting)
 {
     if (!HasProblem() || (setting.Method == setting_.Method && setting.OutliersOnFence == setting_.OutliersOnFence))
         return false;
-    // The same values give four classes under every method, so the new
-    // setting works them out too.
+    // The same values give four classes under every method, so the setting
+    // followed works them out too.
     const bool figureShown = figureShown_;
     Set(problem_, setting);
     figureShown_ = figureShown;

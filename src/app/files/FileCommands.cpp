@@ -109,7 +109,7 @@ bool TFileCommands::SaveTable()
     SaveTableTo(*path);
     tableEdits_.Saved();
     ShowFileTitle(*path);
-    // The title names the table file now; the sample save must not propose it.
+    // The title names the table file from here on; the sample save must not propose it.
     dialogs_.SamplePath.clear();
     return true;
 }
