@@ -1,6 +1,7 @@
 #include "practice/PracticeRound.h"
 
 #include "data/WorkingText.h"
+#include "practice/Worksheet.h"
 
 #include <algorithm>
 #include <string_view>
@@ -9,8 +10,7 @@ TPracticeSetting SettingOf(const TTableState& table) { return {table.Method, tab
 
 std::string SettingText(const TPracticeSetting& setting)
 {
-    return MethodName(setting.Method) + (setting.OutliersOnFence ? "，境界ちょうどの値は外れ値とする"
-                                                                  : "，境界ちょうどの値は外れ値としない");
+    return MethodName(setting.Method) + "，" + FenceRuleSentence(setting.OutliersOnFence);
 }
 
 void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting& setting)
@@ -28,8 +28,8 @@ bool TPracticeRound::Follow(const TPracticeSetting& setting)
 {
     if (!HasProblem() || (setting.Method == setting_.Method && setting.OutliersOnFence == setting_.OutliersOnFence))
         return false;
-    // The same values give four classes under every method, so the new
-    // setting works them out too.
+    // The same values give four classes under every method, so the setting
+    // followed works them out too.
     const bool figureShown = figureShown_;
     Set(problem_, setting);
     figureShown_ = figureShown;

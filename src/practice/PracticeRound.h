@@ -15,7 +15,8 @@
 // The method and the fence rule of the main table, which practice follows.
 TPracticeSetting SettingOf(const TTableState& table);
 
-// How the round works its problems out, in words: "方式６，境界ちょうどの値は外れ値としない".
+// How the round works its problems out, in the worksheet's words:
+// "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。".
 std::string SettingText(const TPracticeSetting& setting);
 
 class TPracticeRound {

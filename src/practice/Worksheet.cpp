@@ -10,13 +10,18 @@ std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
 {
     return {
         "次のデータについて，下の欄の値を求めましょう。計算方式は" + MethodName(setting.Practice.Method) + "です。",
-        setting.Practice.OutliersOnFence ? "境界ちょうどの値は外れ値とします。" : "境界ちょうどの値は外れ値とせず，ひげの内側とします。",
+        FenceRuleSentence(setting.Practice.OutliersOnFence),
         setting.Sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。",
         "外れ値がないときは「なし」と書きましょう。",
     };
 }
 
 }  // namespace
+
+std::string FenceRuleSentence(bool outliersOnFence)
+{
+    return outliersOnFence ? "境界ちょうどの値は外れ値とします。" : "境界ちょうどの値は外れ値とせず，ひげの内側とします。";
+}
 
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting)
 {

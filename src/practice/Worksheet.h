@@ -11,6 +11,11 @@
 
 inline constexpr int kMostWorksheetProblems = 6;
 
+// The fence rule in the words of the worksheet and the practice window:
+// "境界ちょうどの値は外れ値とします。", or "境界ちょうどの値は外れ値とせず，
+// ひげの内側とします。".
+std::string FenceRuleSentence(bool outliersOnFence);
+
 struct TWorksheetProblem {
     int Number = 0;
     std::string Title;                // "問題 4821": the number that gives the problem back on screen

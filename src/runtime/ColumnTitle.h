@@ -5,3 +5,7 @@
 
 // `heading`: the column's cell on the heading line; `column`: 1-based.
 std::string ColumnTitle(const std::string& heading, int column);
+
+// How a message names a column as its subject: "国語列" by its heading,
+// else "3列目" ("国語列に数値がありません", "3列目の 2行目で …").
+std::string ColumnSubject(const std::string& heading, int column);

@@ -1,15 +1,15 @@
 #pragma once
-// The memo's text in the form the reader cuts and reads: CP932 bytes, as
-// the data have always been read, except that a character CP932 has no
-// code for is kept as a stand-in instead of becoming "?". So a heading such
+// The memo's text in the form the reader cuts and reads: CP932 bytes, the
+// reader's own encoding, except that a character CP932 has no code for is
+// kept as a stand-in where Utf8ToCp932 writes "?". So a heading such
 // as "Müller" or "𠮷田" comes back whole in the column names, the report
 // line, the working and the messages.
 //
 // A stand-in is the byte 0xFD, which no CP932 text holds, and five bytes of
 // half-width katakana (0xA1..0xC0) that spell the code point five bits at a
 // time. To the reader these are neither digits, signs, blanks, separators
-// nor lead bytes, so a cell holding one reads exactly as a cell holding "?"
-// did: as text.
+// nor lead bytes, so a cell holding one reads as a cell holding "?" reads:
+// as text.
 #include <string>
 #include <string_view>
 

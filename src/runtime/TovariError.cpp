@@ -20,9 +20,7 @@ TovariError TovariError::NotANumber(std::size_t line, const std::string& text)
 }
 TovariError TovariError::NoNumberInColumn(const std::string& name, int column)
 {
-    // A named column is "国語列"; a nameless one "3列目", as everywhere.
-    const std::string title = name.empty() ? ColumnTitle(name, column) : name + "列";
-    return TovariError(title + "に数値がありません");
+    return TovariError(ColumnSubject(name, column) + "に数値がありません");
 }
 TovariError TovariError::CannotOpen(const std::string& path)
 {

@@ -2,6 +2,7 @@
 
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
+#include "runtime/ColumnTitle.h"
 #include "runtime/ReadingBytes.h"
 #include "runtime/TovariError.h"
 #include "session/Chain.h"
@@ -43,8 +44,7 @@ private:
 std::string ReadingReason(const TovariError& error, const std::string& name, int column)
 {
     if (error.Line() == 0 || error.MessageNamesLine()) return error.Message();
-    const std::string title = name.empty() ? std::to_string(column) + "列目" : name + "列";
-    return title + "の " + std::to_string(error.Line()) + "行目で" + error.Message();
+    return ColumnSubject(name, column) + "の " + std::to_string(error.Line()) + "行目で" + error.Message();
 }
 
 // The column's name on the heading line (UTF-8), for a column whose

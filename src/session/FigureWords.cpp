@@ -15,7 +15,7 @@ std::string TitleOf(const std::string& fileTitle) { return fileTitle.empty() ? "
 // What the table holds: "分布表" or "1列目の標本".
 std::string TableKind(const TTableState& s)
 {
-    return s.SampleColumn == 0 ? "分布表" : std::to_string(int(s.SampleColumn)) + "列目の標本";
+    return s.SampleColumn == 0 ? "分布表" : ColumnTitle({}, s.SampleColumn) + "の標本";
 }
 
 std::string Method(const TTableState& s) { return "方式" + std::to_string(s.Method); }

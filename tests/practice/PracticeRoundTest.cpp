@@ -34,8 +34,9 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     const TPracticeSetting setting = SettingOf(table);
     EXPECT_EQ(setting.Method, 3);
     EXPECT_TRUE(setting.OutliersOnFence);
-    EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とする");
-    EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値としない");
+    // In the worksheet's polite voice, as its instructions say the rule.
+    EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とします。");
+    EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
 }
 
 TEST(PracticeRound, AnswersAndFigureHeldBackUntilMarkedOrAsked)

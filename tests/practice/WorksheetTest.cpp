@@ -52,6 +52,11 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
             const TWorksheetAnswers& key = sheet.Key[i];
             EXPECT_EQ(key.Title, shown.Title);
             EXPECT_EQ(key.Caption, shown.Caption);
+            // The key's data are the sheet's values, in ascending order
+            // whatever order the sheet shows.
+            EXPECT_TRUE(Ascending(key.Ascending));
+            EXPECT_TRUE(std::is_permutation(key.Ascending.begin(), key.Ascending.end(), shown.Values.begin(),
+                                            shown.Values.end()));
             EXPECT_EQ(key.Ascending, ValueTexts(problem, true));
             // Worked by the sheet's method.
             EXPECT_EQ(key.Answers, RightAnswerTexts(SolveProblem(problem, {2, false})));

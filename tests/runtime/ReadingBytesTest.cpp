@@ -62,12 +62,16 @@ TEST(ReadingBytes, AStandInHoldsNoByteTheReaderActsOn)
     }
 }
 
-// Bytes that only look like a stand-in, in a CP932 file or cut short,
-// read as CP932 reads them.
+// Bytes that only look like a stand-in, in a CP932 file or cut short, or
+// that spell no character (a surrogate, a number past U+10FFFF), read as
+// CP932 reads them.
 TEST(ReadingBytes, BytesThatAreNoStandInReadAsCp932)
 {
     for (const std::string bytes : {std::string("\xFD"), std::string("\xFD\xA1\xA1"), std::string("\xFD\xA1\xA1\xA1\xA1\x41"),
-                                    std::string("\xFD\xC1\xA1\xA1\xA1\xA1"), std::string("\xFD\xA1\xA2\xB7\xA1\xA1")}) {
+                                    std::string("\xFD\xC1\xA1\xA1\xA1\xA1"),
+                                    std::string("\xFD\xA1\xA2\xB7\xA1\xA1"),    // U+D800
+                                    std::string("\xFD\xA2\xA3\xA1\xA1\xA1"),    // 1 and 2 in the top digits: 0x110000
+                                    std::string("\xFD\xC0\xC0\xC0\xC0\xC0")}) {  // every digit 31: 0x1FFFFFF
         SCOPED_TRACE(bytes);
         EXPECT_EQ(ReadingToUtf8(bytes), Cp932ToUtf8(bytes));
     }

@@ -45,6 +45,14 @@ std::string FigureSvg(const TSession& session)
     return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
 }
 
+// How often `part` stands in `text`.
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 std::string FileText(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -103,9 +111,12 @@ TEST(SessionFromFile, ACsvClassListReadsItsNamedColumn)
     EXPECT_EQ(t.Summary[SummarySlot::Q1].Value, 58.5);
     EXPECT_EQ(t.Summary[SummarySlot::Median].Value, 72);
     EXPECT_EQ(t.Summary[SummarySlot::Q3].Value, 89.5);
+    // The seven points (54, 54, 58.5, 72, 89.5, 91, 91: no value beyond the
+    // fences 12 and 136) are labelled beside the box and on the histogram's
+    // base line, so each quartile's label stands twice.
     const std::string svg = FigureSvg(session);
-    EXPECT_NE(svg.find(">58.50<"), std::string::npos);
-    EXPECT_NE(svg.find(">89.50<"), std::string::npos);
+    EXPECT_EQ(Occurrences(svg, ">58.50<"), 2u);
+    EXPECT_EQ(Occurrences(svg, ">89.50<"), 2u);
     EXPECT_NE(Joined(WorkingLines(t, session.Report())).find("国語"), std::string::npos);
 }
 
@@ -128,5 +139,9 @@ TEST(SessionFromFile, ADistributionTableFromAUtf16File)
     EXPECT_EQ(t.Summary[SummarySlot::Q1].Value, 15);
     EXPECT_EQ(t.Summary[SummarySlot::Median].Value, 20);
     EXPECT_EQ(t.Summary[SummarySlot::Q3].Value, 35);
-    EXPECT_FALSE(FigureSvg(opened.session).empty());
+    // The seven points are labelled beside the box and on the histogram's
+    // base line; Q1, the median and Q3 are none of the others (10, 10, 50,
+    // 50), so each of their labels stands twice.
+    const std::string svg = FigureSvg(opened.session);
+    for (const char* label : {">15.00<", ">20.00<", ">35.00<"}) EXPECT_EQ(Occurrences(svg, label), 2u) << label;
 }

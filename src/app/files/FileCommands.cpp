@@ -69,8 +69,10 @@ void TFileCommands::Open(std::optional<QString> path)
         return;
     session_.LeaveComparison();
     ShowFileTitle(*path);
-    dialogs_.SamplePath = *path;
     memo_.Fill(DecodeText(LoadFileBytes(*path)));
+    // Only a file that filled the memo is proposed to the sample save: one
+    // that could not be read would be written over with other data.
+    dialogs_.SamplePath = *path;
     session_.Opened();
     kindPanel_.Ask();
 }
@@ -107,7 +109,7 @@ bool TFileCommands::SaveTable()
     SaveTableTo(*path);
     tableEdits_.Saved();
     ShowFileTitle(*path);
-    // The title names the table file now; the sample save must not propose it.
+    // The title names the table file from here on; the sample save must not propose it.
     dialogs_.SamplePath.clear();
     return true;
 }

@@ -241,7 +241,7 @@ void TPracticeWindow::ShowProblem()
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
     LabelSetting->setText(QStringLiteral("計算方式：") + Q(SettingText(round_.Setting())) +
-                          QStringLiteral("。ひげは境界の内側で最も外の値までとします。"));
+                          QStringLiteral("ひげは境界の内側で最も外の値までとします。"));
     table_.Show(round_.Solution().Table);
     ShowMarking();
     if (round_.FigureShown())

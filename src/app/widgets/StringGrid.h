@@ -38,7 +38,7 @@ public:
         bool wasBlocked_;
     };
 
-    // A cell being edited takes the editor's text now, as leaving the cell
+    // A cell being edited takes the editor's text at once, as leaving the cell
     // would, so that nothing typed is lost when the window goes.
     void CommitEdit();
 

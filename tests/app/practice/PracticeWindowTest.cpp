@@ -271,7 +271,8 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     form->MenuH6->trigger();
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);
-    EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式６，境界ちょうどの値は外れ値とする")));
+    EXPECT_EQ(w.LabelSetting->text(),
+              QStringLiteral("計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
 }
 
 TEST_F(PracticeWindowTest, TheDataOfTheMainTable)

@@ -7,6 +7,7 @@
 #include "app/widgets/LayoutScale.h"
 #include "app/widgets/Panel.h"
 #include "app/widgets/StringGrid.h"
+#include "io/MemoText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -703,6 +704,35 @@ TEST_F(FormMainMemoFileTest, TheSampleSaveWritesBackToTheFileLastOpenedOrSavedAs
     EXPECT_EQ(afterTable.Filters, text);
     EXPECT_EQ(afterTable.FilterIndex, 1);
     EXPECT_EQ(afterTable.DefaultSuffix, QStringLiteral("txt"));
+}
+
+// A file that cannot be opened (larger than the memo takes) leaves the memo
+// with the data of the file opened before it, and the sample save goes on
+// proposing that file: Enter in the dialog never writes the memo over the
+// file that could not be read.
+TEST_F(FormMainMemoFileTest, AFileThatCannotBeOpenedIsNeverProposedForTheSampleSave)
+{
+    const QString keep = PathOf("keep.csv");
+    WriteBytes(keep, "n,score\r\n1,70\r\n");
+    Open(keep);
+    const QString big = PathOf("big.csv");
+    const std::string bigBytes(kMemoLimitBytes + 1, '7');
+    WriteBytes(big, bigBytes);
+    seam.Answer(big);
+    form->MenuOpen->trigger();
+    const std::vector<std::string> said = seam.Take();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "open: 標本を読み込む");
+    EXPECT_EQ(said[1].rfind("error: ", 0), 0u) << said[1];
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("n,score\n1,70\n"));
+
+    seam.AnswerProposed();
+    QTest::keyClick(form->MemoHyouhon, Qt::Key_S, Qt::ControlModifier);
+    const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().Request.FileName, QStringLiteral("keep.csv"));
+    EXPECT_TRUE(FileBytes(big) == bigBytes) << "big.csv was written";
+    EXPECT_EQ(FileBytes(keep), "n,score\r\n1,70\r\n");
 }
 
 // A distribution-table cell edited by hand is typed data too: leaving asks,
