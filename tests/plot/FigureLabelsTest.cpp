@@ -121,7 +121,7 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
     ASSERT_NE(mean, nullptr);
     const QRect cell(ToQt(mean->TopLeft), ToQt(mean->Extent));
     EXPECT_FALSE(cell.intersects(bar)) << cell.top() << ".." << cell.bottom();
-    // Centred 102 right of the origin as before, moved down (the nearer
+    // Centred 102 right of the origin, as every mean label, moved down (the nearer
     // side from 2.1) just past the bar's lower edge.
     EXPECT_EQ(cell.left(), 320 + 102 - cell.width() / 2);
     EXPECT_EQ(cell.top(), bar.bottom() + 1);
@@ -134,7 +134,7 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
                             ToQt(item.To) == QPoint(from.x(), cell.top() + cell.height() / 2));
     EXPECT_TRUE(leader);
     // The bar's edge right under the label is whole: the label's white cell
-    // no longer hides it.
+    // does not hide it.
     for (int x = cell.left(); x <= cell.right(); ++x) EXPECT_TRUE(IsBlack(image.Canvas(), x, bar.bottom())) << x;
 }
 

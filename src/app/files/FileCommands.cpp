@@ -52,6 +52,9 @@ void TFileCommands::New()
     if (!MayLeave())
         return;
     memo_.Clear();
+    // The memo holds other data from here on: the file last opened must not
+    // be proposed to be written over with them.
+    dialogs_.SamplePath.clear();
     kindPanel_.Ask();
     session_.New();
 }

@@ -704,6 +704,19 @@ TEST_F(FormMainMemoFileTest, TheSampleSaveWritesBackToTheFileLastOpenedOrSavedAs
     EXPECT_EQ(afterTable.Filters, text);
     EXPECT_EQ(afterTable.FilterIndex, 1);
     EXPECT_EQ(afterTable.DefaultSuffix, QStringLiteral("txt"));
+
+    // After 新規作成 the memo holds other data: the file last opened is not
+    // proposed to be written over, only its bare name with the text filter.
+    Open(PathOf("keep.csv"));
+    form->MenuNew->trigger();
+    Type(QStringLiteral("5\n6\n7\n8"));
+    seam.Answer(std::nullopt);
+    form->MenuSave->trigger();
+    const TFileRequest afterNew = seam.TakeCalls().front().Request;
+    EXPECT_EQ(afterNew.FileName, QStringLiteral("keep"));
+    EXPECT_EQ(afterNew.Filters, text);
+    EXPECT_EQ(afterNew.FilterIndex, 1);
+    EXPECT_EQ(afterNew.DefaultSuffix, QStringLiteral("txt"));
 }
 
 // A file that cannot be opened (larger than the memo takes) leaves the memo
