@@ -11,5 +11,7 @@ packages=(
   xvfb xauth xdotool x11-xserver-utils imagemagick python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  emscripten nodejs
+  chromium chromium-driver python3-selenium webkit2gtk-driver
 )
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

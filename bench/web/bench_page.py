@@ -1,0 +1,163 @@
+"""The web edition's benchmark in headless Chromium (scripts/bench-web.sh):
+  - the page opened from file:// until its first figure is painted, against
+    a copy of the same page whose module is never started (opened until it
+    is painted), alternating, medians;
+  - a 4 MiB file opened through the file input until the memo holds it and
+    the page has painted;
+  - a 255-row regrouping, timed in the page around the core's call;
+  - the size of the file.
+Every time is the page's own clock (performance.now(), from the start of
+the navigation), read after the next animation frame, that is once the
+browser has painted what the page shows."""
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+from webpage import Page  # noqa: E402
+
+# Runs in every document before its own scripts: notes when the page says it
+# is ready (its first figure on the page) and when it has loaded, each after
+# the frame that paints it.
+OBSERVER = """
+window.__bench = {};
+const painted = (name) => requestAnimationFrame(() => setTimeout(() => { window.__bench[name] = performance.now(); }, 0));
+new MutationObserver(() => {
+  if (document.body && document.body.dataset.ready === '1' && !window.__bench.readySeen) {
+    window.__bench.readySeen = true; painted('ready');
+  }
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});
+addEventListener('load', () => painted('load'));
+"""
+
+
+# The copy without the core: this script first in the page, so that no
+# WebAssembly module is compiled or started; everything else of the page
+# (its markup, style, script and the module's bytes) is loaded as usual.
+NO_CORE = ("<script>(() => { const never = () => new Promise(() => {});"
+           " WebAssembly.instantiate = never; WebAssembly.instantiateStreaming = never;"
+           " WebAssembly.compile = never; WebAssembly.compileStreaming = never;"
+           " WebAssembly.Module = function () { throw new Error('no core'); };"
+           " WebAssembly.Instance = function () { throw new Error('no core'); }; })();</script>")
+
+
+def write_coreless(page, copy):
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    at = text.lower().find("<head>")
+    at = 0 if at < 0 else at + len("<head>")
+    with open(copy, "w", encoding="utf-8") as f:
+        f.write(text[:at] + NO_CORE + text[at:])
+
+
+def navigate(page, url, key):
+    page.driver.get(url)
+    page.wait(lambda: page.js("return window.__bench && window.__bench[arguments[0]] || null", key),
+              "%s of %s" % (key, url), timeout=60)
+    return page.js("return window.__bench[arguments[0]]", key)
+
+
+def open_file_ms(page, path):
+    """The file through the file input until the page is idle again and painted."""
+    page.js("""window.__open = {};
+        document.addEventListener('change', () => { window.__open.start = performance.now(); }, true);
+        new MutationObserver(() => {
+          if (window.__open.start && document.body.dataset.busy !== '1' && !window.__open.seen) {
+            window.__open.seen = true;
+            requestAnimationFrame(() => setTimeout(() => { window.__open.end = performance.now(); }, 0));
+          }
+        }).observe(document.body, {attributes: true, attributeFilter: ['data-busy']});""")
+    page.element("OpenInput").send_keys(path)
+    page.wait(lambda: page.js("return window.__open.end || null"), "the opened file", timeout=120)
+    memo = page.js("return document.getElementById('MemoHyouhon').value.length")
+    return page.js("return window.__open.end - window.__open.start"), memo
+
+
+def regroup_ms(page, rounds):
+    """255 different values (1 to 255) in descending order read as samples,
+    then regrouped by the core in classes of width 1 centred on 0 and on 1
+    in turn (255 classes each time), timed around the call: the session's
+    whole chain, the figure's SVG included; and the same with the page's
+    showing of the result (grid and figure)."""
+    values = "\n".join(str(k) for k in range(255, 0, -1)) + "\n"
+    page.set_memo(values)
+    page.read_samples(column=1)
+    rows = len(page.rows())
+    # The page's clock ticks in 0.1 ms: each figure is a batch of 20 calls, divided.
+    times = page.js("""const s = TovariPage.session, core = [], shown = [], batch = 20;
+        for (let r = 0; r < arguments[0]; ++r) {
+          let t = performance.now();
+          for (let i = 0; i < batch; ++i) s.SetClasses('1', i % 2 ? '1' : '0');
+          core.push((performance.now() - t) / batch);
+          t = performance.now();
+          for (let i = 0; i < batch; ++i) { s.SetClasses('1', i % 2 ? '1' : '0'); TovariPage.refresh(); }
+          shown.push((performance.now() - t) / batch);
+        }
+        // For scale: the summary and the figure again without regrouping (a change of method).
+        const method = [];
+        for (let r = 0; r < arguments[0]; ++r) {
+          const t = performance.now();
+          for (let i = 0; i < batch; ++i) s.ChooseMethod(i % 2 ? 5 : 6);
+          method.push((performance.now() - t) / batch);
+        }
+        return [core, shown, s.RowCount(), method];""", rounds)
+    return rows, times
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page")
+    parser.add_argument("--rounds", type=int, default=15)
+    args = parser.parse_args()
+    page_url = "file://" + os.path.abspath(args.page)
+    work = tempfile.mkdtemp(prefix="tovari-bench-")
+    coreless = os.path.join(work, "tovari-without-core.html")
+    write_coreless(args.page, coreless)
+    coreless_url = "file://" + coreless
+
+    p = Page()
+    try:
+        p.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": OBSERVER})
+        # One warm-up of each: the file in the system's cache, the browser's code paths run once.
+        navigate(p, page_url, "ready")
+        navigate(p, coreless_url, "load")
+        full, bare = [], []
+        for _ in range(args.rounds):
+            full.append(navigate(p, page_url, "ready"))
+            bare.append(navigate(p, coreless_url, "load"))
+        f, b = statistics.median(full), statistics.median(bare)
+        print("first figure painted: median %.0f ms (%.0f to %.0f), %d runs" % (f, min(full), max(full), len(full)))
+        print("page without the core painted: median %.0f ms (%.0f to %.0f), %d runs" % (b, min(bare), max(bare), len(bare)))
+        print("ratio: %.2f" % (f / b))
+
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "short-lines-4MiB.txt")
+            line = "123.45\t67.8\n"
+            with open(path, "w", encoding="ascii", newline="") as out:
+                out.write(line * (4 * 1024 * 1024 // len(line)))
+            opened = []
+            for _ in range(5):
+                navigate(p, page_url, "ready")
+                ms, memo = open_file_ms(p, path)
+                opened.append(ms)
+            print("4 MiB file (%d bytes, memo %d characters) opened and painted: median %.0f ms (%.0f to %.0f), %d runs"
+                  % (os.path.getsize(path), memo, statistics.median(opened), min(opened), max(opened), len(opened)))
+
+        navigate(p, page_url, "ready")
+        p.install_helpers()
+        rows, (core, shown, classes, method) = regroup_ms(p, 15)
+        print("255-row regrouping (%d rows read, %d classes): core median %.2f ms (max %.2f); with the grid and figure shown %.2f ms"
+              % (rows, classes, statistics.median(core), max(core), statistics.median(shown)))
+        print("  for scale, a change of method on those 255 rows (summary and figure again): %.2f ms"
+              % statistics.median(method))
+        print("file size: %d bytes (%.2f MB)" % (os.path.getsize(args.page), os.path.getsize(args.page) / 1e6))
+    finally:
+        p.close()
+        os.remove(coreless)
+        os.rmdir(work)
+
+
+if __name__ == "__main__":
+    main()

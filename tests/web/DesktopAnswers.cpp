@@ -1,0 +1,151 @@
+// What the desktop build answers for a file and a list of commands, as the
+// page's tests compare it with what the page shows: the figure's SVG as the
+// figure save writes it, the table's grid texts, the working, the figure's
+// description and its printed heading, the missing-value line and the
+// messages and errors.
+//   tovari_desktop_answers FILE [COMMAND ...]
+// FILE: the bytes of a file as opened. Commands, run after the start-up
+// step on the file's text, in order:
+//   column K | table | method M | order | direction | whiskers |
+//   classes WIDTH BASE (texts as typed in the class panel) | compare |
+//   range FROM TO (the drawn range, then the figure drawn again)
+// Prints one JSON object on standard output.
+#include "data/TableText.h"
+#include "data/WorkingText.h"
+#include "figure/Comparison.h"
+#include "figure/Figure.h"
+#include "figure/FigureSquare.h"
+#include "figure/SvgFigure.h"
+#include "figure/VectorCanvas.h"
+#include "io/MemoText.h"
+#include "io/TextCodec.h"
+#include "runtime/Format.h"
+#include "runtime/TovariError.h"
+#include "session/FigureWords.h"
+#include "session/ReportText.h"
+#include "session/Session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The figure area of the window as laid out, as the figure save takes it.
+constexpr TSize kFigureArea{595, 615};
+
+std::string Json(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonList(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + Json(items[i]);
+    return out + "]";
+}
+
+std::string FigureSvg(TSession& session)
+{
+    TVectorCanvas canvas(kFigureArea);
+    if (session.ComparisonShown()) {
+        DrawComparisonOn(canvas, session.CompareColumns(), session.Table());
+    } else if (!DrawFigureOn(canvas, session.Table())) {
+        return {};
+    }
+    canvas.ResetTransform();
+    return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::cerr << "usage: tovari_desktop_answers FILE [COMMAND ...]\n";
+        return 2;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = MemoTextOf(DecodeText(bytes.str()).Text).Text;
+    TSession session([&] { return text; });
+    std::vector<std::string> messages, errors;
+    session.SetMessageSink([&](const std::string& m) { messages.push_back(m); });
+    auto run = [&](auto&& command) {
+        try {
+            command();
+        } catch (const TovariError& e) {
+            errors.push_back(e.what());
+        }
+    };
+    run([&] { session.StartUp(); });
+    run([&] { session.Opened(); });
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& c = args[i];
+        if (c == "column") {
+            const int k = std::stoi(args.at(++i));
+            run([&] { session.ChooseColumn(static_cast<std::uint8_t>(k)); });
+        } else if (c == "table") {
+            run([&] { session.ChooseTable(); });
+        } else if (c == "method") {
+            const int m = std::stoi(args.at(++i));
+            run([&] { session.ChooseMethod(static_cast<std::uint8_t>(m)); });
+        } else if (c == "order") {
+            run([&] { session.ToggleOrder(); });
+        } else if (c == "direction") {
+            run([&] { session.ToggleOrientation(); });
+        } else if (c == "whiskers") {
+            run([&] { session.ToggleWhiskers(); });
+        } else if (c == "classes") {
+            const std::string width = args.at(i + 1), base = args.at(i + 2);
+            i += 2;
+            run([&] { session.SetClasses(StrToFloat(width), StrToFloat(base)); });
+        } else if (c == "range") {
+            const std::string from = args.at(i + 1), to = args.at(i + 2);
+            i += 2;
+            run([&] {
+                if (session.SetRange(StrToFloat(from), StrToFloat(to))) session.DrawFigure();
+            });
+        } else if (c == "compare") {
+            run([&] { session.SetComparisonShown(true); });
+        } else {
+            std::cerr << "unknown command " << c << "\n";
+            return 2;
+        }
+    }
+    const TTableState& t = session.Table();
+    std::vector<std::string> rows;
+    for (int r = 1; r <= t.RowCount; ++r) {
+        const TRowTexts texts = RowTexts(t.Rows[r], t.Total, 3);
+        rows.push_back(texts.Value + texts.Freq + texts.Ranks);
+    }
+    std::string svg;
+    run([&] { svg = FigureSvg(session); });
+    std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
+              << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
+              << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
+              << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
+              << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
+              << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors) << "}\n";
+    return 0;
+}

@@ -1,0 +1,470 @@
+"""The page of the web edition (build-web/tovari.html) in headless Chromium
+on file://, driven as a user drives it, and held against the shared table
+of cases and against what the desktop build answers for the same file and
+commands. Run by ctest (web_page); the page's ids are those of web/PAGE.md."""
+import base64
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+
+import shared_cases
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
+from webpage import SOURCE_DIR, Page, desktop_answers, page_url
+
+CASES = shared_cases.all_cases()
+BUILT_IN = CASES["built-in column 1, method 6, ascending"].memo
+STARTUP_SVG = open(os.path.join(SOURCE_DIR, "tests", "plot", "data", "startup-figure.svg"), "rb").read()
+
+
+def expected_description(case):
+    """The figure's description for a case, put together from the case's
+    summary values and table rows as the figure labels numbers."""
+    total = case.total()
+    summary = case.summary()
+    f = shared_cases.fixed2
+    text = "データの個数 %d、計算方式%d。第1四分位数 %s、中央値 %s、第3四分位数 %s。ひげの端 %s と %s。" % (
+        total, case.method, f(summary[2][1]), f(summary[3][1]), f(summary[4][1]), f(summary[1][1]), f(summary[5][1]))
+    outliers = []
+    for i, row in enumerate(case.rows(), start=1):
+        value, frequency = row.split()[:2]
+        if (i < summary[1][0] or i > summary[5][0]) and int(frequency) > 0:
+            outliers.append(value)
+    return text + ("外れ値 " + "、".join(outliers) + "。" if outliers else "外れ値なし。")
+
+
+class PageTest(unittest.TestCase):
+    """One browser for the class; the page opened afresh for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.size(1280, 800)
+        self.page.open()
+
+    def assertFigure(self, answers):
+        """The figure on the page is the desktop's figure, element for element."""
+        self.assertEqual(self.page.figure_svg(), self.page.svg_shape(answers["svg"]))
+        self.assertEqual(self.page.description(), answers["description"])
+
+    def assertShows(self, answers):
+        self.assertEqual(self.page.rows(), answers["rows"])
+        self.assertFigure(answers)
+
+
+class StartUp(PageTest):
+    def test_the_built_in_data_their_table_and_figure(self):
+        p = self.page
+        case = CASES["built-in column 1, method 6, ascending"]
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), BUILT_IN.decode("ascii"))
+        self.assertEqual(p.headings(), ["  階級値", "度数", " 順位 逆順"])
+        self.assertEqual(p.rows(), case.rows())
+        self.assertEqual(p.description(), expected_description(case))
+        self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
+        self.assertEqual(p.element("MyImage").get_attribute("aria-label"), "箱ひげ図")
+        self.assertEqual(p.element("MenuH6").get_attribute("aria-checked"), "true")
+        for hidden in ("PanelColumn", "PanelKaikyuu", "PanelPicture", "WorkingWindow", "MemoHyouji", "MemoHoushiki"):
+            self.assertFalse(p.shown(hidden), hidden)
+        self.assertIsNone(p.message())
+
+    def test_every_control_has_an_accessible_name(self):
+        # Those of a closed box get their captions when it asks.
+        unnamed = self.page.js("""return Array.from(document.querySelectorAll(
+                'button, input:not([type=file]), select, textarea, [role=menuitem], [role=menuitemradio], [role=menuitemcheckbox]'))
+            .filter(e => !e.closest('dialog:not([open])'))
+            .filter(e => !(e.getAttribute('aria-label') || e.labels && e.labels.length || e.textContent.trim()
+                           || e.getAttribute('aria-labelledby') || e.title))
+            .map(e => e.id || e.outerHTML.slice(0, 80))""")
+        self.assertEqual(unnamed, [])
+
+
+class SharedCases(PageTest):
+    """Cases of the shared table, typed into the page's memo and read with
+    the case's column, method, order and classes: the grid shows the case's
+    table text, the figure's description its summary, the message box its error."""
+
+    NAMES = [
+        "built-in column 2, method 3, descending",
+        "built-in column 1, method 1, ascending",
+        "tens5, method 2",
+        "tens8, method 5",
+        "outlier30, method 6, descending",
+        "fence12.6, method 6, ascending",
+        "built-in column 1, classes 5 0, ascending",
+        "built-in column 1, classes -5 0, descending",
+        "built-in column 1, classes 0 0, ascending",
+        "tenths, classes 0.1 0.05",
+        "distribution table, method 1",
+        "distribution table, classes 20 5",
+        "numbers as written, method 1",
+        "a word among the numbers",
+        "a class width that is no number",
+    ]
+
+    def run_case(self, case):
+        p = self.page
+        if case.method != 6:
+            p.menu("MenuHoushiki", "MenuH%d" % case.method)
+        p.set_memo(case.memo.decode("utf-8"))
+        if case.column == 0:
+            p.read_table()
+        else:
+            p.read_samples(column=case.column)
+        if case.descending and p.message() is None:
+            p.menu("MenuView", "MenuOrder")
+        if case.classes and p.message() is None:
+            p.regroup(*case.classes)
+
+    def test_cases(self):
+        for name in self.NAMES:
+            case = CASES[name]
+            with self.subTest(case=name):
+                self.page.open()
+                self.run_case(case)
+                if case.error() is not None:
+                    # The error box ends the core's message with a full stop, as the desktop's does.
+                    self.assertEqual(self.page.message(), case.error() + ".")
+                    continue
+                self.assertIsNone(self.page.message())
+                self.assertEqual(self.page.rows(), case.rows())
+                self.assertEqual(self.page.description(), expected_description(case))
+
+
+class Commands(PageTest):
+    def test_typed_data_and_the_question_before_they_are_lost(self):
+        p = self.page
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+        self.assertEqual(p.rows(), [])
+        p.element("MemoHyouhon").send_keys("10\n20\n30\n40\n50\n")
+        p.read_samples(column=1)
+        case = CASES["tens5, method 6"]
+        self.assertEqual(p.rows(), case.rows())
+        self.assertEqual(p.description(), expected_description(case))
+        self.assertFigure(desktop_answers(b"10\n20\n30\n40\n50\n", "column", 1))
+
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual([p.text(b) for b in ("QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         ["保存する(S)", "保存しない(N)", "キャンセル"])
+        p.click("QuestionCancel")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
+        self.assertEqual(p.rows(), case.rows())
+        p.menu("MenuFile", "MenuNew")
+        p.click("QuestionDiscard")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+
+    def test_a_csv_opened_through_the_file_input_and_a_named_column(self):
+        p = self.page
+        csv = "番号,氏名,国語,数学\r\n1,山田,72,80\r\n2,佐藤,欠席,65\r\n3,高橋,88,91\r\n4,鈴木,54,\r\n5,伊藤,91,77\r\n6,渡辺,63,70\r\n"
+        data = csv.encode("cp932")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "国語と数学.csv")
+            with open(path, "wb") as f:
+                f.write(data)
+            p.open_file(path)
+        self.assertIn("国語と数学", p.text("FileTitle"))
+        self.assertEqual(p.text("LabelEncoding"), "CP932 / CR LF")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), csv.replace("\r\n", "\n"))
+        self.assertTrue(p.shown("PanelColumn"))
+        p.click("RadioHyouhon")
+        # The heading's names, each with its column's number ("3 国語"); chosen by the name.
+        names = p.js("return Array.from(document.querySelectorAll('#ComboColumnName option')).map(o => o.textContent)")
+        self.assertEqual([n.split(" ")[-1] for n in names if n.split(" ")[-1] in ("国語", "数学")], ["国語", "数学"])
+        Select(p.element("ComboColumnName")).select_by_visible_text(next(n for n in names if n.endswith("国語")))
+        p.click("ButtonColumn")
+        answers = desktop_answers(data, "column", 3)
+        self.assertShows(answers)
+        self.assertEqual(p.text("LabelMissing"), answers["missing"])
+        self.assertTrue(answers["missing"])
+
+    def test_each_method_from_the_menu(self):
+        p = self.page
+        for method in (1, 2, 3, 4, 5, 6, 3):
+            with self.subTest(method=method):
+                p.menu("MenuHoushiki", "MenuH%d" % method)
+                checked = [p.element("MenuH%d" % m).get_attribute("aria-checked") for m in range(1, 7)]
+                self.assertEqual(checked, ["true" if m == method else "false" for m in range(1, 7)])
+                case = CASES["built-in column 1, method %d, ascending" % method]
+                self.assertEqual(p.rows(), case.rows())
+                self.assertEqual(p.description(), expected_description(case))
+                self.assertFigure(desktop_answers(BUILT_IN, "method", method))
+
+    def test_orientation_and_order(self):
+        p = self.page
+        p.menu("MenuView", "MenuDirection")
+        self.assertShows(desktop_answers(BUILT_IN, "direction"))
+        p.menu("MenuView", "MenuOrder")
+        self.assertShows(desktop_answers(BUILT_IN, "direction", "order"))
+        self.assertEqual(p.rows(), CASES["built-in column 1, method 6, descending"].rows())
+        p.menu("MenuView", "MenuDirection")
+        p.menu("MenuView", "MenuOrder")
+        self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
+
+    def test_regrouping_from_the_first_heading(self):
+        p = self.page
+        p.js("document.querySelector('#StringGridData thead th, #StringGridData thead td').click()")
+        p.wait(lambda: p.shown("PanelKaikyuu"), "the class panel")
+        self.assertEqual(p.element("EditKaikyuuHaba").get_attribute("value"), "1")
+        self.assertEqual(p.element("EditKaikyuuAtai").get_attribute("value"), "0")
+        p.type_into("EditKaikyuuHaba", "2")
+        p.type_into("EditKaikyuuAtai", "1")
+        p.click("ButtonChange")
+        self.assertFalse(p.shown("PanelKaikyuu"))
+        self.assertShows(desktop_answers(BUILT_IN, "classes", "2", "1"))
+        self.assertEqual(p.rows(), CASES["built-in column 1, classes 2 1, ascending"].rows())
+
+    def test_comparison_of_the_columns(self):
+        p = self.page
+        p.menu("MenuView", "MenuCompare")
+        self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "true")
+        self.assertEqual(p.figure_svg(), p.svg_shape(desktop_answers(BUILT_IN, "compare")["svg"]))
+        p.menu("MenuView", "MenuCompare")
+        self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "false")
+        self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
+
+    def test_the_working_and_its_tint(self):
+        p = self.page
+        p.menu("MenuHoushiki", "MenuH2")
+        p.menu("MenuView", "MenuKatei")
+        self.assertTrue(p.shown("WorkingWindow"))
+        answers = desktop_answers(BUILT_IN, "method", 2)
+        self.assertEqual(p.text("MemoKatei").split("\n"), "\n".join(answers["working"]).split("\n"))
+        tinted = p.js("return document.querySelectorAll('#StringGridData tbody tr.tint-quartile, "
+                      "#StringGridData tbody tr.tint-whisker').length")
+        self.assertGreater(tinted, 0)
+        p.menu("MenuView", "MenuKatei")
+        self.assertFalse(p.shown("WorkingWindow"))
+        self.assertEqual(p.js("return document.querySelectorAll('#StringGridData tbody tr[class*=tint]').length"), 0)
+
+    def test_the_drawn_range(self):
+        p = self.page
+        p.menu("MenuView", "MenuPicture")
+        self.assertTrue(p.shown("PanelPicture"))
+        # The range the figure is drawn with, as the summary gives it (the case's "range" line).
+        case = CASES["built-in column 1, method 6, ascending"]
+        plot_from, plot_to = (float.fromhex(w) for w in case._line("range")[1:3])
+        self.assertEqual([float(p.element(e).get_attribute("value")) for e in ("EditMin", "EditMax")],
+                         [plot_from, plot_to])
+        # A range the table refuses (without classes, the drawn range may only narrow), then one it takes.
+        for low, high, message in (("120", "140", "不適切な範囲です"), ("125", "135.5", None)):
+            with self.subTest(range=(low, high)):
+                p.type_into("EditMin", low)
+                p.type_into("EditMax", high)
+                p.click("ButtonPicture")
+                answers = desktop_answers(BUILT_IN, "range", low, high)
+                self.assertEqual(answers["messages"], [message] if message else [])
+                self.assertEqual(p.message(), message)
+                self.assertFigure(answers)
+                if message:
+                    p.click("MessageOk")
+                    self.assertTrue(p.shown("PanelPicture"))
+        self.assertFalse(p.shown("PanelPicture"))
+
+    def test_shortcuts_while_typing_in_the_memo(self):
+        p = self.page
+        memo = p.element("MemoHyouhon")
+        memo.send_keys(Keys.END)
+        memo.send_keys(Keys.CONTROL, "m")
+        p.idle()
+        self.assertTrue(p.shown("PanelColumn"))
+        before = os.listdir(p.downloads)
+        memo.send_keys(Keys.CONTROL, "s")
+        p.idle()
+        _, saved = p.download(before)
+        # Typed data with no file of their own: saved in CP932 with CR LF, as the desktop saves them.
+        self.assertEqual(saved, BUILT_IN.replace(b"\n", b"\r\n"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), BUILT_IN.decode("ascii"))
+
+    def test_a_dropped_file(self):
+        p = self.page
+        data = "身長\r\n134.5\r\n126.3\r\n129.0\r\n123.9\r\n127.0\r\n".encode("cp932")
+        p.js("""const file = new File([new Uint8Array(arguments[0])], 'dropped.txt');
+                const transfer = new DataTransfer(); transfer.items.add(file);
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                  document.body.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));""",
+             list(data))
+        p.idle()
+        p.wait(lambda: p.text("FileTitle") != "", "the file title")
+        self.assertIn("dropped", p.text("FileTitle"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"),
+                         data.decode("cp932").replace("\r\n", "\n"))
+        p.click("RadioHyouhon")
+        p.click("ButtonColumn")
+        self.assertShows(desktop_answers(data, "column", 1))
+
+    def test_help_pages(self):
+        p = self.page
+        p.menu("MenuHelp", "MenuHelpHyouji")
+        self.assertTrue(p.shown("MemoHyouji"))
+        self.assertGreater(len(p.text("MemoHyouji").split("\n")), 5)
+        p.click("MemoHyouji")
+        self.assertFalse(p.shown("MemoHyouji"))
+        # The method page comes with its picture on top; a click takes away the picture, the next the page.
+        p.menu("MenuHelp", "MenuHelpHoushiki")
+        self.assertTrue(p.shown("ImageHoushiki"))
+        self.assertTrue(p.js("const i = document.getElementById('ImageHoushiki'); return i.complete && i.naturalWidth > 0"))
+        p.click("ImageHoushiki")
+        self.assertFalse(p.shown("ImageHoushiki"))
+        self.assertTrue(p.shown("MemoHoushiki"))
+        self.assertGreater(len(p.text("MemoHoushiki").split("\n")), 5)
+        p.click("MemoHoushiki")
+        self.assertFalse(p.shown("MemoHoushiki"))
+
+
+class Saves(PageTest):
+    """Downloads, in the file's own encoding and line breaks."""
+
+    FILES = [
+        ("CP932, CR LF", "身長\r\n134.5\r\n126.3\r\n129.0\r\n".encode("cp932")),
+        ("UTF-8, LF", "身長\n134.5\n126.3\n129.0\n".encode("utf-8")),
+        ("UTF-8 with a byte order mark, CR LF", b"\xef\xbb\xbf" + "身長\r\n134.5\r\n126.3\r\n".encode("utf-8")),
+        ("UTF-16 LE with a byte order mark", b"\xff\xfe" + "身長\r\n134.5\r\n126.3\r\n".encode("utf-16-le")),
+    ]
+
+    def test_the_samples_saved_as_they_were_opened(self):
+        p = self.page
+        for label, data in self.FILES:
+            with self.subTest(file=label):
+                p.open()
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, "samples.txt")
+                    with open(path, "wb") as f:
+                        f.write(data)
+                    p.open_file(path)
+                before = os.listdir(p.downloads)
+                p.menu("MenuFile", "MenuSave")
+                name, saved = p.download(before)
+                self.assertEqual(saved, data)
+                self.assertTrue(name.endswith(".txt"), name)
+
+    def test_the_table(self):
+        p = self.page
+        before = os.listdir(p.downloads)
+        p.menu("MenuFile", "MenuWrite")
+        name, saved = p.download(before)
+        self.assertTrue(name.endswith(".txt"), name)
+        # Each row's class value and frequency cells (eight and five characters wide here), CP932, CR LF.
+        rows = CASES["built-in column 1, method 6, ascending"].rows()
+        self.assertEqual(saved, "".join(row[:13] + "\r\n" for row in rows).encode("cp932"))
+
+    def test_the_figure_as_svg_and_png(self):
+        p = self.page
+        p.menu("MenuFile", "MenuBmp")
+        self.assertTrue(p.shown("PanelFigureSave"))
+        before = os.listdir(p.downloads)
+        p.click("ButtonSaveSvg")
+        name, svg = p.download(before)
+        self.assertTrue(name.endswith(".svg"), name)
+        self.assertEqual(svg, STARTUP_SVG)
+
+        p.menu("MenuFile", "MenuBmp")
+        before = os.listdir(p.downloads)
+        p.click("ButtonSavePng")
+        name, png = p.download(before)
+        self.assertTrue(name.endswith(".png"), name)
+        self.assertEqual(png[:8], b"\x89PNG\r\n\x1a\n")
+        width, height = struct.unpack(">II", png[16:24])
+        self.assertEqual((width, height), (600, 600))
+
+    def test_the_figure_printed(self):
+        p = self.page
+        p.menu("MenuHoushiki", "MenuH4")
+        # The browser's print dialog replaced by a count; the paper then made by the browser itself.
+        p.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
+        p.menu("MenuFile", "MenuPrint")
+        self.assertEqual(p.js("return window.__printed"), 1)
+        answers = desktop_answers(BUILT_IN, "method", 4)
+        self.assertEqual(p.text("PrintHeading"), answers["heading"])
+        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#PrintFigure svg'))"),
+                         p.svg_shape(answers["svg"]))
+        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": False})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            text = subprocess.run(["pdftotext", "-layout", f.name, "-"], check=True, capture_output=True,
+                                  text=True).stdout
+        self.assertEqual(text.count("\f"), 1, "one sheet")
+        # pdftotext gives ideographic spaces as runs of blanks.
+        words = lambda t: " ".join(t.replace("\u3000", " ").split())
+        self.assertTrue(words(text).startswith(words(answers["heading"])), text[:200])
+        for label in ("123.90", "137.80"):
+            self.assertIn(label, text)
+        for window_text in ("分布表", "ファイル(F)", "134.5"):
+            self.assertNotIn(window_text, text)
+
+    def test_the_horizontal_figure_saved_as_the_desktop_saves_it(self):
+        p = self.page
+        p.menu("MenuView", "MenuDirection")
+        p.menu("MenuFile", "MenuBmp")
+        before = os.listdir(p.downloads)
+        p.click("ButtonSaveSvg")
+        _, svg = p.download(before)
+        self.assertEqual(svg.decode("utf-8"), desktop_answers(BUILT_IN, "direction")["svg"])
+
+
+class Screens(PageTest):
+    SIZES = [(1280, 800), (1024, 768), (768, 1024)]
+
+    def test_fits_each_screen(self):
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                p.screenshot("start-%dx%d.png" % (width, height))
+                self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+                # The memo, the grid and the figure are on the screen, side by side or stacked.
+                for id in ("MemoHyouhon", "StringGridData", "MyImage"):
+                    box = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                               "return [r.left, r.right, r.width, r.height]", id)
+                    self.assertGreaterEqual(box[0], 0, id)
+                    self.assertLessEqual(box[1], width, id)
+                    self.assertGreater(box[2] * box[3], 0, id)
+                p.menu("MenuView", "MenuKatei")
+                p.screenshot("working-%dx%d.png" % (width, height))
+                self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+
+
+class NothingLeavesThePage(unittest.TestCase):
+    """After a session of commands: no network request in the page's
+    resource timing, the DevTools log or the browser's own network log, and
+    nothing stored by the page."""
+
+    def test_no_request_and_no_storage(self):
+        p = Page()
+        try:
+            p.open()
+            p.menu("MenuHoushiki", "MenuH2")
+            p.menu("MenuView", "MenuDirection")
+            p.menu("MenuView", "MenuCompare")
+            p.menu("MenuView", "MenuKatei")
+            p.menu("MenuHelp", "MenuHelpHoushiki")
+            p.menu("MenuFile", "MenuBmp")
+            p.click("ButtonSavePng")
+            p.download()
+            self.assertEqual([u for u in p.requests() if not u.startswith(("data:", "blob:"))], [page_url()])
+            self.assertEqual([u for u in p.resource_entries() if not u.startswith(("data:", "blob:"))], [])
+            stored = p.driver.execute_async_script("""const done = arguments[arguments.length - 1];
+                const databases = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
+                databases.then(list => done({local: localStorage.length, session: sessionStorage.length,
+                                             cookie: document.cookie, databases: list.map(d => d.name)}));""")
+            self.assertEqual(stored, {"local": 0, "session": 0, "cookie": "", "databases": []})
+            # The browser's console: no error from the page on the way.
+            self.assertEqual([e["message"] for e in p.driver.get_log("browser") if e["level"] == "SEVERE"], [])
+            p.quit()
+            self.assertEqual(p.net_log_page_requests(), [])
+        finally:
+            p.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
