@@ -1,6 +1,7 @@
 // What the desktop build answers for a file and a list of commands, as the
 // page's tests compare it with what the page shows: the figure's SVG as the
-// figure save writes it, the table's grid texts, the working, the figure's
+// figure save writes it, the table's grid texts, the working and the rows
+// it tints, the figure's
 // description and its printed heading, the missing-value line and the
 // messages and errors.
 //   tovari_desktop_answers FILE [COMMAND ...]
@@ -141,8 +142,15 @@ int main(int argc, char** argv)
     }
     std::string svg;
     run([&] { svg = FigureSvg(session); });
+    const TWorkingRows tint = WorkingRowsOf(t);
+    auto numbers = [](const std::vector<int>& rows) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < rows.size(); ++i) out += (i ? "," : "") + std::to_string(rows[i]);
+        return out + "]";
+    };
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
+              << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
               << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
               << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))

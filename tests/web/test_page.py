@@ -238,9 +238,12 @@ class Commands(PageTest):
         self.assertTrue(p.shown("WorkingWindow"))
         answers = desktop_answers(BUILT_IN, "method", 2)
         self.assertEqual(p.text("MemoKatei").split("\n"), "\n".join(answers["working"]).split("\n"))
-        tinted = p.js("return document.querySelectorAll('#StringGridData tbody tr.tint-quartile, "
-                      "#StringGridData tbody tr.tint-whisker').length")
-        self.assertGreater(tinted, 0)
+        # The rows the working points at: those beside each quartile's position, and the whisker ends' rows.
+        tinted = p.js("""const rows = Array.from(document.querySelectorAll('#StringGridData tbody tr'));
+            const with_ = name => rows.map((tr, i) => tr.classList.contains(name) ? i + 1 : 0).filter(i => i);
+            return [with_('tint-quartile'), with_('tint-whisker')];""")
+        self.assertEqual(tinted[0], answers["quartileRows"])
+        self.assertEqual(tinted[1], [r for r in answers["whiskerRows"] if r not in answers["quartileRows"]])
         p.menu("MenuView", "MenuKatei")
         self.assertFalse(p.shown("WorkingWindow"))
         self.assertEqual(p.js("return document.querySelectorAll('#StringGridData tbody tr[class*=tint]').length"), 0)
@@ -432,6 +435,44 @@ class Screens(PageTest):
                 p.menu("MenuView", "MenuKatei")
                 p.screenshot("working-%dx%d.png" % (width, height))
                 self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+
+
+class Touch(PageTest):
+    """An upright tablet: every command here by a finger's taps, no key and no right click."""
+
+    def setUp(self):
+        self.page.size(768, 1024)
+        self.page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.page.open()
+
+    def tearDown(self):
+        self.page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def tap_menu(self, menu, item):
+        self.page.tap(menu)
+        self.page.wait(lambda: self.page.shown(item), item + " in its menu")
+        self.page.tap(item)
+
+    def test_commands_by_touch(self):
+        p = self.page
+        self.tap_menu("MenuHoushiki", "MenuH2")
+        self.tap_menu("MenuView", "MenuDirection")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction"))
+        self.tap_menu("MenuView", "MenuClass")
+        p.wait(lambda: p.shown("PanelKaikyuu"), "the class panel")
+        p.js("document.getElementById('EditKaikyuuHaba').value = '2'")
+        p.tap("ButtonChange")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction", "classes", "2", "0"))
+        p.tap("MemoHyouhon")
+        p.wait(lambda: p.shown("PanelColumn"), "the data-kind panel")
+        p.tap("RadioHyouhon")
+        p.wait(lambda: p.shown("PanelRetsu"), "the column choice")
+        p.js("document.getElementById('SpinEditColumn').value = '2'")
+        p.tap("ButtonColumn")
+        self.assertShows(desktop_answers(BUILT_IN, "method", 2, "direction", "classes", "2", "0", "column", 2))
+        self.tap_menu("MenuView", "MenuKatei")
+        self.assertTrue(p.shown("WorkingWindow"))
+        p.screenshot("touch-768x1024.png")
 
 
 class NothingLeavesThePage(unittest.TestCase):

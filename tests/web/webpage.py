@@ -188,6 +188,15 @@ class Page:
         self.element(id).click()
         self.idle()
 
+    def tap(self, id):
+        """A finger's tap on the element's middle, as a tablet's screen gives it."""
+        x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2]", id)
+        point = [{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.idle()
+
     def menu(self, menu, item):
         self.click(menu)
         self.wait(lambda: self.shown(item), item + " in its menu")
