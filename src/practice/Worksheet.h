@@ -10,6 +10,8 @@
 #include <vector>
 
 inline constexpr int kMostWorksheetProblems = 6;
+// The problems a worksheet is offered with.
+inline constexpr int kDefaultWorksheetProblems = 4;
 
 struct TWorksheetProblem {
     int Number = 0;

@@ -12,6 +12,9 @@
 // The most values on one line of data: 30 heights fit in two lines.
 inline constexpr std::size_t kValuesPerLine = 15;
 
+// Values on a line of the data as the practice window shows them: eight heights fit.
+inline constexpr std::size_t kValuesOnScreen = 8;
+
 // The lines a key page holds, the heading included.
 inline constexpr int kKeyLinesPerPage = 56;
 

@@ -50,6 +50,7 @@ const std::vector<std::pair<const char*, const char*>> kTexts = {
     {"RadioGroupHenkan", "データの種類"},
     {"RadioGroupHenkan0", "分布表"},
     {"RadioGroupHenkan1", "標本"},
+    {"CheckBoxHeading", "1行目は見出し"},
     {"PanelRetsu", "       列目の標本を"},
     {"ButtonColumn", "実行"},
     {"PanelMin", "下限を　　　　　　　に　"},
