@@ -59,6 +59,7 @@ int TWebPractice::Kind() const { return number_ == 0 ? 0 : static_cast<int>(Prob
 void TWebPractice::SetProblem(const TPracticeProblem& problem)
 {
     round_.Set(problem, SettingOf(main_.Table()));
+    ++problemVersion_;
     Show();
 }
 

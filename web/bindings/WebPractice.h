@@ -45,6 +45,8 @@ public:
 
     // ---- What the panel shows
     bool HasProblem() const { return round_.HasProblem(); }
+    // Counts the problems set: the answer boxes are emptied for each.
+    int ProblemVersion() const { return problemVersion_; }
     std::string Title() const;
     std::string Caption() const;
     // The values in the order drawn, a few to a line.
@@ -78,6 +80,7 @@ private:
     TWebSession& main_;
     TPracticeRound round_;
     int number_ = 0;
+    int problemVersion_ = 0;
     std::string svg_;
     std::vector<std::string> messages_;
 };
