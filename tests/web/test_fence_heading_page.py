@@ -105,15 +105,18 @@ class HeadingCheckBox(PageCase):
 
     def test_the_table_read_with_the_box_on(self):
         p = self.page
-        table = "点\t人\n10\t2\n20\t5\n30\t4\n40\t1\n"
+        # A first line of numbers: read as a row of the table until the box says it is a heading.
+        table = "1\t3\n10\t2\n20\t5\n30\t4\n40\t1\n"
         p.set_memo(table)
         p.ask_data_kind()
-        want = session_answers(table, "heading", "on", "table")
-        if not p.element("CheckBoxHeading").is_selected():
-            p.click("CheckBoxHeading")
+        self.assertFalse(p.element("CheckBoxHeading").is_selected())
+        p.click("CheckBoxHeading")
         self.assertTrue(p.element("CheckBoxHeading").is_selected())
         p.click("RadioBunpu")
+        want = session_answers(table, "heading", "on", "table")
+        self.assertNotEqual(want["rows"], session_answers(table, "table")["rows"])
         self.assertEqual(p.rows(), want["rows"])
+        self.assertEqual(len(p.rows()), 4)
 
 
 class MissingLine(PageCase):
