@@ -1,13 +1,11 @@
 #include "practice/PracticeTexts.h"
 
 #include "practice/PracticeRound.h"
-#include "runtime/TovariError.h"
-
-#include <utility>
+#include "runtime/NamedTexts.h"
 
 namespace {
 
-const std::vector<std::pair<const char*, const char*>> kTexts = {
+const TNamedTexts kTexts = {
     {"PracticeWindow", "練習"},
     {"LabelNumber", "問題番号"},
     {"LabelSize", "データの個数 n"},
@@ -33,19 +31,9 @@ const std::vector<std::pair<const char*, const char*>> kTexts = {
 
 }  // namespace
 
-std::string PracticeText(std::string_view name)
-{
-    for (const auto& [key, text] : kTexts)
-        if (name == key) return text;
-    throw TovariError::RangeCheck();
-}
+std::string PracticeText(std::string_view name) { return NamedText(kTexts, name); }
 
-std::vector<std::string> PracticeTextNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : kTexts) names.emplace_back(entry.first);
-    return names;
-}
+std::vector<std::string> PracticeTextNames() { return TextNames(kTexts); }
 
 std::string SettingLine(const TPracticeSetting& setting)
 {
