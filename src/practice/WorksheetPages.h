@@ -18,6 +18,9 @@ inline constexpr std::size_t kValuesOnScreen = 8;
 // The lines a key page holds, the heading included.
 inline constexpr int kKeyLinesPerPage = 56;
 
+// A problem's heading on the sheet: "問題 4821　26 人のテストの得点（点）".
+std::string ProblemHeading(const TWorksheetProblem& problem);
+
 // The values parted by two blanks, `perLine` on each line.
 std::vector<std::string> ValueLines(const std::vector<std::string>& values, std::size_t perLine = kValuesPerLine);
 

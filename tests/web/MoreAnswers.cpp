@@ -275,7 +275,12 @@ int SheetAnswers(const std::vector<std::string>& args)
     const TWorksheet sheet = MakeWorksheet(numbers, setting);
     std::vector<TJson> problems;
     for (const TWorksheetProblem& p : sheet.Problems)
-        problems.push_back(TObject().Add("title", p.Title).Add("caption", p.Caption).Add("lines", ValueLines(p.Values)).Json());
+        problems.push_back(TObject()
+                               .Add("title", p.Title)
+                               .Add("caption", p.Caption)
+                               .Add("heading", ProblemHeading(p))
+                               .Add("lines", ValueLines(p.Values))
+                               .Json());
     std::vector<TJson> pages;
     for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
         std::vector<std::string> lines;

@@ -222,7 +222,8 @@ class Worksheet(PracticeCase):
         pages = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).length")
         self.assertEqual(pages, 1 + len(sheet["keyPages"]))
         titles = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-title')).map(e => e.textContent)")
-        self.assertEqual(titles, [t["title"] + "\u3000" + t["caption"] for t in sheet["problems"]])
+        self.assertEqual(titles, [t["heading"] for t in sheet["problems"]])
+        self.assertEqual(sheet["problems"][0]["heading"], "問題 4821\u3000" + sheet["problems"][0]["caption"])
         data = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-problem')).map("
                     "part => Array.from(part.querySelectorAll('.sheet-data')).map(e => e.textContent))")
         self.assertEqual(data, [t["lines"] for t in sheet["problems"]])

@@ -153,6 +153,7 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
         item.set("number", problem.Number);
         item.set("title", problem.Title);
         item.set("caption", problem.Caption);
+        item.set("heading", ProblemHeading(problem));
         item.set("lines", Array(ValueLines(problem.Values)));
         problems.call<void>("push", item);
     }

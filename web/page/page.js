@@ -688,7 +688,7 @@
     first.appendChild(instructions);
     for (const problem of sheet.problems) {
       const part = element("div", "sheet-problem");
-      part.appendChild(element("div", "sheet-title", problem.title + "\u3000" + problem.caption));
+      part.appendChild(element("div", "sheet-title", problem.heading));
       for (const line of problem.lines) part.appendChild(element("div", "sheet-data", line));
       const boxes = element("div", "sheet-boxes");
       sheet.answerLabels.forEach((label, i) => {
