@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 import shared_cases
+from selenium.webdriver.common.keys import Keys
 from more_answers import ANSWER_IDS, PageCase, memo_practice_answers, more_answers
 
 BUILT_IN = shared_cases.all_cases()["built-in column 1, method 6, ascending"].memo.decode("ascii")
@@ -114,13 +115,18 @@ class Problems(PracticeCase):
                 self.assertProblem(answers)
                 number = answers["number"]
 
-    def test_no_such_number(self):
+    def test_no_such_number_and_escape(self):
         p = self.page
         self.open_practice()
         first = more_answers("practice", 6, 0, "first")
         self.set_spin("SpinNumber", 10000)
         self.assertIsNotNone(p.message())
         self.close_message()
+        self.assertProblem(first)
+        p.element("ButtonNext").send_keys(Keys.ESCAPE)
+        self.assertFalse(p.shown("PracticeWindow"))
+        # Shown again: the same round.
+        self.open_practice()
         self.assertProblem(first)
 
 
@@ -196,6 +202,7 @@ class Marking(PracticeCase):
         self.assertEqual(self.marks(), [""] * 9)
         few = "1\n1\n2\n3\n"
         p.click("ButtonPracticeClose")
+        self.assertFalse(p.shown("PracticeWindow"))
         p.set_memo(few)
         p.read_samples(column=1)
         self.close_message()

@@ -798,7 +798,9 @@
     document.addEventListener("keydown", (event) => {
       const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
-        if (!open) hideFrontHelp();
+        // The practice in front closes first; it keeps its round.
+        if (!open && !$("PracticeWindow").hidden && !$("MessageBox").open) $("PracticeWindow").hidden = true;
+        else if (!open) hideFrontHelp();
         else open.previousElementSibling.focus();
         closeMenus();
         return;
