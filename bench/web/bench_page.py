@@ -144,6 +144,18 @@ def main():
                 opened.append(ms)
             print("4 MiB file (%d bytes, memo %d characters) opened and painted: median %.0f ms (%.0f to %.0f), %d runs"
                   % (os.path.getsize(path), memo, statistics.median(opened), min(opened), max(opened), len(opened)))
+            # Where that time goes: the core's decoding of the same bytes, and the text area taking its text.
+            parts = p.js(r"""const line = new TextEncoder().encode('123.45\t67.8\n'), n = Math.floor(4 * 1024 * 1024 / line.length);
+                const bytes = new Uint8Array(n * line.length);
+                for (let i = 0; i < n; ++i) bytes.set(line, i * line.length);
+                const S = TovariPage.session, memo = document.getElementById('MemoHyouhon');
+                let t = performance.now(); S.Open('short-lines-4MiB.txt', bytes); const text = S.MemoText();
+                const core = performance.now() - t;
+                memo.value = ''; memo.offsetHeight;
+                t = performance.now(); memo.value = text; memo.offsetHeight; const area = performance.now() - t;
+                return [core, area];""")
+            print("  of which the core's decoding and memo text %.0f ms; the text area taking the text and laid out %.0f ms"
+                  % tuple(parts))
 
         navigate(p, page_url, "ready")
         p.install_helpers()
