@@ -15,7 +15,7 @@ import shared_cases
 from selenium.webdriver.common.keys import Keys
 from more_answers import ANSWER_IDS, PageCase, memo_practice_answers, more_answers
 
-BUILT_IN = shared_cases.all_cases()["built-in column 1, method 6, ascending"].memo.decode("ascii")
+BUILT_IN_CASE = shared_cases.all_cases()["built-in column 1, method 6, ascending"]
 # Sorted -5 2 3 4 5 6 7 8 15, method 6, worked by hand: Q1 2.5, median 5,
 # Q3 7.5, IQR 5, fences -5 and 15; with the fence rule off the whiskers end
 # on the fences and nothing is an outlier, with it on they end at 2 and 8
@@ -89,7 +89,7 @@ class Problems(PracticeCase):
         self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), [])
         self.assertEqual(p.text("MemoWorking"), "")
         # The main window's table is left as it was.
-        self.assertEqual(p.rows(), shared_cases.all_cases()["built-in column 1, method 6, ascending"].rows())
+        self.assertEqual(p.rows(), BUILT_IN_CASE.rows())
 
     def test_number_size_kind_and_next(self):
         p = self.page
