@@ -125,6 +125,7 @@ class MissingLine(PageCase):
         ("times read as seconds", "名前,持久走\nA,5:48\nB,6:02\nC,5:30\nD,6:10\nE,5:55\n", 2, "秒で読みました", False),
         ("a second table not read", "得点\n70\n80\n90\n60\n\n名前,得点\nA,1\n", 1, "別の表は読みませんでした", False),
         ("the 255-row limit", "".join("%d\n" % i for i in range(1, 301)), 1, "255", True),
+        ("three lines at once", "名前,持久走\nA,5:48\nB,-\nC,5:30\nD,6:10\nE,5:55\n\n組,点\n1,2\n", 2, "\n", False),
     ]
 
     def test_each_further_line(self):
@@ -138,6 +139,8 @@ class MissingLine(PageCase):
                 self.assertIn(word, answers["missing"])
                 self.assertTrue(p.shown("LabelMissing"))
                 self.assertEqual(p.text("LabelMissing"), answers["missing"])
+                # Each on a line of its own, as the desktop's label shows them: the text as rendered keeps the breaks.
+                self.assertEqual(p.js("return document.getElementById('LabelMissing').innerText"), answers["missing"])
                 if error:
                     # The core's error of the reading (the last of its answers), in the error box.
                     self.assertTrue((p.message() or "").startswith(answers["errors"][-1]), p.message())
