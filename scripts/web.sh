@@ -6,7 +6,8 @@
 #   scripts/web.sh            build
 #   scripts/web.sh --check    build, then check the WebAssembly core under
 #                             node: the shared table of cases (by the core
-#                             and by the page's session), the page's files,
+#                             and by the page's session), the page's files
+#                             and practice,
 #                             and the differential check against the desktop core
 #                             (built in build/ as tests/tovari_differential)
 # TOVARI_DIFFERENTIAL_INPUTS sets the check's number of inputs (10000000).
@@ -28,9 +29,10 @@ if [ $check -eq 0 ]; then exit 0; fi
 
 node build-web/tovari_cases.js tests/shared/cases/*.txt
 # The page's module: the shared table cases driven as the page drives them,
-# and the page's files.
+# the page's files and its practice.
 node web/check/page-cases.js build-web/tovari_module.js tests/shared/cases/*.txt
 node web/check/page-files.js build-web/tovari_module.js
+node web/check/page-practice.js build-web/tovari_module.js
 
 cmake -S . -B build >/dev/null
 cmake --build build --target tovari_differential -j"$jobs"

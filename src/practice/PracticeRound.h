@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// The problem's figure at 33 pixels per world unit instead of the main
+// figure's 60: a square of 330 x 330 pixels, so that the practice window fits
+// a 1024 x 768 screen, its labels at their own size and still readable.
+inline constexpr int kPracticeFigureUnit = 33;
+inline constexpr int kPracticeFigureSide = 10 * kPracticeFigureUnit;
+
 // The method and the fence rule of the main table, which practice follows.
 TPracticeSetting SettingOf(const TTableState& table);
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 inline constexpr int kMostWorksheetProblems = 6;
+// The problems a worksheet is offered with.
+inline constexpr int kDefaultWorksheetProblems = 4;
 
 // The fence rule in the words of the worksheet and the practice window:
 // "境界ちょうどの値は外れ値とします。", or "境界ちょうどの値は外れ値とせず，

@@ -17,6 +17,8 @@ std::vector<std::string> ValueLines(const std::vector<std::string>& values, std:
     return lines;
 }
 
+std::string ProblemHeading(const TWorksheetProblem& problem) { return problem.Title + "　" + problem.Caption; }
+
 std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksheet& sheet)
 {
     std::vector<TKeyLine> lines{{answers.Title + "　" + answers.Caption, true}};

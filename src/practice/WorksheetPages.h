@@ -12,8 +12,14 @@
 // The most values on one line of data: 30 heights fit in two lines.
 inline constexpr std::size_t kValuesPerLine = 15;
 
+// Values on a line of the data as the practice window shows them: eight heights fit.
+inline constexpr std::size_t kValuesOnScreen = 8;
+
 // The lines a key page holds, the heading included.
 inline constexpr int kKeyLinesPerPage = 56;
+
+// A problem's heading on the sheet: "問題 4821　26 人のテストの得点（点）".
+std::string ProblemHeading(const TWorksheetProblem& problem);
 
 // The values parted by two blanks, `perLine` on each line.
 std::vector<std::string> ValueLines(const std::vector<std::string>& values, std::size_t perLine = kValuesPerLine);

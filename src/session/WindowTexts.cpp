@@ -1,5 +1,6 @@
 #include "session/WindowTexts.h"
 
+#include "runtime/NamedTexts.h"
 #include "runtime/TovariError.h"
 
 #include <utility>
@@ -43,13 +44,14 @@ const std::vector<TMenuEntry> kMenus = {
     {"MenuHelp", "MenuHelpHoushiki", "計算方式"},
 };
 
-const std::vector<std::pair<const char*, const char*>> kTexts = {
+const TNamedTexts kTexts = {
     {"FormMain", "Tovari"},
     {"LabelHyouhon", "データ"},
     {"LabelEncodingTip", "データの文字コードと改行"},
     {"RadioGroupHenkan", "データの種類"},
     {"RadioGroupHenkan0", "分布表"},
     {"RadioGroupHenkan1", "標本"},
+    {"CheckBoxHeading", "1行目は見出し"},
     {"PanelRetsu", "       列目の標本を"},
     {"ButtonColumn", "実行"},
     {"PanelMin", "下限を　　　　　　　に　"},
@@ -104,16 +106,6 @@ std::string CaptionWithoutAccess(std::string_view caption)
     return shown;
 }
 
-std::string WindowText(std::string_view name)
-{
-    for (const auto& [key, text] : kTexts)
-        if (name == key) return text;
-    throw TovariError::RangeCheck();
-}
+std::string WindowText(std::string_view name) { return NamedText(kTexts, name); }
 
-std::vector<std::string> WindowTextNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : kTexts) names.emplace_back(entry.first);
-    return names;
-}
+std::vector<std::string> WindowTextNames() { return TextNames(kTexts); }

@@ -79,3 +79,9 @@ TEST(WorksheetPages, EveryProblemWholeOnOnePage)
     EXPECT_EQ(KeyPages(sheet).size(), 3u);
     EXPECT_EQ(KeyPages(MakeWorksheet({4821}, {})).size(), 1u);
 }
+
+TEST(WorksheetPages, ProblemHeadingIsTitleAndCaption)
+{
+    const TWorksheet sheet = MakeWorksheet({4821}, {});
+    EXPECT_EQ(ProblemHeading(sheet.Problems[0]), "問題 4821　26 人のテストの得点（点）");
+}

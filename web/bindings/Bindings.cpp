@@ -1,9 +1,14 @@
-// The page's way into the core: the session (TWebSession) and the window's
-// texts, bound by embind. Lists become JavaScript arrays, bytes Uint8Arrays;
+// The page's way into the core: the session (TWebSession), the practice
+// (TWebPractice) and the window's texts, bound by embind. Lists become JavaScript arrays, bytes Uint8Arrays;
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
+#include "WebPractice.h"
 #include "WebSession.h"
 
+#include "practice/AnswerItems.h"
+#include "practice/DataKind.h"
+#include "practice/PracticeTexts.h"
+#include "practice/ProblemGenerator.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/SaveQuestions.h"
@@ -75,7 +80,8 @@ val OfferColumns(TWebSession& s)
     return offer;
 }
 
-val Rows(const TWebSession& s)
+template <typename Source>
+val Rows(const Source& s)
 {
     val rows = val::array();
     for (int r = 1; r <= s.RowCount(); ++r) rows.call<void>("push", Array(s.RowTexts(r)));
@@ -83,7 +89,7 @@ val Rows(const TWebSession& s)
 }
 
 val RangeTexts(TWebSession& s) { return Array(s.RangeTexts()); }
-val WorkingLines(const TWebSession& s) { return Array(s.WorkingLines()); }
+val SessionWorkingLines(const TWebSession& s) { return Array(s.WorkingLines()); }
 val QuartileRows(const TWebSession& s) { return Array(s.QuartileRows()); }
 val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
 val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
@@ -112,6 +118,82 @@ std::string SvgShown(const TWebSession& s)
     return svg;
 }
 std::string MemoText(const TWebSession& s) { return s.MemoText(); }
+
+// ---- The practice's answers
+
+void Mark(TWebPractice& p, const val& typed) { p.Mark(emscripten::vecFromJSArray<std::string>(typed)); }
+val PracticeDataLines(const TWebPractice& p) { return Array(p.DataLines()); }
+val TintRows(const TWebPractice& p) { return Array(p.TintRows()); }
+val MarkTexts(const TWebPractice& p) { return Array(p.MarkTexts()); }
+val WrongMarks(const TWebPractice& p)
+{
+    val wrong = val::array();
+    for (const bool w : p.WrongMarks()) wrong.call<void>("push", w);
+    return wrong;
+}
+val AnswerTexts(const TWebPractice& p) { return Array(p.AnswerTexts()); }
+val WrongWorking(const TWebPractice& p) { return Array(p.WrongWorking()); }
+std::string PracticeSvg(const TWebPractice& p) { return p.Svg(); }
+val PracticeMessages(TWebPractice& p) { return Array(p.TakeMessages()); }
+
+// The worksheet as the print lays it out: the problem page's texts, each
+// problem's data in lines, and the key's pages of lines.
+val Worksheet(TWebPractice& p, int count, bool sorted)
+{
+    const TWorksheet sheet = p.Worksheet(count, sorted);
+    val shown = val::object();
+    if (sheet.Problems.empty()) return val::null();
+    shown.set("heading", sheet.Heading);
+    shown.set("nameLine", sheet.NameLine);
+    shown.set("instructions", Array(sheet.Instructions));
+    shown.set("answerLabels", Array(std::vector<std::string>(sheet.AnswerLabels.begin(), sheet.AnswerLabels.end())));
+    val problems = val::array();
+    for (const TWorksheetProblem& problem : sheet.Problems) {
+        val item = val::object();
+        item.set("number", problem.Number);
+        item.set("title", problem.Title);
+        item.set("caption", problem.Caption);
+        item.set("heading", ProblemHeading(problem));
+        item.set("lines", Array(ValueLines(problem.Values)));
+        problems.call<void>("push", item);
+    }
+    shown.set("problems", problems);
+    val pages = val::array();
+    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
+        val lines = val::array();
+        for (const TKeyLine& line : page) {
+            val item = val::object();
+            item.set("text", line.Text);
+            item.set("title", line.Title);
+            lines.call<void>("push", item);
+        }
+        pages.call<void>("push", lines);
+    }
+    shown.set("keyPages", pages);
+    return shown;
+}
+
+// The practice panel's texts by name, the answers' names, the kinds of
+// data, and the ranges of its spin boxes.
+val PracticeTexts()
+{
+    val texts = val::object();
+    for (const std::string& name : PracticeTextNames()) texts.set(name, PracticeText(name));
+    std::vector<std::string> labels, kinds;
+    for (const TAnswerItem item : kAnswerItems) labels.emplace_back(AnswerLabel(item));
+    for (const TDataKind kind : kDataKinds) kinds.emplace_back(DataKindInfo(kind).Name);
+    texts.set("answerLabels", Array(labels));
+    texts.set("kinds", Array(kinds));
+    val limits = val::object();
+    limits.set("firstNumber", kFirstProblemNumber);
+    limits.set("lastNumber", kLastProblemNumber);
+    limits.set("leastSize", kLeastProblemSize);
+    limits.set("greatestSize", kGreatestProblemSize);
+    limits.set("mostSheetProblems", kMostWorksheetProblems);
+    limits.set("sheetProblems", kDefaultWorksheetProblems);
+    texts.set("limits", limits);
+    return texts;
+}
 
 // ---- The window's texts
 
@@ -167,17 +249,21 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("ToggleWhiskers", &TWebSession::ToggleWhiskers)
         .function("RangeTexts", &RangeTexts)
         .function("SetRange", &TWebSession::SetRange)
+        .function("SetOutliersOnFence", &TWebSession::SetOutliersOnFence)
+        .function("OutliersOnFence", &TWebSession::OutliersOnFence)
+        .function("HeadingLine", &TWebSession::HeadingLine)
+        .function("SetHeadingLine", &TWebSession::SetHeadingLine)
         .function("SetComparisonShown", &TWebSession::SetComparisonShown)
         .function("ComparisonShown", &TWebSession::ComparisonShown)
         .function("FigureClicked", &TWebSession::FigureClicked)
         .function("RowCount", &TWebSession::RowCount)
-        .function("Rows", &Rows)
+        .function("Rows", &Rows<TWebSession>)
         .function("MissingLine", &TWebSession::MissingLine)
         .function("Svg", &Svg)
         .function("SvgShown", &SvgShown)
         .function("FigureDescription", &TWebSession::FigureDescription)
         .function("PrintHeading", &TWebSession::PrintHeading)
-        .function("WorkingLines", &WorkingLines)
+        .function("WorkingLines", &SessionWorkingLines)
         .function("QuartileRows", &QuartileRows)
         .function("WhiskerRows", &WhiskerRows)
         .function("TakeMessages", &TakeMessages)
@@ -189,6 +275,36 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("TableVersion", &TWebSession::TableVersion)
         .function("SvgFile", &SvgFile)
         .function("FigureFileName", &TWebSession::FigureFileName);
+    class_<TWebPractice>("Practice")
+        .constructor<TWebSession&>()
+        .function("Open", &TWebPractice::Open)
+        .function("ChooseNumber", &TWebPractice::ChooseNumber)
+        .function("MoveOn", &TWebPractice::MoveOn)
+        .function("ChooseMemo", &TWebPractice::ChooseMemo)
+        .function("Number", &TWebPractice::Number)
+        .function("Size", &TWebPractice::Size)
+        .function("Kind", &TWebPractice::Kind)
+        .function("Mark", &Mark)
+        .function("RevealAnswers", &TWebPractice::RevealAnswers)
+        .function("ShowFigure", &TWebPractice::ShowFigure)
+        .function("HasProblem", &TWebPractice::HasProblem)
+        .function("ProblemVersion", &TWebPractice::ProblemVersion)
+        .function("Title", &TWebPractice::Title)
+        .function("Caption", &TWebPractice::Caption)
+        .function("DataLines", &PracticeDataLines)
+        .function("SettingLine", &TWebPractice::SettingLine)
+        .function("RowCount", &TWebPractice::RowCount)
+        .function("Rows", &Rows<TWebPractice>)
+        .function("TintRows", &TintRows)
+        .function("MarkTexts", &MarkTexts)
+        .function("WrongMarks", &WrongMarks)
+        .function("AnswerTexts", &AnswerTexts)
+        .function("Score", &TWebPractice::Score)
+        .function("WrongWorking", &WrongWorking)
+        .function("Svg", &PracticeSvg)
+        .function("Worksheet", &Worksheet)
+        .function("TakeMessages", &PracticeMessages);
+    function("PracticeTexts", &PracticeTexts);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
     function("UsagePage", &UsagePage);

@@ -43,16 +43,18 @@ TWebSession::TWebSession() : session_([this] { return memo_; }), canvas_(kFigure
 
 TWebSession::~TWebSession() { session_.RemoveListener(*this); }
 
-void TWebSession::Guard(const std::function<void()>& command)
+void GuardInto(std::vector<std::string>& messages, const std::function<void()>& command)
 {
     try {
         command();
     } catch (const TovariError& error) {
-        messages_.push_back(ErrorBoxText(error.Message()));
+        messages.push_back(ErrorBoxText(error.Message()));
     } catch (const std::exception& error) {
-        messages_.push_back(ErrorBoxText(error.what()));
+        messages.push_back(ErrorBoxText(error.what()));
     }
 }
+
+void TWebSession::Guard(const std::function<void()>& command) { GuardInto(messages_, command); }
 
 // ---- The memo
 
@@ -102,6 +104,18 @@ void TWebSession::Open(const std::string& fileName, const std::string& bytes)
 std::string TWebSession::FormatLabel() const { return FormatName(format_); }
 
 // ---- The data kind
+
+bool TWebSession::HeadingLine()
+{
+    bool heading = false;
+    Guard([&] { heading = session_.HeadingLine(); });
+    return heading;
+}
+
+void TWebSession::SetHeadingLine(bool heading)
+{
+    Guard([&] { session_.SetHeadingLine(heading); });
+}
 
 void TWebSession::ChooseTable()
 {
@@ -190,6 +204,11 @@ bool TWebSession::SetRange(const std::string& from, const std::string& to)
     return taken;
 }
 
+void TWebSession::SetOutliersOnFence(bool on)
+{
+    Guard([&] { session_.SetOutliersOnFence(on); });
+}
+
 void TWebSession::SetComparisonShown(bool shown)
 {
     Guard([&] { session_.SetComparisonShown(shown); });
@@ -211,9 +230,10 @@ void TWebSession::FigureClicked(int x, int y)
 void TWebSession::StageReached(TStage stage)
 {
     switch (stage) {
-    case TStage::Read: tableStage_ = 2; ++tableVersion_; ClearFigure(); break;
+    case TStage::Read: tableStage_ = 2; ++tableVersion_; rowLimit_ = false; ClearFigure(); break;
     case TStage::Table: tableStage_ = 3; ++tableVersion_; break;
-    case TStage::Emptied: tableStage_ = 3; ++tableVersion_; ClearFigure(); break;
+    case TStage::Emptied: tableStage_ = 3; ++tableVersion_; rowLimit_ = false; ClearFigure(); break;
+    case TStage::RowLimit: rowLimit_ = true; break;
     case TStage::FigureCleared: ClearFigure(); break;
     case TStage::Figure: DrawFigure(); break;
     case TStage::Comparison:
@@ -247,16 +267,18 @@ void TWebSession::ClearFigure()
 
 // ---- What the page shows
 
-std::vector<std::string> TWebSession::RowTexts(int row) const
+std::vector<std::string> GridRowTexts(const TTableState& table, int row, int stage)
 {
-    const TTableState& s = session_.Table();
-    if (row < 1 || row > s.RowCount) return {};
-    const TRowTexts texts = ::RowTexts(s.Rows[static_cast<std::size_t>(row)], s.Total, tableStage_);
+    if (row < 1 || row > table.RowCount) return {};
+    const TRowTexts texts = RowTexts(table.Rows[static_cast<std::size_t>(row)], table.Total, stage);
     return {Cp932ToUtf8(texts.Value), Cp932ToUtf8(texts.Freq), Cp932ToUtf8(texts.Ranks)};
 }
 
+std::vector<std::string> TWebSession::RowTexts(int row) const { return GridRowTexts(session_.Table(), row, tableStage_); }
+
 std::string TWebSession::MissingLine() const
 {
+    if (rowLimit_) return RowLimitText();
     return MissingReportText(session_.Report(), session_.ColumnHeading(), session_.Table().SampleColumn);
 }
 

@@ -15,6 +15,14 @@
 #include <string>
 #include <vector>
 
+// Row `row` (1 to RowCount) of a table as the grid shows it at `stage`
+// (2: as read, 3: sorted and summarised): the class value, the frequency,
+// the ranks.
+std::vector<std::string> GridRowTexts(const TTableState& table, int row, int stage);
+
+// Runs a command; its error, if any, becomes the message its box shows.
+void GuardInto(std::vector<std::string>& messages, const std::function<void()>& command);
+
 // A download: the proposed file name, its type and its bytes.
 struct TWebFile {
     std::string Name;
@@ -43,6 +51,10 @@ public:
     std::string FileTitle() const { return session_.FileTitle(); }
 
     // ---- The data kind
+    // Whether the memo's first line is read as a heading line (the check
+    // box 「1行目は見出し」): detection's answer until the user's word.
+    bool HeadingLine();
+    void SetHeadingLine(bool heading);
     void ChooseTable();
     // The columns offered: the spin edit's maximum and the names as the
     // column-name row lists them ("1 国語", or "1" without a name); none
@@ -64,6 +76,9 @@ public:
     std::vector<std::string> RangeTexts();
     // True when the range was taken and the figure drawn with it.
     bool SetRange(const std::string& from, const std::string& to);
+    // 境界上の値を外れ値にする: a value exactly on a fence is an outlier.
+    void SetOutliersOnFence(bool on);
+    bool OutliersOnFence() const { return session_.Table().OutliersOnFence; }
     void SetComparisonShown(bool shown);
     bool ComparisonShown() const { return session_.ComparisonShown(); }
     // A click at a pixel of the figure's 600 x 600 square: in the comparison
@@ -72,12 +87,18 @@ public:
 
     // ---- What the page shows
     int RowCount() const { return session_.Table().RowCount; }
+    const TTableState& Table() const { return session_.Table(); }
+    // A listener of the session beside the page's own views (the practice).
+    void AddListener(TSessionListener& listener) { session_.AddListener(listener); }
+    void RemoveListener(TSessionListener& listener) { session_.RemoveListener(listener); }
     // Counts the times the grid's rows were written (a reading, a sorted
     // table, emptying): a view writes its grid again only when it changed,
     // so that edits of the cells last until then, as in the desktop's grid.
     int TableVersion() const { return tableVersion_; }
     // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
     std::vector<std::string> RowTexts(int row) const;
+    // The line under the table: what the last reading skipped, read as
+    // seconds or left unread, or that it stopped at the 255-row limit.
     std::string MissingLine() const;
     // The figure's square as SVG; empty while the area shows no figure.
     const std::string& Svg() const { return svg_; }
@@ -121,6 +142,7 @@ private:
     std::string saveText_;
     TSession session_;
     int tableStage_ = 3;
+    bool rowLimit_ = false;  // the last reading stopped at the row limit
     int tableVersion_ = 0;
     std::vector<std::string> offeredNames_;
     TVectorCanvas canvas_;

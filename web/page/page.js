@@ -7,11 +7,13 @@
 "use strict";
 (function () {
   const $ = (id) => document.getElementById(id);
-  const page = { session: null, lastSave: null };
+  const page = { session: null, practice: null, lastSave: null };
   window.TovariPage = page;
   let M = null;          // the module
   let S = null;          // the session
+  let P = null;          // the practice, made at the first 練習…
   let texts = {};        // the window's texts by name
+  let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
@@ -80,7 +82,13 @@
     for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
     setChecked("MenuCompare", S.ComparisonShown());
     setChecked("MenuKatei", working);
+    setChecked("MenuKyoukai", S.OutliersOnFence());
     for (const message of S.TakeMessages()) messages.push(message);
+    if (P) {
+      // The practice follows the method and the fence rule of the table.
+      if (!$("PracticeWindow").hidden) showPractice();
+      for (const message of P.TakeMessages()) messages.push(message);
+    }
     showNextMessage();
   }
 
@@ -129,6 +137,7 @@
     $("MemoKatei").textContent = S.WorkingLines().join("\n");
     for (const row of S.WhiskerRows()) tint(body, row, "tint-whisker");
     for (const row of S.QuartileRows()) tint(body, row, "tint-quartile");
+    placeWorking();
   }
 
   function tint(body, row, kind) {
@@ -136,6 +145,42 @@
     if (!tr) return;
     tr.classList.remove("tint-quartile", "tint-whisker");
     tr.classList.add(kind);
+  }
+
+  // The working's place, as the desktop places its working window: where it
+  // covers neither the figure nor the table (beside or under the figure's
+  // square, in the figure area's room), else over the data memo only.
+  const workingWish = { width: 460, height: 560 };
+  function placeWorking() {
+    const panel = $("WorkingWindow");
+    if (panel.hidden) return;
+    const client = $("ClientArea").getBoundingClientRect();
+    const area = $("FigureArea").getBoundingClientRect();
+    const square = $("MyImage").getBoundingClientRect();
+    const narrowest = Math.floor((workingWish.width * 3) / 4);
+    const lowest = 160; // a title and a few lines
+    const gap = 4;
+    // Each room of the figure area that the square leaves: right, left, below.
+    const rooms = [
+      { left: square.right + gap, top: area.top + gap, right: area.right - gap, bottom: area.bottom - gap },
+      { left: area.left + gap, top: area.top + gap, right: square.left - gap, bottom: area.bottom - gap },
+      { left: area.left + gap, top: square.bottom + gap, right: area.right - gap, bottom: area.bottom - gap },
+    ];
+    const fits = (r) => r.right - r.left >= narrowest && r.bottom - r.top >= lowest;
+    let place = rooms.find(fits);
+    let wish = workingWish.width;
+    if (!place) {
+      // Over the memo, as wide as the memo: its lines wrap less.
+      const memo = $("MemoHyouhon").getBoundingClientRect();
+      place = { left: memo.left, top: memo.top, right: memo.right, bottom: memo.bottom };
+      wish = memo.width;
+    }
+    const width = Math.min(wish, place.right - place.left);
+    const height = Math.min(workingWish.height, place.bottom - place.top);
+    panel.style.left = Math.round(place.left - client.left) + "px";
+    panel.style.top = Math.round(place.top - client.top) + "px";
+    panel.style.width = Math.floor(width) + "px";
+    panel.style.height = Math.floor(height) + "px";
   }
 
   // The figure fills the largest square of its area, drawn at 600 x 600.
@@ -197,7 +242,7 @@
       item.type = "button";
       item.id = entry.name;
       const method = /^MenuH[1-6]$/.test(entry.name);
-      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei";
+      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai";
       item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
       if (method || checkbox) item.setAttribute("aria-checked", "false");
       const caption = document.createElement("span");
@@ -238,6 +283,40 @@
     $("PanelRetsu").hidden = true;
     $("RadioBunpu").checked = false;
     $("RadioHyouhon").checked = false;
+    showHeading();
+  }
+
+  // 「1行目は見出し」 shows the core's answer: detection's, or the user's word.
+  function showHeading() {
+    syncMemo();
+    $("CheckBoxHeading").checked = S.HeadingLine();
+  }
+
+  function headingChanged() {
+    syncMemo();
+    S.SetHeadingLine($("CheckBoxHeading").checked);
+    if (!$("PanelRetsu").hidden) {
+      // The columns offered follow; the column chosen stays if it still is one.
+      const chosen = spinValue();
+      offerColumns();
+      if (chosen <= Number($("SpinEditColumn").max)) {
+        $("SpinEditColumn").value = String(chosen);
+        $("ComboColumnName").value = String(chosen);
+      }
+    }
+    refresh();
+    showHeading();
+  }
+
+  function offerColumns() {
+    const offer = S.OfferColumns();
+    const spin = $("SpinEditColumn");
+    spin.max = String(Math.max(1, offer.count));
+    spin.value = "1";
+    const combo = $("ComboColumnName");
+    combo.replaceChildren(...offer.names.map((name, index) => new Option(name, String(index + 1))));
+    combo.hidden = offer.names.length === 0;
+    combo.value = "1";
   }
 
   function kindChosen(item) {
@@ -250,16 +329,10 @@
       return;
     }
     syncMemo();
-    const offer = S.OfferColumns();
-    const spin = $("SpinEditColumn");
-    spin.max = String(Math.max(1, offer.count));
-    spin.value = "1";
-    const combo = $("ComboColumnName");
-    combo.replaceChildren(...offer.names.map((name, index) => new Option(name, String(index + 1))));
-    combo.hidden = offer.names.length === 0;
-    combo.value = "1";
+    offerColumns();
     $("PanelRetsu").hidden = false;
     refresh();
+    showHeading();
   }
 
   function spinValue() {
@@ -478,6 +551,186 @@
     shown[0].hidden = true;
   }
 
+  // ---- Practice: the panel shows the core's round (web/bindings/WebPractice).
+
+  // The answer boxes' ids, in the sheet's order, as the desktop names them.
+  const answerIds = ["Q1", "Median", "Q3", "Range", "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"];
+
+  function buildAnswerSheet() {
+    const body = $("AnswerSheet").tBodies[0];
+    practiceTexts.answerLabels.forEach((label, i) => {
+      const tr = document.createElement("tr");
+      const th = document.createElement("th");
+      const name = document.createElement("label");
+      name.htmlFor = "Edit" + answerIds[i];
+      name.textContent = label;
+      th.appendChild(name);
+      const box = document.createElement("td");
+      const edit = document.createElement("input");
+      edit.id = "Edit" + answerIds[i];
+      edit.autocomplete = "off";
+      edit.spellcheck = false;
+      if (answerIds[i] === "Outliers") edit.placeholder = practiceTexts.OutliersHint;
+      edit.addEventListener("keydown", (event) => {
+        if (event.key !== "Enter") return;
+        event.preventDefault();
+        markAnswers();
+      });
+      box.appendChild(edit);
+      const mark = document.createElement("td");
+      mark.id = "Mark" + answerIds[i];
+      mark.className = "mark";
+      const answer = document.createElement("td");
+      answer.id = "Answer" + answerIds[i];
+      answer.className = "answer";
+      tr.append(th, box, mark, answer);
+      body.appendChild(tr);
+    });
+    const kinds = $("ComboKind");
+    kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
+    const limits = practiceTexts.limits;
+    Object.assign($("SpinNumber"), { min: limits.firstNumber, max: limits.lastNumber });
+    Object.assign($("SpinSize"), { min: limits.leastSize, max: limits.greatestSize });
+    Object.assign($("SpinSheetCount"), { min: 1, max: limits.mostSheetProblems, value: limits.sheetProblems });
+  }
+
+  function openPractice() {
+    syncMemo();
+    if (!P) P = new M.Practice(S);
+    page.practice = P;
+    P.Open();
+    $("PracticeWindow").style.top = $("MainMenu").offsetHeight + "px";
+    $("PracticeWindow").hidden = false;
+    refresh();
+    $("ButtonNext").focus();
+  }
+
+  function clearAnswers() {
+    for (const id of answerIds) $("Edit" + id).value = "";
+  }
+
+  // A choice of problem: the boxes are emptied for it.
+  function practiceCommand(command) {
+    syncMemo();
+    const before = P.ProblemVersion();
+    command();
+    if (P.ProblemVersion() !== before) clearAnswers();
+    refresh();
+  }
+
+  function markAnswers() {
+    syncMemo();
+    P.Mark(answerIds.map((id) => $("Edit" + id).value));
+    refresh();
+  }
+
+  function showPractice() {
+    $("LabelTitle").textContent = P.Title();
+    $("SpinNumber").value = String(P.Number());
+    $("SpinSize").value = String(P.Size());
+    $("ComboKind").value = String(P.Kind());
+    $("LabelCaption").textContent = P.Caption();
+    $("MemoData").textContent = P.DataLines().join("\n");
+    $("LabelSetting").textContent = P.SettingLine();
+    const marks = P.MarkTexts();
+    const wrong = P.WrongMarks();
+    const answers = P.AnswerTexts();
+    answerIds.forEach((id, i) => {
+      $("Mark" + id).textContent = marks[i];
+      $("Mark" + id).classList.toggle("wrong", wrong[i]);
+      $("Answer" + id).textContent = answers[i];
+    });
+    $("LabelScore").textContent = P.Score();
+    $("MemoWorking").textContent = P.WrongWorking().join("\n");
+    const body = $("StringGridPractice").tBodies[0];
+    const fragment = document.createDocumentFragment();
+    for (const cells of P.Rows()) {
+      const tr = document.createElement("tr");
+      for (const text of cells) {
+        const td = document.createElement("td");
+        td.textContent = text;
+        tr.appendChild(td);
+      }
+      fragment.appendChild(tr);
+    }
+    body.replaceChildren(fragment);
+    for (const row of P.TintRows()) tint(body, row, "tint-quartile");
+    $("ImagePractice").innerHTML = P.Svg();
+  }
+
+  function numberTyped() {
+    const number = Math.round(Number($("SpinNumber").value));
+    practiceCommand(() => P.ChooseNumber(Number.isFinite(number) ? number : 0));
+  }
+
+  function moveOn() {
+    const size = Math.round(Number($("SpinSize").value));
+    practiceCommand(() => P.MoveOn(Number.isFinite(size) ? size : 0, Number($("ComboKind").value)));
+  }
+
+  // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
+  function printWorksheet() {
+    syncMemo();
+    const count = Math.round(Number($("SpinSheetCount").value));
+    const sheet = P.Worksheet(Number.isFinite(count) ? count : 0, $("CheckSorted").checked);
+    refresh();
+    if (!sheet) return;
+    const element = (tag, className, text) => {
+      const e = document.createElement(tag);
+      if (className) e.className = className;
+      if (text !== undefined) e.textContent = text;
+      return e;
+    };
+    const first = element("div", "sheet-page");
+    first.append(element("div", "sheet-heading", sheet.heading), element("div", "sheet-name", sheet.nameLine));
+    const instructions = element("div", "sheet-instructions");
+    for (const line of sheet.instructions) instructions.appendChild(element("div", "", line));
+    first.appendChild(instructions);
+    for (const problem of sheet.problems) {
+      const part = element("div", "sheet-problem");
+      part.appendChild(element("div", "sheet-title", problem.heading));
+      for (const line of problem.lines) part.appendChild(element("div", "sheet-data", line));
+      const boxes = element("div", "sheet-boxes");
+      sheet.answerLabels.forEach((label, i) => {
+        const box = element("div", i + 1 === sheet.answerLabels.length ? "sheet-box wide" : "sheet-box", label);
+        box.appendChild(element("div"));
+        boxes.appendChild(box);
+      });
+      part.appendChild(boxes);
+      first.appendChild(part);
+    }
+    const pages = [first];
+    for (const lines of sheet.keyPages) {
+      const keyPage = element("div", "sheet-page");
+      for (const line of lines) keyPage.appendChild(element("div", line.title ? "key-line title" : "key-line", line.text));
+      pages.push(keyPage);
+    }
+    $("PrintSheet").replaceChildren(...pages);
+    $("SheetPageSize").textContent = "@media print { @page { size: A4 portrait; margin: 12mm; } }";
+    document.body.classList.add("print-sheet");
+    window.print();
+  }
+
+  // After the print, the figure's print is the page's print again.
+  window.addEventListener("afterprint", () => {
+    if (!document.body.classList.contains("print-sheet")) return;
+    document.body.classList.remove("print-sheet");
+    $("SheetPageSize").textContent = "";
+  });
+
+  function wirePractice() {
+    $("ButtonPracticeClose").addEventListener("click", () => { $("PracticeWindow").hidden = true; });
+    $("SpinNumber").addEventListener("change", numberTyped);
+    $("SpinSize").addEventListener("change", moveOn);
+    $("ComboKind").addEventListener("change", moveOn);
+    $("ButtonNext").addEventListener("click", moveOn);
+    $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
+    $("ButtonMark").addEventListener("click", markAnswers);
+    $("ButtonAnswers").addEventListener("click", () => { P.RevealAnswers(); refresh(); });
+    $("ButtonFigure").addEventListener("click", () => { P.ShowFigure(); refresh(); });
+    $("ButtonPrint").addEventListener("click", printWorksheet);
+  }
+
   // ---- Wiring
 
   function wire() {
@@ -497,6 +750,8 @@
       MenuPicture: showRangePanel,
       MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
       MenuKatei: toggleWorking,
+      MenuKyoukai: () => run(() => S.SetOutliersOnFence(!S.OutliersOnFence())),
+      MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,
     });
@@ -510,6 +765,8 @@
     $("ComboColumnName").addEventListener("change", () => { $("SpinEditColumn").value = $("ComboColumnName").value; });
     $("SpinEditColumn").addEventListener("input", () => { $("ComboColumnName").value = String(spinValue()); });
     $("ButtonColumn").addEventListener("click", columnChosen);
+    $("CheckBoxHeading").addEventListener("change", headingChanged);
+    wirePractice();
     $("ButtonChange").addEventListener("click", classesChosen);
     $("ButtonPicture").addEventListener("click", rangeChosen);
     $("ButtonSaveSvg").addEventListener("click", () => saveFigure("svg"));
@@ -541,7 +798,9 @@
     document.addEventListener("keydown", (event) => {
       const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
-        if (!open) hideFrontHelp();
+        // The practice in front closes first; it keeps its round.
+        if (!open && !$("PracticeWindow").hidden && !$("MessageBox").open) $("PracticeWindow").hidden = true;
+        else if (!open) hideFrontHelp();
         else open.previousElementSibling.focus();
         closeMenus();
         return;
@@ -570,7 +829,7 @@
       event.returnValue = "";
     });
 
-    new ResizeObserver(fitFigure).observe($("FigureArea"));
+    new ResizeObserver(() => { fitFigure(); placeWorking(); }).observe($("FigureArea"));
     fitFigure();
   }
 
@@ -587,6 +846,12 @@
     $("WorkingWindow").setAttribute("aria-label", texts.WorkingWindow);
     $("PanelFigureSave").setAttribute("aria-label", texts.FigureSaveTitle);
     $("OpenInput").setAttribute("aria-label", M.MenuEntries().find((e) => e.name === "MenuOpen").caption);
+    practiceTexts = M.PracticeTexts();
+    for (const element of document.querySelectorAll("[data-ptext]")) element.textContent = practiceTexts[element.dataset.ptext];
+    for (const element of document.querySelectorAll("[data-pname]")) element.setAttribute("aria-label", practiceTexts[element.dataset.pname]);
+    for (const element of document.querySelectorAll("[data-ptip]")) element.title = practiceTexts[element.dataset.ptip];
+    $("PracticeWindow").setAttribute("aria-label", practiceTexts.PracticeWindow);
+    buildAnswerSheet();
   }
 
   page.refresh = () => refresh();

@@ -1,12 +1,13 @@
 #include "app/memo/HeadingRow.h"
 
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 
 THeadingRow::THeadingRow(QWidget* kindPanel, TSession& session)
-    : QWidget(kindPanel), box_(new QCheckBox(QStringLiteral("1行目は見出し"), this)), session_(session)
+    : QWidget(kindPanel), box_(new QCheckBox(QString::fromStdString(WindowText("CheckBoxHeading")), this)), session_(session)
 {
     setObjectName(QStringLiteral("HeadingRow"));
     box_->setObjectName(QStringLiteral("CheckBoxHeading"));

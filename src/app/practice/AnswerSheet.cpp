@@ -1,13 +1,12 @@
 #include "app/practice/AnswerSheet.h"
 
+#include "practice/PracticeTexts.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-
-const char* const kRight = "○";
-const char* const kWrong = "×";
 
 // The boxes' own names, for tests and screen readers' users who script.
 const char* const kEditNames[] = {"EditQ1",        "EditMedian",    "EditQ3",
@@ -28,7 +27,7 @@ TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
         Edits[i] = new QLineEdit(this);
         Edits[i]->setObjectName(QString::fromUtf8(kEditNames[i]));
         Edits[i]->setAccessibleName(name->text());
-        if (item == TAnswerItem::Outliers) Edits[i]->setPlaceholderText(QStringLiteral("例：25, 30　ないときは「なし」"));
+        if (item == TAnswerItem::Outliers) Edits[i]->setPlaceholderText(QString::fromStdString(PracticeText("OutliersHint")));
         name->setBuddy(Edits[i]);
         Marks[i] = new QLabel(this);
         Marks[i]->setMinimumWidth(24);
@@ -53,9 +52,7 @@ void TAnswerSheet::ShowMarks(const TMarking& marking)
 {
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         const TMark mark = marking.Marks[i].Mark;
-        Marks[i]->setText(mark == TMark::Right ? QString::fromUtf8(kRight)
-                          : mark == TMark::Wrong ? QString::fromUtf8(kWrong)
-                                                 : QString());
+        Marks[i]->setText(QString::fromStdString(MarkText(mark)));
         Marks[i]->setStyleSheet(mark == TMark::Wrong ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #006000;"));
     }
 }

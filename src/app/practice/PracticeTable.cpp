@@ -4,6 +4,7 @@
 #include "app/widgets/Fonts.h"
 #include "app/widgets/StringGrid.h"
 #include "data/TableState.h"
+#include "practice/PracticeTexts.h"
 
 #include <QHeaderView>
 
@@ -13,7 +14,7 @@ TStringGrid* MadeGrid(QWidget* parent)
 {
     auto* grid = new TStringGrid(parent, 3, kGridDataRows + 1);
     grid->setObjectName(QStringLiteral("StringGridPractice"));
-    grid->setAccessibleName(QStringLiteral("練習の分布表"));
+    grid->setAccessibleName(QString::fromStdString(PracticeText("NameStringGridPractice")));
     grid->setFont(GridFont());
     grid->horizontalHeader()->setFont(GridFont());
     // The student reads the table; the practice marks what is typed in the boxes.

@@ -9,6 +9,7 @@
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "practice/MemoProblem.h"
+#include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/WorksheetPages.h"
 #include "session/Session.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kTableWidth = 252;
 constexpr int kColumnWidth = 400;
 constexpr int kFirstHeight = 700;
-// Values on a line of the data as the column shows them: eight heights fit.
-constexpr std::size_t kValuesOnScreen = 8;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -39,18 +38,19 @@ QString Joined(const std::vector<std::string>& lines)
     return list.join(QLatin1Char('\n'));
 }
 
-QPushButton* Button(const char* caption, const char* name, QWidget* parent)
+// A button named `name` with its caption from the practice's texts.
+QPushButton* Button(const char* name, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(Q(PracticeText(name)), parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
 }
 
-QPlainTextEdit* ReadOnlyText(const char* name, const char* accessible, QWidget* parent)
+QPlainTextEdit* ReadOnlyText(const char* name, const std::string& accessible, QWidget* parent)
 {
     auto* text = new QPlainTextEdit(parent);
     text->setObjectName(QString::fromUtf8(name));
-    text->setAccessibleName(QString::fromUtf8(accessible));
+    text->setAccessibleName(Q(accessible));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return text;
@@ -62,7 +62,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     : QWidget(owner, Qt::Window), session_(session), table_(this), figure_(this)
 {
     setObjectName(QStringLiteral("PracticeWindow"));
-    setWindowTitle(QStringLiteral("練習"));
+    setWindowTitle(Q(PracticeText("PracticeWindow")));
     setFont(FormFont());
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(MakeLeftColumn());
@@ -78,16 +78,16 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     column->setFixedWidth(kColumnWidth);
     Chooser = new TProblemChooser(column);
     LabelCaption = new QLabel(column);
-    MemoData = ReadOnlyText("MemoData", "練習のデータ", column);
+    MemoData = ReadOnlyText("MemoData", PracticeText("NameMemoData"), column);
     MemoData->setFont(PaneFont());
     // Four lines: 30 values at eight to a line.
     MemoData->setFixedHeight(100);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
     Sheet = new TAnswerSheet(column);
-    ButtonMark = Button("答え合わせ", "ButtonMark", column);
-    ButtonAnswers = Button("答えを見る", "ButtonAnswers", column);
-    ButtonFigure = Button("図を見る", "ButtonFigure", column);
+    ButtonMark = Button("ButtonMark", column);
+    ButtonAnswers = Button("ButtonAnswers", column);
+    ButtonFigure = Button("ButtonFigure", column);
     LabelScore = new QLabel(column);
     LabelScore->setObjectName(QStringLiteral("LabelScore"));
     LabelScore->setFont(BoldFont());
@@ -111,7 +111,7 @@ QWidget* TPracticeWindow::MakeLeftColumn()
 QWidget* TPracticeWindow::MakeRightColumn()
 {
     auto* column = new QWidget(this);
-    MemoWorking = ReadOnlyText("MemoWorking", "間違えた答えの計算の過程", column);
+    MemoWorking = ReadOnlyText("MemoWorking", PracticeText("NameMemoWorking"), column);
     // Wrapped: the working's longest lines are wider than the column.
     QFont font = PaneFont();
     font.setPixelSize(13);
@@ -119,7 +119,7 @@ QWidget* TPracticeWindow::MakeRightColumn()
     figure_.Surface()->setParent(column);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(QStringLiteral("間違えた答えの計算の過程"), column));
+    v->addWidget(new QLabel(Q(PracticeText("LabelWorking")), column));
     v->addWidget(MemoWorking, 1);
     v->addWidget(figure_.Surface(), 0, Qt::AlignCenter);
     return column;
@@ -131,12 +131,12 @@ QWidget* TPracticeWindow::MakePrintRow()
     SpinSheetCount = new QSpinBox(row);
     SpinSheetCount->setObjectName(QStringLiteral("SpinSheetCount"));
     SpinSheetCount->setRange(1, kMostWorksheetProblems);
-    SpinSheetCount->setValue(4);
-    SpinSheetCount->setSuffix(QStringLiteral(" 問"));
-    CheckSorted = new QCheckBox(QStringLiteral("データを小さい順に並べる"), row);
+    SpinSheetCount->setValue(kDefaultWorksheetProblems);
+    SpinSheetCount->setSuffix(Q(PracticeText("SheetCountSuffix")));
+    CheckSorted = new QCheckBox(Q(PracticeText("CheckSorted")), row);
     CheckSorted->setObjectName(QStringLiteral("CheckSorted"));
-    ButtonPrint = Button("練習プリント…", "ButtonPrint", row);
-    auto* label = new QLabel(QStringLiteral("プリントの問題数"), row);
+    ButtonPrint = Button("ButtonPrint", row);
+    auto* label = new QLabel(Q(PracticeText("LabelSheetCount")), row);
     label->setBuddy(SpinSheetCount);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -240,8 +240,7 @@ void TPracticeWindow::ShowProblem()
     Chooser->ShowTitle(Q(ProblemTitle(problem)));
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
-    LabelSetting->setText(QStringLiteral("計算方式：") + Q(SettingText(round_.Setting())) +
-                          QStringLiteral("ひげは境界の内側で最も外の値までとします。"));
+    LabelSetting->setText(Q(SettingLine(round_.Setting())));
     table_.Show(round_.Solution().Table);
     ShowMarking();
     if (round_.FigureShown())

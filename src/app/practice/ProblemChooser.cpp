@@ -1,6 +1,7 @@
 #include "app/practice/ProblemChooser.h"
 
 #include "app/widgets/Fonts.h"
+#include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 
 #include <QComboBox>
@@ -12,9 +13,12 @@
 
 namespace {
 
-QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent)
+QString Text(const char* name) { return QString::fromStdString(PracticeText(name)); }
+
+// The caption of the practice's texts named `name`, for `buddy`.
+QLabel* Caption(const char* name, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(Text(name), parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -40,20 +44,20 @@ TProblemChooser::TProblemChooser(QWidget* parent) : QWidget(parent)
     ComboKind = new QComboBox(this);
     ComboKind->setObjectName(QStringLiteral("ComboKind"));
     for (const TDataKind kind : kDataKinds) ComboKind->addItem(QString::fromUtf8(DataKindInfo(kind).Name));
-    ButtonNext = new QPushButton(QStringLiteral("次の問題"), this);
+    ButtonNext = new QPushButton(Text("ButtonNext"), this);
     ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
-    ButtonMemo = new QPushButton(QStringLiteral("メモから"), this);
+    ButtonMemo = new QPushButton(Text("ButtonMemo"), this);
     ButtonMemo->setObjectName(QStringLiteral("ButtonMemo"));
-    ButtonMemo->setToolTip(QStringLiteral("分布表のデータで練習します"));
+    ButtonMemo->setToolTip(Text("ButtonMemoTip"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(LabelTitle, 0, 0, 1, 4);
-    grid->addWidget(Caption("問題番号", SpinNumber, this), 1, 0);
+    grid->addWidget(Caption("LabelNumber", SpinNumber, this), 1, 0);
     grid->addWidget(SpinNumber, 1, 1);
-    grid->addWidget(Caption("データの個数 n", SpinSize, this), 1, 2);
+    grid->addWidget(Caption("LabelSize", SpinSize, this), 1, 2);
     grid->addWidget(SpinSize, 1, 3);
-    grid->addWidget(Caption("データの種類", ComboKind, this), 2, 0);
+    grid->addWidget(Caption("LabelKind", ComboKind, this), 2, 0);
     grid->addWidget(ComboKind, 2, 1);
     grid->addWidget(ButtonNext, 2, 2);
     grid->addWidget(ButtonMemo, 2, 3);

@@ -77,7 +77,7 @@ void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& s
     for (const TWorksheetProblem& problem : sheet.Problems) {
         painter.drawLine(QPointF(page.left(), top), QPointF(page.right(), top));
         double y = DrawLine(painter, PageFont(unit * 1.1, true), page.left(), top + unit * 0.4,
-                            Q(problem.Title + "　" + problem.Caption), page.right());
+                            Q(ProblemHeading(problem)), page.right());
         for (const std::string& line : ValueLines(problem.Values))
             y = DrawLine(painter, body, page.left() + unit, y, Q(line), page.right());
         DrawAnswerBoxes(painter, page, y + unit * 0.3, unit, sheet);

@@ -1,0 +1,51 @@
+#include "practice/PracticeTexts.h"
+
+#include "practice/PracticeRound.h"
+#include "runtime/NamedTexts.h"
+
+namespace {
+
+const TNamedTexts kTexts = {
+    {"PracticeWindow", "練習"},
+    {"LabelNumber", "問題番号"},
+    {"LabelSize", "データの個数 n"},
+    {"LabelKind", "データの種類"},
+    {"ButtonNext", "次の問題"},
+    {"ButtonMemo", "メモから"},
+    {"ButtonMemoTip", "分布表のデータで練習します"},
+    {"OutliersHint", "例：25, 30　ないときは「なし」"},
+    {"ButtonMark", "答え合わせ"},
+    {"ButtonAnswers", "答えを見る"},
+    {"ButtonFigure", "図を見る"},
+    {"LabelWorking", "間違えた答えの計算の過程"},
+    {"LabelSheetCount", "プリントの問題数"},
+    {"SheetCountSuffix", " 問"},
+    {"CheckSorted", "データを小さい順に並べる"},
+    {"ButtonPrint", "練習プリント…"},
+    {"ButtonClose", "閉じる"},
+    {"NameMemoData", "練習のデータ"},
+    {"NameStringGridPractice", "練習の分布表"},
+    {"NameImagePractice", "練習の箱ひげ図"},
+    {"NameMemoWorking", "間違えた答えの計算の過程"},
+};
+
+}  // namespace
+
+std::string PracticeText(std::string_view name) { return NamedText(kTexts, name); }
+
+std::vector<std::string> PracticeTextNames() { return TextNames(kTexts); }
+
+std::string SettingLine(const TPracticeSetting& setting)
+{
+    return "計算方式：" + SettingText(setting) + "ひげは境界の内側で最も外の値までとします。";
+}
+
+std::string MarkText(TMark mark)
+{
+    switch (mark) {
+    case TMark::Right: return "○";
+    case TMark::Wrong: return "×";
+    case TMark::NotTried: break;
+    }
+    return {};
+}

@@ -1,0 +1,319 @@
+// What the desktop build's core answers for the page's fence rule, heading
+// line, missing-value line and practice, as the page's tests compare it with
+// what the page shows.
+//   tovari_more_answers session FILE [COMMAND ...]
+//     FILE's bytes as opened, then the start-up step and the commands in
+//     order: column K | table | method M | fence on|off | heading on|off |
+//     compare. Prints the table's rows, the working and its tinted rows,
+//     the figure's SVG and description, the line under the table, the
+//     heading line, the columns offered, the messages and errors.
+//   tovari_more_answers practice METHOD FENCE PROBLEM [TYPED x 9]
+//     PROBLEM: a number | first | next AFTER SIZE KIND | memo FILE COLUMN.
+//     Prints the problem as the practice window shows it, the right
+//     answers, and the marking of the typed answers when given.
+//   tovari_more_answers sheet METHOD FENCE NUMBER COUNT SORTED
+//     Prints the worksheet of the problem NUMBER and the next ones of its
+//     size and kind: the problem page's texts and the key's pages.
+// FENCE and SORTED are 0 or 1. Prints one JSON object on standard output.
+#include "data/TableText.h"
+#include "data/WorkingText.h"
+#include "figure/Comparison.h"
+#include "figure/Figure.h"
+#include "figure/FigureSquare.h"
+#include "figure/SvgFigure.h"
+#include "figure/VectorCanvas.h"
+#include "io/MemoText.h"
+#include "io/TextCodec.h"
+#include "practice/MemoProblem.h"
+#include "practice/PracticeRound.h"
+#include "practice/PracticeTexts.h"
+#include "practice/ProblemGenerator.h"
+#include "practice/Worksheet.h"
+#include "practice/WorksheetPages.h"
+#include "runtime/TovariError.h"
+#include "session/FigureWords.h"
+#include "session/ReportText.h"
+#include "session/Session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A JSON value written as it is built: strings, numbers, lists, objects.
+struct TJson {
+    std::string Text;
+
+    static TJson Of(const std::string& s)
+    {
+        std::string out = "\"";
+        for (const char ch : s) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == '"' || c == '\\') out += '\\';
+            if (c < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += ch;
+            }
+        }
+        return {out + "\""};
+    }
+    static TJson Of(int n) { return {std::to_string(n)}; }
+    static TJson Of(bool b) { return {b ? "true" : "false"}; }
+    template <typename T>
+    static TJson Of(const std::vector<T>& items)
+    {
+        std::string out = "[";
+        for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + Of(items[i]).Text;
+        return {out + "]"};
+    }
+    static TJson Of(const TJson& json) { return json; }
+};
+
+class TObject {
+public:
+    template <typename T>
+    TObject& Add(const std::string& name, const T& value)
+    {
+        text_ += (text_.empty() ? "{" : ",\n") + TJson::Of(name).Text + ":" + TJson::Of(value).Text;
+        return *this;
+    }
+    TJson Json() const { return {(text_.empty() ? "{" : text_) + "}"}; }
+
+private:
+    std::string text_;
+};
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return MemoTextOf(DecodeText(bytes.str()).Text).Text;
+}
+
+std::vector<std::string> Rows(const TTableState& t)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r <= t.RowCount; ++r) {
+        const TRowTexts texts = RowTexts(t.Rows[r], t.Total, 3);
+        rows.push_back(texts.Value + texts.Freq + texts.Ranks);
+    }
+    return rows;
+}
+
+// The figure drawn on a vector canvas of `size` at `unit` pixels per world
+// unit, as its save writes it; empty when there is none.
+template <typename Draw>
+std::string SvgOf(TSize size, int unit, Draw draw)
+{
+    TVectorCanvas canvas(size);
+    canvas.SetUnit(unit);
+    canvas.Clear();
+    if (!draw(canvas)) return {};
+    canvas.ResetTransform();
+    return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+}
+
+struct TRun {
+    std::vector<std::string> Messages, Errors;
+    template <typename Command>
+    void operator()(Command&& command)
+    {
+        try {
+            command();
+        } catch (const TovariError& e) {
+            Errors.push_back(e.what());
+        }
+    }
+};
+
+int SessionAnswers(const std::vector<std::string>& args)
+{
+    const std::string text = FileText(args.at(0));
+    TSession session([&] { return text; });
+    TRun run;
+    session.SetMessageSink([&](const std::string& m) { run.Messages.push_back(m); });
+    run([&] { session.StartUp(); });
+    run([&] { session.Opened(); });
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& c = args[i];
+        if (c == "column") {
+            const int k = std::stoi(args.at(++i));
+            run([&] { session.ChooseColumn(static_cast<std::uint8_t>(k)); });
+        } else if (c == "table") {
+            run([&] { session.ChooseTable(); });
+        } else if (c == "method") {
+            const int m = std::stoi(args.at(++i));
+            run([&] { session.ChooseMethod(static_cast<std::uint8_t>(m)); });
+        } else if (c == "fence") {
+            const bool on = args.at(++i) == "on";
+            run([&] { session.SetOutliersOnFence(on); });
+        } else if (c == "heading") {
+            const bool on = args.at(++i) == "on";
+            run([&] { session.SetHeadingLine(on); });
+        } else if (c == "compare") {
+            run([&] { session.SetComparisonShown(true); });
+        } else {
+            std::cerr << "unknown command " << c << "\n";
+            return 2;
+        }
+    }
+    const TTableState& t = session.Table();
+    std::string svg;
+    run([&] {
+        svg = SvgOf({595, 615}, 60, [&](TVectorCanvas& canvas) {
+            if (session.ComparisonShown()) {
+                DrawComparisonOn(canvas, session.CompareColumns(), t);
+                return true;
+            }
+            return DrawFigureOn(canvas, t);
+        });
+    });
+    TColumnOffer offer;
+    run([&] { offer = session.OfferColumns(); });
+    const TWorkingRows tinted = WorkingRowsOf(t);
+    const std::string missing = session.RowLimitReached()
+                                    ? RowLimitText()
+                                    : MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn);
+    TObject out;
+    out.Add("rows", Rows(t))
+        .Add("working", WorkingLines(t, session.Report()))
+        .Add("quartileRows", tinted.Quartiles)
+        .Add("whiskerRows", tinted.WhiskerEnds)
+        .Add("svg", svg)
+        .Add("description", t.Total > 0 ? FigureDescription(t) : std::string())
+        .Add("missing", missing)
+        .Add("headingLine", session.HeadingLine())
+        .Add("offeredCount", static_cast<int>(offer.Count))
+        .Add("offeredNames", offer.Names)
+        .Add("messages", run.Messages)
+        .Add("errors", run.Errors);
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
+int PracticeAnswers(const std::vector<std::string>& args)
+{
+    const TPracticeSetting setting{static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1"};
+    std::size_t i = 2;
+    const std::string what = args.at(i++);
+    TPracticeProblem problem;
+    int number = 0;
+    TObject out;
+    if (what == "first") {
+        number = NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks});
+    } else if (what == "next") {
+        const int after = std::stoi(args.at(i++));
+        const int size = std::stoi(args.at(i++));
+        const int kind = std::stoi(args.at(i++));
+        number = NextProblemNumber(after, {size, kDataKinds.at(static_cast<std::size_t>(kind))});
+    } else if (what == "memo") {
+        const std::string text = FileText(args.at(i++));
+        const int column = std::stoi(args.at(i++));
+        TSession session([&] { return text; });
+        session.StartUp();
+        session.Opened();
+        session.ChooseColumn(static_cast<std::uint8_t>(column));
+        const TMemoProblem memo = ProblemFromTable(session.Table());
+        out.Add("reason", memo.Reason);
+        if (!memo.Usable()) {
+            std::cout << out.Json().Text << "\n";
+            return 0;
+        }
+        problem = memo.Problem;
+    } else {
+        number = std::stoi(what);
+    }
+    if (number != 0) {
+        problem = ProblemOf(number);
+        const TProblemShape shape = ProblemShapeOf(number);
+        out.Add("number", number).Add("size", shape.Size).Add("kind", static_cast<int>(shape.Kind));
+    }
+    TPracticeRound round;
+    round.Set(problem, setting);
+    const std::array<std::string, kAnswerCount> right = RightAnswerTexts(round.Solution());
+    out.Add("title", ProblemTitle(problem))
+        .Add("caption", ProblemCaption(problem))
+        .Add("dataLines", ValueLines(ValueTexts(problem, false), kValuesOnScreen))
+        .Add("setting", SettingLine(setting))
+        .Add("rows", Rows(round.Solution().Table))
+        .Add("answers", std::vector<std::string>(right.begin(), right.end()));
+    if (i + kAnswerCount <= args.size()) {
+        TTypedAnswers typed;
+        for (std::size_t k = 0; k < kAnswerCount; ++k) typed[k] = args[i + k];
+        round.Mark(typed);
+        std::vector<std::string> marks;
+        for (const TAnswerMark& mark : round.Marking()->Marks) marks.push_back(MarkText(mark.Mark));
+        out.Add("marks", marks)
+            .Add("score", ScoreText(*round.Marking()))
+            .Add("working", round.WrongWorking())
+            .Add("tintRows", round.WrongRows());
+    }
+    out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, kPracticeFigureUnit,
+                         [&](TVectorCanvas& canvas) { return DrawFigureOn(canvas, round.Solution().Table); }));
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
+int SheetAnswers(const std::vector<std::string>& args)
+{
+    TWorksheetSetting setting;
+    setting.Practice = {static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1"};
+    const int first = std::stoi(args.at(2));
+    const int count = std::stoi(args.at(3));
+    setting.Sorted = args.at(4) == "1";
+    const TProblemShape shape = ProblemShapeOf(first);
+    std::vector<int> numbers{first};
+    for (const int n : NextProblemNumbers(first, count - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+    const TWorksheet sheet = MakeWorksheet(numbers, setting);
+    std::vector<TJson> problems;
+    for (const TWorksheetProblem& p : sheet.Problems)
+        problems.push_back(TObject()
+                               .Add("title", p.Title)
+                               .Add("caption", p.Caption)
+                               .Add("heading", ProblemHeading(p))
+                               .Add("lines", ValueLines(p.Values))
+                               .Json());
+    std::vector<TJson> pages;
+    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
+        std::vector<std::string> lines;
+        for (const TKeyLine& line : page) lines.push_back(line.Text);
+        pages.push_back(TJson::Of(lines));
+    }
+    std::vector<std::string> answers;
+    for (const TWorksheetAnswers& key : sheet.Key) answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
+    TObject out;
+    out.Add("numbers", numbers)
+        .Add("heading", sheet.Heading)
+        .Add("instructions", sheet.Instructions)
+        .Add("problems", problems)
+        .Add("keyPages", pages)
+        .Add("keyAnswers", answers);
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (!args.empty() && args[0] == "session") return SessionAnswers({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "practice") return PracticeAnswers({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "sheet") return SheetAnswers({args.begin() + 1, args.end()});
+    } catch (const TovariError& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    std::cerr << "usage: tovari_more_answers session FILE [COMMAND ...] | practice METHOD FENCE PROBLEM [TYPED x 9] |"
+                 " sheet METHOD FENCE NUMBER COUNT SORTED\n";
+    return 2;
+}

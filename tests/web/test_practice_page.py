@@ -1,0 +1,290 @@
+"""The page's practice panel (表示 → 練習…): the problem from its number,
+n and kind, the core's own table of it, the marking of typed answers for
+each method and fence rule with the working and tinted rows of the wrong
+ones, the answers and the figure on request, 「メモから」, and the
+worksheet with its key printed A4 upright through the browser's print;
+held against the core's answers (tovari_more_answers) and against answers
+worked by hand."""
+import base64
+import os
+import subprocess
+import tempfile
+import unittest
+
+import shared_cases
+from selenium.webdriver.common.keys import Keys
+from more_answers import ANSWER_IDS, PageCase, memo_practice_answers, more_answers
+
+BUILT_IN_CASE = shared_cases.all_cases()["built-in column 1, method 6, ascending"]
+# Sorted -5 2 3 4 5 6 7 8 15, method 6, worked by hand: Q1 2.5, median 5,
+# Q3 7.5, IQR 5, fences -5 and 15; with the fence rule off the whiskers end
+# on the fences and nothing is an outlier, with it on they end at 2 and 8
+# and -5 and 15 are outliers.
+ON_FENCES = "5\n-5\n2\n8\n3\n15\n4\n6\n7\n"
+TYPED_BY_HAND = ["2.5", "５", "7.50", "5", "−5", "15", "-5", "15", "なし"]
+
+
+class PracticeCase(PageCase):
+    def open_practice(self):
+        self.page.menu("MenuView", "MenuPractice")
+        self.page.wait(lambda: self.page.shown("PracticeWindow"), "the practice panel")
+
+    def value(self, id):
+        return self.page.element(id).get_attribute("value")
+
+    def practice_rows(self):
+        return self.page.js("""return Array.from(document.querySelectorAll('#StringGridPractice tbody tr'))
+                               .map(tr => Array.from(tr.cells).map(td => td.textContent).join(''))""")
+
+    def type_answers(self, typed):
+        for id, text in zip(ANSWER_IDS, typed):
+            self.page.type_into("Edit" + id, text) if text else self.page.element("Edit" + id).clear()
+
+    def set_spin(self, id, value):
+        """A spin box's value as typed and entered (its change event)."""
+        self.page.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
+                     "e.dispatchEvent(new Event('change', {bubbles: true}))", id, str(value))
+        self.page.idle()
+
+    def marks(self):
+        return [self.page.text("Mark" + id) for id in ANSWER_IDS]
+
+    def assertProblem(self, answers):
+        p = self.page
+        self.assertEqual(p.text("LabelTitle"), answers["title"])
+        self.assertEqual(p.text("LabelCaption"), answers["caption"])
+        self.assertEqual(p.text("MemoData"), "\n".join(answers["dataLines"]))
+        self.assertEqual(p.text("LabelSetting"), answers["setting"])
+        self.assertEqual(self.practice_rows(), answers["rows"])
+        if "number" in answers:
+            self.assertEqual(self.value("SpinNumber"), str(answers["number"]))
+            self.assertEqual(self.value("SpinSize"), str(answers["size"]))
+            self.assertEqual(self.value("ComboKind"), str(answers["kind"]))
+
+    def assertMarked(self, answers):
+        p = self.page
+        self.assertEqual(self.marks(), answers["marks"])
+        wrong = [p.js("return document.getElementById(arguments[0]).classList.contains('wrong')", "Mark" + id)
+                 for id in ANSWER_IDS]
+        self.assertEqual(wrong, [m == "×" for m in answers["marks"]])
+        self.assertEqual(p.text("LabelScore"), answers["score"])
+        self.assertEqual(p.text("MemoWorking"), "\n".join(answers["working"]))
+        self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), answers["tintRows"])
+        # Marked: the figure is shown, the core's own.
+        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
+                         p.svg_shape(answers["svg"]))
+
+
+class Problems(PracticeCase):
+    def test_the_first_problem_and_nothing_given_away(self):
+        p = self.page
+        self.open_practice()
+        first = more_answers("practice", 6, 0, "first")
+        self.assertProblem(first)
+        self.assertEqual(first["size"], 9)
+        self.assertEqual(p.text("ImagePractice"), "")
+        self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
+        self.assertEqual(self.marks(), [""] * 9)
+        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS], [""] * 9)
+        self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), [])
+        self.assertEqual(p.text("MemoWorking"), "")
+        # The main window's table is left as it was.
+        self.assertEqual(p.rows(), BUILT_IN_CASE.rows())
+
+    def test_number_size_kind_and_next(self):
+        p = self.page
+        self.open_practice()
+        self.type_answers(["1"] * 9)
+        self.set_spin("SpinNumber", 4821)
+        self.assertProblem(more_answers("practice", 6, 0, 4821))
+        self.assertEqual(p.text("LabelTitle"), "問題 4821")
+        self.assertEqual([self.value("Edit" + id) for id in ANSWER_IDS], [""] * 9, "a problem set empties the boxes")
+        # n, then the kind, then 次の問題: each the next number of that n and kind.
+        number = 4821
+        for step, (size, kind) in enumerate([(12, 0), (12, 1), (12, 1)]):
+            with self.subTest(step=step):
+                if step == 0:
+                    self.set_spin("SpinSize", size)
+                elif step == 1:
+                    self.set_spin("ComboKind", kind)
+                else:
+                    p.click("ButtonNext")
+                answers = more_answers("practice", 6, 0, "next", number, size, kind)
+                self.assertGreater(answers["number"], number)
+                self.assertEqual((answers["size"], answers["kind"]), (size, kind))
+                self.assertProblem(answers)
+                number = answers["number"]
+
+    def test_no_such_number_and_escape(self):
+        p = self.page
+        self.open_practice()
+        first = more_answers("practice", 6, 0, "first")
+        self.set_spin("SpinNumber", 10000)
+        self.assertIsNotNone(p.message())
+        self.close_message()
+        self.assertProblem(first)
+        p.element("ButtonNext").send_keys(Keys.ESCAPE)
+        self.assertFalse(p.shown("PracticeWindow"))
+        # Shown again: the same round.
+        self.open_practice()
+        self.assertProblem(first)
+
+
+class Marking(PracticeCase):
+    # Planted mistakes: Q1 off, the upper fence not tried, a whisker end at
+    # the fence, the outliers left out; the rest right.
+    def typed(self, right):
+        typed = list(right)
+        typed[0] = "999"
+        typed[5] = ""
+        typed[6] = right[4]
+        typed[8] = "なし" if right[8] != "なし" else "1"
+        return typed
+
+    def test_each_method_and_fence_rule(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 4821)
+        fence = False
+        for method in range(1, 7):
+            for on in (False, True):
+                with self.subTest(method=method, fence=on):
+                    p.menu("MenuHoushiki", "MenuH%d" % method)
+                    if on != fence:
+                        p.menu("MenuView", "MenuKyoukai")
+                        fence = on
+                    right = more_answers("practice", method, int(on), 4821)["answers"]
+                    typed = self.typed(right)
+                    answers = more_answers("practice", method, int(on), 4821, *typed)
+                    self.assertProblem(answers)
+                    self.type_answers(typed)
+                    p.click("ButtonMark")
+                    self.assertMarked(answers)
+                    self.assertEqual(answers["marks"][5], "", "not tried")
+                    self.assertEqual(answers["marks"][0], "×")
+                    p.click("ButtonAnswers")
+                    self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS], right)
+
+    def test_worked_by_hand_from_the_memo(self):
+        p = self.page
+        p.set_memo(ON_FENCES)
+        p.read_samples(column=1)
+        self.open_practice()
+        p.click("ButtonMemo")
+        answers = memo_practice_answers(ON_FENCES, 1, 6, False, *TYPED_BY_HAND)
+        self.assertEqual(answers["title"], "メモのデータ")
+        self.assertProblem(answers)
+        self.type_answers(TYPED_BY_HAND)
+        p.click("ButtonMark")
+        self.assertEqual(self.marks(), ["○"] * 9)
+        self.assertEqual(p.text("LabelScore"), "9 問中 9 問正解")
+        self.assertMarked(answers)
+        # The fence rule on: the round is worked again and its marks taken back.
+        p.menu("MenuView", "MenuKyoukai")
+        on = memo_practice_answers(ON_FENCES, 1, 6, True, *TYPED_BY_HAND)
+        self.assertEqual(p.text("LabelSetting"), on["setting"])
+        self.assertEqual(self.marks(), [""] * 9)
+        p.click("ButtonMark")
+        self.assertEqual(self.marks(), ["○"] * 6 + ["×"] * 3)
+        self.assertEqual(p.text("LabelScore"), "9 問中 6 問正解")
+        self.assertMarked(on)
+        p.click("ButtonAnswers")
+        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][6:],
+                         ["2.00", "8.00", "-5.00，15.00"])
+
+    def test_figure_on_request_and_a_memo_that_gives_no_problem(self):
+        p = self.page
+        self.open_practice()
+        p.click("ButtonFigure")
+        first = more_answers("practice", 6, 0, "first")
+        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
+                         p.svg_shape(first["svg"]))
+        self.assertEqual(self.marks(), [""] * 9)
+        few = "1\n1\n2\n3\n"
+        p.click("ButtonPracticeClose")
+        self.assertFalse(p.shown("PracticeWindow"))
+        p.set_memo(few)
+        p.read_samples(column=1)
+        self.close_message()
+        self.open_practice()
+        p.click("ButtonMemo")
+        self.assertEqual(p.message(), memo_practice_answers(few, 1, 6, False)["reason"])
+        self.close_message()
+        self.assertProblem(first)
+
+
+class Worksheet(PracticeCase):
+    def test_sheet_and_key_printed_a4_upright(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 4821)
+        self.set_spin("SpinSheetCount", 4)
+        p.click("CheckSorted")
+        p.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
+        p.click("ButtonPrint")
+        self.assertEqual(p.js("return window.__printed"), 1)
+        sheet = more_answers("sheet", 6, 0, 4821, 4, 1)
+        self.assertEqual(sheet["numbers"][0], 4821)
+        self.assertEqual(len(sheet["numbers"]), 4)
+        pages = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).length")
+        self.assertEqual(pages, 1 + len(sheet["keyPages"]))
+        titles = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-title')).map(e => e.textContent)")
+        self.assertEqual(titles, [t["heading"] for t in sheet["problems"]])
+        self.assertEqual(sheet["problems"][0]["heading"], "問題 4821\u3000" + sheet["problems"][0]["caption"])
+        data = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-problem')).map("
+                    "part => Array.from(part.querySelectorAll('.sheet-data')).map(e => e.textContent))")
+        self.assertEqual(data, [t["lines"] for t in sheet["problems"]])
+        key = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).slice(1).map("
+                   "page => Array.from(page.querySelectorAll('.key-line')).map(e => e.textContent))")
+        self.assertEqual(key, sheet["keyPages"])
+
+        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            info = subprocess.run(["pdfinfo", f.name], check=True, capture_output=True, text=True).stdout
+            text = subprocess.run(["pdftotext", "-layout", f.name, "-"], check=True, capture_output=True,
+                                  text=True).stdout
+        size = [line for line in info.splitlines() if line.startswith("Page size:")][0].split()
+        width, height = float(size[2]), float(size[4])
+        self.assertAlmostEqual(width, 595.28, delta=1.5, msg=info)   # A4: 210 mm
+        self.assertAlmostEqual(height, 841.89, delta=1.5, msg=info)  # 297 mm, upright
+        self.assertEqual(text.count("\f"), 1 + len(sheet["keyPages"]), "the sheet and the key's pages")
+        words = " ".join(text.replace("\u3000", " ").split())
+        for problem in sheet["problems"]:
+            self.assertIn(problem["title"], words)
+            for line in problem["lines"]:
+                self.assertIn(" ".join(line.split()), words)
+        self.assertIn(sheet["heading"], words)
+        for answer in sheet["keyAnswers"]:
+            self.assertIn(answer, words)
+        # The window itself is not on the paper.
+        for window_text in ("分布表", "ファイル(F)", "答え合わせ"):
+            self.assertNotIn(window_text, text)
+
+
+class Screens(PracticeCase):
+    SIZES = [(1280, 800), (1024, 768), (768, 1024)]
+
+    def test_a_marked_sheet_fits_each_screen(self):
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                self.open_practice()
+                right = more_answers("practice", 6, 0, "first")["answers"]
+                self.type_answers(right[:4] + ["0", "1"] + right[6:])
+                p.click("ButtonMark")
+                p.screenshot("practice-%dx%d.png" % (width, height))
+                self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+                for id in ("ButtonMark", "EditOutliers", "StringGridPractice", "MemoWorking", "ButtonPrint"):
+                    box = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                               "return [r.left, r.right, r.width * r.height]", id)
+                    self.assertGreaterEqual(box[0], 0, id)
+                    self.assertLessEqual(box[1], width, id)
+                    self.assertGreater(box[2], 0, id)
+
+
+if __name__ == "__main__":
+    unittest.main()

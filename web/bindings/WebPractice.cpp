@@ -1,0 +1,185 @@
+#include "WebPractice.h"
+
+#include "figure/Figure.h"
+#include "figure/FigureSquare.h"
+#include "figure/SvgFigure.h"
+#include "figure/VectorCanvas.h"
+#include "practice/MemoProblem.h"
+#include "practice/PracticeTexts.h"
+#include "practice/ProblemGenerator.h"
+#include "runtime/TovariError.h"
+
+#include <utility>
+
+TWebPractice::TWebPractice(TWebSession& main) : main_(main) { main_.AddListener(*this); }
+
+TWebPractice::~TWebPractice() { main_.RemoveListener(*this); }
+
+void TWebPractice::Guard(const std::function<void()>& command) { GuardInto(messages_, command); }
+
+void TWebPractice::Open()
+{
+    if (round_.HasProblem()) return;
+    Guard([this] { ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks})); });
+}
+
+void TWebPractice::ChooseNumber(int number)
+{
+    Guard([&] {
+        const TPracticeProblem problem = ProblemOf(number);
+        number_ = number;
+        SetProblem(problem);
+    });
+}
+
+void TWebPractice::MoveOn(int size, int kind)
+{
+    Guard([&] {
+        if (kind < 0 || kind >= static_cast<int>(kDataKinds.size())) throw TovariError::RangeCheck();
+        ChooseNumber(NextProblemNumber(number_, {size, kDataKinds[static_cast<std::size_t>(kind)]}));
+    });
+}
+
+void TWebPractice::ChooseMemo()
+{
+    Guard([this] {
+        const TMemoProblem memo = ProblemFromTable(main_.Table());
+        if (!memo.Usable()) {
+            messages_.push_back(memo.Reason);
+            return;
+        }
+        SetProblem(memo.Problem);
+    });
+}
+
+int TWebPractice::Size() const { return number_ == 0 ? kDefaultProblemSize : ProblemShapeOf(number_).Size; }
+
+int TWebPractice::Kind() const { return number_ == 0 ? 0 : static_cast<int>(ProblemShapeOf(number_).Kind); }
+
+void TWebPractice::SetProblem(const TPracticeProblem& problem)
+{
+    round_.Set(problem, SettingOf(main_.Table()));
+    ++problemVersion_;
+    Show();
+}
+
+void TWebPractice::Mark(const std::vector<std::string>& typed)
+{
+    Guard([&] {
+        if (!round_.HasProblem()) return;
+        TTypedAnswers answers;
+        for (std::size_t i = 0; i < answers.size() && i < typed.size(); ++i) answers[i] = typed[i];
+        round_.Follow(SettingOf(main_.Table()));
+        round_.Mark(answers);
+        Show();
+    });
+}
+
+void TWebPractice::RevealAnswers()
+{
+    round_.RevealAnswers();
+}
+
+void TWebPractice::ShowFigure()
+{
+    Guard([this] {
+        if (!round_.HasProblem()) return;
+        round_.ShowFigure();
+        Show();
+    });
+}
+
+void TWebPractice::StageReached(TStage)
+{
+    Guard([this] {
+        if (round_.HasProblem() && round_.Follow(SettingOf(main_.Table()))) Show();
+    });
+}
+
+void TWebPractice::Show()
+{
+    svg_.clear();
+    if (!round_.FigureShown()) return;
+    TVectorCanvas canvas({kPracticeFigureSide, kPracticeFigureSide});
+    canvas.SetUnit(kPracticeFigureUnit);
+    canvas.Clear();
+    if (!DrawFigureOn(canvas, round_.Solution().Table)) return;
+    canvas.ResetTransform();
+    svg_ = SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+}
+
+// ---- What the panel shows
+
+std::string TWebPractice::Title() const { return round_.HasProblem() ? ProblemTitle(round_.Problem()) : std::string(); }
+
+std::string TWebPractice::Caption() const
+{
+    return round_.HasProblem() ? ProblemCaption(round_.Problem()) : std::string();
+}
+
+std::vector<std::string> TWebPractice::DataLines() const
+{
+    if (!round_.HasProblem()) return {};
+    return ValueLines(ValueTexts(round_.Problem(), false), kValuesOnScreen);
+}
+
+std::string TWebPractice::SettingLine() const
+{
+    return round_.HasProblem() ? ::SettingLine(round_.Setting()) : std::string();
+}
+
+int TWebPractice::RowCount() const { return round_.HasProblem() ? round_.Solution().Table.RowCount : 0; }
+
+std::vector<std::string> TWebPractice::RowTexts(int row) const
+{
+    if (!round_.HasProblem()) return {};
+    return GridRowTexts(round_.Solution().Table, row, 3);
+}
+
+std::vector<std::string> TWebPractice::MarkTexts() const
+{
+    std::vector<std::string> marks(kAnswerCount);
+    if (const auto& marking = round_.Marking())
+        for (std::size_t i = 0; i < kAnswerCount; ++i) marks[i] = MarkText(marking->Marks[i].Mark);
+    return marks;
+}
+
+std::vector<bool> TWebPractice::WrongMarks() const
+{
+    std::vector<bool> wrong(kAnswerCount, false);
+    if (const auto& marking = round_.Marking())
+        for (std::size_t i = 0; i < kAnswerCount; ++i) wrong[i] = marking->Marks[i].Mark == TMark::Wrong;
+    return wrong;
+}
+
+std::vector<std::string> TWebPractice::AnswerTexts() const
+{
+    if (!round_.HasProblem() || !round_.AnswersRevealed()) return std::vector<std::string>(kAnswerCount);
+    const std::array<std::string, kAnswerCount> answers = RightAnswerTexts(round_.Solution());
+    return {answers.begin(), answers.end()};
+}
+
+std::string TWebPractice::Score() const
+{
+    const auto& marking = round_.Marking();
+    return marking ? ScoreText(*marking) : std::string();
+}
+
+TWorksheet TWebPractice::Worksheet(int count, bool sorted)
+{
+    TWorksheet sheet;
+    Guard([&] {
+        if (count < 1 || count > kMostWorksheetProblems) throw TovariError::RangeCheck();
+        // The problem drawn last, then the next ones of its size and kind.
+        const TProblemShape shape = ProblemShapeOf(number_);
+        std::vector<int> numbers{number_};
+        for (const int n : NextProblemNumbers(number_, count - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+        TWorksheetSetting setting;
+        setting.Practice = SettingOf(main_.Table());
+        setting.Sorted = sorted;
+        sheet = MakeWorksheet(numbers, setting);
+    });
+    return sheet;
+}
+
+std::vector<std::string> TWebPractice::TakeMessages() { return std::exchange(messages_, {}); }

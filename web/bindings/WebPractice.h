@@ -1,0 +1,86 @@
+#pragma once
+// The practice as the page drives it: the round of practice/PracticeRound
+// over the main session's method and fence rule, with what the page's
+// practice panel shows (the problem, its own table and tint, the marks,
+// the score, the wrong answers' working, the figure as SVG) and the
+// worksheet's texts for the browser's print. Every text is the core's
+// (UTF-8); every error becomes a message for the page's message box. Plain
+// C++: Bindings.cpp gives it to the page through embind.
+#include "WebSession.h"
+
+#include "practice/PracticeRound.h"
+#include "practice/Worksheet.h"
+#include "practice/WorksheetPages.h"
+
+#include <string>
+#include <vector>
+
+class TWebPractice : private TSessionListener {
+public:
+    // `main`: the page's session, whose table gives the method, the fence
+    // rule and the data of 「メモから」; it is only read.
+    explicit TWebPractice(TWebSession& main);
+    ~TWebPractice() override;
+
+    // 表示 → 練習…: a first problem the first time (n = 9, test marks).
+    void Open();
+
+    // ---- Choosing a problem
+    // The problem of this number (1 .. 9999), its n and kind shown.
+    void ChooseNumber(int number);
+    // 次の問題, or n or the kind changed: the first number after the one
+    // shown whose problem has this n (5 .. 30) and kind (0 .. 2).
+    void MoveOn(int size, int kind);
+    // メモから: the main table's data, or a message why not.
+    void ChooseMemo();
+    int Number() const { return number_; }
+    int Size() const;
+    int Kind() const;
+
+    // ---- Answers
+    // The nine typed texts in the sheet's order; the figure may be shown from then on.
+    void Mark(const std::vector<std::string>& typed);
+    void RevealAnswers();
+    void ShowFigure();
+
+    // ---- What the panel shows
+    bool HasProblem() const { return round_.HasProblem(); }
+    // Counts the problems set: the answer boxes are emptied for each.
+    int ProblemVersion() const { return problemVersion_; }
+    std::string Title() const;
+    std::string Caption() const;
+    // The values in the order drawn, a few to a line.
+    std::vector<std::string> DataLines() const;
+    std::string SettingLine() const;
+    int RowCount() const;
+    std::vector<std::string> RowTexts(int row) const;
+    std::vector<int> TintRows() const { return round_.WrongRows(); }
+    // By the sheet's order: "○", "×" or empty; whether the answer is wrong;
+    // the right answers once asked for (empty before).
+    std::vector<std::string> MarkTexts() const;
+    std::vector<bool> WrongMarks() const;
+    std::vector<std::string> AnswerTexts() const;
+    std::string Score() const;
+    std::vector<std::string> WrongWorking() const { return round_.WrongWorking(); }
+    // The problem's figure (330 x 330) once marked or asked for; empty before.
+    const std::string& Svg() const { return svg_; }
+
+    // ---- 練習プリント: the problem shown and the next ones of its n and
+    // kind, `count` in all (1 .. 6), the data sorted or as drawn.
+    TWorksheet Worksheet(int count, bool sorted);
+
+    std::vector<std::string> TakeMessages();
+
+private:
+    void StageReached(TStage stage) override;
+    void Guard(const std::function<void()>& command);
+    void SetProblem(const TPracticeProblem& problem);
+    void Show();
+
+    TWebSession& main_;
+    TPracticeRound round_;
+    int number_ = 0;
+    int problemVersion_ = 0;
+    std::string svg_;
+    std::vector<std::string> messages_;
+};
