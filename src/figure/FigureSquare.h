@@ -14,5 +14,6 @@ struct TWorldBounds {
 inline constexpr TWorldBounds kFigureSquare{-5, 5, -5, 5};
 
 // The pixels of the figure square on a surface with `surface`'s origin and
-// scale, from its top-left pixel to its bottom-right one.
-TRect FigureSquarePixels(const TWorldTransform& surface);
+// scale, from its top-left pixel to its bottom-right one; `left` pixels
+// more on the left and `right` more on the right (fewer when negative).
+TRect FigureSquarePixels(const TWorldTransform& surface, int left = 0, int right = 0);

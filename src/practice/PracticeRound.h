@@ -17,6 +17,16 @@
 // a 1024 x 768 screen, its labels at their own size and still readable.
 inline constexpr int kPracticeFigureUnit = 33;
 inline constexpr int kPracticeFigureSide = 10 * kPracticeFigureUnit;
+// The labels keep the label font's size at the smaller scale, so a value
+// written left of the histogram's axis reaches past the square's left edge
+// ("61.00" cut to its last four characters would read as another number),
+// while the label layout keeps the box's labels on the right inside the
+// surface. So the drawing stands this many pixels right of the centre of a
+// surface of the square's size, and the window still fits a 1024-pixel
+// screen.
+inline constexpr int kPracticeFigureShift = 12;
+// The pixel origin on that surface.
+inline constexpr int kPracticeFigureOriginX = kPracticeFigureSide / 2 + kPracticeFigureShift;
 
 // The method and the fence rule of the main table, which practice follows.
 TPracticeSetting SettingOf(const TTableState& table);

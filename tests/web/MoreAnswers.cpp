@@ -111,14 +111,15 @@ std::vector<std::string> Rows(const TTableState& t)
 // The figure drawn on a vector canvas of `size` at `unit` pixels per world
 // unit, as its save writes it; empty when there is none.
 template <typename Draw>
-std::string SvgOf(TSize size, int unit, Draw draw)
+std::string SvgOf(TSize size, TPoint origin, int unit, TRect (*square)(const TVectorCanvas&), Draw draw)
 {
     TVectorCanvas canvas(size);
+    canvas.SetOrigin(origin.x(), origin.y());
     canvas.SetUnit(unit);
     canvas.Clear();
     if (!draw(canvas)) return {};
     canvas.ResetTransform();
-    return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+    return SvgOfFigure(canvas.Drawing(), square(canvas));
 }
 
 struct TRun {
@@ -168,7 +169,7 @@ int SessionAnswers(const std::vector<std::string>& args)
     const TTableState& t = session.Table();
     std::string svg;
     run([&] {
-        svg = SvgOf({595, 615}, 60, [&](TVectorCanvas& canvas) {
+        svg = SvgOf({595, 615}, {595 / 2, 615 / 2}, 60, [](const TVectorCanvas& c) { return FigureSquarePixels(c); }, [&](TVectorCanvas& canvas) {
             if (session.ComparisonShown()) {
                 DrawComparisonOn(canvas, session.CompareColumns(), t);
                 return true;
@@ -256,7 +257,11 @@ int PracticeAnswers(const std::vector<std::string>& args)
             .Add("working", round.WrongWorking())
             .Add("tintRows", round.WrongRows());
     }
-    out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, kPracticeFigureUnit,
+    out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, {kPracticeFigureOriginX, kPracticeFigureSide / 2},
+                         kPracticeFigureUnit,
+                         [](const TVectorCanvas& c) {
+                             return FigureSquarePixels(c, kPracticeFigureShift, -kPracticeFigureShift);
+                         },
                          [&](TVectorCanvas& canvas) { return DrawFigureOn(canvas, round.Solution().Table); }));
     std::cout << out.Json().Text << "\n";
     return 0;

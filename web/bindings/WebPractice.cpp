@@ -101,11 +101,12 @@ void TWebPractice::Show()
     svg_.clear();
     if (!round_.FigureShown()) return;
     TVectorCanvas canvas({kPracticeFigureSide, kPracticeFigureSide});
+    canvas.SetOrigin(kPracticeFigureOriginX, kPracticeFigureSide / 2);
     canvas.SetUnit(kPracticeFigureUnit);
     canvas.Clear();
     if (!DrawFigureOn(canvas, round_.Solution().Table)) return;
     canvas.ResetTransform();
-    svg_ = SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+    svg_ = SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas, kPracticeFigureShift, -kPracticeFigureShift));
 }
 
 // ---- What the panel shows

@@ -9,6 +9,7 @@ TPracticeFigure::TPracticeFigure(QWidget* parent) : image_(new TMyImage2(parent,
 {
     image_->setObjectName(QStringLiteral("ImagePractice"));
     image_->setAccessibleName(QString::fromStdString(PracticeText("NameImagePractice")));
+    image_->SetOrigin(kPracticeFigureOriginX, kPracticeFigureSide / 2);
     image_->SetUnit(kPracticeFigureUnit);
     image_->setFixedSize(kPracticeFigureSide, kPracticeFigureSide);
 }
