@@ -25,6 +25,7 @@
 #include "session/FigureWords.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
+#include "SessionCommands.h"
 
 #include <cstdio>
 #include <fstream>
@@ -102,35 +103,8 @@ int main(int argc, char** argv)
     run([&] { session.Opened(); });
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& c = args[i];
-        if (c == "column") {
-            const int k = std::stoi(args.at(++i));
-            run([&] { session.ChooseColumn(static_cast<std::uint8_t>(k)); });
-        } else if (c == "table") {
-            run([&] { session.ChooseTable(); });
-        } else if (c == "method") {
-            const int m = std::stoi(args.at(++i));
-            run([&] { session.ChooseMethod(static_cast<std::uint8_t>(m)); });
-        } else if (c == "order") {
-            run([&] { session.ToggleOrder(); });
-        } else if (c == "direction") {
-            run([&] { session.ToggleOrientation(); });
-        } else if (c == "whiskers") {
-            run([&] { session.ToggleWhiskers(); });
-        } else if (c == "classes") {
-            const std::string width = args.at(i + 1), base = args.at(i + 2);
-            i += 2;
-            run([&] { session.SetClasses(StrToFloat(width), StrToFloat(base)); });
-        } else if (c == "range") {
-            const std::string from = args.at(i + 1), to = args.at(i + 2);
-            i += 2;
-            run([&] {
-                if (session.SetRange(StrToFloat(from), StrToFloat(to))) session.DrawFigure();
-            });
-        } else if (c == "compare") {
-            run([&] { session.SetComparisonShown(true); });
-        } else {
-            std::cerr << "unknown command " << c << "\n";
+        if (!RunSessionCommand(session, args, i, run)) {
+            std::cerr << "unknown command " << args[i] << "\n";
             return 2;
         }
     }

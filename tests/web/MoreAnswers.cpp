@@ -34,6 +34,7 @@
 #include "session/FigureWords.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
+#include "SessionCommands.h"
 
 #include <cstdio>
 #include <fstream>
@@ -144,25 +145,8 @@ int SessionAnswers(const std::vector<std::string>& args)
     run([&] { session.StartUp(); });
     run([&] { session.Opened(); });
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& c = args[i];
-        if (c == "column") {
-            const int k = std::stoi(args.at(++i));
-            run([&] { session.ChooseColumn(static_cast<std::uint8_t>(k)); });
-        } else if (c == "table") {
-            run([&] { session.ChooseTable(); });
-        } else if (c == "method") {
-            const int m = std::stoi(args.at(++i));
-            run([&] { session.ChooseMethod(static_cast<std::uint8_t>(m)); });
-        } else if (c == "fence") {
-            const bool on = args.at(++i) == "on";
-            run([&] { session.SetOutliersOnFence(on); });
-        } else if (c == "heading") {
-            const bool on = args.at(++i) == "on";
-            run([&] { session.SetHeadingLine(on); });
-        } else if (c == "compare") {
-            run([&] { session.SetComparisonShown(true); });
-        } else {
-            std::cerr << "unknown command " << c << "\n";
+        if (!RunSessionCommand(session, args, i, run)) {
+            std::cerr << "unknown command " << args[i] << "\n";
             return 2;
         }
     }

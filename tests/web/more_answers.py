@@ -5,9 +5,9 @@ import json
 import os
 import subprocess
 import tempfile
-import unittest
 
-from webpage import SOURCE_DIR, Page
+import webpage
+from webpage import SOURCE_DIR
 
 MORE_ANSWERS = os.environ.get("TOVARI_MORE_ANSWERS") or os.path.join(SOURCE_DIR, "build", "tests", "tovari_more_answers")
 
@@ -35,20 +35,8 @@ def memo_practice_answers(text, column, method, fence, *typed):
         return more_answers("practice", method, int(fence), "memo", f.name, column, *typed)
 
 
-class PageCase(unittest.TestCase):
-    """One browser for the class; the page opened afresh at 1280 x 800 for each test."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.page = Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-
-    def setUp(self):
-        self.page.size(1280, 800)
-        self.page.open()
+class PageCase(webpage.PageCase):
+    """The page against the core's answers of practice, the fence rule and the heading line."""
 
     def checked(self, id):
         return self.page.element(id).get_attribute("aria-checked") == "true"

@@ -12,7 +12,7 @@ import unittest
 import shared_cases
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
-from webpage import SOURCE_DIR, Page, desktop_answers, page_url
+from webpage import SOURCE_DIR, Page, PageCase, desktop_answers, page_url
 
 CASES = shared_cases.all_cases()
 BUILT_IN = CASES["built-in column 1, method 6, ascending"].memo
@@ -35,20 +35,8 @@ def expected_description(case):
     return text + ("外れ値 " + "、".join(outliers) + "。" if outliers else "外れ値なし。")
 
 
-class PageTest(unittest.TestCase):
-    """One browser for the class; the page opened afresh for each test."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.page = Page()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-
-    def setUp(self):
-        self.page.size(1280, 800)
-        self.page.open()
+class PageTest(PageCase):
+    """The page against the desktop's answers."""
 
     def assertFigure(self, answers):
         """The figure on the page is the desktop's figure, element for element."""

@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -297,3 +298,19 @@ class Page:
             if initiator != "not an origin" or "file://" in str(params.get("network_isolation_key", "")):
                 found.append(params["url"])
         return found
+
+
+class PageCase(unittest.TestCase):
+    """One browser for the class; the page opened afresh at 1280 x 800 for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.page = Page()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+
+    def setUp(self):
+        self.page.size(1280, 800)
+        self.page.open()
