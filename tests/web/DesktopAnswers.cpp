@@ -2,8 +2,8 @@
 // page's tests compare it with what the page shows: the figure's SVG as the
 // figure save writes it, the table's grid texts, the working and the rows
 // it tints, the figure's
-// description and its printed heading, the missing-value line and the
-// messages and errors.
+// description and its printed heading, the missing-value line, the
+// messages and errors, and the lines of the two help pages.
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
@@ -23,6 +23,7 @@
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 #include "session/FigureWords.h"
+#include "session/HelpTexts.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
 #include "SessionCommands.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv)
               << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
               << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
-              << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors) << "}\n";
+              << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
+              << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())
+              << "}\n";
     return 0;
 }

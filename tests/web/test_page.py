@@ -294,9 +294,12 @@ class Commands(PageTest):
 
     def test_help_pages(self):
         p = self.page
+        # The desktop's help pages, line for line.
+        answers = desktop_answers(BUILT_IN)
         p.menu("MenuHelp", "MenuHelpHyouji")
         self.assertTrue(p.shown("MemoHyouji"))
         self.assertGreater(len(p.text("MemoHyouji").split("\n")), 5)
+        self.assertEqual(p.text("MemoHyouji").split("\n"), answers["usagePage"])
         p.click("MemoHyouji")
         self.assertFalse(p.shown("MemoHyouji"))
         # The method page comes with its picture on top; a click takes away the picture, the next the page.
@@ -307,6 +310,7 @@ class Commands(PageTest):
         self.assertFalse(p.shown("ImageHoushiki"))
         self.assertTrue(p.shown("MemoHoushiki"))
         self.assertGreater(len(p.text("MemoHoushiki").split("\n")), 5)
+        self.assertEqual(p.text("MemoHoushiki").split("\n"), answers["methodPage"])
         p.click("MemoHoushiki")
         self.assertFalse(p.shown("MemoHoushiki"))
 
