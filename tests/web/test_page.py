@@ -73,6 +73,37 @@ class StartUp(PageTest):
             .map(e => e.id || e.outerHTML.slice(0, 80))""")
         self.assertEqual(unnamed, [])
 
+    def test_each_box_is_named_and_read_out_when_it_asks(self):
+        """A screen reader names the open box as the desktop titles its boxes
+        (the program's name) and reads its text as the box's description."""
+        p = self.page
+        refused = desktop_answers(BUILT_IN, "range", "120", "140")["messages"]
+
+        def message():
+            p.menu("MenuView", "MenuPicture")
+            p.type_into("EditMin", "120")
+            p.type_into("EditMax", "140")
+            p.click("ButtonPicture")
+            return "MessageText", refused[0]
+
+        def question():
+            p.set_memo("10\n20\n")
+            p.menu("MenuFile", "MenuNew")
+            return "QuestionText", p.text("QuestionText")
+
+        for box, ask in (("MessageBox", message), ("QuestionBox", question)):
+            with self.subTest(box=box):
+                p.open()
+                text_id, text = ask()
+                self.assertTrue(p.js("return document.getElementById(arguments[0]).open", box))
+                self.assertEqual(p.text(text_id), text)
+                self.assertTrue(text)
+                nodes = p.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                dialogs = [n for n in nodes if n.get("role", {}).get("value") == "dialog" and not n.get("ignored")]
+                self.assertEqual([(n.get("name", {}).get("value"), n.get("description", {}).get("value"))
+                                  for n in dialogs], [(p.js("return document.title"), text)])
+                self.assertEqual(p.js("return document.title"), "Tovari")
+
 
 class SharedCases(PageTest):
     """Cases of the shared table, typed into the page's memo and read with
