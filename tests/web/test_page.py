@@ -323,6 +323,30 @@ class Commands(PageTest):
         p.click("ButtonColumn")
         self.assertShows(desktop_answers(data, "column", 1))
 
+    def test_text_dropped_on_the_memo(self):
+        p = self.page
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+
+        def drop(id, mime, data):
+            x, y = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                        "return [r.left + 40, r.top + 40]", id)
+            dragged = {"items": [{"mimeType": mime, "data": data}], "dragOperationsMask": 1}
+            for kind in ("dragEnter", "dragOver", "drop"):
+                p.driver.execute_cdp_cmd("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": dragged})
+            p.idle()
+
+        # Text dragged from another program into the memo: typed data, read as the desktop reads them.
+        drop("MemoHyouhon", "text/plain", "10\n20\n30\n40\n50\n")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
+        p.read_samples(column=1)
+        self.assertEqual(p.rows(), CASES["tens5, method 6"].rows())
+        self.assertShows(desktop_answers(b"10\n20\n30\n40\n50\n", "column", 1))
+        # The dropped text counts as typed: leaving it asks first.
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        p.click("QuestionCancel")
+
     def test_help_pages(self):
         p = self.page
         # The desktop's help pages, line for line.

@@ -419,8 +419,14 @@
     $("OpenInput").value = "";
     if (file) await openFile(file, true);
   });
-  document.addEventListener("dragover", (event) => { event.preventDefault(); });
+  // A file dropped anywhere is opened; text dropped on the memo goes into
+  // it as typed text, as the desktop's memo takes it; anything else
+  // dropped is refused, so that the browser does not leave the page for it.
+  const textIntoMemo = (event) => event.target === $("MemoHyouhon") && event.dataTransfer
+    && ![...event.dataTransfer.types].includes("Files");
+  document.addEventListener("dragover", (event) => { if (!textIntoMemo(event)) event.preventDefault(); });
   document.addEventListener("drop", async (event) => {
+    if (textIntoMemo(event)) return;
     event.preventDefault();
     const file = event.dataTransfer && event.dataTransfer.files[0];
     if (file) await openFile(file);
