@@ -73,6 +73,15 @@ class StartUp(PageTest):
             .map(e => e.id || e.outerHTML.slice(0, 80))""")
         self.assertEqual(unnamed, [])
 
+    def test_the_menus_show_only_the_shortcuts_a_page_takes(self):
+        # Ctrl+N, Ctrl+W and Ctrl+T stay the browser's, Ctrl+Shift+C opens its tools.
+        shown = self.page.js("""return Array.from(document.querySelectorAll('#MainMenu .menu-list button'))
+            .filter(b => b.querySelector('.key'))
+            .map(b => [b.id, b.querySelector('.key').textContent, b.getAttribute('aria-keyshortcuts')])""")
+        self.assertEqual(shown, [["MenuOpen", "Ctrl+O", "Control+O"], ["MenuMove", "Ctrl+M", "Control+M"],
+                                 ["MenuSave", "Ctrl+S", "Control+S"], ["MenuBmp", "Ctrl+B", "Control+B"],
+                                 ["MenuPrint", "Ctrl+P", "Control+P"]])
+
     def test_each_box_is_named_and_read_out_when_it_asks(self):
         """A screen reader names the open box as the desktop titles its boxes
         (the program's name) and reads its text as the box's description."""

@@ -207,6 +207,7 @@ val MenuEntriesShown()
         item.set("caption", CaptionWithoutAccess(entry.Caption));
         item.set("key", entry.Key ? std::string(1, entry.Key) : std::string());
         item.set("shift", entry.Shift);
+        item.set("shortcut", ShortcutText(entry));
         entries.call<void>("push", item);
     }
     return entries;

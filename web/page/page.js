@@ -251,7 +251,7 @@
       if (entry.key && shortcuts[entry.key] === entry.name && !entry.shift) {
         const key = document.createElement("span");
         key.className = "key";
-        key.textContent = "Ctrl+" + entry.key;
+        key.textContent = entry.shortcut;
         item.appendChild(key);
         item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
       }
