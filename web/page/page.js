@@ -804,8 +804,10 @@
     document.addEventListener("keydown", (event) => {
       const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
+        // A box's Escape is the box's alone: its own cancel answers it.
+        if ($("MessageBox").open || $("QuestionBox").open) return;
         // The practice in front closes first; it keeps its round.
-        if (!open && !$("PracticeWindow").hidden && !$("MessageBox").open) $("PracticeWindow").hidden = true;
+        if (!open && !$("PracticeWindow").hidden) $("PracticeWindow").hidden = true;
         else if (!open) hideFrontHelp();
         else open.previousElementSibling.focus();
         closeMenus();
