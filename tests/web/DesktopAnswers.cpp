@@ -3,7 +3,8 @@
 // figure save writes it, the table's grid texts, the working and the rows
 // it tints, the figure's
 // description and its printed heading, the missing-value line, the
-// messages and errors, and the lines of the two help pages.
+// messages and errors, the lines of the two help pages, and the question
+// before typed data are lost (its text, then its buttons as a view shows them).
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
@@ -25,7 +26,9 @@
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/ReportText.h"
+#include "session/SaveQuestions.h"
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 #include "SessionCommands.h"
 
 #include <cstdio>
@@ -123,6 +126,9 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < rows.size(); ++i) out += (i ? "," : "") + std::to_string(rows[i]);
         return out + "]";
     };
+    const TQuestionText replace = ReplaceMemoQuestion();
+    std::vector<std::string> question{replace.Text};
+    for (const std::string& button : replace.Buttons) question.push_back(CaptionWithoutAccess(button));
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
@@ -131,6 +137,7 @@ int main(int argc, char** argv)
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
               << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
               << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())
+              << ",\n\"replaceQuestion\":" << JsonList(question)
               << "}\n";
     return 0;
 }

@@ -98,7 +98,7 @@ class StartUp(PageTest):
         def question():
             p.set_memo("10\n20\n")
             p.menu("MenuFile", "MenuNew")
-            return "QuestionText", p.text("QuestionText")
+            return "QuestionText", desktop_answers(BUILT_IN)["replaceQuestion"][0]
 
         for box, ask in (("MessageBox", message), ("QuestionBox", question)):
             with self.subTest(box=box):
@@ -183,6 +183,9 @@ class Commands(PageTest):
         self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
         self.assertEqual([p.text(b) for b in ("QuestionSave", "QuestionDiscard", "QuestionCancel")],
                          ["保存する(S)", "保存しない(N)", "キャンセル"])
+        question = desktop_answers(BUILT_IN)["replaceQuestion"]
+        self.assertEqual([p.text(b) for b in ("QuestionText", "QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         question)
         p.click("QuestionCancel")
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
         self.assertEqual(p.rows(), case.rows())
