@@ -4,7 +4,8 @@
 // it tints, the figure's
 // description and its printed heading, the missing-value line, the
 // messages and errors, the lines of the two help pages, and the question
-// before typed data are lost (its text, then its buttons as a view shows them).
+// before typed data are lost (its text, then its buttons as a view shows
+// them): the memo's, the table's edited by hand, both.
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
@@ -126,9 +127,11 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < rows.size(); ++i) out += (i ? "," : "") + std::to_string(rows[i]);
         return out + "]";
     };
-    const TQuestionText replace = ReplaceMemoQuestion();
-    std::vector<std::string> question{replace.Text};
-    for (const std::string& button : replace.Buttons) question.push_back(CaptionWithoutAccess(button));
+    auto shown = [](const TQuestionText& asked) {
+        std::vector<std::string> question{asked.Text};
+        for (const std::string& button : asked.Buttons) question.push_back(CaptionWithoutAccess(button));
+        return question;
+    };
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
@@ -137,7 +140,9 @@ int main(int argc, char** argv)
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
               << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
               << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())
-              << ",\n\"replaceQuestion\":" << JsonList(question)
+              << ",\n\"replaceQuestion\":" << JsonList(shown(ReplaceMemoQuestion()))
+              << ",\n\"tableQuestion\":" << JsonList(shown(UnsavedQuestion(false, true)))
+              << ",\n\"bothQuestion\":" << JsonList(shown(UnsavedQuestion(true, true)))
               << "}\n";
     return 0;
 }

@@ -193,6 +193,50 @@ class Commands(PageTest):
         p.click("QuestionDiscard")
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
 
+    def test_the_question_names_the_table_edited_by_hand(self):
+        """As on the desktop: cells of the table edited by hand are typed data;
+        新規作成 and leaving the page ask first, and 保存する saves the table
+        as it stands before the table is emptied."""
+        p = self.page
+        answers = desktop_answers(BUILT_IN)
+        rows = CASES["built-in column 1, method 6, ascending"].rows()
+
+        def edit_first_cell(text):
+            cell = p.driver.find_element("css selector", "#StringGridData tbody tr td")
+            cell.click()
+            p.js("const c = arguments[0]; c.textContent = arguments[1];"
+                 "c.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}))", cell, text)
+
+        def leaving_asks():
+            return not p.js("return window.dispatchEvent(new Event('beforeunload', {cancelable: true}))")
+
+        self.assertFalse(leaving_asks())
+        edit_first_cell("  123.95")
+        self.assertTrue(leaving_asks())
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual([p.text(b) for b in ("QuestionText", "QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         answers["tableQuestion"])
+        p.click("QuestionCancel")
+        self.assertEqual(p.rows()[0], "  123.95" + rows[0][8:])
+        # The memo typed into as well: the question names both.
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.text("QuestionText"), answers["bothQuestion"][0])
+        p.click("QuestionCancel")
+        # 保存する: the table as it stands is saved (CP932, CR LF), then 新規作成 empties it.
+        p.open()
+        edit_first_cell("  123.95")
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.text("QuestionText"), answers["tableQuestion"][0])
+        before = os.listdir(p.downloads)
+        p.click("QuestionSave")
+        _, saved = p.download(before)
+        edited = ["  123.95" + rows[0][8:]] + rows[1:]
+        self.assertEqual(saved, "".join(row[:13] + "\r\n" for row in edited).encode("cp932"))
+        self.assertEqual(p.rows(), [])
+        self.assertFalse(leaving_asks())
+
     def test_a_csv_opened_through_the_file_input_and_a_named_column(self):
         p = self.page
         csv = "番号,氏名,国語,数学\r\n1,山田,72,80\r\n2,佐藤,欠席,65\r\n3,高橋,88,91\r\n4,鈴木,54,\r\n5,伊藤,91,77\r\n6,渡辺,63,70\r\n"

@@ -223,6 +223,7 @@ val WindowTexts()
 val UsagePage() { return Array(UsagePageText()); }
 val MethodPage() { return Array(MethodPageText()); }
 val ReplaceQuestion() { return Question(ReplaceMemoQuestion()); }
+val UnsavedDataQuestion(bool memo, bool table) { return Question(UnsavedQuestion(memo, table)); }
 
 }  // namespace
 
@@ -311,5 +312,6 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);
+    function("UnsavedQuestion", &UnsavedDataQuestion);
     function("FigureName", &FigureName);
 }

@@ -15,6 +15,7 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
+  let tableEdited = false; // the grid's cells edited by hand since the grid was written or saved
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
   const messages = [];
@@ -117,6 +118,7 @@
       fragment.appendChild(tr);
     }
     body.replaceChildren(fragment);
+    tableEdited = false;
   }
 
   function showFigure() {
@@ -363,14 +365,19 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // Whether the memo's typed data may be replaced: asks when they would be lost.
-  async function mayReplaceMemo() {
+  // Whether typed data may be thrown away (the memo's, and with `tableToo`
+  // the table's edited by hand): asks when they would be lost, as the
+  // desktop asks; 保存する saves each of them first.
+  async function mayDiscard(tableToo) {
     syncMemo();
-    if (!S.MemoEdited()) return true;
-    const answer = await ask(M.ReplaceQuestion());
-    if (answer === 0) return saveSamples();
+    const memo = S.MemoEdited();
+    const table = tableToo && tableEdited;
+    if (!memo && !table) return true;
+    const answer = await ask(M.UnsavedQuestion(memo, table));
+    if (answer === 0) return (!memo || (await saveSamples())) && (!table || saveTable());
     return answer === 1;
   }
+  const mayReplaceMemo = () => mayDiscard(false);
 
   async function saveSamples() {
     syncMemo();
@@ -383,7 +390,8 @@
   }
 
   async function newMemo() {
-    if (!(await mayReplaceMemo())) return;
+    // 新規作成 empties the table too.
+    if (!(await mayDiscard(true))) return;
     $("MemoHyouhon").value = "";
     memoDirty = false;
     askKind();
@@ -434,9 +442,11 @@
 
   function saveTable() {
     syncMemo();
-    if (S.RowCount() === 0) return;
+    if (S.RowCount() === 0) return false;
     const rows = [...$("StringGridData").tBodies[0].rows];
     download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
+    tableEdited = false;
+    return true;
   }
 
   function saveFigure(kind) {
@@ -765,6 +775,7 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
+    $("StringGridData").tBodies[0].addEventListener("input", () => { tableEdited = true; });
     memo.addEventListener("click", askKind);
     $("RadioBunpu").addEventListener("change", () => kindChosen(0));
     $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
@@ -832,7 +843,7 @@
     // Leaving the page with typed data asks as the browser does.
     window.addEventListener("beforeunload", (event) => {
       syncMemo();
-      if (!S.MemoEdited()) return;
+      if (!S.MemoEdited() && !tableEdited) return;
       event.preventDefault();
       event.returnValue = "";
     });
