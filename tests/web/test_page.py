@@ -362,6 +362,32 @@ class Commands(PageTest):
         self.assertEqual(saved, BUILT_IN.replace(b"\n", b"\r\n"))
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), BUILT_IN.decode("ascii"))
 
+    def test_no_shortcut_while_a_box_asks(self):
+        """A box in front holds the window, as the desktop's boxes do: Ctrl+S
+        or Ctrl+O there neither saves nor opens, and the question stays."""
+        p = self.page
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        question = desktop_answers(BUILT_IN)["replaceQuestion"][0]
+        self.assertEqual(p.text("QuestionText"), question)
+        p.js("window.__picked = 0; document.getElementById('OpenInput').addEventListener('click', "
+             "e => { window.__picked += 1; e.preventDefault(); });")
+        p.js("window.__kept = []; document.addEventListener('keydown', e => { if (e.ctrlKey) window.__kept.push(e.defaultPrevented); });")
+        for key in ("s", "o", "m"):
+            with self.subTest(key=key):
+                p.driver.switch_to.active_element.send_keys(Keys.CONTROL, key)
+                # The page keeps the key: the browser's own save or open does not come up either.
+                self.assertEqual(p.js("return window.__kept.pop()"), True)
+                p.idle()
+                self.assertIsNone(p.js("return TovariPage.lastSave && TovariPage.lastSave.name"))
+                self.assertEqual(p.js("return window.__picked"), 0)
+                self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+                self.assertEqual(p.text("QuestionText"), question)
+        self.assertFalse(p.shown("PanelColumn"))
+        p.click("QuestionCancel")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"),
+                         BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+
     def test_a_dropped_file(self):
         p = self.page
         data = "身長\r\n134.5\r\n126.3\r\n129.0\r\n123.9\r\n127.0\r\n".encode("cp932")

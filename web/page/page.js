@@ -837,6 +837,8 @@
       const name = shortcuts[event.key.toUpperCase()];
       if (!name || !commands[name]) return;
       event.preventDefault();
+      // A box in front holds the window, as the desktop's boxes do.
+      if ($("MessageBox").open || $("QuestionBox").open) return;
       commands[name]();
     });
 
