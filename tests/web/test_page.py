@@ -388,6 +388,27 @@ class Commands(PageTest):
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"),
                          BUILT_IN.decode("ascii") + "130.0\t70.0\n")
 
+    def test_a_file_dropped_while_a_box_asks(self):
+        """The box in front answers for the command that asked: a file dropped
+        meanwhile is not opened, and 保存しない then does what 新規作成 asked."""
+        p = self.page
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        p.js("""const file = new File([new Uint8Array(arguments[0])], 'dropped.txt');
+                const transfer = new DataTransfer(); transfer.items.add(file);
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                  document.body.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));""",
+             list(b"1\n2\n3\n"))
+        p.idle()
+        self.assertEqual(p.text("QuestionText"), desktop_answers(BUILT_IN)["replaceQuestion"][0])
+        p.click("QuestionDiscard")
+        p.idle()
+        self.assertFalse(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+        self.assertEqual(p.text("FileTitle"), "")
+        self.assertEqual(p.rows(), [])
+
     def test_a_dropped_file(self):
         p = self.page
         data = "身長\r\n134.5\r\n126.3\r\n129.0\r\n123.9\r\n127.0\r\n".encode("cp932")

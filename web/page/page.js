@@ -30,6 +30,8 @@
     $("MessageOk").focus();
   }
   $("MessageOk").addEventListener("click", () => { $("MessageBox").close(); });
+  // A box in front holds the window, as the desktop's boxes do.
+  const boxOpen = () => $("MessageBox").open || $("QuestionBox").open;
   $("MessageBox").addEventListener("close", () => { showNextMessage(); });
 
   // Asks the core's question; resolves to the index of the button pressed.
@@ -436,6 +438,7 @@
   document.addEventListener("drop", async (event) => {
     if (textIntoMemo(event)) return;
     event.preventDefault();
+    if (boxOpen()) return;
     const file = event.dataTransfer && event.dataTransfer.files[0];
     if (file) await openFile(file);
   });
@@ -816,7 +819,7 @@
       const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
         // A box's Escape is the box's alone: its own cancel answers it.
-        if ($("MessageBox").open || $("QuestionBox").open) return;
+        if (boxOpen()) return;
         // The practice in front closes first; it keeps its round.
         if (!open && !$("PracticeWindow").hidden) $("PracticeWindow").hidden = true;
         else if (!open) hideFrontHelp();
@@ -837,8 +840,7 @@
       const name = shortcuts[event.key.toUpperCase()];
       if (!name || !commands[name]) return;
       event.preventDefault();
-      // A box in front holds the window, as the desktop's boxes do.
-      if ($("MessageBox").open || $("QuestionBox").open) return;
+      if (boxOpen()) return;
       commands[name]();
     });
 
