@@ -106,6 +106,12 @@ std::string CaptionWithoutAccess(std::string_view caption)
     return shown;
 }
 
+std::string ShortcutText(const TMenuEntry& entry)
+{
+    if (entry.Key == 0) return {};
+    return std::string(entry.Shift ? "Ctrl+Shift+" : "Ctrl+") + entry.Key;
+}
+
 std::string WindowText(std::string_view name) { return NamedText(kTexts, name); }
 
 std::vector<std::string> WindowTextNames() { return TextNames(kTexts); }

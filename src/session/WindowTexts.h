@@ -28,6 +28,10 @@ std::string MenuCaption(std::string_view name);
 // "ファイル(F)", "方式&1" as "方式1"; "&&" stands for "&".
 std::string CaptionWithoutAccess(std::string_view caption);
 
+// The shortcut of a menu entry as a menu writes it beside the caption:
+// "Ctrl+O", "Ctrl+Shift+C"; empty for an entry without one.
+std::string ShortcutText(const TMenuEntry& entry);
+
 // The text that the control `name` shows (a caption, a heading of the grid
 // as "GridHeading0" to "GridHeading2"), or its accessible name
 // ("Name" + the control's name, "NameMemoHyouhon"). Throws TovariError

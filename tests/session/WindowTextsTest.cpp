@@ -30,6 +30,29 @@ TEST(WindowTexts, CaptionWithoutAccessDropsTheMarkOnly)
     for (const auto& c : cases) EXPECT_EQ(CaptionWithoutAccess(c.caption), c.shown) << c.caption;
 }
 
+TEST(WindowTexts, ShortcutTextAsAMenuWritesIt)
+{
+    const struct {
+        TMenuEntry entry;
+        const char* shown;
+    } cases[] = {
+        {{"MenuFile", "MenuOpen", "", 'O', false}, "Ctrl+O"},
+        {{"MenuFile", "MenuCopy", "", 'C', true}, "Ctrl+Shift+C"},
+        {{"MenuFile", "MenuH1", "", 0, false}, ""},
+        {{"MenuFile", "MenuH1", "", 0, true}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortcutText(c.entry), c.shown) << c.entry.Name;
+    // The table's own: Open is Ctrl+O, Copy Ctrl+Shift+C, a method none.
+    auto of = [](const char* name) {
+        for (const TMenuEntry& entry : MenuEntries())
+            if (std::string(entry.Name) == name) return ShortcutText(entry);
+        return std::string("missing");
+    };
+    EXPECT_EQ(of("MenuOpen"), "Ctrl+O");
+    EXPECT_EQ(of("MenuCopy"), "Ctrl+Shift+C");
+    EXPECT_EQ(of("MenuH1"), "");
+}
+
 TEST(WindowTexts, EveryItemBelongsToAMenuBeforeIt)
 {
     std::set<std::string> menus, names;

@@ -2,8 +2,10 @@
 // page's tests compare it with what the page shows: the figure's SVG as the
 // figure save writes it, the table's grid texts, the working and the rows
 // it tints, the figure's
-// description and its printed heading, the missing-value line and the
-// messages and errors.
+// description and its printed heading, the missing-value line, the
+// messages and errors, the lines of the two help pages, and the question
+// before typed data are lost (its text, then its buttons as a view shows
+// them): the memo's, the table's edited by hand, both.
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
@@ -23,8 +25,11 @@
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 #include "session/FigureWords.h"
+#include "session/HelpTexts.h"
 #include "session/ReportText.h"
+#include "session/SaveQuestions.h"
 #include "session/Session.h"
+#include "session/WindowTexts.h"
 #include "SessionCommands.h"
 
 #include <cstdio>
@@ -122,12 +127,22 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < rows.size(); ++i) out += (i ? "," : "") + std::to_string(rows[i]);
         return out + "]";
     };
+    auto shown = [](const TQuestionText& asked) {
+        std::vector<std::string> question{asked.Text};
+        for (const std::string& button : asked.Buttons) question.push_back(CaptionWithoutAccess(button));
+        return question;
+    };
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
               << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
               << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
-              << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors) << "}\n";
+              << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
+              << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())
+              << ",\n\"replaceQuestion\":" << JsonList(shown(ReplaceMemoQuestion()))
+              << ",\n\"tableQuestion\":" << JsonList(shown(UnsavedQuestion(false, true)))
+              << ",\n\"bothQuestion\":" << JsonList(shown(UnsavedQuestion(true, true)))
+              << "}\n";
     return 0;
 }

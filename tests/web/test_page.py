@@ -73,6 +73,46 @@ class StartUp(PageTest):
             .map(e => e.id || e.outerHTML.slice(0, 80))""")
         self.assertEqual(unnamed, [])
 
+    def test_the_menus_show_only_the_shortcuts_a_page_takes(self):
+        # Ctrl+N, Ctrl+W and Ctrl+T stay the browser's, Ctrl+Shift+C opens its tools.
+        shown = self.page.js("""return Array.from(document.querySelectorAll('#MainMenu .menu-list button'))
+            .filter(b => b.querySelector('.key'))
+            .map(b => [b.id, b.querySelector('.key').textContent, b.getAttribute('aria-keyshortcuts')])""")
+        self.assertEqual(shown, [["MenuOpen", "Ctrl+O", "Control+O"], ["MenuMove", "Ctrl+M", "Control+M"],
+                                 ["MenuSave", "Ctrl+S", "Control+S"], ["MenuBmp", "Ctrl+B", "Control+B"],
+                                 ["MenuPrint", "Ctrl+P", "Control+P"]])
+
+    def test_each_box_is_named_and_read_out_when_it_asks(self):
+        """A screen reader names the open box as the desktop titles its boxes
+        (the program's name) and reads its text as the box's description."""
+        p = self.page
+        refused = desktop_answers(BUILT_IN, "range", "120", "140")["messages"]
+
+        def message():
+            p.menu("MenuView", "MenuPicture")
+            p.type_into("EditMin", "120")
+            p.type_into("EditMax", "140")
+            p.click("ButtonPicture")
+            return "MessageText", refused[0]
+
+        def question():
+            p.set_memo("10\n20\n")
+            p.menu("MenuFile", "MenuNew")
+            return "QuestionText", desktop_answers(BUILT_IN)["replaceQuestion"][0]
+
+        for box, ask in (("MessageBox", message), ("QuestionBox", question)):
+            with self.subTest(box=box):
+                p.open()
+                text_id, text = ask()
+                self.assertTrue(p.js("return document.getElementById(arguments[0]).open", box))
+                self.assertEqual(p.text(text_id), text)
+                self.assertTrue(text)
+                nodes = p.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                dialogs = [n for n in nodes if n.get("role", {}).get("value") == "dialog" and not n.get("ignored")]
+                self.assertEqual([(n.get("name", {}).get("value"), n.get("description", {}).get("value"))
+                                  for n in dialogs], [(p.js("return document.title"), text)])
+                self.assertEqual(p.js("return document.title"), "Tovari")
+
 
 class SharedCases(PageTest):
     """Cases of the shared table, typed into the page's memo and read with
@@ -143,12 +183,59 @@ class Commands(PageTest):
         self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
         self.assertEqual([p.text(b) for b in ("QuestionSave", "QuestionDiscard", "QuestionCancel")],
                          ["保存する(S)", "保存しない(N)", "キャンセル"])
+        question = desktop_answers(BUILT_IN)["replaceQuestion"]
+        self.assertEqual([p.text(b) for b in ("QuestionText", "QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         question)
         p.click("QuestionCancel")
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
         self.assertEqual(p.rows(), case.rows())
         p.menu("MenuFile", "MenuNew")
         p.click("QuestionDiscard")
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+
+    def test_the_question_names_the_table_edited_by_hand(self):
+        """As on the desktop: cells of the table edited by hand are typed data;
+        新規作成 and leaving the page ask first, and 保存する saves the table
+        as it stands before the table is emptied."""
+        p = self.page
+        answers = desktop_answers(BUILT_IN)
+        rows = CASES["built-in column 1, method 6, ascending"].rows()
+
+        def edit_first_cell(text):
+            cell = p.driver.find_element("css selector", "#StringGridData tbody tr td")
+            cell.click()
+            p.js("const c = arguments[0]; c.textContent = arguments[1];"
+                 "c.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}))", cell, text)
+
+        def leaving_asks():
+            return not p.js("return window.dispatchEvent(new Event('beforeunload', {cancelable: true}))")
+
+        self.assertFalse(leaving_asks())
+        edit_first_cell("  123.95")
+        self.assertTrue(leaving_asks())
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual([p.text(b) for b in ("QuestionText", "QuestionSave", "QuestionDiscard", "QuestionCancel")],
+                         answers["tableQuestion"])
+        p.click("QuestionCancel")
+        self.assertEqual(p.rows()[0], "  123.95" + rows[0][8:])
+        # The memo typed into as well: the question names both.
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.text("QuestionText"), answers["bothQuestion"][0])
+        p.click("QuestionCancel")
+        # 保存する: the table as it stands is saved (CP932, CR LF), then 新規作成 empties it.
+        p.open()
+        edit_first_cell("  123.95")
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.text("QuestionText"), answers["tableQuestion"][0])
+        before = os.listdir(p.downloads)
+        p.click("QuestionSave")
+        _, saved = p.download(before)
+        edited = ["  123.95" + rows[0][8:]] + rows[1:]
+        self.assertEqual(saved, "".join(row[:13] + "\r\n" for row in edited).encode("cp932"))
+        self.assertEqual(p.rows(), [])
+        self.assertFalse(leaving_asks())
 
     def test_a_csv_opened_through_the_file_input_and_a_named_column(self):
         p = self.page
@@ -275,6 +362,53 @@ class Commands(PageTest):
         self.assertEqual(saved, BUILT_IN.replace(b"\n", b"\r\n"))
         self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), BUILT_IN.decode("ascii"))
 
+    def test_no_shortcut_while_a_box_asks(self):
+        """A box in front holds the window, as the desktop's boxes do: Ctrl+S
+        or Ctrl+O there neither saves nor opens, and the question stays."""
+        p = self.page
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        question = desktop_answers(BUILT_IN)["replaceQuestion"][0]
+        self.assertEqual(p.text("QuestionText"), question)
+        p.js("window.__picked = 0; document.getElementById('OpenInput').addEventListener('click', "
+             "e => { window.__picked += 1; e.preventDefault(); });")
+        p.js("window.__kept = []; document.addEventListener('keydown', e => { if (e.ctrlKey) window.__kept.push(e.defaultPrevented); });")
+        for key in ("s", "o", "m"):
+            with self.subTest(key=key):
+                p.driver.switch_to.active_element.send_keys(Keys.CONTROL, key)
+                # The page keeps the key: the browser's own save or open does not come up either.
+                self.assertEqual(p.js("return window.__kept.pop()"), True)
+                p.idle()
+                self.assertIsNone(p.js("return TovariPage.lastSave && TovariPage.lastSave.name"))
+                self.assertEqual(p.js("return window.__picked"), 0)
+                self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+                self.assertEqual(p.text("QuestionText"), question)
+        self.assertFalse(p.shown("PanelColumn"))
+        p.click("QuestionCancel")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"),
+                         BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+
+    def test_a_file_dropped_while_a_box_asks(self):
+        """The box in front answers for the command that asked: a file dropped
+        meanwhile is not opened, and 保存しない then does what 新規作成 asked."""
+        p = self.page
+        p.set_memo(BUILT_IN.decode("ascii") + "130.0\t70.0\n")
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        p.js("""const file = new File([new Uint8Array(arguments[0])], 'dropped.txt');
+                const transfer = new DataTransfer(); transfer.items.add(file);
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                  document.body.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));""",
+             list(b"1\n2\n3\n"))
+        p.idle()
+        self.assertEqual(p.text("QuestionText"), desktop_answers(BUILT_IN)["replaceQuestion"][0])
+        p.click("QuestionDiscard")
+        p.idle()
+        self.assertFalse(p.js("return document.getElementById('QuestionBox').open"))
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+        self.assertEqual(p.text("FileTitle"), "")
+        self.assertEqual(p.rows(), [])
+
     def test_a_dropped_file(self):
         p = self.page
         data = "身長\r\n134.5\r\n126.3\r\n129.0\r\n123.9\r\n127.0\r\n".encode("cp932")
@@ -292,11 +426,38 @@ class Commands(PageTest):
         p.click("ButtonColumn")
         self.assertShows(desktop_answers(data, "column", 1))
 
+    def test_text_dropped_on_the_memo(self):
+        p = self.page
+        p.menu("MenuFile", "MenuNew")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "")
+
+        def drop(id, mime, data):
+            x, y = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                        "return [r.left + 40, r.top + 40]", id)
+            dragged = {"items": [{"mimeType": mime, "data": data}], "dragOperationsMask": 1}
+            for kind in ("dragEnter", "dragOver", "drop"):
+                p.driver.execute_cdp_cmd("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": dragged})
+            p.idle()
+
+        # Text dragged from another program into the memo: typed data, read as the desktop reads them.
+        drop("MemoHyouhon", "text/plain", "10\n20\n30\n40\n50\n")
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n40\n50\n")
+        p.read_samples(column=1)
+        self.assertEqual(p.rows(), CASES["tens5, method 6"].rows())
+        self.assertShows(desktop_answers(b"10\n20\n30\n40\n50\n", "column", 1))
+        # The dropped text counts as typed: leaving it asks first.
+        p.menu("MenuFile", "MenuNew")
+        self.assertTrue(p.js("return document.getElementById('QuestionBox').open"))
+        p.click("QuestionCancel")
+
     def test_help_pages(self):
         p = self.page
+        # The desktop's help pages, line for line.
+        answers = desktop_answers(BUILT_IN)
         p.menu("MenuHelp", "MenuHelpHyouji")
         self.assertTrue(p.shown("MemoHyouji"))
         self.assertGreater(len(p.text("MemoHyouji").split("\n")), 5)
+        self.assertEqual(p.text("MemoHyouji").split("\n"), answers["usagePage"])
         p.click("MemoHyouji")
         self.assertFalse(p.shown("MemoHyouji"))
         # The method page comes with its picture on top; a click takes away the picture, the next the page.
@@ -307,6 +468,7 @@ class Commands(PageTest):
         self.assertFalse(p.shown("ImageHoushiki"))
         self.assertTrue(p.shown("MemoHoushiki"))
         self.assertGreater(len(p.text("MemoHoushiki").split("\n")), 5)
+        self.assertEqual(p.text("MemoHoushiki").split("\n"), answers["methodPage"])
         p.click("MemoHoushiki")
         self.assertFalse(p.shown("MemoHoushiki"))
 

@@ -130,6 +130,29 @@ class Problems(PracticeCase):
         self.assertProblem(first)
 
 
+    def test_escape_in_a_box_is_the_box_s_alone(self):
+        """Escape closes the box in front and nothing under it: the practice
+        and the help page stay, the typed data too."""
+        p = self.page
+        p.set_memo("10\n20\n30\n")
+        p.menu("MenuHelp", "MenuHelpHyouji")
+        self.open_practice()
+        first = more_answers("practice", 6, 0, "first")
+        boxes = [("QuestionBox", lambda: p.element("ButtonNext").send_keys(Keys.CONTROL, "o")),
+                 ("MessageBox", lambda: self.set_spin("SpinNumber", 10000))]
+        for box, ask in boxes:
+            with self.subTest(box=box):
+                ask()
+                p.wait(lambda: p.js("return document.getElementById(arguments[0]).open", box), box)
+                p.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                p.idle()
+                self.assertFalse(p.js("return document.getElementById(arguments[0]).open", box))
+                self.assertTrue(p.shown("PracticeWindow"))
+                self.assertFalse(p.js("return document.getElementById('MemoHyouji').hidden"))
+                self.assertProblem(first)
+        self.assertEqual(p.js("return document.getElementById('MemoHyouhon').value"), "10\n20\n30\n")
+
+
 class Marking(PracticeCase):
     # Planted mistakes: Q1 off, the upper fence not tried, a whisker end at
     # the fence, the outliers left out; the rest right.

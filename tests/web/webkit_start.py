@@ -13,8 +13,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 from selenium.webdriver.webkitgtk.options import Options
 
 import shared_cases
-from test_page import expected_description
-from webpage import page_url
+from test_page import STARTUP_SVG, expected_description
+from webpage import TEST_HELPERS, desktop_answers, page_url
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
@@ -42,6 +42,15 @@ class WebKitStart(unittest.TestCase):
         return self.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
                        ".map(tr => Array.from(tr.cells).map(td => td.textContent).join(''))")
 
+    def figure_shape(self):
+        """The figure on the page and, parsed by the same browser, the SVG it should be."""
+        self.js(TEST_HELPERS)
+        return self.js("return TovariTest.shape(document.querySelector('#MyImage svg'))")
+
+    def svg_shape(self, svg_text):
+        return self.js("return TovariTest.shape(new DOMParser().parseFromString(arguments[0], 'image/svg+xml')"
+                       ".documentElement)", svg_text)
+
     def description(self):
         return self.driver.find_element(By.ID, "MyImage").get_attribute("aria-description")
 
@@ -56,6 +65,8 @@ class WebKitStart(unittest.TestCase):
         self.assertEqual(self.rows(), start.rows())
         self.assertEqual(self.description(), expected_description(start))
         self.assertGreater(self.js("return document.querySelectorAll('#MyImage svg line').length"), 10)
+        # The desktop's start-up figure, element for element.
+        self.assertEqual(self.figure_shape(), self.svg_shape(STARTUP_SVG.decode("utf-8")))
 
         memo = self.driver.find_element(By.ID, "MemoHyouhon")
         memo.clear()
@@ -70,6 +81,7 @@ class WebKitStart(unittest.TestCase):
         typed = cases["tens5, method 6"]
         self.assertEqual(self.rows(), typed.rows())
         self.assertEqual(self.description(), expected_description(typed))
+        self.assertEqual(self.figure_shape(), self.svg_shape(desktop_answers(b"10\n20\n30\n40\n50\n", "column", 1)["svg"]))
         shots = os.environ.get("TOVARI_WEB_SHOTS")
         if shots:
             os.makedirs(shots, exist_ok=True)

@@ -46,6 +46,26 @@ QUIET_BROWSER = [
 ]
 
 
+# The page's test helpers (window.TovariTest): `shape` gives an SVG element
+# in a form that does not depend on how it was written: each element's
+# name, attributes and text.
+TEST_HELPERS = """window.TovariTest = {
+    shape(root) {
+        if (!root) return null;
+        const out = [];
+        const walk = e => {
+            const attributes = Array.from(e.attributes).filter(a => a.name !== 'xmlns')
+                .map(a => a.name + '=' + a.value).sort();
+            const text = Array.from(e.childNodes).filter(n => n.nodeType === 3).map(n => n.data).join('');
+            out.push([e.localName, attributes.join(' '), text]);
+            Array.from(e.children).forEach(walk);
+        };
+        walk(root);
+        return out;
+    }
+};"""
+
+
 def page_url():
     if not os.path.isfile(PAGE):
         raise AssertionError(PAGE + " is missing: scripts/web.sh builds it")
@@ -163,21 +183,7 @@ class Page:
                        ".documentElement)", svg_text)
 
     def install_helpers(self):
-        self.js("""window.TovariTest = {
-            shape(root) {
-                if (!root) return null;
-                const out = [];
-                const walk = e => {
-                    const attributes = Array.from(e.attributes).filter(a => a.name !== 'xmlns')
-                        .map(a => a.name + '=' + a.value).sort();
-                    const text = Array.from(e.childNodes).filter(n => n.nodeType === 3).map(n => n.data).join('');
-                    out.push([e.localName, attributes.join(' '), text]);
-                    Array.from(e.children).forEach(walk);
-                };
-                walk(root);
-                return out;
-            }
-        };""")
+        self.js(TEST_HELPERS)
 
     def message(self):
         """The message box's text while it is open, else None."""

@@ -207,6 +207,7 @@ val MenuEntriesShown()
         item.set("caption", CaptionWithoutAccess(entry.Caption));
         item.set("key", entry.Key ? std::string(1, entry.Key) : std::string());
         item.set("shift", entry.Shift);
+        item.set("shortcut", ShortcutText(entry));
         entries.call<void>("push", item);
     }
     return entries;
@@ -222,6 +223,7 @@ val WindowTexts()
 val UsagePage() { return Array(UsagePageText()); }
 val MethodPage() { return Array(MethodPageText()); }
 val ReplaceQuestion() { return Question(ReplaceMemoQuestion()); }
+val UnsavedDataQuestion(bool memo, bool table) { return Question(UnsavedQuestion(memo, table)); }
 
 }  // namespace
 
@@ -310,5 +312,6 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);
+    function("UnsavedQuestion", &UnsavedDataQuestion);
     function("FigureName", &FigureName);
 }

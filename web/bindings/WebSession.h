@@ -71,8 +71,8 @@ public:
     bool SetClasses(const std::string& width, const std::string& base);
     void ToggleOrientation();
     void ToggleWhiskers();
-    // The drawn range's two texts for the range panel; empty when it cannot
-    // be changed now (a message says why).
+    // The drawn range's two texts for the range panel; empty when the table
+    // does not let it be changed (a message says why).
     std::vector<std::string> RangeTexts();
     // True when the range was taken and the figure drawn with it.
     bool SetRange(const std::string& from, const std::string& to);

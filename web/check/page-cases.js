@@ -79,6 +79,10 @@ function drive(M, memos, c) {
 
 async function main() {
   const [modulePath, ...files] = process.argv.slice(2);
+  if (!modulePath || files.length === 0) {
+    console.error("usage: node page-cases.js MODULE_JS CASE_FILE...");
+    process.exit(2);
+  }
   const M = await require(path.resolve(modulePath))();
   let failed = 0;
   for (const file of files) {
@@ -105,6 +109,8 @@ async function main() {
       if (differs) { ++failed; console.log(`${file}: ${c.name}: ${differs}`); }
     }
     console.log(`${file}: ${checked} table cases through the page's session`);
+    // A file that gives no table case was not read as a case file.
+    if (checked === 0) { ++failed; console.log(`${file}: no table case`); }
   }
   process.exit(failed ? 1 : 0);
 }

@@ -15,6 +15,7 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
+  let tableEdited = false; // the grid's cells edited by hand since the grid was written or saved
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
   const messages = [];
@@ -29,6 +30,8 @@
     $("MessageOk").focus();
   }
   $("MessageOk").addEventListener("click", () => { $("MessageBox").close(); });
+  // A box in front holds the window, as the desktop's boxes do.
+  const boxOpen = () => $("MessageBox").open || $("QuestionBox").open;
   $("MessageBox").addEventListener("close", () => { showNextMessage(); });
 
   // Asks the core's question; resolves to the index of the button pressed.
@@ -117,6 +120,7 @@
       fragment.appendChild(tr);
     }
     body.replaceChildren(fragment);
+    tableEdited = false;
   }
 
   function showFigure() {
@@ -251,7 +255,7 @@
       if (entry.key && shortcuts[entry.key] === entry.name && !entry.shift) {
         const key = document.createElement("span");
         key.className = "key";
-        key.textContent = "Ctrl+" + entry.key;
+        key.textContent = entry.shortcut;
         item.appendChild(key);
         item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
       }
@@ -363,14 +367,19 @@
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // Whether the memo's typed data may be replaced: asks when they would be lost.
-  async function mayReplaceMemo() {
+  // Whether typed data may be thrown away (the memo's, and with `tableToo`
+  // the table's edited by hand): asks when they would be lost, as the
+  // desktop asks; 保存する saves each of them first.
+  async function mayDiscard(tableToo) {
     syncMemo();
-    if (!S.MemoEdited()) return true;
-    const answer = await ask(M.ReplaceQuestion());
-    if (answer === 0) return saveSamples();
+    const memo = S.MemoEdited();
+    const table = tableToo && tableEdited;
+    if (!memo && !table) return true;
+    const answer = await ask(M.UnsavedQuestion(memo, table));
+    if (answer === 0) return (!memo || (await saveSamples())) && (!table || saveTable());
     return answer === 1;
   }
+  const mayReplaceMemo = () => mayDiscard(false);
 
   async function saveSamples() {
     syncMemo();
@@ -383,7 +392,8 @@
   }
 
   async function newMemo() {
-    if (!(await mayReplaceMemo())) return;
+    // 新規作成 empties the table too.
+    if (!(await mayDiscard(true))) return;
     $("MemoHyouhon").value = "";
     memoDirty = false;
     askKind();
@@ -419,18 +429,27 @@
     $("OpenInput").value = "";
     if (file) await openFile(file, true);
   });
-  document.addEventListener("dragover", (event) => { event.preventDefault(); });
+  // A file dropped anywhere is opened; text dropped on the memo goes into
+  // it as typed text, as the desktop's memo takes it; anything else
+  // dropped is refused, so that the browser does not leave the page for it.
+  const textIntoMemo = (event) => event.target === $("MemoHyouhon") && event.dataTransfer
+    && ![...event.dataTransfer.types].includes("Files");
+  document.addEventListener("dragover", (event) => { if (!textIntoMemo(event)) event.preventDefault(); });
   document.addEventListener("drop", async (event) => {
+    if (textIntoMemo(event)) return;
     event.preventDefault();
+    if (boxOpen()) return;
     const file = event.dataTransfer && event.dataTransfer.files[0];
     if (file) await openFile(file);
   });
 
   function saveTable() {
     syncMemo();
-    if (S.RowCount() === 0) return;
+    if (S.RowCount() === 0) return false;
     const rows = [...$("StringGridData").tBodies[0].rows];
     download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
+    tableEdited = false;
+    return true;
   }
 
   function saveFigure(kind) {
@@ -759,6 +778,7 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
+    $("StringGridData").tBodies[0].addEventListener("input", () => { tableEdited = true; });
     memo.addEventListener("click", askKind);
     $("RadioBunpu").addEventListener("change", () => kindChosen(0));
     $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
@@ -798,8 +818,10 @@
     document.addEventListener("keydown", (event) => {
       const open = document.querySelector(".menu-list:not([hidden])");
       if (event.key === "Escape") {
+        // A box's Escape is the box's alone: its own cancel answers it.
+        if (boxOpen()) return;
         // The practice in front closes first; it keeps its round.
-        if (!open && !$("PracticeWindow").hidden && !$("MessageBox").open) $("PracticeWindow").hidden = true;
+        if (!open && !$("PracticeWindow").hidden) $("PracticeWindow").hidden = true;
         else if (!open) hideFrontHelp();
         else open.previousElementSibling.focus();
         closeMenus();
@@ -818,13 +840,14 @@
       const name = shortcuts[event.key.toUpperCase()];
       if (!name || !commands[name]) return;
       event.preventDefault();
+      if (boxOpen()) return;
       commands[name]();
     });
 
     // Leaving the page with typed data asks as the browser does.
     window.addEventListener("beforeunload", (event) => {
       syncMemo();
-      if (!S.MemoEdited()) return;
+      if (!S.MemoEdited() && !tableEdited) return;
       event.preventDefault();
       event.returnValue = "";
     });
