@@ -36,7 +36,9 @@ std::size_t AnnouncedLength(std::string_view text, std::size_t at)
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
+namespace {
+
+std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCodeWriter noCode)
 {
     std::size_t replacements = 0;
     std::string out;
@@ -50,6 +52,11 @@ std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
         }
         const TUtf8Char character = ReadUtf8(utf8, i);
         const std::uint16_t code = character.Length ? CodeOf(character.Code) : kCp932NoCode;
+        if (code == kCp932NoCode && noCode && character.Length) {
+            noCode(out, character.Code);
+            i += character.Length;
+            continue;
+        }
         if (code == kCp932NoCode) {
             out += '?';
             ++replacements;
@@ -66,6 +73,12 @@ std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
     if (replaced) *replaced = replacements;
     return out;
 }
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced) { return Utf8ToCp932With(utf8, replaced, nullptr); }
+
+std::string Utf8ToCp932(std::string_view utf8, TNoCodeWriter noCode) { return Utf8ToCp932With(utf8, nullptr, noCode); }
 
 std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
 {
@@ -98,8 +111,6 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
     if (replaced) *replaced = replacements;
     return out;
 }
-
-bool Cp932HasCode(char32_t code) { return CodeOf(code) != kCp932NoCode; }
 
 bool Cp932Keeps(char32_t code)
 {

@@ -3,8 +3,6 @@
 #include "runtime/Cp932.h"
 #include "runtime/Utf8.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr unsigned char kStandInMark = 0xFD;
@@ -36,31 +34,7 @@ char32_t StandInAt(std::string_view bytes, std::size_t at)
 
 }  // namespace
 
-std::string Utf8ToReading(std::string_view utf8)
-{
-    std::string out;
-    out.reserve(utf8.size());
-    // Runs of text CP932 can hold go through the table conversion whole; a
-    // character it cannot hold ends a run and stands in by itself.
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        const TUtf8Char character = ReadUtf8(utf8, i);
-        if (character.Length == 0 || Cp932HasCode(character.Code)) {
-            i += character.Length ? character.Length : 1;
-            continue;
-        }
-        out += Utf8ToCp932(utf8.substr(run, i - run));
-        AppendStandIn(out, character.Code);
-        i += character.Length;
-        run = i;
-    }
-    out += Utf8ToCp932(utf8.substr(run));
-    return out;
-}
+std::string Utf8ToReading(std::string_view utf8) { return Utf8ToCp932(utf8, AppendStandIn); }
 
 std::string ReadingToUtf8(std::string_view bytes)
 {
