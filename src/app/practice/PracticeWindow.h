@@ -38,7 +38,6 @@ public:
 
     const TPracticeRound& Round() const { return round_; }
     TStringGrid* TableGrid() const { return table_.Grid(); }
-    TMyImage2* FigureSurface() const { return figure_.Surface(); }
     bool FigureDrawn() const { return figure_.Drawn(); }
 
     TProblemChooser* Chooser;

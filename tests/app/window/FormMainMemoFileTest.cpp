@@ -838,19 +838,24 @@ TEST_F(FormMainMemoFileTest, TableEditsThatAreNotLostAskNothing)
         const char* Name;
         int Col;
         std::function<void()> After;
+        bool PastTheTable;
     } cases[] = {
-        {"the rank column", 2, [] {}},
-        {"read again", 0, [this] { ReadSamples(1); }},
+        {"the rank column", 2, [] {}, false},
+        {"a row past the table", 0, [] {}, true},
+        {"read again", 0, [this] { ReadSamples(1); }, false},
         {"the table saved", 0, [this] {
              seam.Answer(PathOf("table.txt"));
              form->MenuWrite->trigger();
              seam.Take();
-         }},
+         }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Restart();
-        form->StringGridData->item(0, c.Col)->setText(QStringLiteral("5"));  // as the editor commits it
+        // The grid's row index past the last row of the table.
+        const int row = c.PastTheTable ? form->Session().Table().RowCount : 0;
+        ASSERT_GT(form->StringGridData->rowCount(), row);
+        form->StringGridData->item(row, c.Col)->setText(QStringLiteral("5"));  // as the editor commits it
         c.After();
         form->close();
         EXPECT_FALSE(form->isVisible());
