@@ -26,8 +26,7 @@ void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting
 
 bool TPracticeRound::Follow(const TPracticeSetting& setting)
 {
-    if (!HasProblem() || (setting.Method == setting_.Method && setting.OutliersOnFence == setting_.OutliersOnFence))
-        return false;
+    if (!HasProblem() || setting == setting_) return false;
     // The same values give four classes under every method, so the setting
     // followed works them out too.
     const bool figureShown = figureShown_;

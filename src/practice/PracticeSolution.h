@@ -15,6 +15,7 @@
 struct TPracticeSetting {
     std::uint8_t Method = 6;
     bool OutliersOnFence = false;
+    bool operator==(const TPracticeSetting&) const = default;
 };
 
 struct TPracticeSolution {

@@ -20,8 +20,6 @@ public:
     // The memo's text changed: typing, a file, New.
     void Changed() { current_ = false; }
 
-    // The text as last taken from the memo (UTF-8, LF).
-    const std::string& Utf8();
     // Its lines as the reader takes them (MemoLines of Utf8ToReading).
     const std::vector<std::string>& Lines();
     bool HasLines() { return !Lines().empty(); }
@@ -34,7 +32,6 @@ private:
 
     TSource source_;
     bool current_ = false;
-    std::string utf8_;
     std::vector<std::string> lines_;
     std::size_t conversions_ = 0;
 };

@@ -20,6 +20,27 @@ TEST(SaveQuestions, ReplacingTypedDataOffersSaveDiscardCancel)
     EXPECT_EQ(q.Buttons[q.EscapeButton], "キャンセル");
 }
 
+// The question names what the user would lose: the data, the table or both.
+TEST(SaveQuestions, UnsavedNamesWhatWasChanged)
+{
+    const struct {
+        bool memo;
+        bool table;
+        const char* text;
+    } cases[] = {
+        {true, false, "データが変更されています。保存しますか？"},
+        {false, true, "分布表が変更されています。保存しますか？"},
+        {true, true, "データと分布表が変更されています。保存しますか？"},
+    };
+    for (const auto& c : cases) {
+        const TQuestionText q = UnsavedQuestion(c.memo, c.table);
+        EXPECT_EQ(q.Text, c.text) << c.memo << c.table;
+        ASSERT_EQ(q.Buttons.size(), 3u);
+        EXPECT_EQ(q.Buttons[q.DefaultButton], "保存する(&S)");
+        EXPECT_EQ(q.Buttons[q.EscapeButton], "キャンセル");
+    }
+}
+
 TEST(SaveQuestions, LossySaves)
 {
     const std::string twentyOne = "一二三四五六七八九十壱弐参肆伍陸漆捌玖拾廿";

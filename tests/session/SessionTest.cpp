@@ -338,6 +338,25 @@ TEST_F(SessionTest, AHeadingTurnedOffIsReadAsData)
     EXPECT_FALSE(session.Report().HasHeading);
 }
 
+// The columns offered follow the user's word: under the heading line they
+// are its cells; without it the first line's entries, each blank a break.
+TEST_F(SessionTest, TheColumnsOfferedFollowTheHeadingChoice)
+{
+    session.StartUp();
+    Type("身長 cm,体重 kg\n150,40\n152,42\n148,45\n160,50\n");
+    EXPECT_TRUE(session.HeadingLine());
+    TColumnOffer offer = session.OfferColumns();
+    EXPECT_EQ(offer.Count, 2);
+    EXPECT_EQ(offer.Names, (std::vector<std::string>{"身長 cm", "体重 kg"}));
+    session.SetHeadingLine(false);
+    offer = session.OfferColumns();
+    EXPECT_EQ(offer.Count, 4);
+    EXPECT_EQ(offer.Names, std::vector<std::string>{});
+    EXPECT_EQ(session.Table().ColumnCount, 4);
+    session.SetHeadingLine(true);
+    EXPECT_EQ(session.OfferColumns().Count, 2);
+}
+
 // The comparison on show is drawn again for the heading the user chose.
 TEST_F(SessionTest, AComparisonOnShowFollowsTheHeadingChoice)
 {
