@@ -770,7 +770,7 @@ TEST_F(FormMainMemoFileTest, TableEditsAskBeforeTheyAreLost)
         if (leaveTheCell)
             form->MemoHyouhon->setFocus();
     };
-    const auto ctrlX = [](TFormMain& f) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier); };
+    const auto ctrlX = [](TFormMain&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier); };
     const struct {
         const char* Name;
         bool LeaveTheCell;
