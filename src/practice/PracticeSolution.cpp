@@ -1,5 +1,6 @@
 #include "practice/PracticeSolution.h"
 
+#include "data/QuartileMethods.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "runtime/Format.h"
@@ -13,7 +14,7 @@ const char* const kFewClasses = "階級が３個以下しかありません";
 // row of frequency 1 per value, in the order given.
 TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& setting)
 {
-    if (setting.Method < 1 || setting.Method > 6) throw TovariError::RangeCheck();
+    if (!QuartileMethodOf(setting.Method)) throw TovariError::RangeCheck();
     TTableState t;
     if (problem.Values.size() > t.Rows.size() - 1) throw TovariError::RangeCheck();
     for (std::size_t i = 0; i < problem.Values.size(); ++i) t.Rows[i + 1] = {problem.Values[i].Value, 1, 0, 0};

@@ -3,8 +3,10 @@
 #include "data/Classes.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
+#include "data/QuartileMethods.h"
 #include "data/Summary.h"
 #include "runtime/ReadingBytes.h"
+#include "runtime/TovariError.h"
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
@@ -54,7 +56,7 @@ void TSession::StartUp()
     table_.ColumnCount = 1;
     table_.SampleColumn = 1;
     table_.FenceWhiskers = true;
-    table_.Method = 6;
+    table_.Method = kStartMethod;
     LoadData();
 }
 
@@ -189,6 +191,7 @@ void TSession::ToggleOrder()
 
 void TSession::ChooseMethod(std::uint8_t method)
 {
+    if (!QuartileMethodOf(method)) throw TovariError::RangeCheck();
     table_.Method = method;
     if (!HasFigureClasses(table_)) {
         if (comparisonShown_) DrawFigure();
@@ -230,11 +233,15 @@ void TSession::SetOutliersOnFence(bool on)
     RunTableChain({TChainStep::Summary});
 }
 
-bool TSession::RangeChangeable()
+bool TSession::RangeChangeable() const { return HasFigureClasses(table_); }
+
+std::optional<TDrawnRange> TSession::OfferRange()
 {
-    if (HasFigureClasses(table_)) return true;
-    Say(kFewClassesMessage);
-    return false;
+    if (!RangeChangeable()) {
+        Say(kFewClassesMessage);
+        return std::nullopt;
+    }
+    return TDrawnRange{table_.PlotFrom, table_.PlotTo};
 }
 
 bool TSession::SetRange(double from, double to)
@@ -252,6 +259,7 @@ bool TSession::SetRange(double from, double to)
     }
     table_.PlotFrom = from;
     table_.PlotTo = to;
+    DrawFigure();
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@
 struct TColumnOffer {
     std::uint8_t Count = 0;          // columns of the memo
     std::vector<std::string> Names;  // their names on the heading line (UTF-8), none without one
+};
+
+// The ends of the drawn value range (PlotFrom, PlotTo).
+struct TDrawnRange {
+    double From = 0;
+    double To = 0;
 };
 
 class TSession : private TChainObserver {
@@ -37,7 +44,7 @@ public:
     void SetMessageSink(std::function<void(const std::string&)> sink);
 
     // ---- State
-    TTableState& Table() { return table_; }
+    // Views read the state; only the commands below change it.
     const TTableState& Table() const { return table_; }
     // What the reading that filled the table reported.
     const TColumnReport& Report() const { return report_; }
@@ -96,6 +103,8 @@ public:
     // Column `column` of the memo, read as samples.
     void ChooseColumn(std::uint8_t column);
     void ToggleOrder();
+    // One of QuartileMethods; raises the range-check error for a number
+    // that is none, and keeps the method.
     void ChooseMethod(std::uint8_t method);
     void SetClasses(double width, double base);
     void ToggleOrientation();
@@ -104,11 +113,14 @@ public:
     // whisker's end). The summary, the figure, the working and the
     // comparison follow.
     void SetOutliersOnFence(bool on);
-    // Whether the drawn range may be changed now; says why not.
-    bool RangeChangeable();
-    // The drawn range is taken only when it holds the table's default range
-    // (the figure is drawn with it by the next DrawFigure); otherwise says
-    // "不適切な範囲です", keeps the range drawn and returns false.
+    // Whether the drawn range may be changed now. Says nothing.
+    bool RangeChangeable() const;
+    // The command that opens the range panel: the range drawn now, to be
+    // edited; nothing when it may not be changed, and the message says why.
+    std::optional<TDrawnRange> OfferRange();
+    // The drawn range is taken only when it holds the table's default range,
+    // and the figure is drawn with it; otherwise says "不適切な範囲です",
+    // keeps the range drawn and returns false.
     bool SetRange(double from, double to);
     // Shows or hides the comparison of the memo's columns.
     void SetComparisonShown(bool shown);

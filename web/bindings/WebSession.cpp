@@ -9,6 +9,7 @@
 #include "figure/SvgFigure.h"
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
+#include "runtime/Checked.h"
 #include "runtime/Cp932.h"
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
@@ -153,8 +154,7 @@ void TWebSession::ToggleOrder()
 void TWebSession::ChooseMethod(int method)
 {
     Guard([&] {
-        if (method < 1 || method > 6) throw TovariError::RangeCheck();
-        session_.ChooseMethod(static_cast<std::uint8_t>(method));
+        session_.ChooseMethod(RangeChecked<std::uint8_t>(method));
     });
 }
 
@@ -185,8 +185,8 @@ std::vector<std::string> TWebSession::RangeTexts()
 {
     std::vector<std::string> texts;
     Guard([&] {
-        if (!session_.RangeChangeable()) return;
-        texts = {FloatToStr(session_.Table().PlotFrom), FloatToStr(session_.Table().PlotTo)};
+        if (const std::optional<TDrawnRange> range = session_.OfferRange())
+            texts = {FloatToStr(range->From), FloatToStr(range->To)};
     });
     return texts;
 }
@@ -197,9 +197,7 @@ bool TWebSession::SetRange(const std::string& from, const std::string& to)
     Guard([&] {
         const double f = NumberOfTyped(from);
         const double t = NumberOfTyped(to);
-        if (!session_.SetRange(f, t)) return;
-        taken = true;
-        session_.DrawFigure();
+        taken = session_.SetRange(f, t);
     });
     return taken;
 }

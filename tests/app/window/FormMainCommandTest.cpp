@@ -246,10 +246,14 @@ TEST_F(FormMainTest, ThreeRowsOrFewerKeepTheFigureAndStoreTheMethod)
 TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
 {
     const std::vector<std::string> ascending = GridRows();
-    form->Session().Table().ClassWidth = 0.5;
+    // Width 0: the closest neighbours' difference, the rows as read.
+    form->Session().SetClasses(0, 0);
+    const double width = form->Session().Table().ClassWidth;
+    ASSERT_GT(width, 0);
+    ASSERT_EQ(GridRows(), ascending);
     form->MenuOrder->trigger();
     EXPECT_TRUE(form->Session().Table().Descending);
-    EXPECT_EQ(form->Session().Table().ClassWidth, -0.5);
+    EXPECT_EQ(form->Session().Table().ClassWidth, -width);
     const std::vector<std::string> descending = GridRows();
     ASSERT_EQ(descending.size(), 35u);
     EXPECT_EQ(descending.front(), "  137.80|    1|     1    47");
@@ -257,7 +261,7 @@ TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
 
     form->MenuOrder->trigger();
     EXPECT_FALSE(form->Session().Table().Descending);
-    EXPECT_EQ(form->Session().Table().ClassWidth, 0.5);
+    EXPECT_EQ(form->Session().Table().ClassWidth, width);
     EXPECT_EQ(GridRows(), ascending);
 }
 

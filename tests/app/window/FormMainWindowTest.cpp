@@ -410,7 +410,8 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
                         "標本を並べる (&Groups)", "計算の過程を表示", "-", "境界上の値を外れ値にする", "練習…"}));
     EXPECT_EQ(shown(form->MenuHoushiki->actions()),
               (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
-    EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));
+    // The two help pages, then, below a line, the guide and the version.
+    EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式", "-", "ガイド", "バージョン情報"}));
     // The named separators are the ones in those places.
     const QList<QAction*> file = form->MenuFile->actions();
     EXPECT_EQ(file.indexOf(form->MenuFileShikiri1), file.indexOf(form->MenuMove) + 1);
