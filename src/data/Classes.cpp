@@ -14,6 +14,8 @@ void DeriveClassWidth(TTableState& s)
         if (Abs(step) < Abs(static_cast<Extended>(s.ClassWidth)))
             s.ClassWidth = StoreDouble(step);
     }
+    // Its sign is the table's order, which Descending holds.
+    if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;
 }
 
 void MoveToClasses(TTableState& s)
@@ -25,4 +27,6 @@ void MoveToClasses(TTableState& s)
             RoundInt64(Divide(static_cast<Extended>(row.Value) - s.ClassBase, s.ClassWidth));
         row.Value = StoreDouble(static_cast<Extended>(multiple) * s.ClassWidth + s.ClassBase);
     }
+    // The sign has set the order; the width keeps its size.
+    if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;
 }

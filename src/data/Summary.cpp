@@ -40,12 +40,12 @@ bool SeekRank(const TTableState& s, std::int32_t rank, int& j)
 
 double DefaultPlotFrom(const TTableState& s)
 {
-    return StoreDouble(static_cast<Extended>(s.Rows[1].Value) - s.ClassWidth);
+    return StoreDouble(static_cast<Extended>(s.Rows[1].Value) - SignedClassWidth(s));
 }
 
 double DefaultPlotTo(const TTableState& s)
 {
-    return StoreDouble(static_cast<Extended>(s.Rows[s.RowCount].Value) + s.ClassWidth);
+    return StoreDouble(static_cast<Extended>(s.Rows[s.RowCount].Value) + SignedClassWidth(s));
 }
 
 TSummaryResult ComputeSummaryOf(TTableState& s)

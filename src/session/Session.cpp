@@ -184,8 +184,8 @@ void TSession::ChooseColumn(std::uint8_t column)
 
 void TSession::ToggleOrder()
 {
+    // The width's sign follows: SignedClassWidth.
     table_.Descending = !table_.Descending;
-    table_.ClassWidth = -table_.ClassWidth;
     SortTable();
 }
 
@@ -249,7 +249,7 @@ bool TSession::SetRange(double from, double to)
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(table_);
     const double defaultTo = DefaultPlotTo(table_);
-    const bool ascending = table_.ClassWidth > 0;
+    const bool ascending = SignedClassWidth(table_) > 0;
     const bool fromOk = ascending ? from <= defaultFrom : from >= defaultFrom;
     const bool toOk = ascending ? to >= defaultTo : to <= defaultTo;
     // Nothing is stored unless the whole range is accepted.

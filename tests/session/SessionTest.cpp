@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,12 +218,85 @@ TEST_F(SessionTest, ARangeMustHoldTheTablesOwnRange)
     session.SetClasses(0.5, 0);  // ascending classes: the range runs upward
     const double from = session.Table().PlotFrom;
     const double to = session.Table().PlotTo;
+    TakeStages();
     EXPECT_FALSE(session.SetRange(from + 1, to));
     EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
     EXPECT_EQ(session.Table().PlotFrom, from);
+    EXPECT_EQ(TakeStages(), TStages{});
+    // Taken, the range is drawn at once.
     EXPECT_TRUE(session.SetRange(from - 10, to + 10));
     EXPECT_EQ(session.Table().PlotFrom, from - 10);
     EXPECT_EQ(session.Table().PlotTo, to + 10);
+    EXPECT_EQ(TakeStages(), TStages{TStage::Figure});
+    const std::optional<TDrawnRange> offered = session.OfferRange();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->From, from - 10);
+    EXPECT_EQ(offered->To, to + 10);
+}
+
+// Whether the range may change is a question that says nothing; the
+// command that opens the range's panel says why not.
+TEST_F(SessionTest, TheRangeIsOfferedOnlyForMoreThanThreeClasses)
+{
+    Type("1\n2\n3\n");
+    session.StartUp();
+    messages.clear();
+    EXPECT_FALSE(session.RangeChangeable());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(session.OfferRange());
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    Type("1\n2\n3\n4\n");
+    session.LoadData();
+    messages.clear();
+    EXPECT_TRUE(session.RangeChangeable());
+    EXPECT_TRUE(session.OfferRange());
+    EXPECT_TRUE(messages.empty());
+}
+
+// The width's sign is the order's: one class width beyond the first and
+// the last row, on the side the order puts them. A width derived from the
+// rows 1, 2, 4, 7 is 1 and takes effect at the next summary.
+TEST_F(SessionTest, TheDrawnRangeFollowsTheOrderBeyondBothEnds)
+{
+    Type("1\n2\n4\n7\n");
+    session.StartUp();
+    session.SetClasses(0, 0);
+    EXPECT_EQ(session.Table().ClassWidth, 1);
+    const struct {
+        bool descending;
+        double from, to, width;
+    } steps[] = {{true, 8, 0, -1}, {false, 0, 8, 1}, {true, 8, 0, -1}};
+    for (const auto& step : steps) {
+        session.ToggleOrder();
+        EXPECT_EQ(session.Table().Descending, step.descending);
+        EXPECT_EQ(SignedClassWidth(session.Table()), step.width);
+        EXPECT_EQ(session.Table().PlotFrom, step.from) << step.descending;
+        EXPECT_EQ(session.Table().PlotTo, step.to) << step.descending;
+    }
+    // Descending, a wider range runs downward: 9 to -1 holds 8 to 0, 7 to -1 does not.
+    EXPECT_FALSE(session.SetRange(7, -1));
+    EXPECT_TRUE(session.SetRange(9, -1));
+    // A width typed with a sign orders the table by it.
+    session.SetClasses(2, 0);
+    EXPECT_FALSE(session.Table().Descending);
+    EXPECT_EQ(SignedClassWidth(session.Table()), 2);
+    session.SetClasses(-2, 0);
+    EXPECT_TRUE(session.Table().Descending);
+    EXPECT_EQ(session.Table().ClassWidth, 2);
+    EXPECT_EQ(SignedClassWidth(session.Table()), -2);
+}
+
+TEST_F(SessionTest, AnUnknownMethodIsRefusedAndTheMethodKept)
+{
+    session.StartUp();
+    session.ChooseMethod(3);
+    TakeStages();
+    for (const std::uint8_t method : {std::uint8_t{0}, std::uint8_t{7}}) {
+        EXPECT_THROW(session.ChooseMethod(method), TovariError) << int(method);
+        EXPECT_EQ(session.Table().Method, 3);
+    }
+    EXPECT_EQ(TakeStages(), TStages{});
 }
 
 TEST_F(SessionTest, AFailedReadingLeavesTheTable)

@@ -15,6 +15,7 @@
 #include "runtime/TovariError.h"
 #include "session/BuiltInData.h"
 #include "session/FigureWords.h"
+#include "session/Menus.h"
 #include "session/ReportText.h"
 #include "session/SaveQuestions.h"
 
@@ -205,6 +206,14 @@ bool TWebSession::SetRange(const std::string& from, const std::string& to)
 void TWebSession::SetOutliersOnFence(bool on)
 {
     Guard([&] { session_.SetOutliersOnFence(on); });
+}
+
+std::vector<std::string> TWebSession::CheckedItems(bool working) const
+{
+    std::vector<std::string> checked;
+    for (const TMenuEntry& entry : MenuEntriesOf(TView::Page))
+        if (MenuChecked(entry, session_, working)) checked.push_back(entry.Name);
+    return checked;
 }
 
 void TWebSession::SetComparisonShown(bool shown)

@@ -81,11 +81,8 @@
     showWorking();
     $("FileTitle").textContent = S.FileTitle();
     $("LabelEncoding").textContent = S.FormatLabel();
-    const method = S.Method();
-    for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
-    setChecked("MenuCompare", S.ComparisonShown());
-    setChecked("MenuKatei", working);
-    setChecked("MenuKyoukai", S.OutliersOnFence());
+    const checked = new Set(S.CheckedItems(working));
+    for (const item of document.querySelectorAll("#MainMenu [aria-checked]")) setChecked(item.id, checked.has(item.id));
     for (const message of S.TakeMessages()) messages.push(message);
     if (P) {
       // The practice follows the method and the fence rule of the table.
@@ -200,15 +197,13 @@
   // ---- Menus
 
   const commands = {};
-  const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
-  // What a page cannot do: close its tab.
-  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
+  // Ctrl + a letter: the item whose key the page offers (the core's table says which).
+  const shortcuts = {};
 
   function buildMenus() {
     const bar = $("MainMenu");
     const lists = {};
     for (const entry of M.MenuEntries()) {
-      if (notOffered.has(entry.name)) continue;
       if (entry.menu === "") {
         const menu = document.createElement("div");
         menu.className = "menu";
@@ -245,19 +240,19 @@
       const item = document.createElement("button");
       item.type = "button";
       item.id = entry.name;
-      const method = /^MenuH[1-6]$/.test(entry.name);
-      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai";
-      item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
-      if (method || checkbox) item.setAttribute("aria-checked", "false");
+      item.setAttribute("role", { radio: "menuitemradio", box: "menuitemcheckbox" }[entry.check] || "menuitem");
+      if (entry.check) item.setAttribute("aria-checked", "false");
+      if (entry.method) commands[entry.name] = () => run(() => S.ChooseMethod(entry.method));
       const caption = document.createElement("span");
       caption.textContent = entry.caption;
       item.appendChild(caption);
-      if (entry.key && shortcuts[entry.key] === entry.name && !entry.shift) {
+      if (entry.key) {
         const key = document.createElement("span");
         key.className = "key";
         key.textContent = entry.shortcut;
         item.appendChild(key);
-        item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
+        item.setAttribute("aria-keyshortcuts", entry.shortcut.replace("Ctrl", "Control"));
+        if (!entry.shift) shortcuts[entry.key] = entry.name;
       }
       item.addEventListener("click", (event) => {
         event.stopPropagation();
@@ -562,6 +557,18 @@
     bringToFront("ImageHoushiki");
   }
 
+  // The guide in Japanese beside the page on a web server; a page opened
+  // from a file says where the guide belongs instead.
+  function openGuide() {
+    const guide = new URL(M.GuideBesidePage(), location.href);
+    if (location.protocol === "file:") {
+      messages.push(M.GuideWhereMessage(decodeURI(guide.href)));
+      showNextMessage();
+      return;
+    }
+    window.open(guide.href, "_blank", "noopener");
+  }
+
   // Escape hides the help page or picture in front, if one is shown.
   function hideFrontHelp() {
     const shown = ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"].map($).filter((e) => !e.hidden);
@@ -773,8 +780,9 @@
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,
+      MenuHelpGuide: openGuide,
+      MenuHelpVersion: () => { messages.push(M.VersionMessage()); showNextMessage(); },
     });
-    for (let m = 1; m <= 6; ++m) commands["MenuH" + m] = () => run(() => S.ChooseMethod(m));
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });

@@ -253,7 +253,7 @@ TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
     ASSERT_EQ(GridRows(), ascending);
     form->MenuOrder->trigger();
     EXPECT_TRUE(form->Session().Table().Descending);
-    EXPECT_EQ(form->Session().Table().ClassWidth, -width);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -width);
     const std::vector<std::string> descending = GridRows();
     ASSERT_EQ(descending.size(), 35u);
     EXPECT_EQ(descending.front(), "  137.80|    1|     1    47");
@@ -298,12 +298,12 @@ TEST_F(FormMainTest, ClassPanelRegroupsTheDataAsRead)
     // Both texts are converted before either is stored.
     regroup("7", "x");
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'x' は浮動小数点数ではありません."});
-    EXPECT_EQ(form->Session().Table().ClassWidth, -5);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -5);
     EXPECT_FALSE(form->PanelKaikyuu->isHidden());
 
     regroup("0", "0");
     EXPECT_EQ(form->Session().Table().RowCount, 35);
-    EXPECT_NEAR(form->Session().Table().ClassWidth, -0.1, 1e-9);  // descending: the width is negative
+    EXPECT_NEAR(SignedClassWidth(form->Session().Table()), -0.1, 1e-9);  // descending: the width is negative
 }
 
 TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)

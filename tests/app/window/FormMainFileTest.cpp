@@ -432,12 +432,12 @@ TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
     form->ButtonChange->click();
     form->MenuOrder->trigger();
     form->MenuH3->trigger();
-    ASSERT_EQ(form->Session().Table().ClassWidth, -2);
+    ASSERT_EQ(SignedClassWidth(form->Session().Table()), -2);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 
     form->MenuNew->trigger();
     EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
-    EXPECT_EQ(form->Session().Table().ClassWidth, -2);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -2);
     EXPECT_EQ(form->Session().Table().ClassBase, 0.5);
     EXPECT_TRUE(form->Session().Table().Descending);
     EXPECT_EQ(form->Session().Table().Method, 3);
