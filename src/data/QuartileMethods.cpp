@@ -49,21 +49,31 @@ std::string FormulaOfTerm(const TFormulaNumbers& x, TPosition p)
 
 double HalfwayFromOne(std::int32_t term) { return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2); }
 
-double Position1(std::int32_t n, double, std::int32_t&)
+double Position1(std::int32_t n, double, std::int32_t& term)
 {
+    term = 0;
     return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{3})) / 4);
 }
 
-double Position2(std::int32_t n, double, std::int32_t&) { return StoreDouble(static_cast<Extended>(n) / 4); }
+double Position2(std::int32_t n, double, std::int32_t& term)
+{
+    term = 0;
+    return StoreDouble(static_cast<Extended>(n) / 4);
+}
 
 double Position3(std::int32_t n, double, std::int32_t& term)
 {
+    term = 0;
     if (n % 4 == 0) return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{2})) / 4);
     term = CeilInt32(static_cast<Extended>(n) / 4);
     return term;
 }
 
-double Position4(std::int32_t, double m2, std::int32_t&) { return StoreDouble((static_cast<Extended>(m2) + 1) / 2); }
+double Position4(std::int32_t, double m2, std::int32_t& term)
+{
+    term = 0;
+    return StoreDouble((static_cast<Extended>(m2) + 1) / 2);
+}
 
 double Position5(std::int32_t, double m2, std::int32_t& term)
 {

@@ -73,7 +73,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     const double m2 = StoreDouble(static_cast<Extended>(nPlusOne) / 2);
     // An unknown method keeps the position of the last computation.
     const TQuartileMethod* method = QuartileMethodOf(s.Method);
-    steps.M1Term = 0;
+    steps.M1Term = 0;  // for an unknown method
     const double m1 = method ? method->FirstPosition(n, m2, steps.M1Term) : summary[SummarySlot::Q1].Pos;
     const double m3 = StoreDouble(static_cast<Extended>(nPlusOne) - m1);
     summary[SummarySlot::Q1].Pos = m1;
