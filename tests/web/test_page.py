@@ -86,12 +86,12 @@ class StartUp(PageTest):
         """A screen reader names the open box as the desktop titles its boxes
         (the program's name) and reads its text as the box's description."""
         p = self.page
-        refused = desktop_answers(BUILT_IN, "range", "120", "140")["messages"]
+        refused = desktop_answers(BUILT_IN, "range", "125", "135.5")["messages"]
 
         def message():
             p.menu("MenuView", "MenuPicture")
-            p.type_into("EditMin", "120")
-            p.type_into("EditMax", "140")
+            p.type_into("EditMin", "125")
+            p.type_into("EditMax", "135.5")
             p.click("ButtonPicture")
             return "MessageText", refused[0]
 
@@ -332,8 +332,8 @@ class Commands(PageTest):
         plot_from, plot_to = (float.fromhex(w) for w in case._line("range")[1:3])
         self.assertEqual([float(p.element(e).get_attribute("value")) for e in ("EditMin", "EditMax")],
                          [plot_from, plot_to])
-        # A range the table refuses (without classes, the drawn range may only narrow), then one it takes.
-        for low, high, message in (("120", "140", "不適切な範囲です"), ("125", "135.5", None)):
+        # A range the table refuses (the drawn range may only widen), then one it takes.
+        for low, high, message in (("125", "135.5", "不適切な範囲です"), ("120", "140", None)):
             with self.subTest(range=(low, high)):
                 p.type_into("EditMin", low)
                 p.type_into("EditMax", high)
