@@ -134,8 +134,15 @@ void TSession::SortTable() { RunTableChain({TChainStep::Sort}); }
 
 void TSession::DrawFigure()
 {
+    // Three classes or fewer have no figure, and the area shows none: a
+    // class change draws the rows as read before it regroups them, and that
+    // figure must not stay beside a grid of the new classes.
+    if (!FigureDrawable()) {
+        Notify(TStage::FigureCleared);
+        Say(kFewClassesMessage);
+        return;
+    }
     Notify(TStage::Figure);
-    if (!FigureDrawable()) Say(kFewClassesMessage);
 }
 
 void TSession::ChangeClasses()

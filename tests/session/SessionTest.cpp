@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
 {
     Type("1\n2\n2\n3\n");
     session.StartUp();
-    EXPECT_EQ(TakeStages(), kWholeChain);
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::FigureCleared}));
     EXPECT_FALSE(session.FigureDrawable());
     EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
 
@@ -160,6 +161,38 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
     messages.clear();
     session.SetComparisonShown(true);
     EXPECT_TRUE(session.FigureDrawable());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Width 10 groups the built-in data into 120, 130 and 140. The data as read
+// are drawn first (with the new width); the regrouping then leaves three
+// classes, and the figure area is emptied, not left with that figure.
+TEST_F(SessionTest, ARegroupingToThreeClassesEmptiesTheFigureArea)
+{
+    session.StartUp();
+    TakeStages();
+    session.SetClasses(10, 0);
+    EXPECT_EQ(Values(), (std::vector<double>{120, 130, 140}));
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::Figure, TStage::Summary,
+                                     TStage::Table, TStage::FigureCleared}));
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    // Whatever then asks for the figure finds the area empty and says why.
+    for (const auto& command : std::vector<std::function<void()>>{[&] { session.ToggleOrientation(); },
+                                                                   [&] { session.ToggleWhiskers(); },
+                                                                   [&] { session.ToggleOrder(); }}) {
+        messages.clear();
+        command();
+        const TStages told = TakeStages();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), TStage::FigureCleared);
+        EXPECT_EQ(std::count(told.begin(), told.end(), TStage::Figure), 0);
+        EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+    }
+    // Width 5 gives four classes and a figure again.
+    messages.clear();
+    session.SetClasses(5, 0);
+    EXPECT_EQ(TakeStages().back(), TStage::Figure);
     EXPECT_TRUE(messages.empty());
 }
 

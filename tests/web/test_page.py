@@ -25,8 +25,11 @@ def expected_description(case):
     total = case.total()
     summary = case.summary()
     f = shared_cases.fixed2
+    # The summary counts ranks from row 1: descending, its Q1 is the upper
+    # quartile, and 第1四分位数 names the lower one in either order.
+    lower, upper = (summary[4][1], summary[2][1]) if case.descending else (summary[2][1], summary[4][1])
     text = "データの個数 %d、計算方式%d。第1四分位数 %s、中央値 %s、第3四分位数 %s。ひげの端 %s と %s。" % (
-        total, case.method, f(summary[2][1]), f(summary[3][1]), f(summary[4][1]), f(summary[1][1]), f(summary[5][1]))
+        total, case.method, f(lower), f(summary[3][1]), f(upper), f(summary[1][1]), f(summary[5][1]))
     outliers = []
     for i, row in enumerate(case.rows(), start=1):
         value, frequency = row.split()[:2]
@@ -283,6 +286,18 @@ class Commands(PageTest):
         p.menu("MenuView", "MenuDirection")
         p.menu("MenuView", "MenuOrder")
         self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
+
+    def test_a_regrouping_to_three_classes_empties_the_figure(self):
+        """Width 10 leaves the classes 120, 130 and 140: the figure of the data as
+        read, drawn before the regrouping, does not stay beside them."""
+        p = self.page
+        p.regroup("10", "0")
+        self.assertEqual(p.message(), "階級が３個以下しかありません")
+        p.click("MessageOk")
+        self.assertEqual(p.rows(), desktop_answers(BUILT_IN, "classes", "10", "0")["rows"])
+        self.assertEqual(len(p.rows()), 3)
+        self.assertEqual(p.js("return document.querySelector('#MyImage svg') === null"), True)
+        self.assertEqual(p.description(), "図はありません")
 
     def test_regrouping_from_the_first_heading(self):
         p = self.page
