@@ -305,13 +305,11 @@ TEST(Working, DescendingNamesQuartilesAsAscendingAndPointsAtTheGridsRanks)
             EXPECT_LT(std::stod(ResultOf(lower)), std::stod(ResultOf(upper)));
             for (TWorkingStep step : {TWorkingStep::Range, TWorkingStep::LowerFence, TWorkingStep::UpperFence})
                 EXPECT_EQ(SectionOf(downSteps, step).Lines, SectionOf(upSteps, step).Lines);
-            const auto lowerAt = std::find_if(downSteps.begin(), downSteps.end(), [](const TWorkingSection& s) { return s.Step == TWorkingStep::FirstQuartile; });
-            const auto upperAt = std::find_if(downSteps.begin(), downSteps.end(), [](const TWorkingSection& s) { return s.Step == TWorkingStep::ThirdQuartile; });
-            EXPECT_LT(lowerAt, upperAt) << "the lower quartile is explained first";
+            EXPECT_LT(&lower, &upper) << "the lower quartile is explained first";
 
             int named = 0;
-            for (const TWorkingSection& section : {lower, upper, SectionOf(downSteps, TWorkingStep::Median)})
-                for (const std::string& line : section.Lines)
+            for (const TWorkingSection* section : {&lower, &upper, &SectionOf(downSteps, TWorkingStep::Median)})
+                for (const std::string& line : section->Lines)
                     for (std::sregex_iterator it(line.begin(), line.end(), rankAtRow), end; it != end; ++it) {
                         const int rank = std::stoi((*it)[1]);
                         const TClassRow& row = down.Rows[std::stoi((*it)[3])];
