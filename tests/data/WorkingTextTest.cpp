@@ -271,7 +271,8 @@ std::string ResultOf(const TWorkingSection& section)
 
 const TWorkingSection& SectionOf(const std::vector<TWorkingSection>& sections, TWorkingStep step)
 {
-    const auto found = std::find_if(sections.begin(), sections.end(), [&](const TWorkingSection& s) { return s.Step == step; });
+    const auto found =
+        std::find_if(sections.begin(), sections.end(), [&](const TWorkingSection& s) { return s.Step == step; });
     if (found == sections.end()) throw std::runtime_error("no such step");
     return *found;
 }
