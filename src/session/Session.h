@@ -118,9 +118,10 @@ public:
     // The command that opens the range panel: the range drawn now, to be
     // edited; nothing when it may not be changed, and the message says why.
     std::optional<TDrawnRange> OfferRange();
-    // The drawn range is taken only when it holds the table's default range,
-    // and the figure is drawn with it; otherwise says "不適切な範囲です",
-    // keeps the range drawn and returns false.
+    // The drawn range is taken only when it holds the table's default range
+    // and runs the table's way, from the first row's end to the last row's,
+    // with two different ends, and the figure is drawn with it; otherwise
+    // says "不適切な範囲です", keeps the range drawn and returns false.
     bool SetRange(double from, double to);
     // Shows or hides the comparison of the memo's columns.
     void SetComparisonShown(bool shown);

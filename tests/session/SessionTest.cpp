@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,23 @@ protected:
     {
         memo = std::move(text);
         session.MemoChanged();
+    }
+
+    // The values 1 to 10 in the order given, with the class width given;
+    // `failed`: the width was typed in a class change whose reading failed,
+    // so that it stands over the table as it was.
+    void SetUpTable(bool descending, double width, bool failed)
+    {
+        Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
+        session.Opened();  // as a file's text: no class width yet
+        session.StartUp();
+        if (session.Table().Descending != descending) session.ToggleOrder();
+        if (failed) {
+            Type("1\n2\nabc\n4\n");
+            EXPECT_ANY_THROW(session.SetClasses(width, 0));
+        } else if (width != 0) {
+            session.SetClasses(width, 0);
+        }
     }
 
     std::vector<double> Values() const
@@ -147,7 +165,7 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
 {
     Type("1\n2\n2\n3\n");
     session.StartUp();
-    EXPECT_EQ(TakeStages(), kWholeChain);
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::FigureCleared}));
     EXPECT_FALSE(session.FigureDrawable());
     EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
 
@@ -161,6 +179,38 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
     messages.clear();
     session.SetComparisonShown(true);
     EXPECT_TRUE(session.FigureDrawable());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Width 10 groups the built-in data into 120, 130 and 140. The data as read
+// are drawn first (with the new width); the regrouping then leaves three
+// classes, and the figure area is emptied, not left with that figure.
+TEST_F(SessionTest, ARegroupingToThreeClassesEmptiesTheFigureArea)
+{
+    session.StartUp();
+    TakeStages();
+    session.SetClasses(10, 0);
+    EXPECT_EQ(Values(), (std::vector<double>{120, 130, 140}));
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::Figure, TStage::Summary,
+                                     TStage::Table, TStage::FigureCleared}));
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    // Whatever then asks for the figure finds the area empty and says why.
+    for (const auto& command : std::vector<std::function<void()>>{[&] { session.ToggleOrientation(); },
+                                                                   [&] { session.ToggleWhiskers(); },
+                                                                   [&] { session.ToggleOrder(); }}) {
+        messages.clear();
+        command();
+        const TStages told = TakeStages();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), TStage::FigureCleared);
+        EXPECT_EQ(std::count(told.begin(), told.end(), TStage::Figure), 0);
+        EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+    }
+    // Width 5 gives four classes and a figure again.
+    messages.clear();
+    session.SetClasses(5, 0);
+    EXPECT_EQ(TakeStages().back(), TStage::Figure);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -212,7 +262,101 @@ TEST_F(SessionTest, AnUneditedMemoIsConvertedOncePerChange)
     EXPECT_EQ(session.Table().RowCount, 5);
 }
 
-TEST_F(SessionTest, ARangeMustHoldTheTablesOwnRange)
+// The values 1 to 10 in each order and with each class width: the default
+// range runs from the first row's value minus the width to the last row's
+// plus it. A range typed in is taken only when it widens that range (or
+// gives it back) and runs the table's way; anything else is refused, said
+// and not stored.
+TEST_F(SessionTest, ARangeIsTakenOnlyWidenedAndRunningTheTablesWay)
+{
+    struct State {
+        const char* name;
+        bool descending;
+        double width;
+        bool failed;
+        double from0, to0;  // the default range, by hand
+    };
+    const State states[] = {
+        {"ascending, no width", false, 0, false, 1, 10},
+        {"ascending, width 1", false, 1, false, 0, 11},
+        {"descending, no width", true, 0, false, 10, 1},
+        {"descending, width -1", true, -1, false, 11, 0},
+        // Left by a class change whose reading failed: the width typed
+        // against the order keeps the table's order, one width beyond the ends.
+        {"ascending, width -2 typed, its reading failed", false, -2, true, -1, 12},
+        {"descending, width 2 typed, its reading failed", true, 2, true, 12, -1},
+    };
+    struct Typed {
+        const char* name;
+        double from, to;  // as steps outward from the default ends: + widens
+        bool taken;
+    };
+    const Typed typed[] = {
+        {"the default ends typed back", 0, 0, true},
+        {"widened at both ends", 2.5, 0.5, true},
+        {"widened at the first end", 1, 0, true},
+        {"widened at the last end", 0, 1, true},
+        {"narrowed at the first end", -1, 0, false},
+        {"narrowed at the last end", 0, -1, false},
+        {"narrowed to a point inside", -3, -4, false},
+    };
+    for (const State& st : states)
+        for (const Typed& ty : typed) {
+            SCOPED_TRACE(testing::Message() << st.name << ": " << ty.name);
+            SetUpTable(st.descending, st.width, st.failed);
+            const TTableState& t = session.Table();
+            const double outward = st.descending ? -1 : +1;  // toward greater ends along the table
+            const double from = st.from0 - outward * ty.from;
+            const double to = st.to0 + outward * ty.to;
+            const double keptFrom = t.PlotFrom, keptTo = t.PlotTo;
+            messages.clear();
+            EXPECT_EQ(session.SetRange(from, to), ty.taken);
+            EXPECT_EQ(t.PlotFrom, ty.taken ? from : keptFrom);
+            EXPECT_EQ(t.PlotTo, ty.taken ? to : keptTo);
+            EXPECT_EQ(messages, ty.taken ? std::vector<std::string>{} : std::vector<std::string>{"不適切な範囲です"});
+        }
+}
+
+// Ends that meet or run against the table are refused, also where they
+// hold the default range (a width against the order makes it empty or
+// reversed): a range of no length, or one that turns the axis over.
+TEST_F(SessionTest, ARangeOfEqualOrReversedEndsIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool descending;
+        double width;
+        bool failed;  // the width typed, its reading failed
+        double from, to;
+    };
+    const Case cases[] = {
+        {"ascending, equal ends past the last value", false, 0, false, 12, 12},
+        {"ascending, reversed", false, 0, false, 12, -3},
+        {"ascending, width 1, reversed", false, 1, false, 11, 0},
+        {"descending, equal ends", true, 0, false, -1, -1},
+        {"descending, reversed", true, 0, false, 1, 10},
+        {"descending, width -1, reversed", true, -1, false, 0, 11},
+        // The default range is 1 - 5 to 10 + 5 in the table's own order.
+        {"ascending, width -5 typed, equal ends", false, -5, true, -4, -4},
+        {"descending, width 5 typed, equal ends", true, 5, true, 15, 15},
+        {"ascending, width -5 typed, reversed", false, -5, true, 15, -4},
+        {"descending, width 5 typed, reversed", true, 5, true, -4, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpTable(c.descending, c.width, c.failed);
+        const TTableState& t = session.Table();
+        const double keptFrom = t.PlotFrom, keptTo = t.PlotTo;
+        messages.clear();
+        EXPECT_FALSE(session.SetRange(c.from, c.to));
+        EXPECT_EQ(t.PlotFrom, keptFrom);
+        EXPECT_EQ(t.PlotTo, keptTo);
+        EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
+    }
+}
+
+// A taken range is drawn at once; the range offered to edit is the one drawn.
+TEST_F(SessionTest, ATakenRangeIsDrawnAndOfferedNext)
 {
     session.StartUp();
     session.SetClasses(0.5, 0);  // ascending classes: the range runs upward
@@ -220,13 +364,8 @@ TEST_F(SessionTest, ARangeMustHoldTheTablesOwnRange)
     const double to = session.Table().PlotTo;
     TakeStages();
     EXPECT_FALSE(session.SetRange(from + 1, to));
-    EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
-    EXPECT_EQ(session.Table().PlotFrom, from);
     EXPECT_EQ(TakeStages(), TStages{});
-    // Taken, the range is drawn at once.
     EXPECT_TRUE(session.SetRange(from - 10, to + 10));
-    EXPECT_EQ(session.Table().PlotFrom, from - 10);
-    EXPECT_EQ(session.Table().PlotTo, to + 10);
     EXPECT_EQ(TakeStages(), TStages{TStage::Figure});
     const std::optional<TDrawnRange> offered = session.OfferRange();
     ASSERT_TRUE(offered);
