@@ -60,7 +60,9 @@ public:
     // Whether the figure area can show a figure: the comparison, or a table
     // of more than three classes.
     bool FigureDrawable() const { return comparisonShown_ || HasFigureClasses(table_); }
-    TReadingText& Memo() { return memo_; }
+    // The memo as read; MemoHasLines takes its text when it changed.
+    const TReadingText& Memo() const { return memo_; }
+    bool MemoHasLines() { return memo_.HasLines(); }
     // The bare name of the file last opened or saved (FileTitleOf).
     const std::string& FileTitle() const { return fileTitle_; }
     void SetFileTitle(std::string title);

@@ -309,7 +309,7 @@ std::vector<std::string> TWebSession::TakeMessages() { return std::exchange(mess
 
 // ---- Saves
 
-bool TWebSession::CanSaveSamples() { return session_.Memo().HasLines(); }
+bool TWebSession::CanSaveSamples() { return session_.MemoHasLines(); }
 
 TQuestionText TWebSession::SaveQuestion()
 {
