@@ -66,6 +66,7 @@ public:
     // ---- Table and figure
     void ToggleOrder();
     void ChooseMethod(int method);
+    int Method() const { return session_.Table().Method; }
     // The class panel's two texts as typed; false when one is no number.
     bool SetClasses(const std::string& width, const std::string& base);
     void ToggleOrientation();

@@ -891,6 +891,7 @@
     M = module;
     S = new M.Session();
     page.session = S;
+    page.module = M;
     fillTexts();
     buildMenus();
     wire();
