@@ -7,6 +7,7 @@ import http.server
 import os
 import re
 import threading
+import urllib.request
 
 from webpage import PAGE, SOURCE_DIR, PageCase, page_url
 
@@ -56,6 +57,10 @@ class HelpMenuTest(PageCase):
             p.menu("MenuHelp", "MenuHelpGuide")
             self.assertIsNone(p.message())
             self.assertEqual(p.js("return window.__opened"), [base + "docs/ja/README.md"])
+            # The web edition's build puts the guide there.
+            with urllib.request.urlopen(base + "docs/ja/README.md") as guide:
+                self.assertEqual(guide.status, 200)
+                self.assertTrue(guide.read().decode("utf-8").startswith("# "))
         finally:
             server.shutdown()
             server.server_close()
