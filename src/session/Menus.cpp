@@ -34,6 +34,8 @@ std::vector<TMenuEntry> MenuTable()
         {"MenuView", "MenuCompare", "標本を並べる (&Groups)", 0, false, kDesktop, kBoth, TMenuCheck::Comparison},
         {"MenuView", "MenuKatei", "計算の過程を表示", 0, false, kDesktop, kBoth, TMenuCheck::Working},
         {"MenuView", "MenuKyoukaiShikiri", "-"},
+        // The fence rule of textbooks that call a value at a fence an
+        // outlier; off, as at start, such a value ends its whisker.
         {"MenuView", "MenuKyoukai", "境界上の値を外れ値にする", 0, false, kDesktop, kBoth, TMenuCheck::FenceRule},
         {"MenuView", "MenuPractice", "練習…"},
         {"", "MenuHoushiki", "計算方式(&E)"},
