@@ -316,7 +316,11 @@
         item.appendChild(key);
         item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
       }
-      item.addEventListener("mousemove", () => { if (document.activeElement !== item) item.focus(); });
+      // The mouse moved over an item takes the focus (not the browser's own
+      // move events of no movement, which would take it from the keys).
+      item.addEventListener("mousemove", (event) => {
+        if ((event.movementX || event.movementY) && document.activeElement !== item) item.focus();
+      });
       item.addEventListener("click", (event) => {
         event.stopPropagation();
         const title = $(entry.menu);
