@@ -67,7 +67,8 @@ class Reflow(ZoomCase):
         viewport = p.js("return document.documentElement.clientWidth")
         self.assertGreaterEqual(figure["width"], viewport - 1)
         # The page scrolls down to the figure; the figure itself does not pan.
-        self.assertFalse(p.js("const a = document.getElementById('FigureArea'); return a.scrollWidth > a.clientWidth"))
+        self.assertEqual(p.js("const a = document.getElementById('FigureArea'); return [a.scrollWidth > a.clientWidth, a.tabIndex]"),
+                         [False, -1])
         self.assertGreater(p.js("return document.documentElement.scrollHeight"), 400)
 
     def test_phone_the_figure_pans_in_its_own_box(self):
@@ -77,9 +78,10 @@ class Reflow(ZoomCase):
         self.assertGreaterEqual(grid["top"], memo["bottom"] - 1, "the panes one above the other")
         self.assertGreaterEqual(figure["top"], grid["bottom"] - 1)
         area = p.js("const a = document.getElementById('FigureArea');"
-                    "return [a.scrollWidth, a.clientWidth, getComputedStyle(a).overflowX]")
+                    "return [a.scrollWidth, a.clientWidth, getComputedStyle(a).overflowX, a.tabIndex]")
         self.assertGreater(area[0], area[1])
-        self.assertEqual(area[2], "auto")
+        # It pans by touch, and by keys: a Tab stop of its own.
+        self.assertEqual(area[2:], ["auto", 0])
 
     def test_the_states_that_cover_the_page_fit_too(self):
         p = self.page

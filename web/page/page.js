@@ -230,6 +230,9 @@
     image.style.width = side + "px";
     image.style.height = side + "px";
     image.style.left = Math.max(0, Math.floor((area.clientWidth - side) / 2)) + "px";
+    // A figure wider than its box pans: the box is a Tab stop then, so that the arrow keys pan it too.
+    if (side > area.clientWidth) area.tabIndex = 0;
+    else area.removeAttribute("tabindex");
   }
 
   // The side at which the figure's smallest number label is 10 px high.
@@ -1163,6 +1166,7 @@
     for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
     for (const element of document.querySelectorAll("[data-tip]")) element.title = texts[element.dataset.tip];
     $("ImageHoushiki").alt = texts.NameImageHoushiki;
+    $("FigureArea").setAttribute("aria-label", M.FigureName());
     $("MemoHyouji").textContent = M.UsagePage().join("\n");
     $("MemoHoushiki").textContent = M.MethodPage().join("\n");
     $("WorkingWindow").setAttribute("aria-label", texts.WorkingWindow);
