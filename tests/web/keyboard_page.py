@@ -144,6 +144,8 @@ class Panels(KeyboardCase):
         ("MenuView", "MenuPicture", "PanelPicture", "EditMin", "ButtonPictureClose"),
         ("MenuFile", "MenuBmp", "PanelFigureSave", "ButtonSaveSvg", "ButtonSaveCancel"),
         ("MenuView", "MenuPractice", "PracticeWindow", "ButtonNext", "ButtonPracticeClose"),
+        ("MenuHelp", "MenuHelpHyouji", "MemoHyouji", "MenuHelp", "ButtonHelpClose"),
+        ("MenuHelp", "MenuHelpHoushiki", "ImageHoushiki", "MenuHelp", "ButtonHelpClose"),
     ]
 
     def open_by_keys(self, menu, item):
@@ -172,6 +174,31 @@ class Panels(KeyboardCase):
                         self.key(Keys.ENTER)
                     self.assertFalse(p.shown(panel))
                     self.assertEqual(self.focused(), menu)
+
+    def test_the_method_page_under_its_picture_is_out_of_reach(self):
+        p = self.page
+        self.open_by_keys("MenuHelp", "MenuHelpHoushiki")
+        self.assertEqual(p.js("return [document.getElementById('MemoHoushiki').inert, document.getElementById('ImageHoushiki').inert]"),
+                         [True, False])
+        self.key(Keys.ESCAPE)
+        self.assertFalse(p.shown("ImageHoushiki"))
+        self.assertTrue(p.shown("MemoHoushiki"))
+        self.assertFalse(p.js("return document.getElementById('MemoHoushiki').inert"))
+        self.key(Keys.ESCAPE)
+        self.assertFalse(p.shown("MemoHoushiki"))
+        self.assertFalse(p.shown("ButtonHelpClose"))
+
+    def test_the_working_closes_by_escape_and_by_its_close(self):
+        p = self.page
+        for how in ("Escape", "close"):
+            with self.subTest(how=how):
+                self.open_by_keys("MenuView", "MenuKatei")
+                self.assertTrue(p.shown("WorkingWindow"))
+                p.js("document.getElementById(arguments[0]).focus()", "MemoKatei" if how == "Escape" else "ButtonWorkingClose")
+                self.key(Keys.ESCAPE if how == "Escape" else Keys.ENTER)
+                self.assertFalse(p.shown("WorkingWindow"))
+                self.assertEqual(p.element("MenuKatei").get_attribute("aria-checked"), "false")
+                self.assertEqual(self.focused(), "MenuView")
 
     def test_change_gives_the_focus_back(self):
         p = self.page

@@ -108,6 +108,19 @@ class Taps(TouchCase):
         self.tap_at(x, y)
         p.wait(lambda: p.shown("PanelColumn"), "the data-kind panel from the memo tapped")
 
+    def test_a_tap_off_an_open_menu_only_closes_it(self):
+        p = self.page
+        p.tap("MenuView")
+        self.tap_at(*self.middle("MyImage"))
+        p.idle()
+        self.assertEqual(self.page.js("return document.querySelectorAll('.menu-list:not([hidden])').length"), 0)
+        # The figure was not clicked: its orientation is the start-up's.
+        self.assertEqual(p.figure_svg(), p.svg_shape(desktop_answers(BUILT_IN)["svg"]))
+        time.sleep(0.6)
+        self.tap_at(*self.middle("MyImage"))
+        p.idle()
+        self.assertEqual(p.figure_svg(), p.svg_shape(desktop_answers(BUILT_IN, "direction")["svg"]))
+
     def test_a_tap_elsewhere_at_once_is_a_tap(self):
         p = self.page
         p.tap("MenuView")

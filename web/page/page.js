@@ -422,21 +422,30 @@
 
   // For a moment after a menu item ran, a tap or click on the spot where it
   // was does nothing: it is the second tap of a double tap on the item, and
-  // would land on what lay under the closed menu.
+  // would land on what lay under the closed menu. A tap or click off an
+  // open menu closes it and does nothing else, as a desktop's menu takes it.
   let tapShield = null;
   const tapShieldMs = 400;
   const tapShieldPx = 40;
+  const pointOf = (event) => (event.changedTouches ? event.changedTouches[0] : event);
   function shieldTaps(event) {
-    tapShield = { x: event.clientX, y: event.clientY, until: performance.now() + tapShieldMs };
+    const point = pointOf(event);
+    tapShield = { x: point.clientX, y: point.clientY, until: performance.now() + tapShieldMs };
   }
   function shielded(event) {
     if (!tapShield || performance.now() >= tapShield.until) return false;
-    const point = event.changedTouches ? event.changedTouches[0] : event;
+    const point = pointOf(event);
     return Math.abs(point.clientX - tapShield.x) <= tapShieldPx && Math.abs(point.clientY - tapShield.y) <= tapShieldPx;
   }
+  const pressEvents = new Set(["touchstart", "pointerdown", "mousedown"]);
   for (const type of ["touchstart", "pointerdown", "mousedown", "click", "dblclick"]) {
     document.addEventListener(type, (event) => {
-      if (!shielded(event) || event.target.closest("#MainMenu")) return;
+      if (event.target.closest("#MainMenu")) return;
+      if (pressEvents.has(type) && document.querySelector(".menu-list:not([hidden])")) {
+        closeMenus();
+        shieldTaps(event);
+      }
+      if (!shielded(event)) return;
       event.preventDefault();
       event.stopImmediatePropagation();
     }, { capture: true, passive: false });
@@ -461,19 +470,25 @@
     if (focus) focus.focus();
   }
 
-  function closePanel(id) {
+  // `byOwnClose`: closed by a control outside it that stands for it (the help pages' ×).
+  function closePanel(id, byOwnClose) {
     const panel = $(id);
-    const focusInside = panel.contains(document.activeElement) || document.activeElement === document.body;
+    const focusInside = byOwnClose || panel.contains(document.activeElement) || document.activeElement === document.body;
     panel.hidden = true;
     if (panelOrder.includes(id)) panelOrder.splice(panelOrder.indexOf(id), 1);
     const back = panelReturn.get(id);
     panelReturn.delete(id);
     holdWhatLiesUnder();
+    showHelpClose();
     if (focusInside && back && back.isConnected && back.getClientRects().length > 0 && !back.closest("[inert]")) back.focus();
   }
 
   // Escape: the open panel that holds the focus, else the one opened last.
   function closeFrontPanel() {
+    if ($("WorkingWindow").contains(document.activeElement)) {
+      closeWorking();
+      return true;
+    }
     const open = panelOrder.filter((id) => !$(id).hidden);
     const id = open.find((o) => $(o).contains(document.activeElement)) || open[open.length - 1];
     if (!id) return false;
@@ -838,13 +853,39 @@
     refresh();
   }
 
+  // The working's ×, or Escape in it: 計算の過程を表示 unchecked, as closing
+  // the desktop's working window unchecks it; the focus to the menu bar.
+  function closeWorking() {
+    const inside = $("WorkingWindow").contains(document.activeElement);
+    working = false;
+    refresh();
+    if (inside) $("MenuView").focus();
+  }
+
   // ---- Help pages: each one shown comes to the front of the figure area.
 
   let helpFront = 2;
 
   function bringToFront(id) {
-    openPanel(id, null);
     $(id).style.zIndex = String(++helpFront);
+    openPanel(id, null);
+    showHelpClose();
+  }
+
+  const helpPages = ["MemoHyouji", "MemoHoushiki", "ImageHoushiki"];
+
+  // The × shows while a help page does, and closes the one in front; the
+  // pages under the front one are out of reach, as they are out of sight.
+  function showHelpClose() {
+    const shown = helpPages.filter((id) => !$(id).hidden);
+    $("ButtonHelpClose").hidden = shown.length === 0;
+    const front = shown.sort((x, y) => Number($(y).style.zIndex) - Number($(x).style.zIndex))[0];
+    for (const id of helpPages) $(id).inert = !$(id).hidden && id !== front;
+  }
+
+  function closeFrontHelp() {
+    const front = panelOrder.filter((id) => helpPages.includes(id) && !$(id).hidden).pop();
+    if (front) closePanel(front, document.activeElement === $("ButtonHelpClose"));
   }
 
   function showUsage() {
@@ -1097,7 +1138,9 @@
     wireGrid();
     $("GridHeading0").addEventListener("click", showClassPanel);
     $("GridHeading2").addEventListener("click", () => run(() => S.ToggleOrder()));
-    for (const help of ["MemoHyouji", "MemoHoushiki", "ImageHoushiki"]) $(help).addEventListener("click", () => closePanel(help));
+    for (const help of helpPages) $(help).addEventListener("click", () => closePanel(help));
+    $("ButtonHelpClose").addEventListener("click", () => closeFrontHelp());
+    $("ButtonWorkingClose").addEventListener("click", closeWorking);
     $("MyImage").addEventListener("click", (event) => {
       const box = $("MyImage").getBoundingClientRect();
       if (box.width === 0 || S.Svg() === "") return;
