@@ -124,33 +124,28 @@ class PracticeBoxes(NumberBoxCase):
     def value(self, id):
         return self.page.js("return document.getElementById(arguments[0]).value", id)
 
-    def test_problem_number(self):
+    def test_problem_number_and_n(self):
         p = self.page
         first = more_answers("practice", 6, 0, "first")
-        for typed, number in (("0", None), ("10000", None), ("-1", None), ("1.5", None), ("", None),
-                              ("１２", 12), ("9999", 9999), ("1", 1)):
-            with self.subTest(typed=typed):
-                p.open()
-                self.open_practice()
-                self.type_and_enter("SpinNumber", typed)
-                answers = more_answers("practice", 6, 0, number) if number else first
-                self.assertEqual(self.messages(), [])
-                self.assertEqual(p.text("LabelTitle"), answers["title"])
-                self.assertEqual(self.value("SpinNumber"), str(answers["number"]))
-
-    def test_n(self):
-        p = self.page
-        first = more_answers("practice", 6, 0, "first")
-        for typed, size in (("0", None), ("31", None), ("4", None), ("-1", None), ("1.5", None),
-                            ("１２", 12), ("30", 30), ("5", 5)):
-            with self.subTest(typed=typed):
-                p.open()
-                self.open_practice()
-                self.type_and_enter("SpinSize", typed)
-                answers = more_answers("practice", 6, 0, "next", first["number"], size, 0) if size else first
-                self.assertEqual(self.messages(), [])
-                self.assertEqual(p.text("LabelTitle"), answers["title"])
-                self.assertEqual(self.value("SpinSize"), str(answers["size"]))
+        # Each box with texts and what the desktop shows for them (None: given back).
+        boxes = [
+            ("SpinNumber", "number", lambda n: more_answers("practice", 6, 0, n),
+             [("0", None), ("10000", None), ("-1", None), ("1.5", None), ("", None),
+              ("１２", 12), ("9999", 9999), ("1", 1)]),
+            ("SpinSize", "size", lambda n: more_answers("practice", 6, 0, "next", first["number"], n, 0),
+             [("0", None), ("31", None), ("4", None), ("-1", None), ("1.5", None),
+              ("１２", 12), ("30", 30), ("5", 5)]),
+        ]
+        for box, shown, answers_of, cases in boxes:
+            for typed, value in cases:
+                with self.subTest(box=box, typed=typed):
+                    p.open()
+                    self.open_practice()
+                    self.type_and_enter(box, typed)
+                    answers = answers_of(value) if value else first
+                    self.assertEqual(self.messages(), [])
+                    self.assertEqual(p.text("LabelTitle"), answers["title"])
+                    self.assertEqual(self.value(box), str(answers[shown]))
 
     def test_worksheet_count(self):
         p = self.page
