@@ -56,6 +56,10 @@ class Screens(ZoomCase):
                 self.assertEqual(p.js(WIDER, pans), [])
                 self.assertGreaterEqual(p.js(SMALLEST_LABEL), 10)
                 p.screenshot(shot)
+                if p.js("return document.documentElement.scrollHeight > innerHeight"):
+                    # The rest of the page, scrolled down to the figure.
+                    p.js("document.getElementById('FigureArea').scrollIntoView()")
+                    p.screenshot(shot.replace(".png", "-figure.png"))
 
 
 class Reflow(ZoomCase):
