@@ -58,8 +58,10 @@ class KeyboardCase(PageCase):
                 p.js("document.getElementById('TabStart').remove()")
             here = p.js("""const e = document.activeElement; if (!e || e === document.body) return null;
                 const r = e.getBoundingClientRect();
+                // Seen: in the layout, and on top at one of five points of it at least.
+                const points = [[0.5, 0.5], [0.1, 0.1], [0.9, 0.1], [0.1, 0.9], [0.9, 0.9]];
                 const seen = r.width > 0 && r.height > 0 && !e.closest('[hidden], [inert]')
-                    && document.elementsFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 8)).includes(e);
+                    && points.some(([x, y]) => document.elementsFromPoint(r.left + r.width * x, r.top + r.height * y).includes(e));
                 const grid = e.closest('#StringGridData') ? 'grid ' : '';
                 return [grid + (e.id || e.tagName + (e.closest('[id]') ? ' in ' + e.closest('[id]').id : '')), seen]""")
             if here is None or (reached and here == reached[0]):
@@ -326,14 +328,19 @@ class TabOrder(KeyboardCase):
         # The memo under the practice takes no typing.
         self.assertIn("ButtonPracticeClose", [name for name, _ in order])
 
-    def test_under_the_working_over_the_memo_nothing_is_reached(self):
+    def test_the_memo_under_the_working(self):
+        """Wholly under the working (an upright tablet), the memo is out of
+        reach; partly (1280 x 800), its part in sight stays usable."""
         p = self.page
-        p.size(1024, 600)
-        p.open()
-        p.menu("MenuView", "MenuKatei")
-        over = p.js("return document.getElementById('WorkingWindow').dataset.over")
-        order = self.tab_order(60)
-        self.assertEqual([name for name, seen in order if not seen], [], over)
+        for width, height, reached in ((768, 1024, False), (1280, 800, True)):
+            with self.subTest(screen=(width, height)):
+                p.size(width, height)
+                p.open()
+                p.menu("MenuView", "MenuKatei")
+                self.assertEqual(p.js("return document.getElementById('WorkingWindow').dataset.over"), "memo")
+                order = self.tab_order(60)
+                self.assertEqual([name for name, seen in order if not seen], [])
+                self.assertEqual("MemoHyouhon" in [name for name, _ in order], reached)
 
 
 class FocusSeen(KeyboardCase):

@@ -202,13 +202,13 @@
       wish = memo.width;
     }
     panel.dataset.over = wish === workingWish.width ? "figure" : "memo";
-    holdWhatLiesUnder();
     const width = Math.min(wish, place.right - place.left);
     const height = Math.min(workingWish.height, place.bottom - place.top);
     panel.style.left = Math.round(place.left - client.left) + "px";
     panel.style.top = Math.round(place.top - client.top) + "px";
     panel.style.width = Math.floor(width) + "px";
     panel.style.height = Math.floor(height) + "px";
+    holdWhatLiesUnder();
   }
 
   // The figure fills the largest square of its area, drawn at 600 x 600. In
@@ -501,7 +501,16 @@
   // client area (the menu bar stays), the working placed over the memo covers it.
   function holdWhatLiesUnder() {
     $("ClientArea").inert = !$("PracticeWindow").hidden;
-    $("MemoHyouhon").inert = !$("WorkingWindow").hidden && $("WorkingWindow").dataset.over === "memo";
+    const panel = $("WorkingWindow");
+    $("MemoHyouhon").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoHyouhon"));
+  }
+
+  // Whether `front` hides all of `back` (a part of it left in sight stays
+  // usable); the front's sizes are whole pixels, so a pixel's part is no part.
+  function covers(front, back) {
+    const f = front.getBoundingClientRect();
+    const b = back.getBoundingClientRect();
+    return f.left <= b.left + 1 && f.top <= b.top + 1 && f.right >= b.right - 1 && f.bottom >= b.bottom - 1;
   }
 
   // ---- The grid: one Tab stop, arrow keys inside (the WAI-ARIA grid
