@@ -56,8 +56,12 @@ class ColumnBox(NumberBoxCase):
             with self.subTest(typed=typed):
                 p.open()
                 p.read_samples(column=typed)
-                answers = desktop_answers(BUILT_IN, *commands) if commands else start
-                expected = self.desktop_messages(answers) if commands else [RANGE_CHECK]
+                # The desktop's 実行 on the same text, and the reading it must be.
+                answers = desktop_answers(BUILT_IN, "typed-column", typed)
+                reading = desktop_answers(BUILT_IN, *commands) if commands else start
+                self.assertEqual(answers["rows"], reading["rows"])
+                expected = self.desktop_messages(answers)
+                self.assertEqual(expected, self.desktop_messages(reading) if commands else [RANGE_CHECK])
                 self.assertEqual(self.messages(), expected)
                 self.assertEqual(p.rows(), answers["rows"])
                 # A refused column hides nothing: the panel asks again, the text as typed.
