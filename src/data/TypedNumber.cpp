@@ -5,6 +5,7 @@
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 
+#include <algorithm>
 #include <charconv>
 
 double NumberOfTyped(const std::string& typed)
@@ -41,6 +42,13 @@ std::optional<int> TypedInteger(const std::string& typed)
 int IntegerOfTyped(const std::string& typed, int fallback)
 {
     return TypedInteger(typed).value_or(fallback);
+}
+
+int SteppedOfTyped(const std::string& typed, int step, int least, int most)
+{
+    // The value typed is held to the range first, as the spin edit's own value is.
+    const long long from = std::clamp<long long>(IntegerOfTyped(typed, least), least, most);
+    return static_cast<int>(std::clamp<long long>(from + step, least, most));
 }
 
 std::uint8_t SampleColumnOfTyped(const std::string& typed)

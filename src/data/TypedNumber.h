@@ -21,6 +21,11 @@ int IntegerOfTyped(const std::string& typed, int fallback);
 // other value raises the range-check error.
 std::uint8_t SampleColumnOfTyped(const std::string& typed);
 
+// A spin edit's arrow (`step` +1 or -1) on the typed text: the integer typed
+// (the minimum `least` when there is none), held to the spin range, moved by
+// one and held to the range again, as the arrows step within the limits.
+int SteppedOfTyped(const std::string& typed, int step, int least, int most);
+
 // The integer typed in a spin box that keeps to its range (the practice's
 // problem number, n and worksheet count): none when the text is no integer
 // or lies outside `least` to `most`, and the box shows its value again.

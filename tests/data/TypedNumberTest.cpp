@@ -92,6 +92,25 @@ TEST(TypedNumber, IntegersAsTheSpinEditsReadThem)
     EXPECT_EQ(IntegerOfTyped("x", -4), -4) << "the minimum given";
 }
 
+// A spin edit of the range 1 to 5: the arrows from each text (a value out of
+// the range is held to it first, as QSpinBox holds its own value).
+TEST(TypedNumber, TheArrowsStepWithinTheRange)
+{
+    const struct {
+        const char* typed;
+        int up;
+        int down;
+    } cases[] = {
+        {"3", 4, 2}, {"1", 2, 1}, {"5", 5, 4}, {"0", 2, 1}, {"9", 5, 4}, {"-4", 2, 1},
+        {"３", 4, 2}, {"1.5", 2, 1}, {"", 2, 1}, {"2147483647", 5, 4}, {"-2147483648", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(SteppedOfTyped(c.typed, 1, 1, 5), c.up);
+        EXPECT_EQ(SteppedOfTyped(c.typed, -1, 1, 5), c.down);
+    }
+}
+
 TEST(TypedNumber, TheSampleColumnIsZeroTo255)
 {
     EXPECT_EQ(SampleColumnOfTyped("0"), 0);

@@ -4,6 +4,8 @@ held against what the desktop build answers for the same text (ctest
 web_number_boxes)."""
 import unittest
 
+from selenium.webdriver.common.keys import Keys
+
 from more_answers import PageCase, more_answers
 from test_page import BUILT_IN
 from webpage import desktop_answers
@@ -75,6 +77,21 @@ class ColumnBox(NumberBoxCase):
         self.page.read_samples(column="2.7")
         self.assertEqual(self.messages(), [])
         self.assertEqual(self.page.rows(), desktop_answers(BUILT_IN, "column", 1)["rows"])
+
+    def test_the_arrows_step_within_the_columns_offered(self):
+        p = self.page
+        p.ask_data_kind()
+        p.click("RadioHyouhon")
+        # The built-in memo's two columns: from each text, Up then Down.
+        for typed, up, down in (("1", "2", "1"), ("2", "2", "1"), ("0", "2", "1"), ("7", "2", "1"), ("１", "2", "1")):
+            with self.subTest(typed=typed):
+                self.type_and_enter("SpinEditColumn", typed)
+                box = p.element("SpinEditColumn")
+                box.send_keys(Keys.ARROW_UP)
+                self.assertEqual(box.get_attribute("value"), up)
+                self.type_and_enter("SpinEditColumn", typed)
+                box.send_keys(Keys.ARROW_DOWN)
+                self.assertEqual(box.get_attribute("value"), down)
 
     def test_the_column_name_row_follows_the_typed_column(self):
         p = self.page
@@ -150,6 +167,21 @@ class PracticeBoxes(NumberBoxCase):
                     self.assertEqual(self.messages(), [])
                     self.assertEqual(p.text("LabelTitle"), answers["title"])
                     self.assertEqual(self.value(box), str(answers[shown]))
+
+    def test_the_arrows_take_the_next_number_at_once(self):
+        p = self.page
+        self.open_practice()
+        first = more_answers("practice", 6, 0, "first")
+        p.element("SpinNumber").send_keys(Keys.ARROW_UP)
+        p.idle()
+        after = more_answers("practice", 6, 0, first["number"] + 1)
+        self.assertEqual(p.text("LabelTitle"), after["title"])
+        self.assertEqual(self.value("SpinNumber"), str(after["number"]))
+        self.type_and_enter("SpinSheetCount", "6")
+        p.element("SpinSheetCount").send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.value("SpinSheetCount"), "6")
+        p.element("SpinSheetCount").send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(p.js("return TovariPage.practice.SheetCount()"), 5)
 
     def test_worksheet_count(self):
         p = self.page

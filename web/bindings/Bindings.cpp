@@ -317,6 +317,8 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).
     function("IntegerOfTyped", &IntegerOfTyped);
+    // A spin edit's arrow key on the typed text.
+    function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
     function("UsagePage", &UsagePage);

@@ -628,8 +628,10 @@
   }
 
   // The columns offered: the names in the column-name row; returns their count.
+  let columnsOffered = 1;
   function offerColumns() {
     const offer = S.OfferColumns();
+    columnsOffered = offer.count;
     const combo = $("ComboColumnName");
     combo.replaceChildren(...offer.names.map((name, index) => new Option(name, String(index + 1))));
     combo.hidden = offer.names.length === 0;
@@ -1085,7 +1087,24 @@
     $("SheetPageSize").textContent = "";
   });
 
+  // Up and Down in a spin box step its number within its range, as the
+  // desktop's spin arrows do; a practice box then takes it at once.
+  function stepWithArrows(id, range, taken) {
+    $(id).addEventListener("keydown", (event) => {
+      if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+      event.preventDefault();
+      const [least, most] = range();
+      $(id).value = String(M.SteppedOfTyped($(id).value, event.key === "ArrowUp" ? 1 : -1, least, most));
+      if (taken) taken();
+      else $(id).dispatchEvent(new Event("input", { bubbles: true }));
+    });
+  }
+
   function wirePractice() {
+    const limits = practiceTexts.limits;
+    stepWithArrows("SpinNumber", () => [limits.firstNumber, limits.lastNumber], numberTyped);
+    stepWithArrows("SpinSize", () => [limits.leastSize, limits.greatestSize], sizeTyped);
+    stepWithArrows("SpinSheetCount", () => [1, limits.mostSheetProblems], sheetCountTyped);
     $("ButtonPracticeClose").addEventListener("click", () => closePanel("PracticeWindow"));
     $("SpinNumber").addEventListener("change", numberTyped);
     $("SpinSize").addEventListener("change", sizeTyped);
@@ -1133,6 +1152,7 @@
     $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
     $("ComboColumnName").addEventListener("change", () => { $("SpinEditColumn").value = $("ComboColumnName").value; });
     $("SpinEditColumn").addEventListener("input", pickColumnName);
+    stepWithArrows("SpinEditColumn", () => [1, columnsOffered]);
     $("ButtonColumn").addEventListener("click", columnChosen);
     $("CheckBoxHeading").addEventListener("change", headingChanged);
     wirePractice();
