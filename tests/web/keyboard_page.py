@@ -202,6 +202,17 @@ class Panels(KeyboardCase):
                 self.assertEqual(p.element("MenuKatei").get_attribute("aria-checked"), "false")
                 self.assertEqual(self.focused(), "MenuView")
 
+    def test_escape_closes_the_practice_before_a_panel_under_it(self):
+        p = self.page
+        self.open_by_keys("MenuView", "MenuPractice")
+        self.open_by_keys("MenuView", "MenuClass")
+        self.key(Keys.ESCAPE)
+        self.assertFalse(p.shown("PracticeWindow"))
+        self.assertTrue(p.shown("PanelKaikyuu"))
+        p.js("document.getElementById('EditKaikyuuHaba').focus()")
+        self.key(Keys.ESCAPE)
+        self.assertFalse(p.shown("PanelKaikyuu"))
+
     def test_change_gives_the_focus_back(self):
         p = self.page
         self.open_by_keys("MenuView", "MenuClass")

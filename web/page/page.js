@@ -489,7 +489,8 @@
       closeWorking();
       return true;
     }
-    const open = panelOrder.filter((id) => !$(id).hidden);
+    // A panel under the practice is out of sight: the practice closes first.
+    const open = panelOrder.filter((id) => !$(id).hidden && !$(id).closest("[inert]"));
     const id = open.find((o) => $(o).contains(document.activeElement)) || open[open.length - 1];
     if (!id) return false;
     if (id === "PanelColumn") closeKindPanel();
