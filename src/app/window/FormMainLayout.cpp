@@ -19,7 +19,6 @@
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
 #include "app/table/MissingReport.h"
-#include "app/table/TableEdits.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/ClickWatcher.h"
@@ -384,10 +383,9 @@ void TFormMain::WireViews()
                                                   *ColumnNameRow);
     tableView_ = std::make_unique<TTableView>(session, *StringGridData);
     figureView_ = std::make_unique<TFigureView>(session);
-    tableEdits_ = std::make_unique<TTableEdits>(session, *StringGridData);
     fileCommands_ =
-        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, *tableEdits_, Dialogs);
-    figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
+        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, tableView_->Model(), Dialogs);
+    figureOutputs_ = std::make_unique<TFigureOutputs>(session, figureView_->Area(), Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
         return QRect(MemoHyouhon->mapToGlobal(QPoint(0, 0)), MemoHyouhon->size());
@@ -402,8 +400,7 @@ void TFormMain::WireViews()
     for (TSessionListener* view : {static_cast<TSessionListener*>(tableView_.get()),
                                    static_cast<TSessionListener*>(MissingReport),
                                    static_cast<TSessionListener*>(figureView_.get()),
-                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get(),
-                                   static_cast<TSessionListener*>(tableEdits_.get())})
+                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get()})
         session.AddListener(*view);
 }
 
