@@ -22,9 +22,10 @@ void TGridModel::StageReached(TStage stage)
         return;
     rows_ = stage == TStage::Read ? TGridRows::AsRead : TGridRows::Sorted;
     ++version_;
-    edited_ = false;
     if (follow_)
         follow_();
+    // After the view wrote its cells: the program's own writing is no hand edit.
+    edited_ = false;
 }
 
 int TGridModel::RowCount() const { return session_.Table().RowCount; }
