@@ -82,7 +82,7 @@ def main() -> int:
     for decision in DECISIONS:
         home = root / decision["home"]
         if not home.exists() or not re.search(decision["definition"], home.read_text(encoding="utf-8")):
-            breaches.append(f"{decision['home']}: no longer defines {decision['what']} ({decision['definition']})")
+            breaches.append(f"{decision['home']}: does not define {decision['what']} ({decision['definition']})")
         for path, text in texts.items():
             for mark in decision["marks"]:
                 for match in re.finditer(mark, text):
