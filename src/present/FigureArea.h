@@ -19,6 +19,11 @@
 class TCanvas;
 class TSession;
 
+// The figure area of the window as laid out at its own scale, in pixels:
+// the page draws on a canvas of this size, so that its figure, its square
+// and its saves are the window's.
+inline constexpr TSize kFigureAreaPixels{595, 615};
+
 // Which button pressed the figure: the primary one (a touch too), the
 // secondary one, or another (the middle button).
 enum class TPress : std::uint8_t { Primary, Secondary, Other };

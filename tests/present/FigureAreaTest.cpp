@@ -16,8 +16,7 @@
 
 namespace {
 
-// The figure area of the window as laid out, which the page's canvas copies.
-constexpr TSize kArea{595, 615};
+constexpr TSize kArea = kFigureAreaPixels;
 
 class FigureAreaTest : public ::testing::Test {
 protected:

@@ -41,9 +41,6 @@
 
 namespace {
 
-// The figure area of the window as laid out, as the figure save takes it.
-constexpr TSize kFigureArea{595, 615};
-
 std::string Json(const std::string& text)
 {
     std::string out = "\"";
@@ -93,7 +90,7 @@ int main(int argc, char** argv)
     TSession session([&] { return text; });
     // The views' models as the window holds them: their answers are what
     // both views show.
-    TVectorCanvas canvas(kFigureArea);
+    TVectorCanvas canvas(kFigureAreaPixels);
     TFigureArea area(session);
     area.Attach(canvas);
     TGridModel grid(session);

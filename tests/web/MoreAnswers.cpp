@@ -141,7 +141,7 @@ int SessionAnswers(const std::vector<std::string>& args)
     const std::string text = FileText(args.at(0));
     TSession session([&] { return text; });
     // The views' models as the window holds them: what both views show.
-    TVectorCanvas canvas({595, 615});
+    TVectorCanvas canvas(kFigureAreaPixels);
     TFigureArea area(session);
     area.Attach(canvas);
     TGridModel grid(session);

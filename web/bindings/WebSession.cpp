@@ -19,10 +19,6 @@
 
 namespace {
 
-// The figure area of the desktop window as laid out (unscaled): the figure
-// is drawn there and its outputs take the 600 x 600 square of it.
-constexpr TSize kFigureArea{595, 615};
-
 // A download's name: the file title, or the program's name before any file.
 std::string FileName(const std::string& title, const std::string& extension)
 {
@@ -32,7 +28,7 @@ std::string FileName(const std::string& title, const std::string& extension)
 }  // namespace
 
 TWebSession::TWebSession()
-    : session_([this] { return memo_; }), grid_(session_), canvas_(kFigureArea), area_(session_)
+    : session_([this] { return memo_; }), grid_(session_), canvas_(kFigureAreaPixels), area_(session_)
 {
     area_.Attach(canvas_);
     area_.SetFollower([this] { FigureChanged(); });

@@ -9,6 +9,8 @@
 #include "app/help/HelpPage.h"
 #include "app/help/HelpPages.h"
 #include "app/help/HelpView.h"
+#include "plot/QtGeometry.h"
+#include "present/FigureArea.h"
 #include "session/BuiltInData.h"
 #include "session/WindowTexts.h"
 #include "app/memo/ColumnNameRow.h"
@@ -154,7 +156,7 @@ void TFormMain::CreateControls()
     clientAligned_ = new TAlignLayout(ClientArea);
     defaultButtons_ = new TDefaultButtons(this);
 
-    const QRect figureArea(482, 0, 595, 615);
+    const QRect figureArea(QPoint(482, 0), ToQt(kFigureAreaPixels));
     ImageHoushiki = Named(new TStretchedPicture(ClientArea, MethodPicture()), QStringLiteral("ImageHoushiki"));
     ImageHoushiki->setGeometry(figureArea);
     clientAligned_->Add(ImageHoushiki, TAlign::Client);
@@ -243,7 +245,7 @@ void TFormMain::CreateHelpPages()
     MemoHoushiki = new THelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
     MemoHyouji = new THelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
     for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
-        page->setGeometry(482, 0, 595, 615);
+        page->setGeometry(ImageHoushiki->geometry());
         clientAligned_->Add(page, TAlign::Client);
         figureStack_.Add(page, TFigureStack::TKind::Window);
     }
