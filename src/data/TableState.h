@@ -60,7 +60,7 @@ struct TTableState {
     // that call a value at or beyond a fence an outlier). Off, such a value is
     // inside and ends the whisker.
     bool OutliersOnFence = false;
-    std::uint8_t Method = 0;  // quartile method 1..6
+    std::uint8_t Method = 0;  // the quartile method, a number of QuartileMethods
     // How the last summary found its numbers (for showing the working).
     TSummarySteps Steps{};
 };

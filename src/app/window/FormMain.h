@@ -5,7 +5,7 @@
 // under the table and the working are views that follow the session. The
 // controls keep the program's own names (MemoHyouhon, PanelKaikyuu, ...),
 // which docs/ARCHITECTURE.md explains. Handlers are named control + event
-// (MemoHyouhonClick; MenuH6Click serves all six method items).
+// (MemoHyouhonClick; MenuH6Click serves every method item).
 #include "app/files/DialogMemory.h"
 #include "app/widgets/FigureStack.h"
 #include "session/Session.h"
