@@ -216,8 +216,9 @@ void TWebSession::SetOutliersOnFence(bool on)
 std::vector<std::string> TWebSession::CheckedItems(bool working) const
 {
     std::vector<std::string> checked;
-    for (const TMenuEntry& entry : MenuEntriesOf(TView::Page))
-        if (MenuChecked(entry, session_, working)) checked.push_back(entry.Name);
+    for (const TMenuEntry& entry : MenuEntries())
+        if (Includes(entry.ShownIn, TView::Page) && MenuChecked(entry, session_, working))
+            checked.push_back(entry.Name);
     return checked;
 }
 

@@ -370,8 +370,8 @@ void TFormMain::CreateMenus()
 
 void TFormMain::ShowMenuChecks()
 {
-    for (const TMenuEntry& entry : MenuEntriesOf(TView::Desktop)) {
-        if (entry.Check == TMenuCheck::None) continue;
+    for (const TMenuEntry& entry : MenuEntries()) {
+        if (entry.Check == TMenuCheck::None || !Includes(entry.ShownIn, TView::Desktop)) continue;
         QAction* item = findChild<QAction*>(QString::fromStdString(entry.Name));
         item->setChecked(MenuChecked(entry, *session_, MenuKatei->isChecked()));
     }
