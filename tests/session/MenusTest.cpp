@@ -146,7 +146,10 @@ TEST(Menus, TheChecksFollowTheSessionAfterEachCommand)
         {"column 2", [&] { session.ChooseColumn(2); }, true, {"MenuKatei", "MenuKyoukai", "MenuH3"}},
         {"method 1", [&] { session.ChooseMethod(1); }, false, {"MenuKyoukai", "MenuH1"}},
         {"fence rule off", [&] { session.SetOutliersOnFence(false); }, false, {"MenuH1"}},
-        {"unknown method", [&] { EXPECT_THROW(session.ChooseMethod(7), TovariError); }, false, {"MenuH1"}},
+        {"unknown method",
+         [&] { EXPECT_THROW(session.ChooseMethod(std::uint8_t(QuartileMethods().size() + 1)), TovariError); },
+         false,
+         {"MenuH1"}},
     };
     for (const auto& step : steps) {
         step.run();

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include "data/BuiltInData.h"
+#include "data/QuartileMethods.h"
 #include "data/QuartilesByHand.h"
 #include "data/WorkingText.h"
 #include "session/BuiltInData.h"
@@ -431,7 +432,8 @@ TEST_F(SessionTest, AnUnknownMethodIsRefusedAndTheMethodKept)
     session.StartUp();
     session.ChooseMethod(3);
     TakeStages();
-    for (const std::uint8_t method : {std::uint8_t{0}, std::uint8_t{7}}) {
+    const auto beyond = static_cast<std::uint8_t>(QuartileMethods().size() + 1);
+    for (const std::uint8_t method : {std::uint8_t{0}, beyond}) {
         EXPECT_THROW(session.ChooseMethod(method), TovariError) << int(method);
         EXPECT_EQ(session.Table().Method, 3);
     }
