@@ -14,16 +14,16 @@ std::vector<TMenuEntry> MenuTable()
     std::vector<TMenuEntry> entries = {
         {"", "MenuFile", "ファイル(&F)"},
         {"MenuFile", "MenuNew", "新規作成 (&New)", 'N'},
-        {"MenuFile", "MenuOpen", "データを読む (&Open)", 'O', false, kBoth},
-        {"MenuFile", "MenuMove", "データから分布表へ (&Move)", 'M', false, kBoth},
+        {.Menu = "MenuFile", .Name = "MenuOpen", .Caption = "データを読む (&Open)", .Key = 'O', .KeyIn = kBoth},
+        {.Menu = "MenuFile", .Name = "MenuMove", .Caption = "データから分布表へ (&Move)", .Key = 'M', .KeyIn = kBoth},
         {"MenuFile", "MenuFileShikiri1", "-"},
-        {"MenuFile", "MenuSave", "標本を保存 (&Save)", 'S', false, kBoth},
+        {.Menu = "MenuFile", .Name = "MenuSave", .Caption = "標本を保存 (&Save)", .Key = 'S', .KeyIn = kBoth},
         {"MenuFile", "MenuWrite", "分布表を保存 (&Write)", 'W'},
-        {"MenuFile", "MenuBmp", "図を保存 (&Bitmap)", 'B', false, kBoth},
-        {"MenuFile", "MenuCopy", "図をコピー (&Copy)", 'C', true},
-        {"MenuFile", "MenuPrint", "図を印刷 (&Print)", 'P', false, kBoth},
-        {"MenuFile", "MenuFileShikiri2", "-", 0, false, kDesktop, kDesktop},
-        {"MenuFile", "MenuExit", "終了 (e&Xit)", 'X', false, kDesktop, kDesktop},
+        {.Menu = "MenuFile", .Name = "MenuBmp", .Caption = "図を保存 (&Bitmap)", .Key = 'B', .KeyIn = kBoth},
+        {.Menu = "MenuFile", .Name = "MenuCopy", .Caption = "図をコピー (&Copy)", .Key = 'C', .Shift = true},
+        {.Menu = "MenuFile", .Name = "MenuPrint", .Caption = "図を印刷 (&Print)", .Key = 'P', .KeyIn = kBoth},
+        {.Menu = "MenuFile", .Name = "MenuFileShikiri2", .Caption = "-", .ShownIn = kDesktop},
+        {.Menu = "MenuFile", .Name = "MenuExit", .Caption = "終了 (e&Xit)", .Key = 'X', .ShownIn = kDesktop},
         {"", "MenuView", "表示 (&V)"},
         {"MenuView", "MenuOrder", "昇順⇔降順"},
         {"MenuView", "MenuClass", "階級変更"},
@@ -31,19 +31,19 @@ std::vector<TMenuEntry> MenuTable()
         {"MenuView", "MenuHige", "ひげの範囲を変更"},
         {"MenuView", "MenuPicture", "図のサイズを変更 "},
         {"MenuView", "MenuViewShikiri", "-"},
-        {"MenuView", "MenuCompare", "標本を並べる (&Groups)", 0, false, kDesktop, kBoth, TMenuCheck::Comparison},
-        {"MenuView", "MenuKatei", "計算の過程を表示", 0, false, kDesktop, kBoth, TMenuCheck::Working},
+        {.Menu = "MenuView", .Name = "MenuCompare", .Caption = "標本を並べる (&Groups)", .Check = TMenuCheck::Comparison},
+        {.Menu = "MenuView", .Name = "MenuKatei", .Caption = "計算の過程を表示", .Check = TMenuCheck::Working},
         {"MenuView", "MenuKyoukaiShikiri", "-"},
         // The fence rule of textbooks that call a value at a fence an
         // outlier; off, as at start, such a value ends its whisker.
-        {"MenuView", "MenuKyoukai", "境界上の値を外れ値にする", 0, false, kDesktop, kBoth, TMenuCheck::FenceRule},
+        {.Menu = "MenuView", .Name = "MenuKyoukai", .Caption = "境界上の値を外れ値にする", .Check = TMenuCheck::FenceRule},
         {"MenuView", "MenuPractice", "練習…"},
         {"", "MenuHoushiki", "計算方式(&E)"},
     };
     for (const TQuartileMethod& method : QuartileMethods()) {
         const std::string number = std::to_string(method.Number);
-        entries.push_back({"MenuHoushiki", "MenuH" + number, "方式&" + number, 0, false, kDesktop, kBoth,
-                           TMenuCheck::Method, method.Number});
+        entries.push_back({.Menu = "MenuHoushiki", .Name = "MenuH" + number, .Caption = "方式&" + number,
+                           .Check = TMenuCheck::Method, .Method = method.Number});
     }
     const std::vector<TMenuEntry> help = {
         {"", "MenuHelp", "ヘルプ (&H)"},
