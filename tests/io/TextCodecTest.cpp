@@ -116,7 +116,7 @@ TEST(TextCodecTest, DetectionAndLineBreaksOfOddFiles)
         {"one Latin-1 byte is no UTF-8", "caf\xE9\r\n1\r\n", QStringLiteral("caf\uFFFD\n1\n"), {}, true},
         {"overlong form is no UTF-8", "\xC0\xAF", QStringLiteral("\uFF80\uFF6F"), {}, false},
         {"encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("\u605D\uFFFD"), {}, true},
-        {"NEC row code comes back as the IBM one", "\xED\x40", QStringLiteral("\u7E8A"), {}, true},
+        {"NEC row code keeps its own code", "\xED\x40", QStringLiteral("\u7E8A"), {}, false},
         {"4-byte UTF-8", "\xF0\xA0\xAE\xB7\n", QStringLiteral("\U00020BB7\n"), {TEncoding::Utf8, false, TLineBreak::Lf}, false},
         {"mixed breaks take the first", "a\nb\r\nc\rd", QStringLiteral("a\nb\nc\nd"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
         {"LF then CR is two breaks", "a\n\rb", QStringLiteral("a\n\nb"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
