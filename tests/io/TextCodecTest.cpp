@@ -294,3 +294,31 @@ TEST(TextCodecTest, EachByteOfNoUtf8CharacterIsOneReplacement)
         EXPECT_EQ(decoded.Damaged, c.Damaged);
     }
 }
+
+// A file the memo refuses: what no text holds, or mostly bytes no encoding
+// reads. Text with a stray bad byte, tabs, form feeds and the end-of-file
+// mark is text.
+TEST(TextCodecTest, AFileOfNoTextIsToldFromText)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool NoText;
+    } cases[] = {
+        {"the start of a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+        {"one NUL in text", std::string("1\r\n2\0\r\n", 6), true},
+        {"an escape", "1\x1B[0m\r\n", true},
+        {"a NUL in UTF-16", std::string("\xFF\xFE" "1\0\0\0", 6), true},
+        {"UTF-16 text", std::string("\xFF\xFE" "1\0\t\0" "2\0", 8), false},
+        {"mostly unreadable bytes", "\xFF\xFD\xFE\x80\xA0" "a", true},
+        {"a quarter unreadable", "\xFF" "abc", true},
+        {"less than a quarter", "\xFF" "abcd", false},
+        {"tab, VT, form feed, end-of-file mark", "1\t2\v\f\r\n3\x1A", false},
+        {"CP932 text", "\x95\x5C 1\r\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(DecodeText(c.Bytes).NoText, c.NoText);
+    }
+}
