@@ -118,6 +118,8 @@ void MoveToLfText(std::string_view text, TOwnCodes& own)
     }
 }
 
+constexpr std::size_t kUnreadableAtLeast = 8;
+
 bool IsTextControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A; }
 
 bool LooksLikeNoText(std::string_view text)
@@ -131,7 +133,8 @@ bool LooksLikeNoText(std::string_view text)
     std::size_t replaced = 0;
     for (std::size_t at = text.find(replacement); at != std::string_view::npos; at = text.find(replacement, at + 3))
         ++replaced;
-    if (replaced == 0)
+    // A stray byte or two in a short file is damage, not a sign of no text.
+    if (replaced < kUnreadableAtLeast)
         return false;
     const auto characters = static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));

@@ -22,8 +22,9 @@ struct TDecodedText {
     TOwnCodes OwnCodes;
     // The file holds what no text holds (a NUL, or another control character
     // than tab, line breaks, form feed and the end-of-file mark 1A), or too
-    // few of its characters could be read (a quarter or more of them became
-    // U+FFFD): a picture or a program, say, which the memo refuses.
+    // few of its characters could be read (a quarter or more of them, and at
+    // least 8, became U+FFFD): a picture or a program, say, which the memo
+    // refuses.
     bool NoText = false;
 };
 

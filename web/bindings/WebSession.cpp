@@ -79,6 +79,7 @@ void TWebSession::New()
         edited_ = false;
         format_ = kNativeTextFormat;
         damaged_ = false;
+        fileCodes_ = {};
         fileText_.clear();
         session_.New();
     });
@@ -87,16 +88,17 @@ void TWebSession::New()
 void TWebSession::Open(const std::string& fileName, const std::string& bytes)
 {
     Guard([&] {
-        if (bytes.size() > kMemoLimitBytes) throw TovariError::MemoTooLarge();
+        // A file refused changes nothing.
+        const TDecodedText decoded = DecodeMemoFile(bytes, fileName);
         session_.LeaveComparison();
         session_.SetFileTitle(FileTitleOf(fileName));
-        const TDecodedText decoded = DecodeText(bytes);
         const TMemoText memoText = MemoTextOf(decoded.Text);
         fileText_ = memoText.Broken.empty() ? std::string() : decoded.Text;
         memo_ = memoText.Text;
         edited_ = false;
         format_ = decoded.Format;
         damaged_ = decoded.Damaged;
+        fileCodes_ = decoded.OwnCodes.empty() ? TFileCodes{} : TFileCodes{decoded.Text, decoded.OwnCodes};
         session_.Opened();
     });
 }
@@ -311,7 +313,7 @@ TQuestionText TWebSession::SaveQuestion()
     const bool fileTextKept = !fileText_.empty();
     const std::string text = fileTextKept && !edited_ ? fileText_ : memo_;
     const std::string broken = fileTextKept && edited_ ? MemoTextOf(fileText_).Broken : std::string();
-    const TEncodedText encoded = EncodeText(text, format_);
+    const TEncodedText encoded = EncodeText(text, format_, fileCodes_);
     saveText_ = text;
     saving_ = NeedsUtf8(encoded.Unkept, damaged_) ? TTextFormat{TEncoding::Utf8, format_.Bom, format_.LineBreak} : format_;
     if (encoded.Unkept.empty() && !damaged_ && broken.empty()) return {};
@@ -321,7 +323,10 @@ TQuestionText TWebSession::SaveQuestion()
 TWebFile TWebSession::SampleFile()
 {
     SaveQuestion();  // what the save writes, and in which format
-    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", EncodeText(saveText_, saving_).Bytes};
+    TEncodedText encoded = EncodeText(saveText_, saving_, fileCodes_);
+    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", std::move(encoded.Bytes)};
+    // What the file holds from here on.
+    fileCodes_ = encoded.OwnCodes.empty() ? TFileCodes{} : TFileCodes{LfLineBreaks(saveText_), std::move(encoded.OwnCodes)};
     // An edited memo's text was written: from here on the file's text is the memo's.
     if (edited_) fileText_.clear();
     format_ = saving_;

@@ -6,6 +6,7 @@
 // through embind, and a native build could drive it the same way.
 #include "figure/Comparison.h"
 #include "figure/VectorCanvas.h"
+#include "io/OwnCodes.h"
 #include "io/TextFormat.h"
 #include "session/SaveQuestions.h"
 #include "session/Session.h"
@@ -137,6 +138,7 @@ private:
     bool edited_ = false;
     TTextFormat format_;
     bool damaged_ = false;
+    TFileCodes fileCodes_;  // the file's text and its characters' own codes, while it has any
     std::string fileText_;  // the file's own text while the memo shows some of its characters as breaks
     TTextFormat saving_;
     std::string saveText_;

@@ -10,7 +10,7 @@
 #include "app/widgets/StringGrid.h"
 #include "data/FileText.h"
 #include "files/FileIo.h"
-#include "io/TextCodec.h"
+#include "io/MemoText.h"
 #include "session/Session.h"
 
 #include <QFileInfo>
@@ -70,9 +70,11 @@ void TFileCommands::Open(std::optional<QString> path)
     }
     if (!path)
         return;
-    session_.LeaveComparison();
     ShowFileTitle(*path);
-    memo_.Fill(DecodeText(LoadFileBytes(*path)));
+    // A file that cannot be read, is too large or is no text leaves all but the title as it was.
+    const TDecodedText decoded = DecodeMemoFile(LoadFileBytes(*path), path->toStdString());
+    session_.LeaveComparison();
+    memo_.Fill(decoded);
     // Only a file that filled the memo is proposed to the sample save: one
     // that could not be read would be written over with other data.
     dialogs_.SamplePath = *path;

@@ -75,6 +75,7 @@ void TMemoFile::Fill(const TDecodedText& decoded)
     memo_->document()->setUndoRedoEnabled(rows_.None());
     format_ = decoded.Format;
     damaged_ = decoded.Damaged;
+    fileCodes_ = decoded.OwnCodes.empty() ? TFileCodes{} : TFileCodes{decoded.Text, decoded.OwnCodes};
     ShowFormat();
     if (firstEnd < shown.size()) {
         pending_ = shown;
@@ -156,8 +157,10 @@ std::optional<std::string> TMemoFile::BytesToSave()
     const bool fileTextKept = !fileText_.empty();
     const std::string text = fileTextKept && Unedited() ? fileText_ : Text().toStdString();
     const std::string broken = fileTextKept && !Unedited() ? MemoTextOf(fileText_).Broken : std::string();
-    TEncodedText encoded = EncodeText(text, format_);
+    TEncodedText encoded = EncodeText(text, format_, fileCodes_);
     saving_ = format_;
+    savingCodes_ = std::move(encoded.OwnCodes);
+    savingText_ = savingCodes_.empty() ? std::string() : LfLineBreaks(text);
     if (encoded.Unkept.empty() && !damaged_ && broken.empty())
         return std::move(encoded.Bytes);
     const bool needsUtf8 = NeedsUtf8(encoded.Unkept, damaged_);
@@ -167,6 +170,8 @@ std::optional<std::string> TMemoFile::BytesToSave()
         return std::move(encoded.Bytes);
     // UTF-8 holds every character; a byte order mark only if the file had one.
     saving_ = {TEncoding::Utf8, format_.Bom, format_.LineBreak};
+    savingCodes_.clear();
+    savingText_.clear();
     return EncodeText(text, saving_).Bytes;
 }
 
@@ -177,6 +182,7 @@ void TMemoFile::Saved()
         fileText_.clear();
     format_ = saving_;
     damaged_ = false;
+    fileCodes_ = {std::move(savingText_), std::move(savingCodes_)};
     memo_->document()->setModified(false);
     ShowFormat();
 }

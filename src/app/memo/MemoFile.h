@@ -67,7 +67,12 @@ private:
     QLabel* formatLabel_;
     TTextFormat format_ = kNativeTextFormat;
     bool damaged_ = false;
+    // The text the memo was filled with or last saved as, with the codes of
+    // its own it was written in, while it has any.
+    TFileCodes fileCodes_;
     TTextFormat saving_ = kNativeTextFormat;
+    TOwnCodes savingCodes_;
+    std::string savingText_;
     // The text of the file the memo was filled from, kept only while the
     // memo shows some of its characters as line breaks (MemoTextOf).
     std::string fileText_;
