@@ -5,6 +5,7 @@
 #include "WebPractice.h"
 #include "WebSession.h"
 
+#include "io/MemoText.h"
 #include "practice/AnswerItems.h"
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
@@ -69,7 +70,9 @@ val Question(const TQuestionText& question)
 
 // ---- The session's answers as JavaScript values
 
-void Open(TWebSession& s, const std::string& name, const val& bytes) { s.Open(name, FromBytes(bytes)); }
+bool Open(TWebSession& s, const std::string& name, const val& bytes) { return s.Open(name, FromBytes(bytes)); }
+// Typed or pasted text as the memo takes it: its line and paragraph separators as line breaks.
+std::string MemoLineText(const std::string& text) { return MemoTextOf(text).Text; }
 
 val OfferColumns(TWebSession& s)
 {
@@ -240,6 +243,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Open", &Open)
         .function("FormatLabel", &TWebSession::FormatLabel)
         .function("FileTitle", &TWebSession::FileTitle)
+        .function("DocumentTitle", &TWebSession::DocumentTitle)
+        .function("PrintDocumentName", &TWebSession::PrintDocumentName)
         .function("ChooseTable", &TWebSession::ChooseTable)
         .function("OfferColumns", &OfferColumns)
         .function("ChooseColumn", &TWebSession::ChooseColumn)
@@ -309,6 +314,7 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("PracticeTexts", &PracticeTexts);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
+    function("MemoLineText", &MemoLineText);
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);

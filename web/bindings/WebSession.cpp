@@ -16,6 +16,7 @@
 #include "session/FigureWords.h"
 #include "session/ReportText.h"
 #include "session/SaveQuestions.h"
+#include "session/WindowTexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +28,9 @@ namespace {
 constexpr TSize kFigureArea{595, 615};
 
 // A download's name: the file title, or the program's name before any file.
+// What the table file's name adds to the file title.
+const std::string kTableFileWord = "_分布表";
+
 std::string FileName(const std::string& title, const std::string& extension)
 {
     return (title.empty() ? std::string("tovari") : title) + "." + extension;
@@ -80,13 +84,16 @@ void TWebSession::New()
         format_ = kNativeTextFormat;
         damaged_ = false;
         fileCodes_ = {};
+        // The memo holds other data from here on: not to be saved over the file opened.
+        sampleName_.clear();
         fileText_.clear();
         session_.New();
     });
 }
 
-void TWebSession::Open(const std::string& fileName, const std::string& bytes)
+bool TWebSession::Open(const std::string& fileName, const std::string& bytes)
 {
+    bool opened = false;
     Guard([&] {
         // A file refused changes nothing.
         const TDecodedText decoded = DecodeMemoFile(bytes, fileName);
@@ -99,8 +106,22 @@ void TWebSession::Open(const std::string& fileName, const std::string& bytes)
         format_ = decoded.Format;
         damaged_ = decoded.Damaged;
         fileCodes_ = decoded.OwnCodes.empty() ? TFileCodes{} : TFileCodes{decoded.Text, decoded.OwnCodes};
+        sampleName_ = fileName;
         session_.Opened();
+        opened = true;
     });
+    return opened;
+}
+
+std::string TWebSession::DocumentTitle() const
+{
+    const std::string program = WindowText("FormMain");
+    return session_.FileTitle().empty() ? program : session_.FileTitle() + " - " + program;
+}
+
+std::string TWebSession::PrintDocumentName() const
+{
+    return ::PrintDocumentName(session_.FileTitle(), session_.Table(), session_.ComparisonShown());
 }
 
 std::string TWebSession::FormatLabel() const { return FormatName(format_); }
@@ -324,7 +345,8 @@ TWebFile TWebSession::SampleFile()
 {
     SaveQuestion();  // what the save writes, and in which format
     TEncodedText encoded = EncodeText(saveText_, saving_, fileCodes_);
-    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", std::move(encoded.Bytes)};
+    TWebFile file{sampleName_.empty() ? FileName(session_.FileTitle(), "txt") : sampleName_, "text/plain",
+                  std::move(encoded.Bytes)};
     // What the file holds from here on.
     fileCodes_ = encoded.OwnCodes.empty() ? TFileCodes{} : TFileCodes{LfLineBreaks(saveText_), std::move(encoded.OwnCodes)};
     // An edited memo's text was written: from here on the file's text is the memo's.
@@ -351,7 +373,8 @@ TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const 
     std::string lines;
     const std::size_t rows = std::min({values.size(), freqs.size(), static_cast<std::size_t>(RowCount())});
     for (std::size_t r = 0; r < rows; ++r) lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";
-    return {FileName(session_.FileTitle(), "txt"), "text/plain", lines};
+    const std::string& title = session_.FileTitle();
+    return {FileName((title.empty() ? std::string("tovari") : title) + kTableFileWord, "txt"), "text/plain", lines};
 }
 
 TWebFile TWebSession::SvgFile() const { return {FileName(session_.FileTitle(), "svg"), "image/svg+xml", svg_}; }

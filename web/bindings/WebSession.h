@@ -46,10 +46,15 @@ public:
     bool MemoEdited() const { return edited_ && !memo_.empty(); }
     void New();
     // A file's bytes: decoded, shown in the memo (MemoText), its format and
-    // title taken; the data kind is asked next.
-    void Open(const std::string& fileName, const std::string& bytes);
+    // title taken; the data kind is asked next. False when the file was
+    // refused (too large, no text): a message says why, nothing changed.
+    bool Open(const std::string& fileName, const std::string& bytes);
     std::string FormatLabel() const;
     std::string FileTitle() const { return session_.FileTitle(); }
+    // The page's title: the file title before the program's name, once there is one.
+    std::string DocumentTitle() const;
+    // The name the print proposes for its PDF, as the desktop's print does.
+    std::string PrintDocumentName() const;
 
     // ---- The data kind
     // Whether the memo's first line is read as a heading line (the check
@@ -116,12 +121,15 @@ public:
     bool CanSaveSamples();
     // The question before the samples are saved (its Text empty when there
     // is none); SampleFile, unless the question was answered no, writes the
-    // memo as it is then.
+    // memo as it is then, under the name of the file opened (extension and
+    // all), as the desktop's dialog proposes it, else the file title's.
     TQuestionText SaveQuestion();
     TWebFile SampleFile();
     // The table file: the grid's cells as the table save writes them (CP932,
     // CR LF), from the table as the core has it, or from the cells of rows
-    // 1 to RowCount as the grid shows them (UTF-8, edits and all).
+    // 1 to RowCount as the grid shows them (UTF-8, edits and all). Named
+    // "<title>_分布表.txt", so that it never replaces the samples' file
+    // in a folder of downloads.
     TWebFile TableFile() const;
     TWebFile TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs) const;
     // The figure save as SVG: the square as the desktop's figure save writes it.
@@ -153,4 +161,5 @@ private:
     TComparisonLayout boxes_;
     std::string svg_;
     std::vector<std::string> messages_;
+    std::string sampleName_;  // the name of the file opened, which the sample save proposes
 };

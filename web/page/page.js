@@ -80,6 +80,7 @@
     showFigure();
     showWorking();
     $("FileTitle").textContent = S.FileTitle();
+    document.title = S.DocumentTitle();
     $("LabelEncoding").textContent = S.FormatLabel();
     const method = S.Method();
     for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
@@ -405,18 +406,24 @@
   async function openBytes(name, bytes, asked) {
     if (!asked && !(await mayReplaceMemo())) return;
     document.body.dataset.busy = "1";
-    S.Open(name, bytes);
-    $("MemoHyouhon").value = S.MemoText();
-    memoDirty = false;
-    askKind();
+    // A file refused (too large, no text) changes nothing: its message says why.
+    if (S.Open(name, bytes)) {
+      $("MemoHyouhon").value = S.MemoText();
+      memoDirty = false;
+      askKind();
+    }
     refresh();
     document.body.dataset.busy = "0";
   }
   page.openBytes = openBytes;
 
+  // Of files chosen one after another, the last one is opened, however long
+  // an earlier one takes to read.
+  let lastChosen = 0;
   async function openFile(file, asked) {
+    const chosen = ++lastChosen;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    await openBytes(file.name, bytes, asked);
+    if (chosen === lastChosen) await openBytes(file.name, bytes, asked);
   }
 
   // データを読む: the question first, as the desktop asks before its dialog.
@@ -499,7 +506,10 @@
     if (S.RowCount() === 0) return;
     $("PrintHeading").textContent = S.PrintHeading();
     $("PrintFigure").innerHTML = S.Svg();
+    // The browser proposes the document's title as the PDF's name.
+    document.title = S.PrintDocumentName();
     window.print();
+    document.title = S.DocumentTitle();
   }
 
   // ---- Panels of the figure and the table
@@ -778,6 +788,17 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
+    // A line or paragraph separator typed or pasted is a line break, as the
+    // memo shows it and the data are read (MemoLineText); inserted as
+    // typing, so that undo takes it back.
+    memo.addEventListener("beforeinput", (event) => {
+      const text = event.data ?? (event.dataTransfer && event.dataTransfer.getData("text/plain"));
+      if (!text || !/[^\x00-\x7f]/.test(text)) return;
+      const lines = M.MemoLineText(text);
+      if (lines === text) return;
+      event.preventDefault();
+      document.execCommand("insertText", false, lines);
+    });
     $("StringGridData").tBodies[0].addEventListener("input", () => { tableEdited = true; });
     memo.addEventListener("click", askKind);
     $("RadioBunpu").addEventListener("change", () => kindChosen(0));
