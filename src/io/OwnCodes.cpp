@@ -94,6 +94,16 @@ private:
         }
     }
 
+    bool HoldsAnOwnCodesCharacter(std::size_t oldLine, std::size_t newLine) const
+    {
+        const std::string_view line = LineText(text_, new_[newLine]);
+        for (std::size_t c = firstCode_[oldLine]; c < firstCode_[oldLine + 1]; ++c) {
+            if (line.find(CharacterAt(file_.Text, file_.Codes[c].At)) != std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
+
     // The edited line keeps the codes of the characters that are still in it.
     void CarryInto(std::size_t oldLine, std::size_t newLine)
     {
@@ -109,33 +119,43 @@ private:
     }
 
     // Old lines [oldFrom, oldTo) against new lines [newFrom, newTo): a line
-    // of the file found again, wherever it now stands, keeps its codes; the
-    // lines left over are paired in order.
+    // of the file found again, wherever it now stands, keeps its codes; a
+    // line left over with codes is paired with the first line left over
+    // after where the lines before it went that holds one of its characters
+    // of an own code, unless a line found again comes first (it was deleted then).
     void CarryMiddle(std::size_t oldFrom, std::size_t oldTo, std::size_t newFrom, std::size_t newTo)
     {
         std::unordered_map<std::string_view, std::vector<std::size_t>> oldByText;
         for (std::size_t k = oldTo; k > oldFrom; --k)
             oldByText[LineText(file_.Text, old_[k - 1])].push_back(k - 1);  // the first last, to take from the back
-        std::vector<bool> oldTaken(oldTo - oldFrom);
-        std::vector<std::size_t> newLeft;
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::vector<std::size_t> newOf(oldTo - oldFrom, kNone);
+        std::vector<bool> newTaken(newTo - newFrom);
         for (std::size_t j = newFrom; j < newTo; ++j) {
             const auto found = oldByText.find(LineText(text_, new_[j]));
-            if (found == oldByText.end() || found->second.empty()) {
-                newLeft.push_back(j);
+            if (found == oldByText.end() || found->second.empty())
                 continue;
-            }
             const std::size_t match = found->second.back();
             found->second.pop_back();
-            oldTaken[match - oldFrom] = true;
+            newOf[match - oldFrom] = j;
+            newTaken[j - newFrom] = true;
             CarryWhole(match, j);
         }
-        std::size_t next = 0;
-        for (std::size_t k = oldFrom; k < oldTo && next < newLeft.size(); ++k) {
-            if (oldTaken[k - oldFrom])
+        std::size_t next = newFrom;
+        for (std::size_t k = oldFrom; k < oldTo; ++k) {
+            if (newOf[k - oldFrom] != kNone) {
+                next = newOf[k - oldFrom] + 1;
                 continue;
-            if (HasCodes(k))
-                CarryInto(k, newLeft[next]);
-            ++next;
+            }
+            if (!HasCodes(k))
+                continue;
+            for (std::size_t j = next; j < newTo && !newTaken[j - newFrom]; ++j) {
+                if (HoldsAnOwnCodesCharacter(k, j)) {
+                    CarryInto(k, j);
+                    next = j + 1;
+                    break;
+                }
+            }
         }
     }
 

@@ -74,7 +74,10 @@ TEST(OwnCodesTest, AnEditedTextKeepsEachCharactersCodeAndGivesTypedCharactersWin
         {"¬ deleted, ≒ kept", Replaced(text, "≒3.5,￢", "≒3.5,"), Replaced(kFile, "\x87\x90" "3.5,\xFA\x54", "\x87\x90" "3.5,")},
         {"edits on the first and the last line", Replaced(Replaced(text, "name", "n"), "￢≒\n", "￢≒!\n"),
          Replaced(Replaced(kFile, "name", "n"), "\x81\xCA\x81\xE0\r\n", "\x81\xCA\x81\xE0!\r\n")},
-        {"everything replaced by typing", "髙≒￢\n", kTakaWin + "\x81\xE0\x81\xCA\r\n"},
+        {"lines typed before and after, one line edited", "0\n" + Replaced(text, "≒3.5", "≒3.55") + "髙\n",
+         "0\r\n" + Replaced(kFile, "\x87\x90" "3.5", "\x87\x90" "3.55") + kTakaWin + "\r\n"},
+        {"a line deleted and one edited after it", Replaced(Replaced(text, "髙田,75\n", ""), "≒3.5", "≒3"),
+         Replaced(Replaced(kFile, "\xFB\xFC\x93\x63,75\r\n", ""), "\x87\x90" "3.5", "\x87\x90" "3")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
