@@ -15,6 +15,7 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
+  let memoView = null;   // the memo's text area, a large text in part (memo.js)
   let tableEdited = false; // the grid's cells edited by hand since the grid was written or saved
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
@@ -60,7 +61,7 @@
 
   function syncMemo() {
     if (!memoDirty) return;
-    S.SetMemoText($("MemoHyouhon").value, true);
+    S.SetMemoText(memoView.text(), true);
     memoDirty = false;
   }
 
@@ -176,7 +177,7 @@
     let wish = workingWish.width;
     if (!place) {
       // Over the memo, as wide as the memo: its lines wrap less.
-      const memo = $("MemoHyouhon").getBoundingClientRect();
+      const memo = $("MemoView").getBoundingClientRect();
       place = { left: memo.left, top: memo.top, right: memo.right, bottom: memo.bottom };
       wish = memo.width;
     }
@@ -395,7 +396,7 @@
   async function newMemo() {
     // 新規作成 empties the table too.
     if (!(await mayDiscard(true))) return;
-    $("MemoHyouhon").value = "";
+    memoView.setText("");
     memoDirty = false;
     askKind();
     S.New();
@@ -408,7 +409,7 @@
     document.body.dataset.busy = "1";
     // A file refused (too large, no text) changes nothing: its message says why.
     if (S.Open(name, bytes)) {
-      $("MemoHyouhon").value = S.MemoText();
+      memoView.setText(S.MemoText());
       memoDirty = false;
       askKind();
     }
@@ -904,11 +905,13 @@
     M = module;
     S = new M.Session();
     page.session = S;
+    memoView = window.TovariMemoView($("MemoHyouhon"), $("MemoView"));
+    page.memoText = () => memoView.text();
     fillTexts();
     buildMenus();
     wire();
     S.StartUp();
-    $("MemoHyouhon").value = S.MemoText();
+    memoView.setText(S.MemoText());
     refresh();
     document.body.dataset.ready = "1";
   }, (error) => {
