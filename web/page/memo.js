@@ -119,7 +119,9 @@ window.TovariMemoView = function (area, view) {
     if (!lines) return;
     const ctrl = event.ctrlKey || event.metaKey;
     if (ctrl && event.key.toLowerCase() === "a") { allSelected = true; return; }
-    allSelected = false;
+    // A key that moves the caret ends the selection of everything; typing,
+    // deleting, copying and cutting act on it.
+    if (/^(Arrow|Page|Home|End)/.test(event.key)) allSelected = false;
     if (lostCaret) {
       // The caret comes back into view before the key acts, as in a text area of the whole text.
       const caret = lostCaret;
