@@ -12,7 +12,8 @@ std::string FigureName();
 // The description while the figure area shows no figure: "図はありません".
 std::string NoFigureDescription();
 
-// n, the quartile method, Q1, median, Q3, the whisker ends and the values
+// n, the quartile method, the lower quartile, median, upper quartile (in
+// either order of the table), the whisker ends and the values
 // marked as outliers, numbers as the figure labels them.
 std::string FigureDescription(const TTableState& s);
 

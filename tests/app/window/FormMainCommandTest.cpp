@@ -310,7 +310,7 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_EQ(form->EditMax->text(), QStringLiteral("137.8"));
     EXPECT_EQ(form->EditMin->selectedText(), QStringLiteral("123.9"));
 
-    // Width 0: the ends may only move inwards.
+    // Width 0, ascending: the ends may only move outwards; 137 lies inside.
     form->EditMin->setText(QStringLiteral("100"));
     form->EditMax->setText(QStringLiteral("137"));
     form->ButtonPicture->click();
@@ -324,10 +324,11 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'abc' は浮動小数点数ではありません."});
 
     const QImage before = form->MyImage->Canvas().copy();
-    form->EditMin->setText(QStringLiteral("124"));
+    form->EditMin->setText(QStringLiteral("100"));
+    form->EditMax->setText(QStringLiteral("140"));
     form->ButtonPicture->click();
-    EXPECT_EQ(form->Session().Table().PlotFrom, 124);
-    EXPECT_EQ(form->Session().Table().PlotTo, 137);
+    EXPECT_EQ(form->Session().Table().PlotFrom, 100);
+    EXPECT_EQ(form->Session().Table().PlotTo, 140);
     EXPECT_TRUE(form->PanelPicture->isHidden());
     EXPECT_NE(form->MyImage->Canvas(), before);
 }

@@ -123,11 +123,38 @@ TEST_F(FormMainTest, TheFigureDescriptionFollowsEveryFigure)
               "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端は両端の値 1.00 と 30.00。");
 
+    // Descending, the summary's Q1 is the upper quartile; the description
+    // names the lower one first all the same.
+    form->MenuOrder->trigger();
+    EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
+              "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
+              "ひげの端は両端の値 30.00 と 1.00。");
+
     // Too few classes: the figure is cleared and says so.
     SetMemo(QStringLiteral("1\n2\n3"));
     ReadSamples(1);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(), "図はありません");
+}
+
+// Width 10 leaves the built-in data three classes (120, 130, 140). The
+// figure drawn from the data as read before the regrouping is not left
+// beside them: the area is as empty as after 新規作成 and says so.
+TEST_F(FormMainTest, ARegroupingToThreeClassesEmptiesTheFigure)
+{
+    const QImage drawn = form->MyImage->Canvas().copy();
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("10"));
+    form->EditKaikyuuAtai->setText(QStringLiteral("0"));
+    form->ButtonChange->click();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
+    EXPECT_EQ(form->Session().Table().RowCount, 3);
+    const QImage regrouped = form->MyImage->Canvas().copy();
+    EXPECT_NE(regrouped, drawn);
+    EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(), "図はありません");
+
+    form->Session().New();
+    EXPECT_EQ(form->MyImage->Canvas(), regrouped);
 }
 
 TEST_F(FormMainTest, EscPutsAwayTheHelpPageOrPictureInFront)
