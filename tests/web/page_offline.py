@@ -96,9 +96,13 @@ class Offline(unittest.TestCase):
         self.load()
         self.assertStartUpFigure()
         self.assertEqual(p.js("return location.href"), self.server.url)
-        # The page opened by its own name too.
+        # The page opened by its own name too, and the guide.
         self.load(self.server.url + "index.html")
         self.assertStartUpFigure()
+        p.driver.get(self.server.url + "guide/index.html")
+        self.assertTrue(p.js("return document.querySelectorAll('h1, h2').length > 0"))
+        pictures = p.js("return Array.from(document.images).map((i) => i.complete && i.naturalWidth > 0)")
+        self.assertTrue(all(pictures), pictures)
 
     def test_a_new_version_replaces_the_kept_one_at_the_next_visit_online(self):
         p = self.page

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the web edition's copy for a web server: the page as index.html,
 a web app manifest with the program's icon, a service worker that keeps
-the page on the device, and the Japanese guide (docs/ja/*.md, each also as
-a simple HTML page).
+the page on the device, and the Japanese guide (docs/ja/*.md, each as a
+simple HTML page, with the pictures it shows).
 
     make_site.py PAGE_HTML ICON_DIR GUIDE_DIR OUTPUT_DIR
 
@@ -94,28 +94,35 @@ def server_page(page):
     return page.replace("</body>", REGISTRATION + "</body>")
 
 
+IMAGE = re.compile(r"!\[([^\]]*)\]\(([^)\s]+)\)")
+
+
 def inline(text):
     text = html.escape(text)
+    # A picture of the guide, copied into guide/images/ under its own name.
+    text = IMAGE.sub(lambda m: '<img src="images/%s" alt="%s" style="max-width: 100%%">'
+                     % (os.path.basename(m.group(2)), m.group(1)), text)
     text = re.sub(r"`([^`]+)`", r"<code>\1</code>", text)
     text = re.sub(r"\*\*([^*]+)\*\*", r"<strong>\1</strong>", text)
-    return re.sub(r"\[([^\]]+)\]\(([^)\s]+)\.md\)", r'<a href="\2.html">\1</a>', text)
+    # A link to another page of the guide goes to its HTML; one out of the guide is its words alone.
+    text = re.sub(r"\[([^\]]+)\]\(([^)/\s]+)\.md(#[^)\s]*)?\)", r'<a href="\2.html\3">\1</a>', text)
+    return re.sub(r"\[([^\]]+)\]\([^)\s]+\)", r"\1", text)
 
 
 def markdown_page(title, text):
     """Headings, paragraphs, lists, tables as text, and code blocks: what the guide uses."""
     out = []
     paragraph = []
-    in_list = False
+    items = []  # the open list's items, each its lines
     in_code = False
 
     def close():
-        nonlocal in_list
         if paragraph:
             out.append("<p>" + inline(" ".join(paragraph)) + "</p>")
             paragraph.clear()
-        if in_list:
-            out.append("</ul>")
-            in_list = False
+        if items:
+            out.append("<ul>" + "".join("<li>" + inline(" ".join(item)) + "</li>" for item in items) + "</ul>")
+            items.clear()
 
     for line in text.splitlines():
         if line.startswith("```"):
@@ -134,12 +141,10 @@ def markdown_page(title, text):
             out.append("<h%d>%s</h%d>" % (level, inline(heading.group(2)), level))
         elif item:
             if paragraph:
-                out.append("<p>" + inline(" ".join(paragraph)) + "</p>")
-                paragraph.clear()
-            if not in_list:
-                out.append("<ul>")
-                in_list = True
-            out.append("<li>" + inline(item.group(1)) + "</li>")
+                close()
+            items.append([item.group(1)])
+        elif items and line.startswith((" ", "\t")) and line.strip():
+            items[-1].append(line.strip())
         elif line.startswith("|"):
             close()
             out.append("<pre>" + html.escape(line) + "</pre>")
@@ -192,11 +197,21 @@ def main():
         with open(path, encoding="utf-8") as f:
             text = f.read()
         title = next((line.lstrip("# ").strip() for line in text.splitlines() if line.startswith("#")), name)
-        write("guide/%s.md" % name, text.encode("utf-8"))
+        for picture in IMAGE.findall(text):
+            source = os.path.normpath(os.path.join(guide_dir, picture[1]))
+            target = "guide/images/" + os.path.basename(picture[1])
+            if os.path.isfile(source) and target not in files:
+                os.makedirs(os.path.join(output, "guide", "images"), exist_ok=True)
+                with open(source, "rb") as f:
+                    write(target, f.read())
         write("guide/%s.html" % name, markdown_page(title, text).encode("utf-8"))
         links.append("- [%s](%s.md)" % (title, name))
-    write("guide/index.html", markdown_page("Tovari の手引き", "# Tovari の手引き\n\n" + "\n".join(links) + "\n")
-          .encode("utf-8"))
+    # The guide's own first page, when it has one, is the folder's index.
+    if "guide/README.html" in files:
+        write("guide/index.html", files["guide/README.html"])
+    else:
+        write("guide/index.html", markdown_page("Tovari の手引き", "# Tovari の手引き\n\n" + "\n".join(links) + "\n")
+              .encode("utf-8"))
 
     kept = ["./"] + sorted(files)
     digest = hashlib.sha256()
