@@ -95,7 +95,7 @@ class Refused(FilesCase):
         p = self.page
         for name, data, message in (
                 ("picture.png", PNG_START, "ファイル picture.png はテキストではありません."),
-                ("big.txt", b"1\r\n" * (7 * 1024 * 1024), "文字列の大きさが メモ の制限を越えました.")):
+                ("big.txt", b"12\r\n" * (5 * 1024 * 1024), "文字列の大きさが メモ の制限を越えました.")):  # 20 MiB
             with self.subTest(name=name):
                 p.open()
                 memo = self.memo()
@@ -106,6 +106,19 @@ class Refused(FilesCase):
                 self.assertFalse(p.shown("PanelColumn"))
                 self.assertEqual(p.text("FileTitle"), "")
                 self.assertEqual(p.js("return document.title"), "Tovari")
+
+    def test_a_picture_dropped_changes_nothing(self):
+        p = self.page
+        memo = self.memo()
+        p.js("""const file = new File([new Uint8Array(arguments[0])], 'dropped.png');
+                const transfer = new DataTransfer(); transfer.items.add(file);
+                for (const type of ['dragenter', 'dragover', 'drop'])
+                  document.body.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: transfer}));""",
+             list(PNG_START))
+        p.wait(lambda: p.message() is not None, "the message")
+        self.assertEqual(p.message(), "ファイル dropped.png はテキストではありません.")
+        self.assertEqual(self.memo(), memo)
+        self.assertFalse(p.shown("PanelColumn"))
 
     def test_of_two_files_chosen_in_a_row_the_last_is_opened(self):
         p = self.page
