@@ -70,6 +70,10 @@ class LargeMemo(PageCase):
         p.js("const v = document.getElementById('MemoView'); v.scrollTop = v.scrollHeight / 2;")
         p.wait(lambda: "55000\t" in self.shown(), "the middle's lines")
         p.screenshot("large-memo-middle.png")
+        # A click on the memo asks the data kind, also with the lines of the middle in it.
+        p.js("document.getElementById('PanelColumn').hidden = true")
+        p.click("MemoView")
+        self.assertTrue(p.shown("PanelColumn"))
 
     def test_japanese_input_at_the_end_and_undo(self):
         p = self.page
@@ -79,6 +83,10 @@ class LargeMemo(PageCase):
                 for (const kind of ['compositionstart', 'compositionend'])
                   m.addEventListener(kind, (e) => window.__composed.push(kind + ':' + e.data));""")
         p.driver.execute_cdp_cmd("Input.imeSetComposition", {"text": "たか", "selectionStart": 2, "selectionEnd": 2})
+        self.assertTrue(self.shown().endswith("たか"))
+        # Scrolling while composing leaves the composition alone.
+        p.js("document.getElementById('MemoView').scrollTop = 0")
+        p.js("return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 50)))")
         self.assertTrue(self.shown().endswith("たか"))
         p.driver.execute_cdp_cmd("Input.insertText", {"text": "髙"})
         self.assertEqual(self.memo(), TEXT + "髙")
