@@ -98,8 +98,13 @@ window.TovariMemoView = function (area, view) {
     return [Math.floor(view.scrollTop / h), Math.ceil((view.scrollTop + view.clientHeight) / h)];
   }
 
+  // While an input method composes, the text area's text stays as it is.
+  let composing = false;
+  area.addEventListener("compositionstart", () => { composing = true; });
+  area.addEventListener("compositionend", () => { composing = false; });
+
   function follow() {
-    if (!lines) return;
+    if (!lines || composing) return;
     const [first, last] = onScreen();
     const needed = (first < from + kMargin && from > 0) || (last > to - kMargin && to < lines.length);
     if (needed) place(Math.floor((first + last) / 2) - kWindowLines / 2, document.activeElement === area);
@@ -116,7 +121,7 @@ window.TovariMemoView = function (area, view) {
   // moves round the caret first, so that the key does what it does in a
   // text area of the whole text.
   area.addEventListener("keydown", (event) => {
-    if (!lines) return;
+    if (!lines || composing || event.isComposing) return;
     const ctrl = event.ctrlKey || event.metaKey;
     if (ctrl && event.key.toLowerCase() === "a") { allSelected = true; return; }
     // A key that moves the caret ends the selection of everything; typing,
