@@ -9,7 +9,7 @@
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
-//   column K | table | method M | order | direction | whiskers |
+//   column K | typed-column TEXT | table | method M | order | direction | whiskers |
 //   classes WIDTH BASE (texts as typed in the class panel) | compare |
 //   range FROM TO (the drawn range, then the figure drawn again)
 // Prints one JSON object on standard output.

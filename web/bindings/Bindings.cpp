@@ -3,6 +3,8 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
+
+#include "data/TypedNumber.h"
 #include "WebSession.h"
 
 #include "io/MemoText.h"
@@ -248,6 +250,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("ChooseTable", &TWebSession::ChooseTable)
         .function("OfferColumns", &OfferColumns)
         .function("ChooseColumn", &TWebSession::ChooseColumn)
+        .function("ChooseTypedColumn", &TWebSession::ChooseTypedColumn)
+        .class_function("KeptColumn", &TWebSession::KeptColumn)
         .function("ToggleOrder", &TWebSession::ToggleOrder)
         .function("ChooseMethod", &TWebSession::ChooseMethod)
         .function("Method", &TWebSession::Method)
@@ -286,7 +290,11 @@ EMSCRIPTEN_BINDINGS(tovari)
         .constructor<TWebSession&>()
         .function("Open", &TWebPractice::Open)
         .function("ChooseNumber", &TWebPractice::ChooseNumber)
+        .function("ChooseTypedNumber", &TWebPractice::ChooseTypedNumber)
         .function("MoveOn", &TWebPractice::MoveOn)
+        .function("MoveOnTyped", &TWebPractice::MoveOnTyped)
+        .function("SetTypedSheetCount", &TWebPractice::SetTypedSheetCount)
+        .function("SheetCount", &TWebPractice::SheetCount)
         .function("ChooseMemo", &TWebPractice::ChooseMemo)
         .function("Number", &TWebPractice::Number)
         .function("Size", &TWebPractice::Size)
@@ -312,6 +320,10 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Worksheet", &Worksheet)
         .function("TakeMessages", &PracticeMessages);
     function("PracticeTexts", &PracticeTexts);
+    // The integer a spin edit reads from a text (the column-name row follows it).
+    function("IntegerOfTyped", &IntegerOfTyped);
+    // A spin edit's arrow key on the typed text.
+    function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
     function("MemoLineText", &MemoLineText);

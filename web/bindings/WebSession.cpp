@@ -3,6 +3,7 @@
 #include "data/FileText.h"
 #include "data/TableText.h"
 #include "data/TypedNumber.h"
+#include "runtime/Checked.h"
 #include "data/WorkingText.h"
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
@@ -160,10 +161,26 @@ int TWebSession::OfferedColumnCount()
     return count;
 }
 
+bool TWebSession::ChooseTypedColumn(const std::string& typed)
+{
+    bool taken = false;
+    Guard([&] {
+        const std::uint8_t column = SampleColumnOfTyped(typed);
+        taken = true;
+        session_.ChooseColumn(column);
+    });
+    return taken;
+}
+
 void TWebSession::ChooseColumn(int column)
 {
-    // The spin edit keeps its value between 1 and the columns offered.
-    Guard([&] { session_.ChooseColumn(static_cast<std::uint8_t>(std::clamp(column, 1, 255))); });
+    Guard([&] { session_.ChooseColumn(RangeChecked<std::uint8_t>(column)); });
+}
+
+int TWebSession::KeptColumn(const std::string& typed, int count)
+{
+    const int chosen = IntegerOfTyped(typed, 1);
+    return chosen <= count ? std::max(chosen, 1) : 1;
 }
 
 // ---- Table and figure

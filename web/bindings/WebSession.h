@@ -67,7 +67,16 @@ public:
     // without a heading line.
     int OfferedColumnCount();
     std::vector<std::string> OfferedColumnNames() const { return offeredNames_; }
+    // 実行 with the column as typed in the spin edit (TypedNumber.h): 0 reads
+    // the memo as a distribution table; a value outside 0 to 255 is refused
+    // with the range-check error before anything is read. True when taken
+    // (the panel closes), false when refused (it stays open).
+    bool ChooseTypedColumn(const std::string& typed);
     void ChooseColumn(int column);
+    // The column the spin edit shows once the columns offered changed to
+    // `count`: the one typed while it still is one (at least 1, as a spin
+    // edit holds a value it is given), else 1.
+    static int KeptColumn(const std::string& typed, int count);
 
     // ---- Table and figure
     void ToggleOrder();

@@ -20,6 +20,7 @@
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
+#include "data/TypedNumber.h"
 #include "plot/MyImage.h"
 #include "runtime/Checked.h"
 #include "runtime/Format.h"
@@ -188,7 +189,7 @@ void TFormMain::CheckBoxHeadingClick()
 
 void TFormMain::ButtonColumnClick()
 {
-    const auto column = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
+    const std::uint8_t column = SampleColumnOfTyped(SpinEditColumn->Text().toStdString());
     kindPanel_->Close();
     session_->ChooseColumn(column);
 }

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 import urllib.request
 
-from page_offline import SITE, STARTUP_SVG, Server
+from offline_page import SITE, STARTUP_SVG, Server
 from webkit_start import WebKitStart
 
 
