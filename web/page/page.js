@@ -505,7 +505,7 @@
   function holdWhatLiesUnder() {
     $("ClientArea").inert = !$("PracticeWindow").hidden;
     const panel = $("WorkingWindow");
-    $("MemoHyouhon").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoHyouhon"));
+    $("MemoView").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoView"));
   }
 
   // Whether `front` hides all of `back` (a part of it left in sight stays
