@@ -111,11 +111,14 @@ window.TovariMemoView = function (area, view) {
   }
 
   let following = false;
-  view.addEventListener("scroll", () => {
+  const followSoon = () => {
     if (following) return;
     following = true;
     requestAnimationFrame(() => { following = false; follow(); });
-  });
+  };
+  view.addEventListener("scroll", followSoon);
+  // A taller box (a larger window, the page zoomed out) shows more lines.
+  new ResizeObserver(followSoon).observe(view);
 
   // A key that moves the caret or types where the window ends: the window
   // moves round the caret first, so that the key does what it does in a
