@@ -11,6 +11,7 @@
 #include "data/FileText.h"
 #include "files/FileIo.h"
 #include "io/MemoText.h"
+#include "runtime/TovariError.h"
 #include "session/Session.h"
 
 #include <QFileInfo>
@@ -70,9 +71,17 @@ void TFileCommands::Open(std::optional<QString> path)
     }
     if (!path)
         return;
+    // A file that cannot be read or is too large leaves all but the file
+    // title as it was; one that is no text, which is read, changes nothing.
+    std::string bytes;
+    try {
+        bytes = LoadFileBytes(*path);
+    } catch (const TovariError&) {
+        ShowFileTitle(*path);
+        throw;
+    }
+    const TDecodedText decoded = DecodeMemoFile(bytes, path->toStdString());
     ShowFileTitle(*path);
-    // A file that cannot be read, is too large or is no text leaves all but the title as it was.
-    const TDecodedText decoded = DecodeMemoFile(LoadFileBytes(*path), path->toStdString());
     session_.LeaveComparison();
     memo_.Fill(decoded);
     // Only a file that filled the memo is proposed to the sample save: one
