@@ -18,7 +18,7 @@ struct TFileCodes {
 };
 
 // The own codes of `file` at the bytes of `text` (UTF-8, LF) where the same
-// characters stand. Lines are matched first: the unchanged ones at the start
+// characters stand. Lines are matched first: the equal ones at the start
 // and the end, then each line of the file found again in between, wherever it
 // now stands, then the lines left over one to one in order. In a file's line
 // matched with an edited one, the k-th occurrence of a character takes the
