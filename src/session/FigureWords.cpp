@@ -57,6 +57,19 @@ std::string FigureDescription(const TTableState& s)
     return text + "外れ値 " + outliers + "。";
 }
 
+std::string ComparisonDescription(const TColumnSummaries& columns)
+{
+    std::string text = kComparison + "。";
+    for (const TColumnSummary& column : columns.Columns) {
+        text += ColumnTitle(column.Name, column.Column) + "：";
+        if (column.Summarised())
+            text += FigureDescription(column.Table);
+        else
+            text += column.Reason.ends_with("。") ? column.Reason : column.Reason + "。";
+    }
+    return text;
+}
+
 std::string FigureHeading(const std::string& fileTitle, const TTableState& s)
 {
     return TitleOf(fileTitle) + "　" + TableKind(s) + "　" + Method(s) + "　n = " + std::to_string(s.Total);

@@ -17,6 +17,11 @@ std::string NoFigureDescription();
 // marked as outliers, numbers as the figure labels them.
 std::string FigureDescription(const TTableState& s);
 
+// The description while the comparison is shown: "標本を並べる。", then
+// each column by its title ("国語", else "2列目"), "：" and its own
+// description, or why it has no box.
+std::string ComparisonDescription(const TColumnSummaries& columns);
+
 // The heading of the printed figure: the file title (or "データ"), what the
 // table holds, the method and n.
 std::string FigureHeading(const std::string& fileTitle, const TTableState& s);

@@ -545,3 +545,25 @@ TEST_F(SessionTest, TheRowLimitIsToldAndLeavesTheTable)
     EXPECT_FALSE(session.RowLimitReached());
     EXPECT_EQ(TakeStages(), TStages{TStage::Read});
 }
+
+// A file's text replaces the memo's as the window and the page put it there:
+// the text changes without typing, and the session is told only that a file
+// was opened. The next reading takes the file's text, never the lines read
+// before it.
+TEST_F(SessionTest, AFileOpenedIsReadWithoutTypingInBetween)
+{
+    session.StartUp();
+    ASSERT_GT(session.Table().RowCount, 3);
+    memo = "7.5\n2.25\n4\n1\n";
+    session.Opened();
+    session.ChooseColumn(1);
+    EXPECT_EQ(Values(), (std::vector<double>{1, 2.25, 4, 7.5}));
+    EXPECT_EQ(session.Table().Total, 4);
+
+    // The same for a distribution table opened over the samples.
+    memo = "10 3\n20 1\n30 2\n40 4\n";
+    session.Opened();
+    session.ChooseTable();
+    EXPECT_EQ(Values(), (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(session.Table().Total, 10);
+}

@@ -1,7 +1,8 @@
 """The page of the web edition (build-web/tovari.html) in headless Chromium
 on file://, driven as a user drives it, and held against the shared table
 of cases and against what the desktop build answers for the same file and
-commands. Run by ctest (web_page); the page's ids are those of web/PAGE.md."""
+commands. Run by ctest, a feature per entry (web_page_<feature>,
+page_tests.py); the page's ids are those of web/PAGE.md."""
 import base64
 import os
 import struct
@@ -316,7 +317,14 @@ class Commands(PageTest):
         p = self.page
         p.menu("MenuView", "MenuCompare")
         self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "true")
-        self.assertEqual(p.figure_svg(), p.svg_shape(desktop_answers(BUILT_IN, "compare")["svg"]))
+        answers = desktop_answers(BUILT_IN, "compare")
+        # The comparison described and headed, every column by its name, not the table's column.
+        self.assertFigure(answers)
+        self.assertTrue(answers["description"].startswith("標本を並べる。"), answers["description"])
+        p.js("window.print = () => {};")
+        p.menu("MenuFile", "MenuPrint")
+        self.assertEqual(p.text("PrintHeading"), answers["heading"])
+        self.assertIn("　標本を並べる　", answers["heading"])
         p.menu("MenuView", "MenuCompare")
         self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "false")
         self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))

@@ -100,9 +100,9 @@ val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
 val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
 val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
 val SampleFile(TWebSession& s) { return File(s.SampleFile()); }
-val TableFile(const TWebSession& s) { return File(s.TableFile()); }
+val TableFile(TWebSession& s) { return File(s.TableFile()); }
 val SvgFile(const TWebSession& s) { return File(s.SvgFile()); }
-val TableFileOf(const TWebSession& s, const val& values, const val& freqs)
+val TableFileOf(TWebSession& s, const val& values, const val& freqs)
 {
     return File(s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
 }
@@ -284,6 +284,9 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("TableFile", &TableFile)
         .function("TableFileOf", &TableFileOf)
         .function("TableVersion", &TWebSession::TableVersion)
+        .function("CellEdited", &TWebSession::CellEdited)
+        .function("TableEdited", &TWebSession::TableEdited)
+        .function("FigureVersion", &TWebSession::FigureVersion)
         .function("SvgFile", &SvgFile)
         .function("FigureFileName", &TWebSession::FigureFileName);
     class_<TWebPractice>("Practice")

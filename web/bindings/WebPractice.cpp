@@ -5,6 +5,7 @@
 #include "figure/SvgFigure.h"
 #include "figure/VectorCanvas.h"
 #include "data/TypedNumber.h"
+#include "present/GridModel.h"
 #include "practice/MemoProblem.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
@@ -150,7 +151,7 @@ int TWebPractice::RowCount() const { return round_.HasProblem() ? round_.Solutio
 std::vector<std::string> TWebPractice::RowTexts(int row) const
 {
     if (!round_.HasProblem()) return {};
-    return GridRowTexts(round_.Solution().Table, row, 3);
+    return GridRowTexts(round_.Solution().Table, row, TGridRows::Sorted);
 }
 
 std::vector<std::string> TWebPractice::MarkTexts() const

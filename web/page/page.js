@@ -16,9 +16,9 @@
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
   let memoView = null;   // the memo's text area, a large text in part (memo.js)
-  let tableEdited = false; // the grid's cells edited by hand since the grid was written or saved
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
+  let figureShown = -1;  // the session's FigureVersion the figure shows
   const messages = [];
 
   // ---- Messages and questions
@@ -141,11 +141,12 @@
     }
     const focused = body.contains(document.activeElement);
     body.replaceChildren(fragment);
-    tableEdited = false;
     setGridStop(gridAt.row, gridAt.col, focused);
   }
 
   function showFigure() {
+    if (S.FigureVersion() === figureShown) return;
+    figureShown = S.FigureVersion();
     const svg = S.Svg();
     const image = $("MyImage");
     image.innerHTML = svg;
@@ -696,7 +697,7 @@
   async function mayDiscard(tableToo) {
     syncMemo();
     const memo = S.MemoEdited();
-    const table = tableToo && tableEdited;
+    const table = tableToo && S.TableEdited();
     if (!memo && !table) return true;
     const answer = await ask(M.UnsavedQuestion(memo, table));
     if (answer === 0) return (!memo || (await saveSamples())) && (!table || saveTable());
@@ -777,7 +778,6 @@
     if (S.RowCount() === 0) return false;
     const rows = [...$("StringGridData").tBodies[0].rows];
     download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
-    tableEdited = false;
     return true;
   }
 
@@ -1169,7 +1169,10 @@
       event.preventDefault();
       document.execCommand("insertText", false, lines);
     });
-    $("StringGridData").tBodies[0].addEventListener("input", () => { tableEdited = true; });
+    $("StringGridData").tBodies[0].addEventListener("input", (event) => {
+      const cell = event.target.closest("td");
+      if (cell) S.CellEdited(cell.cellIndex, cell.parentElement.sectionRowIndex + 1);
+    });
     memo.addEventListener("click", () => askKind(false));
     $("RadioBunpu").addEventListener("change", () => kindChosen(0));
     $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
@@ -1243,7 +1246,7 @@
     // Leaving the page with typed data asks as the browser does.
     window.addEventListener("beforeunload", (event) => {
       syncMemo();
-      if (!S.MemoEdited() && !tableEdited) return;
+      if (!S.MemoEdited() && !S.TableEdited()) return;
       event.preventDefault();
       event.returnValue = "";
     });

@@ -129,6 +129,17 @@ TEST_F(FormMainTest, TheFigureDescriptionFollowsEveryFigure)
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
               "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端は両端の値 30.00 と 1.00。");
+    form->MenuOrder->trigger();
+
+    // The comparison is described, not the table's column: each column by its title.
+    SetMemo(QStringLiteral("1,2\n2,4\n3,6\n4,8\n"));
+    ReadSamples(2);
+    form->MenuCompare->trigger();
+    const std::string description = AccessibleText(form->MyImage, QAccessible::Description).toStdString();
+    EXPECT_EQ(description.substr(0, description.find("2列目：")),
+              "標本を並べる。1列目：データの個数 4、計算方式1。第1四分位数 1.75、中央値 2.50、第3四分位数 3.25。"
+              "ひげの端は両端の値 1.00 と 4.00。");
+    form->MenuCompare->trigger();
 
     // Too few classes: the figure is cleared and says so.
     SetMemo(QStringLiteral("1\n2\n3"));
