@@ -2,6 +2,8 @@
 
 #include "io/MemoText.h"
 
+std::string TypedMemoText(const std::string& typed) { return MemoTextOf(typed).Text; }
+
 std::string TMemoDocument::Fill(const TDecodedText& decoded)
 {
     TMemoText memoText = MemoTextOf(decoded.Text);

@@ -17,6 +17,10 @@ struct TSaveChoice {
     TFileCodes Codes;         // the text written and the CP932 codes of its own it was written in, if any
 };
 
+// Text typed or pasted into the memo as the memo takes it: each character
+// the memo shows as a line break (U+2028, say) as LF.
+std::string TypedMemoText(const std::string& typed);
+
 class TMemoDocument {
 public:
     // A file's text (or none: an empty memo of the program's own format, the

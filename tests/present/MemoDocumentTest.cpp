@@ -121,3 +121,9 @@ TEST(MemoDocument, TypedDataAreAnEditedMemoThatHoldsSomething)
     EXPECT_EQ(document.Format(), kNativeTextFormat);
     EXPECT_EQ(document.FormatLabel(), "CP932 / CR LF");
 }
+
+TEST(MemoDocument, TypedSeparatorsAreLineBreaks)
+{
+    EXPECT_EQ(TypedMemoText("1\u20282\u2029" "3"), "1\n2\n3");
+    EXPECT_EQ(TypedMemoText("4\t5"), "4\t5");
+}

@@ -3,15 +3,14 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
-
-#include "data/TypedNumber.h"
 #include "WebSession.h"
 
-#include "io/MemoText.h"
+#include "data/TypedNumber.h"
 #include "practice/AnswerItems.h"
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/SaveQuestions.h"
@@ -73,8 +72,6 @@ val Question(const TQuestionText& question)
 // ---- The session's answers as JavaScript values
 
 bool Open(TWebSession& s, const std::string& name, const val& bytes) { return s.Open(name, FromBytes(bytes)); }
-// Typed or pasted text as the memo takes it: its line and paragraph separators as line breaks.
-std::string MemoLineText(const std::string& text) { return MemoTextOf(text).Text; }
 
 val OfferColumns(TWebSession& s)
 {
@@ -329,7 +326,7 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
-    function("MemoLineText", &MemoLineText);
+    function("MemoLineText", &TypedMemoText);
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);
