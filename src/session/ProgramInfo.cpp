@@ -14,6 +14,6 @@ std::string VersionMessage(TView view)
     return view == TView::Page ? text + "（Web 版）" : text;
 }
 
-std::string GuideBesidePage() { return std::string("docs/") + kGuideFile; }
+std::string GuideBesidePage() { return "guide/index.html"; }
 
 std::string GuideWhereMessage(const std::string& place) { return "ガイドは " + place + " にあります"; }

@@ -14,10 +14,11 @@ std::string ProgramVersion();
 std::string VersionMessage(TView view);
 
 // The guide within the program's documents (docs/ in the source, the
-// documents' folder of an installation, docs/ beside the page on a server).
+// documents' folder of an installation).
 inline constexpr const char* kGuideFile = "ja/README.md";
 
-// The guide's address relative to the page: "docs/ja/README.md".
+// The guide's address relative to the page, where the web server's copy
+// (web/site) puts it as HTML: "guide/index.html".
 std::string GuideBesidePage();
 
 // What ガイド says where it cannot open the guide: where to find it.

@@ -1,7 +1,7 @@
 """The page's help menu beyond its two pages: バージョン情報 says the
 program's version as the desktop does, naming the web edition; ガイド
-opens the guide beside the page on a web server, and a page opened from a
-file says where the guide belongs."""
+opens the guide beside the page in the web server's copy (build-web/site),
+and a page opened from a file says where the guide belongs."""
 import functools
 import http.server
 import os
@@ -38,29 +38,29 @@ class HelpMenuTest(PageCase):
         p = self.page
         p.js("window.__opened = []; window.open = (url) => { window.__opened.push(url); return null; };")
         p.menu("MenuHelp", "MenuHelpGuide")
-        beside = "file://" + os.path.join(os.path.dirname(os.path.abspath(PAGE)), "docs", "ja", "README.md")
+        beside = "file://" + os.path.join(os.path.dirname(os.path.abspath(PAGE)), "guide", "index.html")
         self.assertEqual(p.message(), "ガイドは %s にあります" % beside)
         self.assertEqual(p.js("return window.__opened"), [])
 
     def test_guide_on_a_web_server_opens_the_copy_beside_the_page(self):
         p = self.page
-        folder = os.path.dirname(os.path.abspath(PAGE))
+        folder = os.path.join(os.path.dirname(os.path.abspath(PAGE)), "site")
         handler = functools.partial(QuietHandler, directory=folder)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         try:
             base = "http://127.0.0.1:%d/" % server.server_address[1]
-            p.driver.get(base + os.path.basename(PAGE))
+            p.driver.get(base + "index.html")
             p.install_helpers()
             p.wait_ready()
             p.js("window.__opened = []; window.open = (url) => { window.__opened.push(url); return null; };")
             p.menu("MenuHelp", "MenuHelpGuide")
             self.assertIsNone(p.message())
-            self.assertEqual(p.js("return window.__opened"), [base + "docs/ja/README.md"])
-            # The web edition's build puts the guide there.
-            with urllib.request.urlopen(base + "docs/ja/README.md") as guide:
+            self.assertEqual(p.js("return window.__opened"), [base + "guide/index.html"])
+            # The server's copy holds the guide there.
+            with urllib.request.urlopen(base + "guide/index.html") as guide:
                 self.assertEqual(guide.status, 200)
-                self.assertTrue(guide.read().decode("utf-8").startswith("# "))
+                self.assertIn('<html lang="ja">', guide.read().decode("utf-8"))
         finally:
             server.shutdown()
             server.server_close()
