@@ -53,10 +53,14 @@ private:
 // very value the rounded steps give.
 constexpr std::uint64_t kExactMantissaLimit = ((std::uint64_t{1} << 53) - 9) / 10;
 
+// Up to this many significant digits (trailing zeros counted) the written
+// decimal is kept as it stands; 10^18 fits a signed 64-bit significand.
+constexpr int kExactDigits = 18;
+
 // Reads the number at the front of the cursor's text; `used` is the length
 // of its text.
 template <class TCursor>
-double ReadNumberWith(TCursor c, std::size_t& used)
+TNumberReading ReadNumberWith(TCursor c, std::size_t& used)
 {
     bool negative = false;
     double v = 0;
@@ -68,7 +72,14 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     std::int32_t fractionDigits = 0;
     std::int32_t exponent = 0;
     std::int32_t exponentSign = 1;
+    // The written digits, for the exact value beside the double.
+    std::int64_t written = 0;
+    int writtenDigits = 0;
     auto appendDigit = [&](char ch) {
+        if (written != 0 || ch != '0') {
+            if (writtenDigits < kExactDigits) written = written * 10 + DigitOf(ch);
+            if (writtenDigits <= kExactDigits) ++writtenDigits;  // one past the kept ones says "too many"
+        }
         if (exact) {
             if (mantissa <= kExactMantissaLimit) {
                 mantissa = mantissa * 10 + static_cast<std::uint64_t>(DigitOf(ch));
@@ -111,6 +122,7 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     if (exact) v = static_cast<double>(mantissa);
 
     std::int32_t n = CheckedSub(CheckedMul(exponentSign, exponent), fractionDigits);
+    const std::int32_t point = n;  // the exact value's exponent
     // Zero stays zero under scaling, so the loops may stop there; a huge
     // exponent on a zero mantissa would otherwise spin for billions of steps.
     if (n > 0) {
@@ -121,10 +133,17 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     }
 
     used = c.Used();
-    return negative ? -v : v;
+    TNumberReading reading{negative ? -v : v, {}};
+    // A number that vanished below the double's range is 0 exactly too; one
+    // with more digits than are kept stands as the shortest decimal of its
+    // double.
+    if (v == 0) reading.Exact = {};
+    else if (writtenDigits <= kExactDigits) reading.Exact = DecimalOf(negative ? -written : written, point);
+    else reading.Exact = DecimalOfDouble(reading.Value);
+    return reading;
 }
 
-double ReadNumber(std::string_view S, std::size_t& used)
+TNumberReading ReadNumber(std::string_view S, std::size_t& used)
 {
     if (S.size() < static_cast<std::size_t>(INT32_MAX)) return ReadNumberWith(TPointerCursor(S), used);
     return ReadNumberWith(TCheckedCursor(S), used);
@@ -166,12 +185,18 @@ void NextToken(std::string& Rest, std::string& Token)
 double TakeNumber(std::string& S)
 {
     std::size_t used = 0;
-    const double v = ReadNumber(S, used);
+    const double v = ReadNumber(S, used).Value;
     S.erase(0, used);
     return v;
 }
 
 double NumberAtFront(std::string_view S)
+{
+    std::size_t used = 0;
+    return ReadNumber(S, used).Value;
+}
+
+TNumberReading ReadingAtFront(std::string_view S)
 {
     std::size_t used = 0;
     return ReadNumber(S, used);

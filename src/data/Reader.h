@@ -1,6 +1,8 @@
 #pragma once
 // Cutting tokens and reading numbers off the front of a memo line.
 // Texts are CP932 byte strings; delimiters, "." and digits are ASCII.
+#include "runtime/Decimal.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,3 +28,15 @@ double TakeNumber(std::string& S);
 
 // The value TakeNumber would read off the front of S, leaving S alone.
 double NumberAtFront(std::string_view S);
+
+// A number as read: the double (each step rounded as above) and the decimal
+// that was written. More than 18 significant digits (trailing zeros
+// counted) keep the shortest decimal of the double instead; a number that
+// reads as 0 ("1e-400") is 0 exactly.
+struct TNumberReading {
+    double Value = 0;
+    TDecimal Exact;
+};
+
+// The number NumberAtFront reads, with its exact value.
+TNumberReading ReadingAtFront(std::string_view S);

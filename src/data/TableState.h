@@ -7,6 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+
+// The ExactExponent of a row that keeps no written decimal (data/RowValue.h).
+inline constexpr std::int32_t kExactFromValue = std::numeric_limits<std::int32_t>::min();
 
 // One row of the distribution table.
 struct TClassRow {
@@ -14,6 +18,11 @@ struct TClassRow {
     std::int32_t Freq = 0;      // frequency; 0 and negative occur in read tables
     std::int32_t RankLow = 0;   // first rank held by the row's observations
     std::int32_t RankHigh = 0;  // last rank = cumulative frequency up to this row
+    // The class value as a decimal, ExactSignificand x 10^ExactExponent: what
+    // was written, or base + k x width after a regrouping. Read it through
+    // ExactValueOf (data/RowValue.h).
+    std::int32_t ExactExponent = kExactFromValue;
+    std::int64_t ExactSignificand = 0;
 };
 
 // The points of TTableState::Summary, in the table's order. A whisker end's
