@@ -128,7 +128,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
             step.CeilWeight = static_cast<double>(wC);
             summary[q].Value = StoreDouble(wF * xF + wC * xC);
             // The weights are quarters: (a xF + b xC) / 4 with whole a, b.
-            const auto quartersF = static_cast<std::int64_t>(wF * 4);
+            const std::int64_t quartersF = 4 * std::int64_t{ceilRank} - static_cast<std::int64_t>(4 * summary[q].Pos);
             exact = oneRow ? ExactValueOf(rows[j])
                            : Quarter(Add(MultiplySmall(ExactValueOf(rows[step.FloorRow]), quartersF),
                                          MultiplySmall(ExactValueOf(rows[j]), 4 - quartersF)));

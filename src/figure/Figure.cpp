@@ -1,12 +1,12 @@
 #include "figure/Figure.h"
 
+#include "data/ExactSummary.h"
 #include "figure/BoxShape.h"
 #include "figure/Canvas.h"
 #include "figure/FigureSquare.h"
 #include "figure/LabelFont.h"
 #include "figure/LabelLayout.h"
 #include "runtime/Extended.h"
-#include "runtime/Format.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,8 +17,6 @@ namespace {
 
 // The quarter turn that stands the histogram on the value axis.
 constexpr double kQuarterTurn = 1.5707963267948966;  // pi/2
-
-std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
 // A label whose place is settled once what it must clear has been drawn.
 struct TPendingLabel {
@@ -76,7 +74,8 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
     DrawBoxShape(image, s);
 
     image.SetFontSize(kLabelPoints);
-    const TPendingLabel mean{Fmt(s.Mean), image.AlignedCell(0, 0, -1.6, s.Mean, Fmt(s.Mean))};
+    const std::string meanText = MeanText(s, 4);
+    const TPendingLabel mean{meanText, image.AlignedCell(0, 0, -1.6, s.Mean, meanText)};
     // The summary values come in screen order; their box lies before them
     // across, and the leaders of moved ones fan out from the box's edge.
     TLabelLayout values = RowLayout(image, s.Horizontal, -1);
@@ -84,7 +83,7 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
     std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         if (!s.FenceWhiskers && (k == 1 || k == 5)) continue;
-        const std::string text = Fmt(sum[k].Value);
+        const std::string text = SummaryText(s, static_cast<std::size_t>(k), 4);
         labels.push_back({text, image.AlignedCell(0, 0, 1.6, sum[k].Value, text)});
         values.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }
@@ -121,7 +120,7 @@ void DrawHistogram(TCanvas& image, const TTableState& s, double M, double F, con
     std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         const double v = s.Summary[k].Value;
-        const std::string text = Fmt(v);
+        const std::string text = SummaryText(s, static_cast<std::size_t>(k), 4);
         labels.push_back({text, s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text)});
         baseLabels.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }

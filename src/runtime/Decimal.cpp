@@ -1,5 +1,6 @@
 #include "runtime/Decimal.h"
 
+#include "runtime/BigUnsigned.h"
 #include "runtime/DecimalDigits.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ U128 DropDigits(U128 m, int k)
 // Brings a magnitude below 10^38, rounding half to even when it must.
 TDecimal Normalized(bool negative, U128 m, std::int64_t exponent)
 {
-    const int excess = DigitCount(m) - kDigits;
-    if (excess > 0) {
+    if (m >= kPowers[kDigits]) {
+        const int excess = DigitCount(m) - kDigits;
         m = DropDigits(m, excess);
         exponent += excess;
         if (m == kPowers[kDigits]) {
@@ -64,13 +65,33 @@ U128 MagnitudeAt(const TDecimal& a, std::int64_t to)
     return a.Magnitude * kPowers[static_cast<std::size_t>(a.Exponent - to)];
 }
 
+// a's magnitude at the finer exponent of a and b, when that surely stays
+// below 10^38 (10^k < 2^(4k)): the quick way of sums and comparisons.
+bool QuickAlign(const TDecimal& a, const TDecimal& b, U128& ma, U128& mb)
+{
+    ma = a.Magnitude;
+    mb = b.Magnitude;
+    if (a.Exponent == b.Exponent) return true;
+    const std::int64_t diff = static_cast<std::int64_t>(a.Exponent) - b.Exponent;
+    if (diff > 0) {
+        if (diff > kDigits || BitLength(ma) + 4 * diff > 126) return false;
+        ma *= kPowers[static_cast<std::size_t>(diff)];
+    } else {
+        if (-diff > kDigits || BitLength(mb) - 4 * diff > 126) return false;
+        mb *= kPowers[static_cast<std::size_t>(-diff)];
+    }
+    return true;
+}
+
 // Where a's leading digit stands: a value below 10^Top(a) and at least
 // 10^(Top(a) - 1).
 std::int64_t Top(const TDecimal& a) { return static_cast<std::int64_t>(DigitCount(a.Magnitude)) + a.Exponent; }
 
 int CompareMagnitudes(const TDecimal& a, const TDecimal& b)
 {
-    if (a.Exponent == b.Exponent) return a.Magnitude < b.Magnitude ? -1 : a.Magnitude > b.Magnitude ? 1 : 0;
+    U128 qa = 0;
+    U128 qb = 0;
+    if (QuickAlign(a, b, qa, qb)) return qa < qb ? -1 : qa > qb ? 1 : 0;
     if (a.IsZero() || b.IsZero()) return a.IsZero() ? (b.IsZero() ? 0 : -1) : 1;
     const std::int64_t ta = Top(a);
     const std::int64_t tb = Top(b);
@@ -146,23 +167,24 @@ TDecimal Add(const TDecimal& a, const TDecimal& b)
 {
     if (b.IsZero()) return a;
     if (a.IsZero()) return b;
-    // The finer exponent where both fit 38 digits; a coarser one (rounding)
-    // only when a span of more than 38 digits lies between them.
+    U128 ma = 0;
+    U128 mb = 0;
     std::int64_t to = std::min(a.Exponent, b.Exponent);
-    to = std::max({to, Top(a) - kDigits, Top(b) - kDigits});
-    const U128 ma = MagnitudeAt(a, to);
-    const U128 mb = MagnitudeAt(b, to);
+    if (!QuickAlign(a, b, ma, mb)) {
+        // The finer exponent where both fit 38 digits; a coarser one
+        // (rounding) only when a span of more than 38 digits lies between them.
+        to = std::max({to, Top(a) - kDigits, Top(b) - kDigits});
+        ma = MagnitudeAt(a, to);
+        mb = MagnitudeAt(b, to);
+    }
     if (a.Negative == b.Negative) return Normalized(a.Negative, ma + mb, to);  // below 2 × 10^38
     if (ma >= mb) return Normalized(a.Negative, ma - mb, to);
     return Normalized(b.Negative, mb - ma, to);
 }
 
-TDecimal Subtract(const TDecimal& a, const TDecimal& b)
-{
-    TDecimal minusB = b;
-    minusB.Negative = !b.Negative;
-    return Add(a, minusB);
-}
+TDecimal Negated(const TDecimal& a) { return {a.Magnitude, a.Exponent, !a.Negative && !a.IsZero()}; }
+
+TDecimal Subtract(const TDecimal& a, const TDecimal& b) { return Add(a, Negated(b)); }
 
 TDecimal MultiplySmall(const TDecimal& a, std::int64_t factor)
 {
@@ -243,6 +265,57 @@ TDecimal QuotientRounded2(const TDecimal& sum, std::int64_t count)
     U128 q = numerator / denominator;
     if ((numerator % denominator) * 2 >= denominator) ++q;
     return {q, static_cast<std::int32_t>(exponent), negative && q != 0};
+}
+
+namespace {
+
+BigUnsigned BigOf(U128 m)
+{
+    BigUnsigned big(static_cast<std::uint64_t>(m >> 64));
+    big.ShiftLeft(32);
+    big.AddSmall(static_cast<std::uint32_t>(m >> 32));
+    big.ShiftLeft(32);
+    big.AddSmall(static_cast<std::uint32_t>(m));
+    return big;
+}
+
+// The rounded quotient of two magnitudes at one exponent, ties to even;
+// false beyond 2^63 - 1.
+bool RoundedRatio(BigUnsigned a, const BigUnsigned& b, U128& q)
+{
+    if (a.BitLength() - b.BitLength() > 64) return false;
+    q = a.DivideInto(b);  // a keeps the remainder
+    a.ShiftLeft(1);
+    const int half = Compare(a, b);
+    if (half > 0 || (half == 0 && (q & 1) != 0)) ++q;
+    return q <= static_cast<U128>(INT64_MAX);
+}
+
+}  // namespace
+
+bool RoundedQuotient(const TDecimal& a, const TDecimal& b, std::int64_t& quotient)
+{
+    U128 q = 0;
+    U128 ma = 0;
+    U128 mb = 0;
+    if (QuickAlign(a, b, ma, mb)) {
+        if (ma / mb > static_cast<U128>(INT64_MAX)) return false;
+        q = ma / mb;
+        const U128 twice = (ma % mb) * 2;  // below 2 x 10^38
+        if (twice > mb || (twice == mb && (q & 1) != 0)) ++q;
+        if (q > static_cast<U128>(INT64_MAX)) return false;
+    } else {
+        // Exponents far apart: the same at any size.
+        const std::int32_t to = std::min(a.Exponent, b.Exponent);
+        BigUnsigned big = BigOf(a.Magnitude);
+        big.MultiplyPow10(a.Exponent - to);
+        BigUnsigned divisor = BigOf(b.Magnitude);
+        divisor.MultiplyPow10(b.Exponent - to);
+        if (!RoundedRatio(big, divisor, q)) return false;
+    }
+    const auto whole = static_cast<std::int64_t>(q);
+    quotient = a.Negative != b.Negative ? -whole : whole;
+    return true;
 }
 
 bool HasMoreDecimals(const TDecimal& a, int decimals)

@@ -39,6 +39,7 @@ int Compare(const TDecimal& a, const TDecimal& b);
 inline bool operator==(const TDecimal& a, const TDecimal& b) { return Compare(a, b) == 0; }
 inline bool operator<(const TDecimal& a, const TDecimal& b) { return Compare(a, b) < 0; }
 
+TDecimal Negated(const TDecimal& a);
 TDecimal Add(const TDecimal& a, const TDecimal& b);
 TDecimal Subtract(const TDecimal& a, const TDecimal& b);
 // a × factor, factor any 32-bit integer (a frequency, a weight, a multiple).
@@ -57,6 +58,10 @@ TDecimal RoundHalfUp(const TDecimal& a, int decimals);
 // sum / count rounded half away from zero at two decimals, exactly (the
 // mean). count not 0.
 TDecimal QuotientRounded2(const TDecimal& sum, std::int64_t count);
+
+// a / b rounded to the nearest whole number, ties to the even one (b not
+// 0): the class of a value. False when it lies beyond the 64-bit range.
+bool RoundedQuotient(const TDecimal& a, const TDecimal& b, std::int64_t& quotient);
 
 // Whether a has more decimals than `decimals` (trailing zeros not counted).
 bool HasMoreDecimals(const TDecimal& a, int decimals);
