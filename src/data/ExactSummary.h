@@ -6,15 +6,11 @@
 
 #include <cstddef>
 
-// The exact value of Summary[slot] (SummarySlot) of the last computation
-// that was Done: a row's value for the ends and the whisker ends, the
-// summary's exact quartile for Q1, the median and Q3.
-TDecimal ExactSummaryValue(const TTableState& s, std::size_t slot);
-
 // The sum of Freq x exact value over the rows, divided by Total, rounded
 // half up at two decimals: the mean as shown. Total not 0.
 TDecimal MeanRounded2(const TTableState& s);
 
-// "%<width>.2f" of a point of the summary, and of the mean.
+// "%<width>.2f" of a point of the summary (its ExactSummary), and of the
+// mean.
 std::string SummaryText(const TTableState& s, std::size_t slot, int width);
 std::string MeanText(const TTableState& s, int width);

@@ -88,8 +88,11 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // Worked on a copy so that a table without quartiles leaves the summary
     // and the drawn range of the last computation in place.
     auto summary = s.Summary;
+    auto exactSummary = s.ExactSummary;
     summary[SummarySlot::FirstEnd].Value = rows[1].Value;
     summary[SummarySlot::LastEnd].Value = rows[last].Value;
+    exactSummary[SummarySlot::FirstEnd] = ExactValueOf(rows[1]);
+    exactSummary[SummarySlot::LastEnd] = ExactValueOf(rows[last]);
     const double plotFrom = DefaultPlotFrom(s);
     const double plotTo = DefaultPlotTo(s);
 
@@ -118,7 +121,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
         step.CeilRow = static_cast<std::uint8_t>(j);
         step.CeilValue = rows[j].Value;
         const Extended xC = rows[j].Value;
-        TDecimal& exact = steps.ExactQuartiles[static_cast<std::size_t>(q - 2)];
+        TDecimal& exact = exactSummary[static_cast<std::size_t>(q)];
         const bool oneRow = step.FloorRow == step.CeilRow;
         if (s.Method == 1) {
             const Extended wF = ceilRank - p;
@@ -150,8 +153,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
 
     // The decisions are exact: a value on a fence is on it as a student
     // works it out.
-    const TDecimal& exactQ1 = steps.ExactQuartiles[0];
-    const TDecimal& exactQ3 = steps.ExactQuartiles[2];
+    const TDecimal& exactQ1 = exactSummary[SummarySlot::Q1];
+    const TDecimal& exactQ3 = exactSummary[SummarySlot::Q3];
     steps.ExactIqr = Subtract(exactQ3, exactQ1);
     const TDecimal spread = OneAndAHalf(steps.ExactIqr);
     steps.ExactFirstFence = Subtract(exactQ1, spread);
@@ -170,11 +173,14 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     j = 1;
     while (j < last && beyond(rows[j], steps.ExactFirstFence, s.Descending)) ++j;
     summary[SummarySlot::FirstWhisker] = {static_cast<double>(j), rows[j].Value};
+    exactSummary[SummarySlot::FirstWhisker] = ExactValueOf(rows[j]);
     j = last;
     while (j > 1 && beyond(rows[j], steps.ExactLastFence, !s.Descending)) --j;
     summary[SummarySlot::LastWhisker] = {static_cast<double>(j), rows[j].Value};
+    exactSummary[SummarySlot::LastWhisker] = ExactValueOf(rows[j]);
 
     s.Summary = summary;
+    s.ExactSummary = exactSummary;
     s.PlotFrom = plotFrom;
     s.PlotTo = plotTo;
     return steps.Result = TSummaryResult::Done;

@@ -44,10 +44,9 @@ struct TSummarySteps {
     double Iqr = 0;         // Q3 - Q1 (negative in descending order)
     double FirstFence = 0;  // Q1 - 1.5 x IQR: the fence on row 1's side
     double LastFence = 0;   // Q3 + 1.5 x IQR: the fence on the last row's side
-    // The same numbers exactly, from the rows' exact values: what decides
-    // the whisker ends and what every text shows. The doubles above and in
-    // Summary serve the figure's geometry.
-    std::array<TDecimal, 3> ExactQuartiles{};  // Q1, the median, Q3
+    // The same numbers exactly, from the rows' exact values (the quartiles'
+    // are TTableState::ExactSummary's): what decides the whisker ends and
+    // what every text shows. The doubles above serve the figure's geometry.
     TDecimal ExactIqr;
     TDecimal ExactFirstFence;
     TDecimal ExactLastFence;

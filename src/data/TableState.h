@@ -56,6 +56,10 @@ struct TTableState {
     double Mean = 0;
     // The seven points of the summary, named by SummarySlot.
     std::array<TSummaryPoint, 7> Summary{};
+    // The exact value of each point of Summary, from the rows' exact values
+    // (data/RowValue.h): what every text shows and what the whisker ends are
+    // decided on. Summary's doubles serve the figure's geometry.
+    std::array<TDecimal, 7> ExactSummary{};
     double PlotTo = 0;
     double PlotFrom = 0;
     bool Descending = false;

@@ -120,7 +120,7 @@ std::vector<int> QuartileRows(const TTableState& s, int q)
 void AddQuartile(Sections& out, const TTableState& s, int q)
 {
     const TQuartileStep& step = s.Steps.Quartiles[q];
-    const TDecimal& value = s.Steps.ExactQuartiles[static_cast<std::size_t>(q)];
+    const TDecimal& value = s.ExactSummary[SummarySlot::Q1 + static_cast<std::size_t>(q)];
     Lines lines;
     std::string head = std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                        + " = " + Rank(step.Pos);
@@ -163,8 +163,8 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
 void AddFences(Sections& out, const TTableState& s)
 {
     const TSummarySteps& st = s.Steps;
-    const std::string q1 = Num(st.ExactQuartiles[0]);
-    const std::string q3 = Num(st.ExactQuartiles[2]);
+    const std::string q1 = Num(s.ExactSummary[SummarySlot::Q1]);
+    const std::string q3 = Num(s.ExactSummary[SummarySlot::Q3]);
     std::vector<int> boxRows = QuartileRows(s, kM1);
     for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
     // In descending order ranks count from the largest value: Q1 is the
