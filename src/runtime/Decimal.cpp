@@ -2,6 +2,7 @@
 
 #include "runtime/BigUnsigned.h"
 #include "runtime/DecimalDigits.h"
+#include "runtime/TovariError.h"
 
 #include <algorithm>
 #include <array>
@@ -240,6 +241,8 @@ TDecimal RoundHalfUp(const TDecimal& a, int decimals)
 
 TDecimal QuotientRounded2(const TDecimal& sum, std::int64_t count)
 {
+    // As the floating-point division by zero raises.
+    if (count == 0) throw sum.IsZero() ? TovariError::FloatInvalid() : TovariError::FloatZeroDivide();
     const bool negative = sum.Negative != (count < 0);
     const U128 n = count < 0 ? U128{0} - static_cast<U128>(count) : static_cast<U128>(count);
     const std::int64_t shift = static_cast<std::int64_t>(sum.Exponent) + 2;  // sum × 100 = M × 10^shift

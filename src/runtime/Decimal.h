@@ -56,7 +56,8 @@ TDecimal OneAndAHalf(const TDecimal& a);
 TDecimal RoundHalfUp(const TDecimal& a, int decimals);
 
 // sum / count rounded half away from zero at two decimals, exactly (the
-// mean). count not 0.
+// mean). A count of 0 raises what the division of doubles raises:
+// "0 による浮動小数点数除算", or "不正な浮動小数点数演算命令" for 0 / 0.
 TDecimal QuotientRounded2(const TDecimal& sum, std::int64_t count);
 
 // a / b rounded to the nearest whole number, ties to the even one (b not

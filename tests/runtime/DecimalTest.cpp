@@ -1,5 +1,7 @@
 #include "runtime/Decimal.h"
 
+#include "support/ExpectTovariError.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +134,8 @@ TEST(Decimal, DividesTheSumByTheCountRoundingHalfUp)
     }
     EXPECT_EQ(FixedText2(QuotientRounded2(D("1338.6"), 8), 0), "167.33");
     EXPECT_EQ(FixedText2(QuotientRounded2(D("1e300"), 1), 0).size(), 304u);
+    ExpectTovariError([] { QuotientRounded2(D("1.5"), 0); }, "0 による浮動小数点数除算");
+    ExpectTovariError([] { QuotientRounded2(D("0"), 0); }, "不正な浮動小数点数演算命令");
 }
 
 TEST(Decimal, TakesTheShortestDecimalOfADouble)

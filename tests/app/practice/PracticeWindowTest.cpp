@@ -12,6 +12,7 @@
 #include "plot/MyImage.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/WorksheetPages.h"
+#include "support/DecimalTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -238,7 +239,7 @@ TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
     // Problem 1060: nine marks whose lower fence is -5.75 by method 6.
     TPracticeWindow& w = Open();
     TypeNumber(w, 1060);
-    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -5.75);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), Dec("-5.75"));
     for (const auto& [typed, mark] : {std::pair{"−５．７５", "○"}, {"－5.75", "○"}, {"-5.75", "○"}, {"5.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
@@ -285,7 +286,7 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.LabelCaption->text(), QStringLiteral("%1 個の値").arg(main.Total));
     EXPECT_EQ(w.Round().Problem().Size(), main.Total);
-    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.Summary[SummarySlot::Median].Value);
+    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
     // A table of too few classes gives no problem, and says why.
