@@ -181,9 +181,16 @@ def random_sets(count, seed):
         centre = rng.randint(-2000, 20000)
         spread = rng.randint(5, 400)
         values = [Fraction(centre + rng.randint(-spread, spread), 10 ** places) for _ in range(n)]
+        kind = rng.random()
+        if kind < 0.1:
+            # Most values equal: an interquartile range of 0, whose fences
+            # are the box's own edges.
+            values[: n * 4 // 5] = [values[0]] * (n * 4 // 5)
         if len(set(values)) < 4:
             continue
-        if rng.random() < 0.6:
+        if kind < 0.1:
+            pass
+        elif kind < 0.6:
             # Put the largest or the smallest value on its fence; keep the set
             # only when the value still lies on the fence of the new data.
             s = summary(values, method, rule)
