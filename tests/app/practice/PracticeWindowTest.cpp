@@ -299,6 +299,25 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Round().Problem().Size(), size);
 }
 
+TEST_F(PracticeWindowTest, ThePrintedKeyShowsAnExactFenceBesideTheOneShown)
+{
+    // Problem 1110, method 6: Q1 162.90, Q3 171.15, so the lower fence is
+    // 162.90 - 1.5 x 8.25 = 150.525, shown 150.53; the upper 183.525.
+    TPracticeWindow& w = Open();
+    TypeNumber(w, 1110);
+    w.SpinSheetCount->setValue(1);
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("key.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string lower = std::string(AnswerLabel(TAnswerItem::LowerFence)) + " = 150.525（150.53）";
+    const std::string upper = std::string(AnswerLabel(TAnswerItem::UpperFence)) + " = 183.525（183.53）";
+    EXPECT_NE(pages[1].find(Words(lower)), std::string::npos) << pages[1];
+    EXPECT_NE(pages[1].find(Words(upper)), std::string::npos) << pages[1];
+}
+
 TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
 {
     TPracticeWindow& w = Open();
