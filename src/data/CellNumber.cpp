@@ -86,11 +86,11 @@ TNumberReading CellNumberReading(std::string_view cell)
             const std::size_t colon = cell.find(':', start);
             const TNumberReading whole = ReadingAtFront(cell.substr(start, colon - start));
             seconds = StoreDouble((seconds + whole.Value) * 60);
-            exact = MultiplySmall(Add(exact, whole.Exact), 60);
+            exact = MultiplySmall(Add(exact, whole.Exact()), 60);
             start = colon + 1;
         }
         const TNumberReading last = ReadingAtFront(cell.substr(start));
-        return {StoreDouble(seconds + last.Value), Add(exact, last.Exact)};
+        return ReadingOf(StoreDouble(seconds + last.Value), Add(exact, last.Exact()));
     }
     // The number reader stops at a final "%"; only the commas are in its way.
     if (cell.find(',') == std::string_view::npos) return ReadingAtFront(cell);

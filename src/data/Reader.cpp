@@ -53,9 +53,9 @@ private:
 // very value the rounded steps give.
 constexpr std::uint64_t kExactMantissaLimit = ((std::uint64_t{1} << 53) - 9) / 10;
 
-// Up to this many significant digits (trailing zeros counted) the written
-// decimal is kept as it stands; 10^18 fits a signed 64-bit significand.
-constexpr int kExactDigits = 18;
+// Up to 18 significant digits (trailing zeros counted) the written decimal
+// is kept as it stands: 10^18 fits a signed 64-bit significand.
+constexpr std::uint64_t kWrittenLimit = 999'999'999'999'999'999;
 
 // Reads the number at the front of the cursor's text; `used` is the length
 // of its text.
@@ -72,23 +72,23 @@ TNumberReading ReadNumberWith(TCursor c, std::size_t& used)
     std::int32_t fractionDigits = 0;
     std::int32_t exponent = 0;
     std::int32_t exponentSign = 1;
-    // The written digits, for the exact value beside the double.
-    std::int64_t written = 0;
-    int writtenDigits = 0;
+    // The written digits, for the exact value beside the double: the
+    // mantissa while it is exact, then carried on here while they fit.
+    std::uint64_t written = 0;
+    bool writtenFits = true;
     auto appendDigit = [&](char ch) {
-        if (written != 0 || ch != '0') {
-            if (writtenDigits < kExactDigits) written = written * 10 + DigitOf(ch);
-            if (writtenDigits <= kExactDigits) ++writtenDigits;  // one past the kept ones says "too many"
-        }
         if (exact) {
             if (mantissa <= kExactMantissaLimit) {
                 mantissa = mantissa * 10 + static_cast<std::uint64_t>(DigitOf(ch));
                 return;
             }
             v = static_cast<double>(mantissa);
+            written = mantissa;
             exact = false;
         }
         v = StoreDouble(Extended(v) * 10 + DigitOf(ch));
+        if (writtenFits && written <= (kWrittenLimit - 9) / 10) written = written * 10 + static_cast<std::uint64_t>(DigitOf(ch));
+        else writtenFits = false;
     };
 
     while (IsSkipped(c.Peek())) c.Advance();
@@ -133,13 +133,18 @@ TNumberReading ReadNumberWith(TCursor c, std::size_t& used)
     }
 
     used = c.Used();
-    TNumberReading reading{negative ? -v : v, {}};
+    TNumberReading reading{negative ? -v : v};
     // A number that vanished below the double's range is 0 exactly too; one
-    // with more digits than are kept stands as the shortest decimal of its
-    // double.
-    if (v == 0) reading.Exact = {};
-    else if (writtenDigits <= kExactDigits) reading.Exact = DecimalOf(negative ? -written : written, point);
-    else reading.Exact = DecimalOfDouble(reading.Value);
+    // with more digits than are kept keeps none, and stands as the shortest
+    // decimal of its double.
+    if (exact) written = mantissa;
+    if (v == 0) {
+        reading.ExactExponent = 0;
+    } else if (writtenFits) {
+        const auto magnitude = static_cast<std::int64_t>(written);
+        reading.ExactSignificand = negative ? -magnitude : magnitude;
+        reading.ExactExponent = point;
+    }
     return reading;
 }
 
@@ -200,4 +205,14 @@ TNumberReading ReadingAtFront(std::string_view S)
 {
     std::size_t used = 0;
     return ReadNumber(S, used);
+}
+
+TNumberReading ReadingOf(double value, const TDecimal& exact)
+{
+    TNumberReading reading{value};
+    if (exact.Magnitude > kWrittenLimit || exact.Exponent == kExactFromValue) return reading;
+    const auto magnitude = static_cast<std::int64_t>(exact.Magnitude);
+    reading.ExactSignificand = exact.Negative ? -magnitude : magnitude;
+    reading.ExactExponent = exact.Exponent;
+    return reading;
 }

@@ -25,9 +25,11 @@ int CompareExactValues(const TClassRow& a, const TClassRow& b);
 // and by the exact value where the doubles tie.
 inline bool RowBefore(const TClassRow& a, const TClassRow& b, bool descending)
 {
-    if (a.Value != b.Value) return descending ? b.Value < a.Value : a.Value < b.Value;
-    const int order = CompareExactValues(a, b);
-    return descending ? order > 0 : order < 0;
+    if (a.Value == b.Value) [[unlikely]] {
+        const int order = CompareExactValues(a, b);
+        return descending ? order > 0 : order < 0;
+    }
+    return descending ? b.Value < a.Value : a.Value < b.Value;
 }
 
 // Whether two rows hold one class value: the same double and the same

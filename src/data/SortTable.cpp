@@ -79,7 +79,13 @@ void SortRows(TTableState& s)
         *place = row;
     }
 
-    std::array<TClassRow, 256> sorted;
+    // Room for the merged rows, left uninitialised: each is written before
+    // it is read, and initialising 8 KB would cost more than the merging.
+    union TRowRoom {
+        TRowRoom() {}
+        TClassRow Rows[256];
+    } room;
+    TClassRow* const sorted = room.Rows;
     int kept = 0;
     for (int j = 0; j < count; ++j) {
         const TClassRow& row = rows[order[j]];
@@ -91,7 +97,7 @@ void SortRows(TTableState& s)
         }
     }
     const TClassRow last = rows[count];
-    std::copy(sorted.begin() + 1, sorted.begin() + kept + 1, s.Rows.begin() + 1);
+    std::copy(sorted + 1, sorted + kept + 1, s.Rows.begin() + 1);
     std::fill(s.Rows.begin() + kept + 1, s.Rows.begin() + count + 1, last);
     s.Rows[0] = last;
     s.RowCount = static_cast<std::uint8_t>(kept);

@@ -2,15 +2,12 @@
 // The state of the distribution table and its summary, as the session holds
 // it. Plain data: the reading, sorting, summary and regrouping code works on
 // it without any widget.
+#include "data/Reader.h"
 #include "data/SummarySteps.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-
-// The ExactExponent of a row that keeps no written decimal (data/RowValue.h).
-inline constexpr std::int32_t kExactFromValue = std::numeric_limits<std::int32_t>::min();
 
 // One row of the distribution table.
 struct TClassRow {
@@ -20,7 +17,8 @@ struct TClassRow {
     std::int32_t RankHigh = 0;  // last rank = cumulative frequency up to this row
     // The class value as a decimal, ExactSignificand x 10^ExactExponent: what
     // was written, or base + k x width after a regrouping. Read it through
-    // ExactValueOf (data/RowValue.h).
+    // ExactValueOf (data/RowValue.h); kExactFromValue (data/Reader.h): none
+    // kept.
     std::int32_t ExactExponent = kExactFromValue;
     std::int64_t ExactSignificand = 0;
 };

@@ -19,7 +19,7 @@ TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& set
     if (problem.Values.size() > t.Rows.size() - 1) throw TovariError::RangeCheck();
     for (std::size_t i = 0; i < problem.Values.size(); ++i) {
         t.Rows[i + 1] = {problem.Values[i].Value, 1, 0, 0};
-        SetExactValue(t.Rows[i + 1], ReadingAtFront(problem.Values[i].Text).Exact);
+        SetExactValue(t.Rows[i + 1], ReadingAtFront(problem.Values[i].Text).Exact());
     }
     t.RowCount = static_cast<std::uint8_t>(problem.Values.size());
     t.Method = setting.Method;

@@ -82,7 +82,7 @@ TEST(ExactNumbers, ReadAsWritten)
         {"1.234567890123456789", "1.2345678901234574"},
         {"0.1000000000000000000001", "0.1"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ExactText(ReadingAtFront(c.text).Exact), c.exact) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(ExactText(ReadingAtFront(c.text).Exact()), c.exact) << c.text;
 }
 
 TEST(ExactNumbers, TheGridAndTheTableFileRoundMidpointsUp)
