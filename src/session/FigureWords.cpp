@@ -44,14 +44,31 @@ std::string NoFigureDescription() { return "図はありません"; }
 
 std::string FigureDescription(const TTableState& s)
 {
+    // The summary counts ranks from row 1: in descending order its Q1 is the
+    // upper quartile. A student's 第1四分位数 is the lower one in either order.
+    const std::size_t lower = s.Descending ? SummarySlot::Q3 : SummarySlot::Q1;
+    const std::size_t upper = s.Descending ? SummarySlot::Q1 : SummarySlot::Q3;
     std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
-                       "。第1四分位数 " + Number(s, SummarySlot::Q1) + "、中央値 " + Number(s, SummarySlot::Median) + "、第3四分位数 " +
-                       Number(s, SummarySlot::Q3) + "。";
+                       "。第1四分位数 " + Number(s, lower) + "、中央値 " + Number(s, SummarySlot::Median) + "、第3四分位数 " +
+                       Number(s, upper) + "。";
     if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(s, SummarySlot::FirstEnd) + " と " + Number(s, SummarySlot::LastEnd) + "。";
     text += "ひげの端 " + Number(s, SummarySlot::FirstWhisker) + " と " + Number(s, SummarySlot::LastWhisker) + "。";
     const std::string outliers = OutlierValues(s);
     if (outliers.empty()) return text + "外れ値なし。";
     return text + "外れ値 " + outliers + "。";
+}
+
+std::string ComparisonDescription(const TColumnSummaries& columns)
+{
+    std::string text = kComparison + "。";
+    for (const TColumnSummary& column : columns.Columns) {
+        text += ColumnTitle(column.Name, column.Column) + "：";
+        if (column.Summarised())
+            text += FigureDescription(column.Table);
+        else
+            text += column.Reason.ends_with("。") ? column.Reason : column.Reason + "。";
+    }
+    return text;
 }
 
 std::string FigureHeading(const std::string& fileTitle, const TTableState& s)

@@ -17,7 +17,10 @@ TEST(AppIcon, OffersEachBuiltInBitmapAtItsSize)
         EXPECT_TRUE(sizes.contains(QSize(size, size)));
         const QImage stored(QStringLiteral(":/icons/tovari-%1.png").arg(size));
         ASSERT_EQ(stored.size(), QSize(size, size));
-        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(stored.format());
-        EXPECT_TRUE(shown == stored);
+        // Compared premultiplied, the form a pixmap keeps: turning it back
+        // into straight alpha rounds differently on different processors.
+        const auto format = QImage::Format_ARGB32_Premultiplied;
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(format);
+        EXPECT_TRUE(shown == stored.convertToFormat(format));
     }
 }
