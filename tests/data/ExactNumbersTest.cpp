@@ -207,3 +207,19 @@ TEST(ExactNumbers, TwoDecimalsOfOneDoubleStayTwoRows)
     EXPECT_EQ(s.Rows[1].Freq, 2);
     EXPECT_EQ(ExactText(ExactValueOf(s.Rows[2])), "0.100000000000000001");
 }
+
+TEST(ExactNumbers, ExtremeSpansKeepTheirLeadingDigits)
+{
+    // 1e-300 beside 1 and 1e300: each quartile and fence keeps 38 significant
+    // digits, so the tiny value is lost from a sum with 1 and the fences are
+    // those of 1, 2, 3, 1e300 alone; the order and the outlier stay right.
+    const TTableState s = Read(Lines({"1e-300", "1", "2", "3", "1e300"}));
+    ASSERT_EQ(s.Steps.Result, TSummaryResult::Done);
+    EXPECT_EQ(ExactText(ExactValueOf(s.Rows[1])), "0." + std::string(299, '0') + "1");
+    EXPECT_EQ(ExactText(s.ExactSummary[SummarySlot::Q1]), "0.5");  // (1e-300 + 1) / 2
+    EXPECT_EQ(s.ExactSummary[SummarySlot::Q3], Half(Add(Dec("3"), Dec("1e300"))));
+    EXPECT_EQ(s.Steps.ExactFirstFence, Dec("-75e298"));  // 0.5 - 1.5 x 5e299, to 38 digits
+    EXPECT_EQ(s.Summary[SummarySlot::LastWhisker].Pos, 5);  // 1e300 lies below the upper fence
+    EXPECT_EQ(SummaryText(s, SummarySlot::Q1, 0), "0.50");
+    EXPECT_EQ(SummaryText(s, SummarySlot::FirstEnd, 0), "0.00");
+}

@@ -176,7 +176,7 @@ def random_sets(count, seed):
     while len(sets) < count:
         method = rng.randint(1, 6)
         rule = rng.random() < 0.5
-        n = rng.randint(7, 40)
+        n = rng.randint(200, 255) if rng.random() < 0.05 else rng.randint(7, 40)  # up to a full table
         places = rng.choice([1, 2])
         centre = rng.randint(-2000, 20000)
         spread = rng.randint(5, 400)
