@@ -147,8 +147,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
     steps.FirstFence = firstFence;
     steps.LastFence = lastFence;
-    // For the working only. An IQR beyond the double range would have made
-    // the fences raise, so it fits and needs no check of its own.
+    // An IQR beyond the double range would have made the fences raise the
+    // overflow error, so it fits and needs no check of its own.
     steps.Iqr = static_cast<double>(q3 - q1);
 
     // The decisions are exact: a value on a fence is on it as a student

@@ -46,7 +46,8 @@ struct TSummarySteps {
     double LastFence = 0;   // Q3 + 1.5 x IQR: the fence on the last row's side
     // The same numbers exactly, from the rows' exact values (the quartiles'
     // are TTableState::ExactSummary's): what decides the whisker ends and
-    // what every text shows. The doubles above serve the figure's geometry.
+    // what every text shows. The doubles above are the double arithmetic's,
+    // which raises the overflow error of a range beyond the double's.
     TDecimal ExactIqr;
     TDecimal ExactFirstFence;
     TDecimal ExactLastFence;
