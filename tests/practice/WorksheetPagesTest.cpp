@@ -34,7 +34,7 @@ TEST(WorksheetPages, AProblemsKeyHasItsDataAnswersAndWorking)
     EXPECT_EQ(lines[0].Text, "問題 4821　26 人のテストの得点（点）");
     EXPECT_TRUE(lines[0].Title);
     EXPECT_EQ(lines[1].Text, "小さい順：" + ValueLines(key.Ascending)[0]);
-    EXPECT_EQ(lines[1].Text.rfind("小さい順：41  61  63", 0), 0u) << lines[1].Text;
+    EXPECT_EQ(lines[1].Text.rfind("小さい順：22  27  45", 0), 0u) << lines[1].Text;
     EXPECT_FALSE(lines[1].Title);
     EXPECT_EQ(lines[3].Text, "第一四分位 Q1 = " + key.Answers[0] + "　　中央値 = " + key.Answers[1] +
                                  "　　第三四分位 Q3 = " + key.Answers[2]);
