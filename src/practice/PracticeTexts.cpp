@@ -16,7 +16,7 @@ const TNamedTexts kTexts = {
     {"OutliersHint", "例：25, 30　ないときは「なし」"},
     {"ButtonMark", "答え合わせ"},
     {"ButtonAnswers", "答えを見る"},
-    {"ButtonFigure", "図を見る"},
+    {"CheckSortedTable", "並べた表を表示"},
     {"LabelWorking", "間違えた答えの計算の過程"},
     {"LabelSheetCount", "プリントの問題数"},
     {"SheetCountSuffix", " 問"},

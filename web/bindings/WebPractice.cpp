@@ -77,17 +77,14 @@ void TWebPractice::Mark(const std::vector<std::string>& typed)
 
 void TWebPractice::RevealAnswers()
 {
-    round_.RevealAnswers();
-}
-
-void TWebPractice::ShowFigure()
-{
     Guard([this] {
         if (!round_.HasProblem()) return;
-        round_.ShowFigure();
+        round_.RevealAnswers();
         Show();
     });
 }
+
+void TWebPractice::WantSortedTable(bool wanted) { round_.WantSortedTable(wanted); }
 
 void TWebPractice::StageReached(TStage)
 {
@@ -129,11 +126,11 @@ std::string TWebPractice::SettingLine() const
     return round_.HasProblem() ? ::SettingLine(round_.Setting()) : std::string();
 }
 
-int TWebPractice::RowCount() const { return round_.HasProblem() ? round_.Solution().Table.RowCount : 0; }
+int TWebPractice::RowCount() const { return round_.SortedTableShown() ? round_.Solution().Table.RowCount : 0; }
 
 std::vector<std::string> TWebPractice::RowTexts(int row) const
 {
-    if (!round_.HasProblem()) return {};
+    if (!round_.SortedTableShown()) return {};
     return GridRowTexts(round_.Solution().Table, row, 3);
 }
 

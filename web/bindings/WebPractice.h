@@ -38,10 +38,11 @@ public:
     int Kind() const;
 
     // ---- Answers
-    // The nine typed texts in the sheet's order; the figure may be shown from then on.
+    // The nine typed texts in the sheet's order.
     void Mark(const std::vector<std::string>& typed);
     void RevealAnswers();
-    void ShowFigure();
+    // 並べた表を表示.
+    void WantSortedTable(bool wanted);
 
     // ---- What the panel shows
     bool HasProblem() const { return round_.HasProblem(); }
@@ -52,6 +53,7 @@ public:
     // The values in the order drawn, a few to a line.
     std::vector<std::string> DataLines() const;
     std::string SettingLine() const;
+    // The sorted table's rows, none while the round keeps it back.
     int RowCount() const;
     std::vector<std::string> RowTexts(int row) const;
     std::vector<int> TintRows() const { return round_.WrongRows(); }
@@ -62,7 +64,7 @@ public:
     std::vector<std::string> AnswerTexts() const;
     std::string Score() const;
     std::vector<std::string> WrongWorking() const { return round_.WrongWorking(); }
-    // The problem's figure (330 x 330) once marked or asked for; empty before.
+    // The problem's figure (330 x 330) once the round shows it; empty before.
     const std::string& Svg() const { return svg_; }
 
     // ---- 練習プリント: the problem shown and the next ones of its n and

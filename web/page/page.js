@@ -746,7 +746,7 @@
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);
     $("ButtonAnswers").addEventListener("click", () => { P.RevealAnswers(); refresh(); });
-    $("ButtonFigure").addEventListener("click", () => { P.ShowFigure(); refresh(); });
+    $("CheckSortedTable").addEventListener("change", () => { P.WantSortedTable($("CheckSortedTable").checked); refresh(); });
     $("ButtonPrint").addEventListener("click", printWorksheet);
   }
 

@@ -87,13 +87,15 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     Sheet = new TAnswerSheet(column);
     ButtonMark = Button("ButtonMark", column);
     ButtonAnswers = Button("ButtonAnswers", column);
-    ButtonFigure = Button("ButtonFigure", column);
+    CheckSortedTable = new QCheckBox(Q(PracticeText("CheckSortedTable")), column);
+    CheckSortedTable->setObjectName(QStringLiteral("CheckSortedTable"));
     LabelScore = new QLabel(column);
     LabelScore->setObjectName(QStringLiteral("LabelScore"));
     LabelScore->setFont(BoldFont());
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {ButtonMark, ButtonAnswers, ButtonFigure}) buttons->addWidget(button);
+    for (QPushButton* button : {ButtonMark, ButtonAnswers}) buttons->addWidget(button);
+    buttons->addWidget(CheckSortedTable);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(Chooser);
@@ -158,7 +160,7 @@ void TPracticeWindow::Wire()
     guarded(Chooser, &TProblemChooser::MemoChosen, &TPracticeWindow::ChooseMemo);
     guarded(ButtonMark, &QPushButton::clicked, &TPracticeWindow::MarkClicked);
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
-    guarded(ButtonFigure, &QPushButton::clicked, &TPracticeWindow::FigureClicked);
+    guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
 }
 
@@ -215,9 +217,9 @@ void TPracticeWindow::AnswersClicked()
     ShowProblem();
 }
 
-void TPracticeWindow::FigureClicked()
+void TPracticeWindow::SortedTableToggled()
 {
-    round_.ShowFigure();
+    round_.WantSortedTable(CheckSortedTable->isChecked());
     ShowProblem();
 }
 
@@ -241,7 +243,10 @@ void TPracticeWindow::ShowProblem()
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
     LabelSetting->setText(Q(SettingLine(round_.Setting())));
-    table_.Show(round_.Solution().Table);
+    if (round_.SortedTableShown())
+        table_.Show(round_.Solution().Table);
+    else
+        table_.Clear();
     ShowMarking();
     if (round_.FigureShown())
         figure_.Draw(round_.Solution().Table);

@@ -3,8 +3,8 @@
 // of the main table), takes the student's answers for the method and the
 // fence rule of the main table, marks them, and shows for each wrong one the
 // working's step in words and its rows tinted in the window's own table; the
-// right answers and the figure only when asked for (the figure also once
-// marked). It prints worksheets. The round itself (practice/PracticeRound)
+// sorted table, the right answers and the figure only when the round allows
+// it. It prints worksheets. The round itself (practice/PracticeRound)
 // decides what may be shown; the main window's memo, table and figure are
 // only read.
 #include "app/practice/PracticeFigure.h"
@@ -47,7 +47,7 @@ public:
     TAnswerSheet* Sheet;
     QPushButton* ButtonMark;     // 答え合わせ
     QPushButton* ButtonAnswers;  // 答えを見る
-    QPushButton* ButtonFigure;   // 図を見る
+    QCheckBox* CheckSortedTable; // 並べた表を表示
     QLabel* LabelScore;
     QPlainTextEdit* MemoWorking;  // the wrong answers' working
     QSpinBox* SpinSheetCount;     // problems on a worksheet, 1 .. 6
@@ -65,7 +65,7 @@ private:
     void SetProblem(const TPracticeProblem& problem);
     void MarkClicked();
     void AnswersClicked();
-    void FigureClicked();
+    void SortedTableToggled();
     void PrintClicked();
 
     void ShowProblem();

@@ -103,10 +103,11 @@ std::string Words(const std::string& line)
     return QString::fromStdString(line).simplified().toStdString();
 }
 
-// Problem 4821: 26 marks; by method 6 Q1 68, median 74, Q3 85, IQR 17, fences
-// 42.5 and 110.5, whisker ends 61 and 91, 41 beyond (its working, as the
-// key shows it).
-constexpr int kProblem = 4821;
+// Problem 115: 23 marks, 33 50 51 52 58 60 62 62 63 63 64 64 66 67 69 70 72
+// 74 74 77 79 82 83; by method 6 第1四分位数 60 (6th), median 64 (12th),
+// 第3四分位数 74 (18th), 四分位範囲 14, fences 39 and 95, whisker ends 50
+// and 83, 33 beyond.
+constexpr int kProblem = 115;
 
 }  // namespace
 
@@ -130,7 +131,14 @@ TEST_F(PracticeWindowTest, LastItemOfTheViewMenuOpensAProblemOfNine)
     // The data as drawn, the table sorted and ranked.
     const TPracticeProblem problem = ProblemOf(number);
     EXPECT_TRUE(w.MemoData->toPlainText().startsWith(QString::fromStdString(problem.Values[0].Text + "  ")));
+    // The sorting is the student's first step: the table shows its rows
+    // only when asked for.
+    EXPECT_FALSE(w.CheckSortedTable->isChecked());
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+    QTest::mouseClick(w.CheckSortedTable, Qt::LeftButton);
     EXPECT_EQ(w.TableGrid()->Cells(2, 1).simplified(), QStringLiteral("1 9"));
+    QTest::mouseClick(w.CheckSortedTable, Qt::LeftButton);
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
     // Neither answers, marks nor the figure yet.
     EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.LabelScore->text().isEmpty());
@@ -147,8 +155,8 @@ TEST_F(PracticeWindowTest, NumberSizeAndKindChooseEachOther)
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     EXPECT_EQ(w.Round().Problem().Number, kProblem);
-    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("問題 4821"));
-    EXPECT_EQ(w.Chooser->SpinSize->value(), 26);
+    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("問題 115"));
+    EXPECT_EQ(w.Chooser->SpinSize->value(), 23);
     EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("テストの得点"));
 
     // Another n: the next number of that size and kind.
@@ -174,15 +182,15 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     // Right, some in full-width digits and point.
-    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６８"));
-    Type(w, TAnswerItem::Median, QStringLiteral("74.00"));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("85"));
-    Type(w, TAnswerItem::Range, QStringLiteral("17"));
-    Type(w, TAnswerItem::LowerFence, QStringLiteral("４２．５"));
-    Type(w, TAnswerItem::Outliers, QStringLiteral("４１"));
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６０"));
+    Type(w, TAnswerItem::Median, QStringLiteral("64.00"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
+    Type(w, TAnswerItem::Range, QStringLiteral("14"));
+    Type(w, TAnswerItem::LowerFence, QStringLiteral("３９．０"));
+    Type(w, TAnswerItem::Outliers, QStringLiteral("３３"));
     // Wrong: a fence with 1.0 x IQR and a whisker end at the fence; one not tried.
-    Type(w, TAnswerItem::UpperFence, QStringLiteral("102"));
-    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("42.5"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("88"));
+    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("39"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
 
     const QString right = QStringLiteral("○"), wrong = QStringLiteral("×");
@@ -195,27 +203,30 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 6 問正解"));
 
     // The steps of the two wrong answers, and their rows tinted: Q1's and
-    // Q3's rows (6 and 15) for the fence, the whisker ends' (2 and 18).
+    // Q3's rows (6 and 15; 62, 63 and 64 come twice) for the fence, the
+    // whisker ends' (2 and 19).
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     EXPECT_EQ(working.front(), QStringLiteral("上の境界："));
-    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 85.00 + 1.5×17.00 = 110.50")));
+    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 74.00 + 1.5×14.00 = 95.00")));
     EXPECT_TRUE(working.contains(QStringLiteral("下のひげの端：")));
-    EXPECT_TRUE(working.contains(QStringLiteral("　61.00（2行目），91.00（18行目）")));
+    EXPECT_TRUE(working.contains(QStringLiteral("　50.00（2行目），83.00（19行目）")));
     EXPECT_FALSE(working.contains(QStringLiteral("中央値：")));
-    EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {18, true}}));
+    EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {19, true}}));
 
-    // The figure once marked; the right answers only when asked for.
-    EXPECT_TRUE(w.FigureDrawn());
+    // Not yet the figure, which would give the answer not tried away; the
+    // right answers, and with them the figure, when asked for.
+    EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text().isEmpty());
     QTest::mouseClick(w.ButtonAnswers, Qt::LeftButton);
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("91.00"));
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("110.50"));
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::Outliers)]->text(), QStringLiteral("41.00"));
+    EXPECT_TRUE(w.FigureDrawn());
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("83.00"));
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("95.00"));
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::Outliers)]->text(), QStringLiteral("33.00"));
 
     // Corrected and marked again: full marks, nothing tinted or explained.
-    Type(w, TAnswerItem::UpperFence, QStringLiteral("110.5"));
-    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("61"));
-    Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("９１"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("95"));
+    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("50"));
+    Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("８３"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
     EXPECT_TRUE(w.MemoWorking->toPlainText().isEmpty());
@@ -226,20 +237,45 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_TRUE(w.Sheet->Edits[0]->text().isEmpty());
     EXPECT_TRUE(Mark(w, TAnswerItem::FirstQuartile).isEmpty());
     EXPECT_FALSE(w.FigureDrawn());
-    QTest::mouseClick(w.ButtonFigure, Qt::LeftButton);
-    EXPECT_TRUE(w.FigureDrawn());
 
     EXPECT_TRUE(MainShown() == before);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 }
 
+TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    const char* const right[] = {"60", "64", "74", "14", "39", "95", "50", "83", "33"};
+    // Every box but the last, then the last too: marked, the table shows
+    // the first time, the figure only the second.
+    for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) Type(w, kAnswerItems[i], QString::fromUtf8(right[i]));
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_FALSE(w.TableGrid()->Cells(2, 1).isEmpty());
+    EXPECT_FALSE(w.FigureDrawn());
+    Type(w, TAnswerItem::Outliers, QStringLiteral("33"));
+    EXPECT_FALSE(w.FigureDrawn());  // typed, not yet marked
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_TRUE(w.FigureDrawn());
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+
+    // Another method withdraws the marks, the table and the figure alike.
+    form->MenuH1->trigger();
+    EXPECT_FALSE(w.FigureDrawn());
+    EXPECT_TRUE(Mark(w, TAnswerItem::FirstQuartile).isEmpty());
+    EXPECT_TRUE(w.LabelScore->text().isEmpty());
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+}
+
 TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
 {
-    // Problem 1060: nine marks whose lower fence is -5.75 by method 6.
+    // Problem 191: nine marks 28 32 32 45 47 51 63 70 73; by method 6
+    // 第1四分位数 32, 第3四分位数 66.5, the lower fence 32 − 1.5 × 34.5 = −19.75.
     TPracticeWindow& w = Open();
-    TypeNumber(w, 1060);
-    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -5.75);
-    for (const auto& [typed, mark] : {std::pair{"−５．７５", "○"}, {"－5.75", "○"}, {"-5.75", "○"}, {"5.75", "×"}}) {
+    TypeNumber(w, 191);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -19.75);
+    for (const auto& [typed, mark] : {std::pair{"−１９．７５", "○"}, {"－19.75", "○"}, {"-19.75", "○"}, {"19.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
         EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QString::fromUtf8(mark)) << typed;
@@ -251,18 +287,18 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式６")));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("85"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
 
-    // Method 1: m3 = 27 - 29/4 = 19.75, Q3 = 0.25 x19 + 0.75 x20 = 0.25*84 + 0.75*85 = 84.75.
+    // Method 1: m3 = (3 × 23 + 1)/4 = 17.5, 第3四分位数 = (72 + 74)/2 = 73.
     form->MenuH1->trigger();
     EXPECT_EQ(w.Round().Setting().Method, 1);
     EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式１")));
     EXPECT_TRUE(Mark(w, TAnswerItem::ThirdQuartile).isEmpty());  // the marks were for the other method
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("×"));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("84.75"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("73"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
 
