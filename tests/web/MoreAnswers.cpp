@@ -241,6 +241,8 @@ int PracticeAnswers(const std::vector<std::string>& args)
             .Add("working", round.WrongWorking())
             .Add("tintRows", round.WrongRows());
     }
+    // What the round lets the panel show after the answers given (none: nothing marked).
+    out.Add("tableShown", round.SortedTableShown()).Add("figureShown", round.FigureShown());
     out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, {kPracticeFigureOriginX, kPracticeFigureSide / 2},
                          kPracticeFigureUnit,
                          [](const TVectorCanvas& c) {

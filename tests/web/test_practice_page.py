@@ -1,7 +1,8 @@
 """The page's practice panel (表示 → 練習…): the problem from its number,
 n and kind, the core's own table of it, the marking of typed answers for
 each method and fence rule with the working and tinted rows of the wrong
-ones, the answers and the figure on request, 「メモから」, and the
+ones, the sorted table, the answers and the figure only when the round
+allows them, 「メモから」, and the
 worksheet with its key printed A4 upright through the browser's print;
 held against the core's answers (tovari_more_answers) and against answers
 worked by hand."""
@@ -55,7 +56,8 @@ class PracticeCase(PageCase):
         self.assertEqual(p.text("LabelCaption"), answers["caption"])
         self.assertEqual(p.text("MemoData"), "\n".join(answers["dataLines"]))
         self.assertEqual(p.text("LabelSetting"), answers["setting"])
-        self.assertEqual(self.practice_rows(), answers["rows"])
+        # The sorted table only when the round lets it show.
+        self.assertEqual(self.practice_rows(), answers["rows"] if answers["tableShown"] else [])
         if "number" in answers:
             self.assertEqual(self.value("SpinNumber"), str(answers["number"]))
             self.assertEqual(self.value("SpinSize"), str(answers["size"]))
@@ -70,9 +72,12 @@ class PracticeCase(PageCase):
         self.assertEqual(p.text("LabelScore"), answers["score"])
         self.assertEqual(p.text("MemoWorking"), "\n".join(answers["working"]))
         self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), answers["tintRows"])
-        # Marked: the figure is shown, the core's own.
-        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
-                         p.svg_shape(answers["svg"]))
+        # The core's own figure once every answer is marked, none before.
+        if answers["figureShown"]:
+            self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
+                             p.svg_shape(answers["svg"]))
+        else:
+            self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
 
 
 class Problems(PracticeCase):
@@ -179,10 +184,12 @@ class Marking(PracticeCase):
                     right = more_answers("practice", method, int(on), 4821)["answers"]
                     typed = self.typed(right)
                     answers = more_answers("practice", method, int(on), 4821, *typed)
-                    self.assertProblem(answers)
+                    self.assertEqual(self.practice_rows(), [], "another setting takes the table back")
                     self.type_answers(typed)
                     p.click("ButtonMark")
+                    self.assertProblem(answers)
                     self.assertMarked(answers)
+                    self.assertFalse(answers["figureShown"], "an answer not tried")
                     self.assertEqual(answers["marks"][5], "", "not tried")
                     self.assertEqual(answers["marks"][0], "×")
                     p.click("ButtonAnswers")
@@ -196,9 +203,10 @@ class Marking(PracticeCase):
         p.click("ButtonMemo")
         answers = memo_practice_answers(ON_FENCES, 1, 6, False, *TYPED_BY_HAND)
         self.assertEqual(answers["title"], "メモのデータ")
-        self.assertProblem(answers)
         self.type_answers(TYPED_BY_HAND)
         p.click("ButtonMark")
+        self.assertProblem(answers)
+        self.assertTrue(answers["figureShown"])
         self.assertEqual(self.marks(), ["○"] * 9)
         self.assertEqual(p.text("LabelScore"), "9 問中 9 問正解")
         self.assertMarked(answers)
@@ -215,11 +223,16 @@ class Marking(PracticeCase):
         self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][6:],
                          ["2.00", "8.00", "-5.00，15.00"])
 
-    def test_figure_on_request_and_a_memo_that_gives_no_problem(self):
+    def test_table_and_figure_when_allowed_and_a_memo_that_gives_no_problem(self):
         p = self.page
         self.open_practice()
-        p.click("ButtonFigure")
         first = more_answers("practice", 6, 0, "first")
+        self.assertFalse(first["tableShown"])
+        self.assertEqual(self.practice_rows(), [])
+        p.click("CheckSortedTable")
+        self.assertEqual(self.practice_rows(), first["rows"])
+        self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
+        p.click("ButtonAnswers")
         self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
                          p.svg_shape(first["svg"]))
         self.assertEqual(self.marks(), [""] * 9)
