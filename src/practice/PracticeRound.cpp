@@ -32,7 +32,11 @@ bool TPracticeRound::Follow(const TPracticeSetting& setting)
     return true;
 }
 
-void TPracticeRound::Mark(const TTypedAnswers& typed) { marking_ = MarkAnswers(*solution_, typed); }
+void TPracticeRound::Mark(const TTypedAnswers& typed)
+{
+    marking_ = MarkAnswers(*solution_, typed);
+    markedAnswers_ = typed;
+}
 
 bool TPracticeRound::SortedTableShown() const { return HasProblem() && (sortedTableWanted_ || marking_ || revealed_); }
 

@@ -59,6 +59,8 @@ public:
     // figure when every answer was typed.
     void Mark(const TTypedAnswers& typed);
     const std::optional<TMarking>& Marking() const { return marking_; }
+    // The answers as typed when they were marked last.
+    const TTypedAnswers& MarkedAnswers() const { return markedAnswers_; }
 
     void RevealAnswers() { revealed_ = true; }
     bool AnswersRevealed() const { return revealed_; }
@@ -81,6 +83,7 @@ private:
     TPracticeSetting setting_;
     std::optional<TPracticeSolution> solution_;
     std::optional<TMarking> marking_;
+    TTypedAnswers markedAnswers_;
     bool revealed_ = false;
     bool sortedTableWanted_ = false;
 };

@@ -15,6 +15,8 @@
 #include "session/Session.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -92,6 +94,7 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     LabelScore = new QLabel(column);
     LabelScore->setObjectName(QStringLiteral("LabelScore"));
     LabelScore->setFont(BoldFont());
+    ButtonPrintMarked = Button("ButtonPrintMarked", column);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {ButtonMark, ButtonAnswers}) buttons->addWidget(button);
@@ -104,7 +107,10 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     v->addWidget(LabelSetting);
     v->addWidget(Sheet);
     v->addLayout(buttons);
-    v->addWidget(LabelScore);
+    auto* score = new QHBoxLayout;
+    score->addWidget(LabelScore, 1);
+    score->addWidget(ButtonPrintMarked);
+    v->addLayout(score);
     v->addStretch(1);
     v->addWidget(MakePrintRow());
     return column;
@@ -137,15 +143,23 @@ QWidget* TPracticeWindow::MakePrintRow()
     SpinSheetCount->setSuffix(Q(PracticeText("SheetCountSuffix")));
     CheckSorted = new QCheckBox(Q(PracticeText("CheckSorted")), row);
     CheckSorted->setObjectName(QStringLiteral("CheckSorted"));
+    ComboSheetParts = new QComboBox(row);
+    ComboSheetParts->setObjectName(QStringLiteral("ComboSheetParts"));
+    // In the order of TWorksheetParts.
+    for (const char* name : {"SheetPartsBoth", "SheetPartsProblems", "SheetPartsKey"}) ComboSheetParts->addItem(Q(PracticeText(name)));
     ButtonPrint = Button("ButtonPrint", row);
-    auto* label = new QLabel(Q(PracticeText("LabelSheetCount")), row);
-    label->setBuddy(SpinSheetCount);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(label);
-    h->addWidget(SpinSheetCount);
-    h->addWidget(CheckSorted);
-    h->addWidget(ButtonPrint);
+    auto* count = new QLabel(Q(PracticeText("LabelSheetCount")), row);
+    count->setBuddy(SpinSheetCount);
+    auto* parts = new QLabel(Q(PracticeText("LabelSheetParts")), row);
+    parts->setBuddy(ComboSheetParts);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(count, 0, 0);
+    grid->addWidget(SpinSheetCount, 0, 1);
+    grid->addWidget(CheckSorted, 0, 2, 1, 2);
+    grid->addWidget(parts, 1, 0);
+    grid->addWidget(ComboSheetParts, 1, 1, 1, 2);
+    grid->addWidget(ButtonPrint, 1, 3);
     return row;
 }
 
@@ -162,6 +176,7 @@ void TPracticeWindow::Wire()
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
+    guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
 }
 
 void TPracticeWindow::ShowPractice()
@@ -233,7 +248,12 @@ void TPracticeWindow::PrintClicked()
     TWorksheetSetting setting;
     setting.Practice = SettingOf(session_.Table());
     setting.Sorted = CheckSorted->isChecked();
-    PrintWorksheet(*this, MakeWorksheet(numbers, setting));
+    PrintWorksheet(*this, MakeWorksheet(numbers, setting), static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
+}
+
+void TPracticeWindow::PrintMarkedClicked()
+{
+    if (round_.Marking()) PrintMarkedSheet(*this, MarkedSheetOf(round_));
 }
 
 void TPracticeWindow::ShowProblem()
@@ -261,6 +281,7 @@ void TPracticeWindow::ShowMarking()
     if (marking) Sheet->ShowMarks(*marking);
     if (round_.AnswersRevealed()) Sheet->ShowAnswers(RightAnswerTexts(round_.Solution()));
     LabelScore->setText(marking ? Q(ScoreText(*marking)) : QString());
+    ButtonPrintMarked->setEnabled(marking.has_value());
     MemoWorking->setPlainText(Joined(round_.WrongWorking()));
     table_.Tint(round_.WrongRows());
 }

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,9 +50,11 @@ public:
     QPushButton* ButtonAnswers;  // 答えを見る
     QCheckBox* CheckSortedTable; // 並べた表を表示
     QLabel* LabelScore;
+    QPushButton* ButtonPrintMarked;  // 答案を印刷: the student's marked sheet
     QPlainTextEdit* MemoWorking;  // the wrong answers' working
     QSpinBox* SpinSheetCount;     // problems on a worksheet, 1 .. 6
     QCheckBox* CheckSorted;       // the worksheet's data in ascending order
+    QComboBox* ComboSheetParts;   // problems and key, problems, or key (TWorksheetParts)
     QPushButton* ButtonPrint;     // 練習プリント
 
 private:
@@ -67,6 +70,7 @@ private:
     void AnswersClicked();
     void SortedTableToggled();
     void PrintClicked();
+    void PrintMarkedClicked();
 
     void ShowProblem();
     void ShowMarking();

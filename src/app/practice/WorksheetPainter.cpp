@@ -1,102 +1,102 @@
 #include "app/practice/WorksheetPainter.h"
 
+#include "figure/RoundTicks.h"
+#include "runtime/Format.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The answer boxes stand five to a row; the outliers' box, the last, is
-// two boxes wide, for a list.
-constexpr int kBoxesPerRow = 5;
+// Major ticks with labels: no more than this many on a line.
+constexpr int kMostTicks = 12;
 
 // The proportional Gothic of the window's texts, `height` device units high.
-QFont PageFont(double height, bool bold = false)
+QFont PageFont(double height, bool bold)
 {
     QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(std::max(1, static_cast<int>(height)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
     font.setBold(bold);
     return font;
 }
 
-// Draws one line of text with its top at `top`, in a smaller size where it
-// would run past the page's right edge (30 heights on two lines); gives the
-// top of the next line.
-double DrawLine(QPainter& painter, const QFont& font, double left, double top, const QString& text, double right)
+// The line's reach: whole steps around the data, with a step to spare when
+// a value lies on the end, so that no mark sits on the line's end.
+struct TReach {
+    double From, To, Step;
+    int MinorPerStep;
+};
+
+TReach ReachOf(const TSheetNumberLine& line)
 {
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(text);
-    QFont fitted = font;
-    if (left + width > right) fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * (right - left) / width)));
-    painter.setFont(fitted);
-    painter.drawText(QPointF(left, top + metrics.ascent()), text);
-    return top + metrics.lineSpacing();
+    const double from = line.From, to = line.To > line.From ? line.To : line.From + 1;
+    const TTicks ticks = RoundTicks(from, to, kMostTicks - 2);
+    const double step = ticks.Step > 0 ? ticks.Step : 1;
+    double a = std::floor(from / step + 1e-9) * step, b = std::ceil(to / step - 1e-9) * step;
+    if (a >= from - step * 1e-6) a -= step;
+    if (b <= to + step * 1e-6) b += step;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    return {a, b, step, std::lround(mantissa) == 2 ? 2 : 5};
 }
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The answer boxes of one problem under `top`; gives their bottom.
-double DrawAnswerBoxes(QPainter& painter, const QRectF& page, double top, double unit, const TWorksheet& sheet)
+void DrawNumberLine(QPainter& painter, double scale, const TSheetNumberLine& line)
 {
-    const double width = page.width() / kBoxesPerRow;
-    const QFont label = PageFont(unit * 0.7);
-    const double labelHeight = QFontMetricsF(label, painter.device()).lineSpacing();
-    const double boxHeight = unit * 1.4;
-    for (std::size_t i = 0; i < kAnswerCount; ++i) {
-        const double x = page.left() + static_cast<double>(i % kBoxesPerRow) * width;
-        const double y = top + static_cast<double>(i / kBoxesPerRow) * (labelHeight + boxHeight + unit * 0.2);
-        const double w = i + 1 == kAnswerCount ? width * 2 : width;
-        DrawLine(painter, label, x + unit * 0.2, y, Q(sheet.AnswerLabels[i]), x + w);
-        painter.drawRect(QRectF(x + unit * 0.2, y + labelHeight, w - unit * 0.6, boxHeight));
+    const TReach reach = ReachOf(line);
+    auto x = [&](double v) { return (line.Left + (v - reach.From) / (reach.To - reach.From) * (line.Right - line.Left)) * scale; };
+    const double axis = line.AxisY * scale;
+    painter.drawLine(QPointF(x(reach.From), axis), QPointF(x(reach.To), axis));
+    const QFont font = PageFont(3.0 * scale, false);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const long long first = std::llround(reach.From / reach.Step), last = std::llround(reach.To / reach.Step);
+    for (long long k = first; k <= last; ++k) {
+        const double v = static_cast<double>(k) * reach.Step;
+        painter.drawLine(QPointF(x(v), axis - 1.6 * scale), QPointF(x(v), axis + 1.6 * scale));
+        const QString label = QString::fromStdString(FloatToStr(v));
+        painter.drawText(QPointF(x(v) - metrics.horizontalAdvance(label) / 2, axis + 2.2 * scale + metrics.ascent()), label);
+        if (k == last) break;
+        for (int m = 1; m < reach.MinorPerStep; ++m) {
+            const double u = v + reach.Step * m / reach.MinorPerStep;
+            painter.drawLine(QPointF(x(u), axis - 0.8 * scale), QPointF(x(u), axis));
+        }
     }
-    const std::size_t rows = (kAnswerCount + kBoxesPerRow - 1) / kBoxesPerRow;
-    return top + static_cast<double>(rows) * (labelHeight + boxHeight + unit * 0.2);
+    if (!line.Plot) return;
+    // The key's box plot: whiskers to their ends, the box from 第1四分位数
+    // to 第3四分位数 with the median, each 外れ値 a small circle.
+    const TKeyPlot& plot = *line.Plot;
+    const double top = (line.PlotTop + 1.5) * scale, bottom = (line.AxisY - 2.5) * scale, middle = (top + bottom) / 2;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.35 * scale));
+    painter.drawRect(QRectF(QPointF(x(plot.FirstQuartile), top), QPointF(x(plot.ThirdQuartile), bottom)));
+    painter.drawLine(QPointF(x(plot.Median), top), QPointF(x(plot.Median), bottom));
+    painter.drawLine(QPointF(x(plot.FirstWhisker), middle), QPointF(x(plot.FirstQuartile), middle));
+    painter.drawLine(QPointF(x(plot.ThirdQuartile), middle), QPointF(x(plot.LastWhisker), middle));
+    for (const double end : {plot.FirstWhisker, plot.LastWhisker})
+        painter.drawLine(QPointF(x(end), top + (bottom - top) / 4), QPointF(x(end), bottom - (bottom - top) / 4));
+    for (const double outlier : plot.Outliers) painter.drawEllipse(QPointF(x(outlier), middle), 0.9 * scale, 0.9 * scale);
+    painter.restore();
 }
 
 }  // namespace
 
-void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& sheet)
+void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& page)
 {
     painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    // One unit: the height of the body text, a sixty-sixth of the page, so
-    // that six problems of 30 values with their boxes fit under the heading.
-    const double unit = page.height() / 66;
-    const QFont body = PageFont(unit);
-    double top = DrawLine(painter, PageFont(unit * 1.6, true), page.left(), page.top(), Q(sheet.Heading), page.right());
-    top = DrawLine(painter, body, page.left() + page.width() * 0.45, top, Q(sheet.NameLine), page.right());
-    top += unit * 0.5;
-    for (const std::string& line : sheet.Instructions) top = DrawLine(painter, body, page.left(), top, Q(line), page.right());
-    top += unit * 0.5;
-
-    // Each problem in an equal share of the rest: the room below its boxes
-    // is for the student's working.
-    const double share = (page.bottom() - top) / static_cast<double>(sheet.Problems.size());
-    for (const TWorksheetProblem& problem : sheet.Problems) {
-        painter.drawLine(QPointF(page.left(), top), QPointF(page.right(), top));
-        double y = DrawLine(painter, PageFont(unit * 1.1, true), page.left(), top + unit * 0.4,
-                            Q(ProblemHeading(problem)), page.right());
-        for (const std::string& line : ValueLines(problem.Values))
-            y = DrawLine(painter, body, page.left() + unit, y, Q(line), page.right());
-        DrawAnswerBoxes(painter, page, y + unit * 0.3, unit, sheet);
-        top += share;
+    painter.translate(area.topLeft());
+    const double scale = std::min(area.width() / kSheetWidthMm, area.height() / kSheetHeightMm);
+    painter.setPen(QPen(Qt::black, 0.25 * scale));
+    for (const TSheetStroke& s : page.Strokes) painter.drawLine(QPointF(s.X1, s.Y1) * scale, QPointF(s.X2, s.Y2) * scale);
+    for (const TSheetRect& r : page.Boxes) painter.drawRect(QRectF(r.Left * scale, r.Top * scale, r.Width * scale, r.Height * scale));
+    for (const TSheetText& t : page.Texts) {
+        const QFont font = PageFont(t.Size * scale, t.Bold);
+        painter.setFont(font);
+        painter.drawText(QPointF(t.Left * scale, t.Top * scale + QFontMetricsF(font, painter.device()).ascent()),
+                         QString::fromStdString(t.Text));
     }
-    painter.restore();
-}
-
-void PaintKeyPage(QPainter& painter, const QRectF& page, const std::vector<TKeyLine>& lines)
-{
-    painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    const double lineHeight = page.height() / kKeyLinesPerPage;
-    const QFont body = PageFont(lineHeight * 0.75);
-    const QFont title = PageFont(lineHeight * 0.8, true);
-    double top = page.top();
-    for (const TKeyLine& line : lines) {
-        DrawLine(painter, line.Title ? title : body, page.left(), top, Q(line.Text), page.right());
-        top += lineHeight;
-    }
+    for (const TSheetNumberLine& line : page.NumberLines) DrawNumberLine(painter, scale, line);
     painter.restore();
 }
