@@ -46,15 +46,17 @@ double Paragraph(TSheetPage& page, double left, double top, double size, double 
     return top;
 }
 
-// The heading on the left, the name line with its lines on the right.
-void Header(TSheetPage& page, const std::string& heading, const std::vector<TNameBlank>& blanks)
+// The heading on the left, the name line with its lines on the right, or
+// under the heading where both do not fit on one line; gives the bottom.
+double Header(TSheetPage& page, const std::string& heading, const std::vector<TNameBlank>& blanks)
 {
     LineOf(page, 0, 0, kHeadingSize, heading, true);
     double width = 0;
     for (const TNameBlank& b : blanks) width += b.LineMm + TextEms(b.Word) * kNameSize + 1;
     double x = kSheetWidthMm - width;
-    const double top = kHeadingSize - kNameSize;
-    const double base = kHeadingSize + 1.2;  // the lines to write on, just under the words
+    const double below = TextEms(heading) * kHeadingSize + 4 > x ? kHeaderHeight - 3 : 0;
+    const double top = kHeadingSize - kNameSize + below;
+    const double base = kHeadingSize + 1.2 + below;  // the lines to write on, just under the words
     for (const TNameBlank& b : blanks) {
         if (b.LineBefore) {
             page.Strokes.push_back({x, base, x + b.LineMm, base});
@@ -67,6 +69,7 @@ void Header(TSheetPage& page, const std::string& heading, const std::vector<TNam
             x += b.LineMm;
         }
     }
+    return kHeaderHeight + below;
 }
 
 double ProblemHeight(const TWorksheetProblem& problem)
@@ -175,8 +178,7 @@ std::vector<TSheetPage> ProblemPages(const TWorksheet& sheet)
         const double height = ProblemHeight(problem);
         if (pages.empty() || top + height > kSheetHeightMm) {
             pages.emplace_back();
-            Header(pages.back(), sheet.Heading, sheet.NameBlanks);
-            top = kHeaderHeight;
+            top = Header(pages.back(), sheet.Heading, sheet.NameBlanks);
             if (pages.size() == 1)
                 for (const std::string& line : sheet.Instructions)
                     top = Paragraph(pages.back(), 0, top, kInstructionSize, kInstructionLine, line);
@@ -219,8 +221,7 @@ std::vector<TSheetPage> WorksheetPrintPages(const TWorksheet& sheet, TWorksheetP
 TSheetPage MarkedSheetPage(const TMarkedSheet& sheet)
 {
     TSheetPage page;
-    Header(page, sheet.Heading, NameBlanks());
-    double y = kHeaderHeight + kGap;
+    double y = Header(page, sheet.Heading, NameBlanks()) + kGap;
     LineOf(page, 0, y, kTitleSize, sheet.Title, true);
     y += kTitleLine;
     y = Paragraph(page, 0, y, kInstructionSize, kInstructionLine, sheet.Setting) + kGap;

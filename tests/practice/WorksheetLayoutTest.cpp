@@ -26,15 +26,22 @@ void ExpectInside(const TSheetRect& r, const std::string& what)
     EXPECT_LE(r.Bottom(), kSheetHeightMm + kEps) << what;
 }
 
-void ExpectTextsInside(const TSheetPage& page)
-{
-    for (const TSheetText& t : page.Texts)
-        ExpectInside({t.Left, t.Top, TextEms(t.Text) * t.Size, t.Size}, t.Text);
-}
-
 bool Overlap(const TSheetRect& a, const TSheetRect& b)
 {
     return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+TSheetRect RectOf(const TSheetText& t) { return {t.Left, t.Top, TextEms(t.Text) * t.Size, t.Size}; }
+
+// Every text inside the area, and none over another.
+void ExpectTextsInside(const TSheetPage& page)
+{
+    for (std::size_t i = 0; i < page.Texts.size(); ++i) {
+        ExpectInside(RectOf(page.Texts[i]), page.Texts[i].Text);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(RectOf(page.Texts[i]), RectOf(page.Texts[j])))
+                << page.Texts[i].Text << " | " << page.Texts[j].Text;
+    }
 }
 
 bool HasText(const TSheetPage& page, const std::string& text)

@@ -11,6 +11,7 @@
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
 
 #include <QAction>
@@ -360,16 +361,23 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         QFile::copy(pdf, keep);
     }
     const std::vector<std::string> pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1 + KeyPages(sheet).size());
-    const std::string& problems = pages[0];
+    const std::size_t problemPages = ProblemPages(sheet).size();
+    ASSERT_EQ(pages.size(), problemPages + KeySheetPages(sheet).size());
+    std::string problems;
+    for (std::size_t p = 0; p < problemPages; ++p) problems += pages[p];
     EXPECT_NE(problems.find("箱ひげ図の練習"), std::string::npos) << problems;
+    // The rule in words, the fences and how to round, as the sheet says them.
+    for (const char* words : {"求め方（方式６）", "前半と後半に分けます", "第1四分位数：前半の中央値。", "第3四分位数：後半の中央値。",
+                              "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
+                              "小数第3位を四捨五入して小数第2位まで", "年", "組", "番", "名前"})
+        EXPECT_NE(problems.find(words), std::string::npos) << words;
     std::size_t at = 0;
     for (const TWorksheetProblem& problem : sheet.Problems) {
         SCOPED_TRACE(problem.Title);
-        // In the sheet's order, each title with its data, sorted, then the boxes.
+        // In the sheet's order, each title with its data as written, sorted, then the boxes.
         at = problems.find(Words(problem.Title + "　" + problem.Caption), at);
         ASSERT_NE(at, std::string::npos) << problems;
-        for (const std::string& line : ValueLines(problem.Values)) {
+        for (const std::string& line : ValueLines(problem.Values, 10)) {
             at = problems.find(Words(line), at);
             ASSERT_NE(at, std::string::npos) << line << "\n" << problems;
         }
@@ -377,7 +385,9 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         ASSERT_NE(at, std::string::npos);
     }
     std::string key;
-    for (std::size_t p = 1; p < pages.size(); ++p) key += pages[p];
+    for (std::size_t p = problemPages; p < pages.size(); ++p) key += pages[p];
+    EXPECT_EQ(key.find("階級"), std::string::npos) << key;
+    EXPECT_EQ(key.find("行目"), std::string::npos) << key;
     at = 0;
     for (const TWorksheetAnswers& answers : sheet.Key) {
         SCOPED_TRACE(answers.Title);
@@ -389,4 +399,48 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         }
         EXPECT_NE(key.find(Words(answers.Working[3]), at), std::string::npos) << answers.Working[3];
     }
+
+    // The problems alone, then the key alone.
+    for (const int parts : {1, 2}) {
+        SCOPED_TRACE(parts);
+        w.ComboSheetParts->setCurrentIndex(parts);
+        seam.AnswerPrint(pdf);
+        QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+        seam.Take();
+        const std::vector<std::string> part = PdfPages(pdf);
+        ASSERT_EQ(part.size(), parts == 1 ? problemPages : pages.size() - problemPages);
+        EXPECT_EQ(part.front(), pages[parts == 1 ? 0 : problemPages]);
+    }
+}
+
+TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    EXPECT_FALSE(w.ButtonPrintMarked->isEnabled());  // nothing marked yet
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("60"));
+    Type(w, TAnswerItem::Median, QStringLiteral("65.5"));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    ASSERT_TRUE(w.ButtonPrintMarked->isEnabled());
+    // Typed after marking: not what was marked, not on the sheet.
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("marked.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrintMarked, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習　答案"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string words = Words(pages[0]);
+    for (const char* text : {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
+        EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
+    EXPECT_NE(words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
+              std::string::npos)
+        << words;
+    // TOVARI_PRACTICE_PDF=FILE keeps the printed sheet, to look at.
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep + QStringLiteral(".marked.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral(".marked.pdf"));
+    }
+    for (const std::string& line : ValueLines(ValueTexts(ProblemOf(kProblem), false)))
+        EXPECT_NE(words.find(Words(line)), std::string::npos) << line;
 }
