@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,18 @@ bool Overlap(const TSheetRect& a, const TSheetRect& b)
 
 TSheetRect RectOf(const TSheetText& t) { return {t.Left, t.Top, TextEms(t.Text) * t.Size, t.Size}; }
 
-// Every text inside the area, and none over another.
+// Every text inside the area, and none over another or struck through by a
+// line (a text's descent reaching a quarter of its size below it).
 void ExpectTextsInside(const TSheetPage& page)
 {
     for (std::size_t i = 0; i < page.Texts.size(); ++i) {
         ExpectInside(RectOf(page.Texts[i]), page.Texts[i].Text);
+        TSheetRect inked = RectOf(page.Texts[i]);
+        inked.Height *= 1.25;
+        for (const TSheetStroke& st : page.Strokes)
+            EXPECT_FALSE(Overlap(inked, {std::min(st.X1, st.X2), std::min(st.Y1, st.Y2), std::abs(st.X2 - st.X1) + kEps,
+                                         std::abs(st.Y2 - st.Y1) + kEps}))
+                << page.Texts[i].Text << " struck at " << st.Y1;
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(Overlap(RectOf(page.Texts[i]), RectOf(page.Texts[j])))
                 << page.Texts[i].Text << " | " << page.Texts[j].Text;
