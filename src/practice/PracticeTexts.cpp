@@ -13,6 +13,7 @@ const TNamedTexts kTexts = {
     {"ButtonNext", "次の問題"},
     {"ButtonMemo", "メモから"},
     {"ButtonMemoTip", "分布表のデータで練習します"},
+    {"KindMemo", "メモのデータ"},
     {"OutliersHint", "例：25, 30　ないときは「なし」"},
     {"ButtonMark", "答え合わせ"},
     {"ButtonAnswers", "答えを見る"},

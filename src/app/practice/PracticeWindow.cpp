@@ -3,6 +3,7 @@
 #include "app/dialogs/EventGuard.h"
 #include "app/dialogs/UiSeam.h"
 #include "app/practice/AnswerSheet.h"
+#include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
@@ -15,6 +16,11 @@
 #include "session/Session.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,6 +52,19 @@ QPushButton* Button(const char* name, QWidget* parent)
     auto* button = new QPushButton(Q(PracticeText(name)), parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
+}
+
+// The pane's font, smaller where a line of the widest values a drawn
+// problem has (eight heights of 188.8 cm) would not fit the data box.
+QFont DataBoxFont(const QPlainTextEdit& box)
+{
+    const TDataKindInfo& heights = DataKindInfo(TDataKind::Heights);
+    const std::vector<std::string> widest(kValuesOnScreen, DataValueText(TDataKind::Heights, heights.Greatest));
+    const QString line = Q(ValueLines(widest, kValuesOnScreen).front());
+    const double room = kColumnWidth - 2 * box.frameWidth() - 2 * box.document()->documentMargin() - 4;
+    QFont font = PaneFont();
+    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room) font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 QPlainTextEdit* ReadOnlyText(const char* name, const std::string& accessible, QWidget* parent)
@@ -81,8 +100,10 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     Chooser = new TProblemChooser(column);
     LabelCaption = new QLabel(column);
     MemoData = ReadOnlyText("MemoData", PracticeText("NameMemoData"), column);
-    MemoData->setFont(PaneFont());
-    // Four lines: 30 values at eight to a line.
+    // Lines are never wrapped: a value moved to the next line would read as
+    // two lines of data. Four lines: 30 values at eight to a line.
+    MemoData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoData->setFont(DataBoxFont(*MemoData));
     MemoData->setFixedHeight(100);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
@@ -181,14 +202,32 @@ void TPracticeWindow::Wire()
 
 void TPracticeWindow::ShowPractice()
 {
-    if (!round_.HasProblem()) {
-        ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
-        // Tall enough for the working of several wrong answers, within a 1024 x 768 screen.
-        resize(sizeHint().width(), kFirstHeight);
-    }
+    const bool first = !round_.HasProblem();
+    if (first) ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
     show();
+    // Tall enough for the working of several wrong answers, under the main
+    // window's menus; placed once shown, when the frame is known.
+    if (first) Place();
     raise();
     activateWindow();
+}
+
+void TPracticeWindow::Place()
+{
+    const QWidget* owner = parentWidget();
+    const QMenuBar* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!bar || !screen) {
+        resize(sizeHint().width(), kFirstHeight);
+        return;
+    }
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    // The frame's size: the window manager's title bar and borders, known
+    // once shown, else none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect placed = PracticePlacement(screen->availableGeometry(), menus, QSize(sizeHint().width(), kFirstHeight) + frame);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
 }
 
 void TPracticeWindow::StageReached(TStage)
@@ -210,6 +249,7 @@ void TPracticeWindow::ChooseMemo()
         return;
     }
     SetProblem(memo.Problem);
+    Chooser->ShowMemo(memo.Problem.Size());
 }
 
 void TPracticeWindow::SetProblem(const TPracticeProblem& problem)

@@ -62,6 +62,8 @@ private:
     QWidget* MakeRightColumn();
     QWidget* MakePrintRow();
     void Wire();
+    // Under the main window's menus, within the screen.
+    void Place();
 
     void ChooseNumber(int number);
     void ChooseMemo();

@@ -20,7 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -267,6 +273,71 @@ TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
     EXPECT_TRUE(Mark(w, TAnswerItem::FirstQuartile).isEmpty());
     EXPECT_TRUE(w.LabelScore->text().isEmpty());
     EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+}
+
+TEST_F(PracticeWindowTest, EveryValueOfTheDataInsideTheDataBox)
+{
+    // The widest lines a drawn problem has: eight heights, in four lines of 30.
+    TPracticeWindow& w = Open();
+    for (const int number : {NextProblemNumber(0, {30, TDataKind::Heights}), NextProblemNumber(0, {30, TDataKind::TestMarks}),
+                             NextProblemNumber(0, {kGreatestProblemSize, TDataKind::SprintTimes})}) {
+        SCOPED_TRACE(number);
+        TypeNumber(w, number);
+        QApplication::processEvents();
+        const QString text = w.MemoData->toPlainText();
+        const QRect visible = w.MemoData->viewport()->rect();
+        int at = 0;
+        for (const std::string& value : ValueTexts(ProblemOf(number), false)) {
+            at = text.indexOf(QString::fromStdString(value), at);
+            ASSERT_GE(at, 0) << value;
+            QTextCursor cursor(w.MemoData->document());
+            cursor.setPosition(at);
+            const QRect start = w.MemoData->cursorRect(cursor);
+            cursor.setPosition(at + static_cast<int>(value.size()));
+            const QRect end = w.MemoData->cursorRect(cursor);
+            EXPECT_TRUE(visible.contains(start)) << value << " at " << start.x() << "," << start.y();
+            EXPECT_TRUE(visible.contains(end)) << value << " ends at " << end.x() << "," << end.y();
+            // On its line: no value is wrapped.
+            EXPECT_EQ(start.y(), end.y()) << value;
+            at += static_cast<int>(value.size());
+        }
+        EXPECT_EQ(w.MemoData->document()->blockCount(), 4);
+        EXPECT_EQ(w.MemoData->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.MemoData->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+TEST_F(PracticeWindowTest, TheMainWindowsMenusStayUncovered)
+{
+    TPracticeWindow& w = Open();
+    const QRect menus(form->menuBar()->mapToGlobal(QPoint(0, 0)), form->menuBar()->size());
+    EXPECT_FALSE(w.frameGeometry().intersects(menus));
+    // Everything practice needs still on the window.
+    for (const QWidget* part : std::initializer_list<const QWidget*>{w.ButtonMark, w.Sheet->Edits.back(), w.ButtonPrint, w.MemoWorking})
+        EXPECT_TRUE(w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()))) << part->objectName().toStdString();
+}
+
+TEST_F(PracticeWindowTest, TheMemosSizeAndKindAfterMemoData)
+{
+    TPracticeWindow& w = Open();
+    QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
+    const int total = form->Session().Table().Total;
+    EXPECT_EQ(w.Chooser->SpinSize->value(), total);
+    EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("メモのデータ"));
+    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
+    // 次の問題: a drawn problem of the memo's n brought into range, of test marks.
+    ASSERT_GT(total, kGreatestProblemSize);
+    const int before = w.Chooser->SpinNumber->value();
+    QTest::mouseClick(w.Chooser->ButtonNext, Qt::LeftButton);
+    EXPECT_EQ(w.Round().Problem().Number, NextProblemNumber(before, {kGreatestProblemSize, TDataKind::TestMarks}));
+    EXPECT_EQ(w.Chooser->SpinSize->value(), kGreatestProblemSize);
+    EXPECT_EQ(w.Chooser->SpinSize->maximum(), kGreatestProblemSize);
+    EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("テストの得点"));
+    // The memo's data chosen as the kind: the memo again.
+    w.Chooser->ComboKind->setCurrentIndex(static_cast<int>(kDataKinds.size()));
+    emit w.Chooser->ComboKind->activated(static_cast<int>(kDataKinds.size()));
+    EXPECT_TRUE(w.Round().Problem().FromMemo());
+    EXPECT_EQ(w.Chooser->SpinSize->value(), total);
 }
 
 TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
