@@ -246,7 +246,10 @@ class Marking(PracticeCase):
         p.click("ButtonMemo")
         self.assertEqual(p.message(), memo_practice_answers(few, 1, 6, False)["reason"])
         self.close_message()
-        self.assertProblem(first)
+        # The round kept, its answers seen: the table with them.
+        self.assertEqual(p.text("LabelTitle"), first["title"])
+        self.assertEqual(p.text("MemoData"), "\n".join(first["dataLines"]))
+        self.assertEqual(self.practice_rows(), first["rows"])
 
 
 class Worksheet(PracticeCase):
@@ -320,6 +323,71 @@ class Screens(PracticeCase):
                     self.assertGreaterEqual(box[0], 0, id)
                     self.assertLessEqual(box[1], width, id)
                     self.assertGreater(box[2], 0, id)
+
+    def test_every_value_inside_the_data_box(self):
+        """The widest lines a drawn problem has, eight heights, each value
+        whole on its line inside the visible data box."""
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                self.open_practice()
+                number = more_answers("practice", 6, 0, "next", 0, 30, 1)["number"]
+                self.set_spin("SpinNumber", number)
+                values = more_answers("practice", 6, 0, number)["dataLines"]
+                outside = p.js("""
+                    const box = document.getElementById('MemoData');
+                    const r = box.getBoundingClientRect();
+                    const inner = {left: r.left + box.clientLeft, top: r.top + box.clientTop};
+                    inner.right = inner.left + box.clientWidth; inner.bottom = inner.top + box.clientHeight;
+                    const text = box.firstChild, bad = [];
+                    let at = 0;
+                    for (const value of arguments[0].join('\\n').split(/\\s+/)) {
+                      at = text.data.indexOf(value, at);
+                      const range = document.createRange();
+                      range.setStart(text, at); range.setEnd(text, at + value.length);
+                      const rects = range.getClientRects();
+                      const v = rects[0];
+                      if (rects.length !== 1 || v.left < inner.left || v.right > inner.right + 0.5 || v.top < inner.top
+                          || v.bottom > inner.bottom + 0.5 || v.right > window.innerWidth || v.bottom > window.innerHeight)
+                        bad.push(value);
+                      at += value.length;
+                    }
+                    return bad;""", values)
+                self.assertEqual(outside, [])
+                p.screenshot("practice-data-%dx%d.png" % (width, height))
+
+    def test_the_menus_stay_uncovered(self):
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                self.open_practice()
+                covered = p.js("""
+                    return Array.from(document.querySelectorAll('#MainMenu > *')).filter(item => {
+                      const r = item.getBoundingClientRect();
+                      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                      return !(hit && item.contains(hit));
+                    }).map(item => item.textContent);""")
+                self.assertGreater(p.js("return document.querySelectorAll('#MainMenu > *').length"), 3)
+                self.assertEqual(covered, [])
+
+    def test_the_memos_size_and_kind_after_memo_data(self):
+        p = self.page
+        self.open_practice()
+        p.click("ButtonMemo")
+        self.assertEqual(p.text("LabelTitle"), "メモのデータ")
+        # The built-in data: "47 個の値".
+        size = p.text("LabelCaption").split()[0]
+        self.assertEqual(size, str(sum(int(row.split()[1]) for row in BUILT_IN_CASE.rows())))
+        self.assertEqual(self.value("SpinSize"), size)
+        self.assertEqual(self.value("ComboKind"), "3")
+        self.assertEqual(p.js("return document.getElementById('ComboKind').selectedOptions[0].textContent"), "メモのデータ")
+        p.click("ButtonNext")
+        self.assertEqual(self.value("SpinSize"), "30")
+        self.assertEqual(self.value("ComboKind"), "0")
 
 
 if __name__ == "__main__":

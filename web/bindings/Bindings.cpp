@@ -182,6 +182,7 @@ val PracticeTexts()
     std::vector<std::string> labels, kinds;
     for (const TAnswerItem item : kAnswerItems) labels.emplace_back(AnswerLabel(item));
     for (const TDataKind kind : kDataKinds) kinds.emplace_back(DataKindInfo(kind).Name);
+    kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
     texts.set("kinds", Array(kinds));
     val limits = val::object();

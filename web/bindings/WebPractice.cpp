@@ -9,6 +9,7 @@
 #include "practice/ProblemGenerator.h"
 #include "runtime/TovariError.h"
 
+#include <algorithm>
 #include <utility>
 
 TWebPractice::TWebPractice(TWebSession& main) : main_(main) { main_.AddListener(*this); }
@@ -35,8 +36,15 @@ void TWebPractice::ChooseNumber(int number)
 void TWebPractice::MoveOn(int size, int kind)
 {
     Guard([&] {
-        if (kind < 0 || kind >= static_cast<int>(kDataKinds.size())) throw TovariError::RangeCheck();
-        ChooseNumber(NextProblemNumber(number_, {size, kDataKinds[static_cast<std::size_t>(kind)]}));
+        // The kind after the drawn ones is the memo's data.
+        if (kind == static_cast<int>(kDataKinds.size())) {
+            ChooseMemo();
+            return;
+        }
+        if (kind < 0 || kind > static_cast<int>(kDataKinds.size())) throw TovariError::RangeCheck();
+        // From the memo's n, the nearest n a drawn problem has.
+        const int drawnSize = std::clamp(size, kLeastProblemSize, kGreatestProblemSize);
+        ChooseNumber(NextProblemNumber(number_, {drawnSize, kDataKinds[static_cast<std::size_t>(kind)]}));
     });
 }
 
@@ -52,9 +60,17 @@ void TWebPractice::ChooseMemo()
     });
 }
 
-int TWebPractice::Size() const { return number_ == 0 ? kDefaultProblemSize : ProblemShapeOf(number_).Size; }
+int TWebPractice::Size() const
+{
+    if (round_.HasProblem() && round_.Problem().FromMemo()) return round_.Problem().Size();
+    return number_ == 0 ? kDefaultProblemSize : ProblemShapeOf(number_).Size;
+}
 
-int TWebPractice::Kind() const { return number_ == 0 ? 0 : static_cast<int>(ProblemShapeOf(number_).Kind); }
+int TWebPractice::Kind() const
+{
+    if (round_.HasProblem() && round_.Problem().FromMemo()) return static_cast<int>(kDataKinds.size());
+    return number_ == 0 ? 0 : static_cast<int>(ProblemShapeOf(number_).Kind);
+}
 
 void TWebPractice::SetProblem(const TPracticeProblem& problem)
 {

@@ -29,11 +29,13 @@ public:
     // The problem of this number (1 .. 9999), its n and kind shown.
     void ChooseNumber(int number);
     // 次の問題, or n or the kind changed: the first number after the one
-    // shown whose problem has this n (5 .. 30) and kind (0 .. 2).
+    // shown whose problem has this n (5 .. 30; the memo's n brought into
+    // that range) and kind (0 .. 2); kind 3 is the memo's data.
     void MoveOn(int size, int kind);
     // メモから: the main table's data, or a message why not.
     void ChooseMemo();
     int Number() const { return number_; }
+    // The problem's n and kind; for the memo's data its n and kind 3.
     int Size() const;
     int Kind() const;
 

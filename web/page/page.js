@@ -682,9 +682,13 @@
     practiceCommand(() => P.ChooseNumber(Number.isFinite(number) ? number : 0));
   }
 
-  function moveOn() {
+  // n or the kind changed, or 次の問題 (which from the memo's data, the
+  // last kind, goes on to drawn test marks).
+  function moveOn(next) {
     const size = Math.round(Number($("SpinSize").value));
-    practiceCommand(() => P.MoveOn(Number.isFinite(size) ? size : 0, Number($("ComboKind").value)));
+    const kind = Number($("ComboKind").value);
+    const memo = practiceTexts.kinds.length - 1;
+    practiceCommand(() => P.MoveOn(Number.isFinite(size) ? size : 0, next === true && kind === memo ? 0 : kind));
   }
 
   // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
@@ -742,7 +746,7 @@
     $("SpinNumber").addEventListener("change", numberTyped);
     $("SpinSize").addEventListener("change", moveOn);
     $("ComboKind").addEventListener("change", moveOn);
-    $("ButtonNext").addEventListener("click", moveOn);
+    $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);
     $("ButtonAnswers").addEventListener("click", () => { P.RevealAnswers(); refresh(); });
