@@ -15,3 +15,7 @@ packages=(
   chromium chromium-driver python3-selenium webkit2gtk-driver
 )
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+# axe-core for the page's accessibility tests, from the npm registry (npm
+# comes with Node; Debian's own npm package where it does not).
+command -v npm >/dev/null || "$(dirname "$0")/install-missing.sh" npm
+"$(dirname "$0")/install-axe.sh"

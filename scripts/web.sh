@@ -30,9 +30,9 @@ if [ $check -eq 0 ]; then exit 0; fi
 node build-web/tovari_cases.js tests/shared/cases/*.txt
 # The page's module: the shared table cases driven as the page drives them,
 # the page's files and its practice.
-node web/check/page-cases.js build-web/tovari_module.js tests/shared/cases/*.txt
-node web/check/page-files.js build-web/tovari_module.js
-node web/check/page-practice.js build-web/tovari_module.js
+node tests/web/module/page-cases.js build-web/tovari_module.js tests/shared/cases/*.txt
+node tests/web/module/page-files.js build-web/tovari_module.js
+node tests/web/module/page-practice.js build-web/tovari_module.js
 
 cmake -S . -B build >/dev/null
 cmake --build build --target tovari_differential -j"$jobs"

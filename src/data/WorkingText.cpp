@@ -43,10 +43,20 @@ constexpr int kM1 = 0;
 constexpr int kM2 = 1;
 constexpr int kM3 = 2;
 
-const char* QuartileName(int q)
+// Ranks count from row 1, so in descending order the position m1 gives the
+// upper quartile and m3 the lower one. The working names each quartile as a
+// student does (第一四分位 is the lower one in either order) and explains
+// the lower one first.
+int LowerPosition(const TTableState& s) { return s.Descending ? kM3 : kM1; }
+int UpperPosition(const TTableState& s) { return s.Descending ? kM1 : kM3; }
+
+// Which quartile the position gives: 0 the lower one, 1 the median, 2 the upper one.
+int QuartileAt(const TTableState& s, int q) { return s.Descending ? 2 - q : q; }
+
+const char* QuartileName(const TTableState& s, int q)
 {
     static const char* const kNames[] = {"第一四分位", "中央値", "第三四分位"};
-    return kNames[q];
+    return kNames[QuartileAt(s, q)];
 }
 
 const char* PositionName(int q)
@@ -117,7 +127,7 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const double value = s.Summary[SummarySlot::Q1 + q].Value;
     Lines lines;
-    std::string head = std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
+    std::string head = std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                        + " = " + Rank(step.Pos);
     const std::string low = Int(step.FloorRank) + "番目";
     const std::string high = Int(step.CeilRank) + "番目";
@@ -130,14 +140,14 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
         lines.push_back("　" + low + " = " + ValueAtRow(step.FloorValue, step.FloorRow) + "，" + high + " = "
                         + ValueAtRow(step.CeilValue, step.CeilRow));
         if (s.Steps.Method == 1)
-            lines.push_back("　" + std::string(QuartileName(q)) + " = " + Rank(step.FloorWeight) + "×"
+            lines.push_back("　" + std::string(QuartileName(s, q)) + " = " + Rank(step.FloorWeight) + "×"
                             + Num(step.FloorValue) + " + " + Rank(step.CeilWeight) + "×" + Num(step.CeilValue) + " = "
                             + Num(value));
         else
-            lines.push_back("　" + std::string(QuartileName(q)) + " = (" + Num(step.FloorValue) + "+"
+            lines.push_back("　" + std::string(QuartileName(s, q)) + " = (" + Num(step.FloorValue) + "+"
                             + Num(step.CeilValue) + ")/2 = " + Num(value));
     }
-    AddSection(out, kQuartileSteps[q], std::move(lines), QuartileRows(s, q));
+    AddSection(out, kQuartileSteps[QuartileAt(s, q)], std::move(lines), QuartileRows(s, q));
 }
 
 // The values of positive frequency in rows from..to, as the figure marks
@@ -158,17 +168,14 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
 void AddFences(Sections& out, const TTableState& s)
 {
     const TSummarySteps& st = s.Steps;
-    const std::string q1 = Num(s.Summary[SummarySlot::Q1].Value);
-    const std::string q3 = Num(s.Summary[SummarySlot::Q3].Value);
+    const bool down = s.Descending;
+    const std::string q1 = Num(s.Summary[SummarySlot::Q1 + LowerPosition(s)].Value);
+    const std::string q3 = Num(s.Summary[SummarySlot::Q1 + UpperPosition(s)].Value);
     std::vector<int> boxRows = QuartileRows(s, kM1);
     for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
-    // In descending order ranks count from the largest value: Q1 is the
-    // upper quartile and Q3 - Q1 negative, so the range reads the other way.
-    const bool down = s.Descending;
-    if (down)
-        AddSection(out, TWorkingStep::Range, {"四分範囲 = Q1 − Q3 = " + q1 + " − " + q3 + " = " + Num(-st.Iqr)}, boxRows);
-    else
-        AddSection(out, TWorkingStep::Range, {"四分範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + Num(st.Iqr)}, boxRows);
+    // The summary's range is Q3 - Q1 by position, negative in descending order.
+    const std::string iqr = Num(down ? -st.Iqr : st.Iqr);
+    AddSection(out, TWorkingStep::Range, {"四分範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + iqr}, boxRows);
 
     const int last = s.RowCount;
     if (!s.FenceWhiskers) {
@@ -178,13 +185,13 @@ void AddFences(Sections& out, const TTableState& s)
                    {1, last});
         return;
     }
-    const std::string iqr = Num(down ? -st.Iqr : st.Iqr);
-    const std::string first = down ? "上の境界 = Q1 + 1.5×四分範囲 = " + q1 + " + 1.5×" + iqr
-                                   : "下の境界 = Q1 − 1.5×四分範囲 = " + q1 + " − 1.5×" + iqr;
-    const std::string second = down ? "下の境界 = Q3 − 1.5×四分範囲 = " + q3 + " − 1.5×" + iqr
-                                    : "上の境界 = Q3 + 1.5×四分範囲 = " + q3 + " + 1.5×" + iqr;
-    AddSection(out, TWorkingStep::FirstFence, {first + " = " + Num(st.FirstFence)}, boxRows);
-    AddSection(out, TWorkingStep::LastFence, {second + " = " + Num(st.LastFence)}, boxRows);
+    // The fence on row 1's side is the upper one in descending order.
+    const double lowerFence = down ? st.LastFence : st.FirstFence;
+    const double upperFence = down ? st.FirstFence : st.LastFence;
+    AddSection(out, TWorkingStep::LowerFence,
+               {"下の境界 = Q1 − 1.5×四分範囲 = " + q1 + " − 1.5×" + iqr + " = " + Num(lowerFence)}, boxRows);
+    AddSection(out, TWorkingStep::UpperFence,
+               {"上の境界 = Q3 + 1.5×四分範囲 = " + q3 + " + 1.5×" + iqr + " = " + Num(upperFence)}, boxRows);
 
     const int firstEnd = static_cast<int>(s.Summary[SummarySlot::FirstWhisker].Pos);
     const int lastEnd = static_cast<int>(s.Summary[SummarySlot::LastWhisker].Pos);
@@ -230,7 +237,7 @@ void AddNoQuartile(Sections& out, const TTableState& s)
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const std::int32_t rank = step.FloorRow == 0 ? step.FloorRank : step.CeilRank;
     AddSection(out, TWorkingStep::Unavailable,
-               {kNoQuartile, std::string(QuartileName(q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
+               {kNoQuartile, std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                                  + " = " + Rank(step.Pos) + " → " + Int(rank) + "番目の値をもつ階級がありません"});
 }
 
@@ -259,9 +266,10 @@ std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumn
     }
     count.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
                     + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
+    if (s.Descending) count.push_back("　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です");
     AddSection(out, TWorkingStep::Count, std::move(count));
     AddSection(out, TWorkingStep::Gap, {""});
-    for (int q : {kM2, kM1, kM3}) AddQuartile(out, s, q);
+    for (int q : {kM2, LowerPosition(s), UpperPosition(s)}) AddQuartile(out, s, q);
     AddSection(out, TWorkingStep::Gap, {""});
     AddFences(out, s);
     return out;

@@ -23,14 +23,15 @@ std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport&
 enum class TWorkingStep : std::uint8_t {
     Column,         // the column's heading and the lines skipped as missing
     Unavailable,    // why nothing can be worked out (too few classes, no quartile)
-    Count,          // n, the method and the order the ranks are counted in
+    Count,          // n, the method, the order the ranks are counted in (and, descending,
+                    // which position gives which quartile)
     Gap,            // the empty line between groups of steps
     Median,         // m2 and the median
-    FirstQuartile,  // m1 and Q1
-    ThirdQuartile,  // m3 and Q3
+    FirstQuartile,  // the lower quartile and its position (m1 ascending, m3 descending)
+    ThirdQuartile,  // the upper quartile and its position (m3 ascending, m1 descending)
     Range,          // the interquartile range
-    FirstFence,     // the fence on row 1's side (the lower one when ascending)
-    LastFence,      // the fence on the last row's side
+    LowerFence,     // the lower fence (on row 1's side when ascending)
+    UpperFence,     // the upper fence
     WhiskerEnds,    // the rule for the whisker ends and the two ends
     Outliers,       // the values beyond the whisker ends, on both sides
 };

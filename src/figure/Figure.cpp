@@ -2,6 +2,7 @@
 
 #include "figure/BoxShape.h"
 #include "figure/Canvas.h"
+#include "figure/FigurePanels.h"
 #include "figure/FigureSquare.h"
 #include "figure/LabelFont.h"
 #include "figure/LabelLayout.h"
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The quarter turn that stands the histogram on the value axis.
-constexpr double kQuarterTurn = 1.5707963267948966;  // pi/2
 
 std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
@@ -66,12 +64,10 @@ TRect BarArea(const TCanvas& image, double freq, double from, double to)
 
 // Box-plot panel: x runs across the plot (-1..1 for the box), y is the value.
 // The mean's label is returned, to be drawn clear of the histogram's bars.
-TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double F)
+TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, const TFigureFrame& frame)
 {
     const auto& sum = s.Summary;
-    image.Translate(5, -M);
-    image.Scale(0.5, F);
-    if (s.Horizontal) image.Reflect(kLayDownAngle);
+    EnterBoxPlotPanel(image, frame);
 
     DrawBoxShape(image, s);
 
@@ -93,13 +89,9 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, double M, double
 }
 
 // Histogram panel: x is the frequency, y the value.
-void DrawHistogram(TCanvas& image, const TTableState& s, double M, double F, const TPendingLabel& mean)
+void DrawHistogram(TCanvas& image, const TTableState& s, const TFigureFrame& frame, const TPendingLabel& mean)
 {
-    image.ResetTransform();
-    image.Translate(0, -M);
-    image.Scale(StoreDouble(Divide(10, s.Total)), F);
-    if (s.Horizontal) image.Rotate(kQuarterTurn);
-    else image.Translate(-4, 0);
+    EnterHistogramPanel(image, frame, s.Total);
 
     // The mean's label faces its mark, away from the bars, and moves off any bar.
     TLabelLayout meanLayout = RowLayout(image, s.Horizontal, +1);
@@ -135,13 +127,12 @@ bool DrawFigureOn(TCanvas& image, const TTableState& s)
     if (s.RowCount <= 3) return false;
 
     image.Clear();
-    image.ResetTransform();
-    double x0, y0;
-    image.ToWorld(0, 0, x0, y0);
-
     // Both panels share the value scale.
-    const TValueScale scale = ValueScaleFor(y0, s.PlotFrom, s.PlotTo);
-    const TPendingLabel mean = DrawBoxPlot(image, s, scale.M, scale.F);
-    DrawHistogram(image, s, scale.M, scale.F, mean);
+    const TFigureFrame frame = FigureFrameOf(image, s);
+    image.SetElement(kBoxPlotElement);
+    const TPendingLabel mean = DrawBoxPlot(image, s, frame);
+    image.SetElement(kHistogramElement);
+    DrawHistogram(image, s, frame, mean);
+    image.SetElement(0);
     return true;
 }

@@ -1,7 +1,14 @@
 #pragma once
 #include "data/TableState.h"
 
+#include <cstdint>
+
 class TCanvas;
+
+// The figure's elements as the canvas knows their boxes (TCanvas::ElementAt):
+// the box plot with its labels, the histogram with its labels and the mean's.
+inline constexpr std::uint32_t kBoxPlotElement = 1;
+inline constexpr std::uint32_t kHistogramElement = 2;
 
 // Draws the box-and-whisker plot and the histogram of the table on the
 // image (clears it first). Returns false, drawing nothing and leaving the

@@ -39,6 +39,16 @@ bool TLabelLayout::InsideAlong(const TRect& cell) const
     return !inside_ || (Start(cell) >= Start(*inside_) && End(cell) <= End(*inside_));
 }
 
+TRect TLabelLayout::InsideAcross(TRect cell) const
+{
+    if (!inside_) return cell;
+    const auto from = [&](const TRect& r) { return alongX_ ? r.top() : r.left(); };
+    const auto to = [&](const TRect& r) { return alongX_ ? r.bottom() : r.right(); };
+    if (to(cell) > to(*inside_)) cell = ShiftedAcross(cell, to(*inside_) - to(cell));
+    if (from(cell) < from(*inside_)) cell = ShiftedAcross(cell, from(*inside_) - from(cell));
+    return cell;
+}
+
 TLabelLayout::TBlocker TLabelLayout::Blocker(const TRect& cell, bool moving, const TLabels& placed,
                                              std::size_t count) const
 {
@@ -82,17 +92,18 @@ TLabelLayout::TLabels TLabelLayout::Layout() const
             label.Cell = labels[std::size_t(label.SameAs)].Cell;
             continue;
         }
-        label.Cell = asked.Asked;
-        if (!Blocker(asked.Asked, false, labels, i).Area && InsideAlong(asked.Asked)) continue;
+        const TRect wanted = InsideAcross(asked.Asked);
+        label.Cell = wanted;
+        if (!Blocker(wanted, false, labels, i).Area && InsideAlong(wanted)) continue;
 
         label.Moved = true;
         // Moving forward starts inside the figure's start; moving back
         // inside its end.
-        TRect from = asked.Asked;
+        TRect from = wanted;
         if (inside_ && Start(from) < Start(*inside_)) from = Shifted(from, Start(*inside_) - Start(from));
         label.Cell = Cleared(from, +1, labels, i);
         if (asked.Move == TMove::Nearest) {
-            TRect backFrom = asked.Asked;
+            TRect backFrom = wanted;
             if (inside_ && End(backFrom) > End(*inside_)) backFrom = Shifted(backFrom, End(*inside_) - End(backFrom));
             const TRect back = Cleared(backFrom, -1, labels, i);
             const auto distance = [&](const TRect& r) { return std::abs(Start(r) - Start(asked.Asked)); };
@@ -207,7 +218,15 @@ TLine TLabelLayout::Leader(std::size_t i, const TLabels& labels) const
     const int startAcross = fanEdge_ ? *fanEdge_ - valueSide_ * kLeaderGap : across;
     // A centred label's middle is its value's pixel.
     const int valueAt = Start(asked) + (End(asked) - Start(asked) + 1) / 2;
-    const int labelAt = Start(cell) + (End(cell) - Start(cell) + 1) / 2;
+    int labelAt = Start(cell) + (End(cell) - Start(cell) + 1) / 2;
+    // A label reaching over the edge the leaders fan out from (a number too
+    // wide for the room beside it, moved in across) is met beside that edge
+    // at its end toward its value: the leader neither crosses the edge nor
+    // runs into the label.
+    if (fanEdge_ && (across - startAcross) * valueSide_ > 0) {
+        across = startAcross;
+        labelAt = Start(cell) > Start(asked) ? Start(cell) - 1 : End(cell) + 1;
+    }
     return alongX_ ? TLine(valueAt, startAcross, labelAt, across) : TLine(startAcross, valueAt, across, labelAt);
 }
 

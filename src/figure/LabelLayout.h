@@ -6,8 +6,11 @@
 // axis just far enough to clear, keeping a gap to the labels beside it so
 // that two numbers never read as one, and gets a thin leader back to its
 // value. A run of labels pushed past the end of the figure moves back from
-// that end as a whole. A label with the same text at the same place as an
-// earlier one is that label again and goes where it went.
+// that end as a whole. Across the axis a label that would reach past the
+// figure moves in until it is whole; one wider than the figure starts at
+// its start, so that the number's first characters show. A label with the
+// same text at the same place as an earlier one is that label again and
+// goes where it went.
 #include "figure/PixelGeometry.h"
 
 #include <optional>
@@ -33,8 +36,9 @@ public:
     void AddObstacle(const TRect& area);
     // The area every label stays inside (the figure square). Along the axis
     // labels move back into it, keeping apart from each other (a row with
-    // obstacles holds one label); across it they stand off for their
-    // leaders only as far as it lets them.
+    // obstacles holds one label); across it a label reaching past its side
+    // is moved in first, and labels stand off for their leaders only as far
+    // as it lets them. A cell that ends on the area's last pixel is inside.
     void KeepInside(const TRect& area);
     // The pixel coordinate across the axis of what the labels stand beside
     // (a box's edge, the base line). The leaders of moved labels then fan
@@ -85,6 +89,8 @@ private:
     // `cell` moved one way until it clears everything placed before label `count`.
     TRect Cleared(TRect cell, int direction, const TLabels& placed, std::size_t count) const;
     bool InsideAlong(const TRect& cell) const;
+    // `cell` moved across the axis into the area, as far as it must.
+    TRect InsideAcross(TRect cell) const;
     void PullBackInside(TLabels& labels) const;
     void StandOffForLeaders(TLabels& labels) const;
     TLine Leader(std::size_t i, const TLabels& labels) const;

@@ -49,6 +49,13 @@ std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
                    " stroke=\"#000000\" stroke-width=\"1\" stroke-linecap=\"square\"/>\n";
             continue;
         }
+        if (item.Kind == TVectorItem::TKind::Rect) {
+            // Whole pixels, edge to edge, as the bitmap fills them.
+            svg += "<rect" + Attribute("x", item.Pixels.left() - left) + Attribute("y", item.Pixels.top() - top) +
+                   Attribute("width", item.Pixels.width()) + Attribute("height", item.Pixels.height()) + " fill=\"" +
+                   item.Colour.Name() + "\" shape-rendering=\"crispEdges\"/>\n";
+            continue;
+        }
         const double x = item.TopLeft.x() - left;
         const double y = item.TopLeft.y() - top;
         svg += "<rect" + Attribute("x", x) + Attribute("y", y) + Attribute("width", item.Extent.width()) +

@@ -10,11 +10,13 @@ TVectorCanvas::TVectorCanvas(TSize size)
     InitTransform();
 }
 
-void TVectorCanvas::Fill(TColour colour) { drawing_.Fill(colour); }
+void TVectorCanvas::PaintFill(TColour colour) { drawing_.Fill(colour); }
 
-void TVectorCanvas::PixelLine(TPoint from, TPoint to) { drawing_.AddLine(from, to); }
+void TVectorCanvas::PaintLine(TPoint from, TPoint to) { drawing_.AddLine(from, to); }
 
-void TVectorCanvas::PixelText(const std::string& text, TPoint topLeft)
+void TVectorCanvas::PaintText(const std::string& text, TPoint topLeft)
 {
     drawing_.AddText(text, topLeft, TextExtent(text), TextAscent(), FontSize());
 }
+
+void TVectorCanvas::PaintRect(const TRect& rect, TColour colour) { drawing_.AddRect(rect, colour); }

@@ -1,6 +1,7 @@
 #pragma once
 // The vector canvas: the same world-coordinate drawing as the bitmap canvas,
-// kept as lines and text cells at the pixels the bitmap would show them.
+// kept as lines, text cells and filled rectangles at the pixels the bitmap
+// would show them.
 #include "figure/Canvas.h"
 #include "figure/VectorFigure.h"
 
@@ -11,11 +12,14 @@ public:
     explicit TVectorCanvas(TSize size);
 
     TSize PixelSize() const override { return drawing_.Size; }
-    void Fill(TColour colour) override;
-    void PixelLine(TPoint from, TPoint to) override;
-    void PixelText(const std::string& text, TPoint topLeft) override;
 
     const TVectorFigure& Drawing() const { return drawing_; }
+
+protected:
+    void PaintFill(TColour colour) override;
+    void PaintLine(TPoint from, TPoint to) override;
+    void PaintText(const std::string& text, TPoint topLeft) override;
+    void PaintRect(const TRect& rect, TColour colour) override;
 
 private:
     TVectorFigure drawing_;

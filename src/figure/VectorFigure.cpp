@@ -29,3 +29,13 @@ void TVectorFigure::AddText(const std::string& text, TPoint topLeft, TSize exten
     item.Points = points;
     Items.push_back(std::move(item));
 }
+
+void TVectorFigure::AddRect(const TRect& pixels, TColour colour)
+{
+    if (pixels.isEmpty()) return;
+    TVectorItem item;
+    item.Kind = TVectorItem::TKind::Rect;
+    item.Pixels = pixels;
+    item.Colour = colour;
+    Items.push_back(std::move(item));
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A drawing kept as what was drawn, in order: one-pixel lines and opaque
-// text cells at pixel coordinates of the canvas. The figure surface keeps one
+// A drawing kept as what was drawn, in order: one-pixel lines, opaque text
+// cells and filled rectangles at pixel coordinates of the canvas. The figure surface keeps one
 // beside its bitmap, so that files, the clipboard and paper get exactly what
 // the surface shows, as lines and texts instead of pixels.
 #include "figure/PixelGeometry.h"
@@ -10,7 +10,7 @@
 #include <vector>
 
 struct TVectorItem {
-    enum class TKind { Line, Text };
+    enum class TKind { Line, Text, Rect };
     TKind Kind = TKind::Line;
     // Line: from the start pixel to the end pixel (left out on the bitmap).
     TPoint From, To;
@@ -21,6 +21,9 @@ struct TVectorItem {
     TSize Extent;
     std::int32_t Ascent = 0;
     std::int32_t Points = 0;
+    // Rect: the pixels it covers, and their colour.
+    TRect Pixels;
+    TColour Colour;
 };
 
 class TVectorFigure {
@@ -34,4 +37,5 @@ public:
     void Fill(TColour colour);
     void AddLine(TPoint from, TPoint to);
     void AddText(const std::string& text, TPoint topLeft, TSize extent, std::int32_t ascent, std::int32_t points);
+    void AddRect(const TRect& pixels, TColour colour);
 };

@@ -94,20 +94,20 @@ const TVectorFigure& TMyImage2::Drawn()
     return drawn_;
 }
 
-void TMyImage2::Fill(TColour colour)
+void TMyImage2::PaintFill(TColour colour)
 {
     Canvas().fill(ToQt(colour));
     drawn_.Fill(colour);
     update();
 }
 
-void TMyImage2::PixelLine(TPoint from, TPoint to)
+void TMyImage2::PaintLine(TPoint from, TPoint to)
 {
     DrawLineLeavingOutEnd(Canvas(), ToQt(from), ToQt(to));
     drawn_.AddLine(from, to);
 }
 
-void TMyImage2::PixelText(const std::string& text, TPoint topLeft)
+void TMyImage2::PaintText(const std::string& text, TPoint topLeft)
 {
     const TSize extent = TextExtent(text);
     const std::int32_t ascent = TextAscent();
@@ -118,6 +118,12 @@ void TMyImage2::PixelText(const std::string& text, TPoint topLeft)
     painter.fillRect(QRect(ToQt(topLeft), ToQt(extent)), Qt::white);
     painter.drawText(QPoint(topLeft.x(), topLeft.y() + ascent), QString::fromUtf8(text));
     drawn_.AddText(text, topLeft, extent, ascent, FontSize());
+}
+
+void TMyImage2::PaintRect(const TRect& rect, TColour colour)
+{
+    QPainter(&Canvas()).fillRect(ToQt(rect), ToQt(colour));
+    drawn_.AddRect(rect, colour);
 }
 
 void TMyImage2::UpdateOpacity()

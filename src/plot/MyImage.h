@@ -23,9 +23,6 @@ public:
     TMyImage2(QWidget* Owner, const QRect& area);
 
     TSize PixelSize() const override;
-    void Fill(TColour colour) override;
-    void PixelLine(TPoint from, TPoint to) override;
-    void PixelText(const std::string& text, TPoint topLeft) override;
 
     // The bitmap canvas, created at the control's size on first use and kept
     // at that size.
@@ -45,6 +42,11 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
 protected:
+    void PaintFill(TColour colour) override;
+    void PaintLine(TPoint from, TPoint to) override;
+    void PaintText(const std::string& text, TPoint topLeft) override;
+    void PaintRect(const TRect& rect, TColour colour) override;
+
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

@@ -23,6 +23,10 @@ void PaintVectorFigure(QPainter& painter, const TVectorFigure& figure, QRect are
             painter.drawLine(QPointF(ToQt(item.From)) + QPointF(0.5, 0.5), QPointF(ToQt(item.To)) + QPointF(0.5, 0.5));
             continue;
         }
+        if (item.Kind == TVectorItem::TKind::Rect) {
+            painter.fillRect(ToQt(item.Pixels), ToQt(item.Colour));
+            continue;
+        }
         painter.fillRect(QRect(ToQt(item.TopLeft), ToQt(item.Extent)), Qt::white);
         // The size the label has on the bitmap, in this painter's units.
         QFont font = canvasFont.Font(item.Points);

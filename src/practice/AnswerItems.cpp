@@ -12,7 +12,7 @@ TWorkingStep AnswerStep(TAnswerItem item)
 {
     static const TWorkingStep kSteps[] = {
         TWorkingStep::FirstQuartile, TWorkingStep::Median,      TWorkingStep::ThirdQuartile,
-        TWorkingStep::Range,         TWorkingStep::FirstFence,  TWorkingStep::LastFence,
+        TWorkingStep::Range,         TWorkingStep::LowerFence,  TWorkingStep::UpperFence,
         TWorkingStep::WhiskerEnds,   TWorkingStep::WhiskerEnds, TWorkingStep::Outliers};
     return kSteps[IndexOf(item)];
 }

@@ -43,14 +43,31 @@ std::string NoFigureDescription() { return "図はありません"; }
 std::string FigureDescription(const TTableState& s)
 {
     const auto& sum = s.Summary;
+    // The summary counts ranks from row 1: in descending order its Q1 is the
+    // upper quartile. A student's 第1四分位数 is the lower one in either order.
+    const double lower = sum[s.Descending ? SummarySlot::Q3 : SummarySlot::Q1].Value;
+    const double upper = sum[s.Descending ? SummarySlot::Q1 : SummarySlot::Q3].Value;
     std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
-                       "。第1四分位数 " + Number(sum[SummarySlot::Q1].Value) + "、中央値 " + Number(sum[SummarySlot::Median].Value) + "、第3四分位数 " +
-                       Number(sum[SummarySlot::Q3].Value) + "。";
+                       "。第1四分位数 " + Number(lower) + "、中央値 " + Number(sum[SummarySlot::Median].Value) + "、第3四分位数 " +
+                       Number(upper) + "。";
     if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(sum[SummarySlot::FirstEnd].Value) + " と " + Number(sum[SummarySlot::LastEnd].Value) + "。";
     text += "ひげの端 " + Number(sum[SummarySlot::FirstWhisker].Value) + " と " + Number(sum[SummarySlot::LastWhisker].Value) + "。";
     const std::string outliers = OutlierValues(s);
     if (outliers.empty()) return text + "外れ値なし。";
     return text + "外れ値 " + outliers + "。";
+}
+
+std::string ComparisonDescription(const TColumnSummaries& columns)
+{
+    std::string text = kComparison + "。";
+    for (const TColumnSummary& column : columns.Columns) {
+        text += ColumnTitle(column.Name, column.Column) + "：";
+        if (column.Summarised())
+            text += FigureDescription(column.Table);
+        else
+            text += column.Reason.ends_with("。") ? column.Reason : column.Reason + "。";
+    }
+    return text;
 }
 
 std::string FigureHeading(const std::string& fileTitle, const TTableState& s)

@@ -12,9 +12,15 @@ std::string FigureName();
 // The description while the figure area shows no figure: "図はありません".
 std::string NoFigureDescription();
 
-// n, the quartile method, Q1, median, Q3, the whisker ends and the values
+// n, the quartile method, the lower quartile, median, upper quartile (in
+// either order of the table), the whisker ends and the values
 // marked as outliers, numbers as the figure labels them.
 std::string FigureDescription(const TTableState& s);
+
+// The description while the comparison is shown: "標本を並べる。", then
+// each column by its title ("国語", else "2列目"), "：" and its own
+// description, or why it has no box.
+std::string ComparisonDescription(const TColumnSummaries& columns);
 
 // The heading of the printed figure: the file title (or "データ"), what the
 // table holds, the method and n.

@@ -134,8 +134,15 @@ void TSession::SortTable() { RunTableChain({TChainStep::Sort}); }
 
 void TSession::DrawFigure()
 {
+    // Three classes or fewer have no figure, and the area shows none: a
+    // class change draws the rows as read before it regroups them, and that
+    // figure must not stay beside a grid of the new classes.
+    if (!FigureDrawable()) {
+        Notify(TStage::FigureCleared);
+        Say(kFewClassesMessage);
+        return;
+    }
     Notify(TStage::Figure);
-    if (!FigureDrawable()) Say(kFewClassesMessage);
 }
 
 void TSession::ChangeClasses()
@@ -242,11 +249,15 @@ bool TSession::SetRange(double from, double to)
     // The default ends come from the table, not from the range now drawn.
     const double defaultFrom = DefaultPlotFrom(table_);
     const double defaultTo = DefaultPlotTo(table_);
-    const bool ascending = table_.ClassWidth > 0;
-    const bool fromOk = ascending ? from <= defaultFrom : from >= defaultFrom;
-    const bool toOk = ascending ? to >= defaultTo : to <= defaultTo;
+    // A range may only be widened, and its ends run the way the table does:
+    // from the first row's side to the last row's. The order is the table's
+    // own, not the class width's sign, which is 0 until classes are formed.
+    const bool down = table_.Descending;
+    const bool ordered = down ? from > to : from < to;
+    const bool fromOk = down ? from >= defaultFrom : from <= defaultFrom;
+    const bool toOk = down ? to <= defaultTo : to >= defaultTo;
     // Nothing is stored unless the whole range is accepted.
-    if (!fromOk || !toOk) {
+    if (!ordered || !fromOk || !toOk) {
         Say("不適切な範囲です");
         return false;
     }

@@ -107,8 +107,10 @@ public:
     // Whether the drawn range may be changed now; says why not.
     bool RangeChangeable();
     // The drawn range is taken only when it holds the table's default range
-    // (the figure is drawn with it by the next DrawFigure); otherwise says
-    // "不適切な範囲です", keeps the range drawn and returns false.
+    // and runs the table's way, from the first row's end to the last row's,
+    // with two different ends (the figure is drawn with it by the next
+    // DrawFigure); otherwise says "不適切な範囲です", keeps the range drawn
+    // and returns false.
     bool SetRange(double from, double to);
     // Shows or hides the comparison of the memo's columns.
     void SetComparisonShown(bool shown);

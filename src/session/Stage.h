@@ -9,7 +9,7 @@ enum class TStage : std::uint8_t {
     Summary,       // a summary was computed (or stopped part way): the working may have changed
     Table,         // the rows are sorted and summarised
     Figure,        // the figure (or the comparison of columns) is to be drawn from the state
-    FigureCleared, // the figure area is emptied (the comparison was left)
+    FigureCleared, // the figure area is emptied (the comparison was left, or the table has no figure)
     Emptied,       // no data: no rows, no report, no figure
     Comparison,    // the comparison of columns was shown or hidden
     Memo,          // the memo's text was replaced by a file or emptied

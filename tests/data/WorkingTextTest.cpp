@@ -5,12 +5,15 @@
 #include "BuiltInData.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
+#include "data/TableText.h"
 #include "runtime/Cp932.h"
 #include "runtime/Format.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +228,100 @@ TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
     EXPECT_EQ(lines[15], "上の境界より外（外れ値 ◯）：137.80（35行目）");
 }
 
+// Descending, the ranks count from 137.8 as the grid's first rank column
+// does: rank 12 (130.6) lies in row 12, ranks 22-24 (129.2) in row 18, rank
+// 36 (127.3) in row 26. Position m3 gives the lower quartile.
+TEST(Working, BuiltInDataDescendingNamesTheLowerQuartileFirst)
+{
+    TTableState s = SampleTable(BuiltInColumn1);
+    s.FenceWhiskers = true;
+    s.Descending = true;
+    s = Summarised(s);
+    EXPECT_EQ(WorkingLines(s),
+              (Lines{"n = 47（方式６）", "階級 35 個を降順に並べ，大きい方から順位をつけます",
+                     "　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です", "",
+                     "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）",
+                     "第一四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30（26行目）",
+                     "　（m2 = 24 なので，m2 超過の最小の整数は 25）",
+                     "第三四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 130.60（12行目）",
+                     "　（m2 = 24 なので，m2 未満の最大の整数は 23）", "",
+                     "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
+                     "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35",
+                     "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55",
+                     "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　134.80（2行目），123.90（35行目）",
+                     "上の境界より外（外れ値 ◯）：137.80（1行目）", "下の境界より外（外れ値 ◯）：なし"}));
+    // The grid's rank column of the rows named: the first rank is the one the working counts.
+    const std::pair<int, const char*> grid[] = {{12, "    12    36"}, {18, "    22    24"}, {26, "    36    12"}};
+    for (const auto& [row, ranks] : grid) {
+        EXPECT_EQ(RowTexts(s.Rows[row], s.Total, 3).Ranks, ranks) << "row " << row;
+    }
+}
+
+namespace {
+
+// The number a quartile step comes to: after the last " = " of its last
+// line, without the row note.
+std::string ResultOf(const TWorkingSection& section)
+{
+    const std::string& line = section.Lines.front().find("の間") != std::string::npos ? section.Lines.back()
+                                                                                       : section.Lines.front();
+    std::string result = line.substr(line.rfind(" = ") + 3);
+    return result.substr(0, result.find("（"));
+}
+
+const TWorkingSection& SectionOf(const std::vector<TWorkingSection>& sections, TWorkingStep step)
+{
+    const auto found =
+        std::find_if(sections.begin(), sections.end(), [&](const TWorkingSection& s) { return s.Step == step; });
+    if (found == sections.end()) throw std::runtime_error("no such step");
+    return *found;
+}
+
+}  // namespace
+
+// In either order a student's 第一四分位 is the lower quartile and the range
+// and fences read Q3 − Q1, Q1 − 1.5×…, Q3 + 1.5×…: descending, every method
+// and form of n gives the quartiles, range and fences of the same data
+// ascending, and each rank the working names lies in the row it names, as
+// the grid's rank column shows it.
+TEST(Working, DescendingNamesQuartilesAsAscendingAndPointsAtTheGridsRanks)
+{
+    const std::regex rankAtRow("([0-9]+)番目 = ([-0-9.]+)（([0-9]+)行目）");
+    for (std::uint8_t method = 1; method <= 6; ++method)
+        for (int n : {9, 10, 11, 12}) {
+            SCOPED_TRACE(testing::Message() << "method " << int(method) << ", n = " << n);
+            const TTableState up = Summarised(HandTable(n, method));
+            TTableState down = HandTable(n, method);
+            down.Descending = true;
+            down = Summarised(down);
+            const std::vector<TWorkingSection> upSteps = WorkingSections(up);
+            const std::vector<TWorkingSection> downSteps = WorkingSections(down);
+
+            const TWorkingSection& lower = SectionOf(downSteps, TWorkingStep::FirstQuartile);
+            const TWorkingSection& upper = SectionOf(downSteps, TWorkingStep::ThirdQuartile);
+            EXPECT_EQ(lower.Lines.front().rfind("第一四分位の位置 m3 = ", 0), 0u) << lower.Lines.front();
+            EXPECT_EQ(upper.Lines.front().rfind("第三四分位の位置 m1 = ", 0), 0u) << upper.Lines.front();
+            EXPECT_EQ(ResultOf(lower), ResultOf(SectionOf(upSteps, TWorkingStep::FirstQuartile)));
+            EXPECT_EQ(ResultOf(upper), ResultOf(SectionOf(upSteps, TWorkingStep::ThirdQuartile)));
+            EXPECT_LT(std::stod(ResultOf(lower)), std::stod(ResultOf(upper)));
+            for (TWorkingStep step : {TWorkingStep::Range, TWorkingStep::LowerFence, TWorkingStep::UpperFence})
+                EXPECT_EQ(SectionOf(downSteps, step).Lines, SectionOf(upSteps, step).Lines);
+            EXPECT_LT(&lower, &upper) << "the lower quartile is explained first";
+
+            int named = 0;
+            for (const TWorkingSection* section : {&lower, &upper, &SectionOf(downSteps, TWorkingStep::Median)})
+                for (const std::string& line : section->Lines)
+                    for (std::sregex_iterator it(line.begin(), line.end(), rankAtRow), end; it != end; ++it) {
+                        const int rank = std::stoi((*it)[1]);
+                        const TClassRow& row = down.Rows[std::stoi((*it)[3])];
+                        EXPECT_TRUE(row.RankLow <= rank && rank <= row.RankHigh) << line;
+                        EXPECT_EQ(FormatFixed2(row.Value, 0), (*it)[2].str()) << line;
+                        ++named;
+                    }
+            EXPECT_GE(named, 3);
+        }
+}
+
 // -20, 1..7 and 30 twice, method 6: outliers on both sides, in both orders.
 struct FenceWorkCase {
     const char* name;
@@ -269,9 +366,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {3, 5, 6, 8},
                       {2, 8}},
         FenceWorkCase{"Descending", true,
-                      {"四分範囲 = Q1 − Q3 = 7.00 − 2.00 = 5.00",
-                       "上の境界 = Q1 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
-                       "下の境界 = Q3 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
+                      {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                       "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
+                       "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
                        "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
                        "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）",
                        "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
@@ -389,8 +486,8 @@ TEST(WorkingSteps, EachStepHoldsItsLinesAndRows)
         {S::ThirdQuartile, "第三四分位の位置 m3 = (10+6)/2 = 8 → 8番目 = 7.00（8行目）", {8}},
         {S::Gap, "", {}},
         {S::Range, "四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", {3, 8}},
-        {S::FirstFence, "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50", {3, 8}},
-        {S::LastFence, "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50", {3, 8}},
+        {S::LowerFence, "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50", {3, 8}},
+        {S::UpperFence, "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50", {3, 8}},
         {S::WhiskerEnds, "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", {2, 8}},
         {S::Outliers, "下の境界より外（外れ値 ◯）：-20.00（1行目）", {1, 2, 8, 9}},
     };

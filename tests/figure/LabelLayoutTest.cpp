@@ -148,6 +148,28 @@ TEST(LabelLayout, RowsStayInsideTheFigureAndLeadersFanOutBesideTheirEdge)
         {"lying leaders fan out below the edge", true, -1, 6, std::nullopt, 180, {}, Move::Forward,
          {{50, 183, 30, 13}, {60, 183, 30, 13}}, {{50, 196, 30, 13}, {86, 196, 30, 13}},
          {std::nullopt, TLine(75, 182, 101, 194)}},
+        // A cell on the figure's first or last pixel along the axis is inside:
+        // it stays, and neither moves nor stands off for a leader.
+        {"a label ending on the figure's last pixel stays", false, -1, 1, TRect(0, 0, 200, 100), 96, {},
+         Move::Forward, {{99, 88, 24, 12}}, {{99, 88, 24, 12}}, {std::nullopt}},
+        {"a label starting on the figure's first pixel stays", false, -1, 1, TRect(0, 0, 200, 100), 96, {},
+         Move::Forward, {{99, 0, 24, 12}}, {{99, 0, 24, 12}}, {std::nullopt}},
+        // Across the axis a label is moved in until it is whole, without a leader.
+        {"a label past the figure's start across moves in", false, +1, 1, TRect(0, 0, 600, 600), 60, {},
+         Move::Forward, {{-8, 55, 60, 12}}, {{0, 55, 60, 12}}, {std::nullopt}},
+        {"a label past the figure's end across moves in", false, -1, 1, TRect(0, 0, 600, 100), std::nullopt, {},
+         Move::Forward, {{560, 10, 60, 12}}, {{540, 10, 60, 12}}, {std::nullopt}},
+        {"a label ending on the figure's last pixel across stays", false, -1, 1, TRect(0, 0, 600, 100),
+         std::nullopt, {}, Move::Forward, {{540, 10, 60, 12}}, {{540, 10, 60, 12}}, {std::nullopt}},
+        {"lying, a label below the figure moves up into it", true, -1, 6, TRect(0, 0, 600, 600), std::nullopt, {},
+         Move::Forward, {{100, 590, 30, 13}}, {{100, 587, 30, 13}}, {std::nullopt}},
+        {"a label wider than the figure starts at its start", false, +1, 1, TRect(0, 0, 50, 100), std::nullopt, {},
+         Move::Forward, {{-20, 10, 80, 12}}, {{0, 10, 80, 12}}, {std::nullopt}},
+        // Two wide labels moved in over the edge at 60: the second moves on
+        // along, and its leader runs beside the edge to the label's end.
+        {"a wide label over the edge is met beside it", false, +1, 1, TRect(0, 0, 600, 600), 60, {},
+         Move::Forward, {{-50, 100, 110, 12}, {-50, 105, 110, 12}}, {{0, 100, 110, 12}, {0, 113, 110, 12}},
+         {std::nullopt, TLine(58, 111, 58, 112)}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);

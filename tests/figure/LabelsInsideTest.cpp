@@ -28,6 +28,10 @@ const Values kTables[] = {
     {"near the start", {"-0.40", "-0.27", "-0.26", "-0.25", "-0.24", "-0.23", "-0.22", "-0.21", "-0.20", "25"}},
     {"at both ends", {"0", "0.01", "0.02", "0.03", "10", "19.97", "19.98", "19.99", "20"}},
     {"long numbers near the end", {"-9000", "1234.50", "1234.51", "1234.52", "1234.53", "1234.54", "1234.60"}},
+    // Labels wider than the room beside the base line: 10 and 18 characters.
+    {"ten characters", {"1234567.50", "1234600", "1234700", "1234800", "1234900"}},
+    {"eighteen characters", {"-12345678901234.50", "-12345678901200", "-12345678901100", "-12345678901000",
+                             "-12345678900000"}},
 };
 
 TTableState TableOf(const Values& t, bool lying, bool descending, bool fences)

@@ -1,6 +1,10 @@
-// The printed page's heading and the print's document name, which the
-// print dialog proposes as the name of a PDF file.
+// The figure's description, the printed page's heading and the print's
+// document name, which the print dialog proposes as the name of a PDF file.
 #include "session/FigureWords.h"
+
+#include "data/BuiltInData.h"
+#include "data/SortTable.h"
+#include "data/Summary.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +69,30 @@ TEST(PrintHeading, TheFigureNamesItsColumnTheComparisonEveryColumn)
     plain.ColumnCount = 2;
     plain.Columns = {Column(1, ""), Column(2, "")};
     EXPECT_EQ(ComparisonHeading("", plain, Table(1, 1, 47)), "データ　標本を並べる　1列目、2列目　方式1");
+}
+
+// The built-in data (column 1), method 6: Q1 127.3, median 129.2, Q3 130.6,
+// whiskers 123.9 and 134.8, 137.8 beyond. Descending, the summary's Q1 is
+// the upper quartile; the description still names the lower one first.
+TEST(FigureDescription, NamesTheLowerQuartileFirstInEitherOrder)
+{
+    struct Case {
+        bool descending;
+        bool fences;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, "データの個数 47、計算方式6。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60。ひげの端 123.90 と 134.80。外れ値 137.80。"},
+        {true, true, "データの個数 47、計算方式6。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60。ひげの端 134.80 と 123.90。外れ値 137.80。"},
+        {true, false, "データの個数 47、計算方式6。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60。ひげの端は両端の値 137.80 と 123.90。"},
+    };
+    for (const Case& c : cases) {
+        TTableState s = SampleTable(BuiltInColumn1);
+        s.Descending = c.descending;
+        s.FenceWhiskers = c.fences;
+        SortRows(s);
+        ASSERT_EQ(ComputeSummaryOf(s), TSummaryResult::Done);
+        EXPECT_EQ(FigureDescription(s), c.text) << (c.descending ? "descending" : "ascending");
+    }
+    EXPECT_EQ(NoFigureDescription(), "図はありません");
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
 {
     Type("1\n2\n2\n3\n");
     session.StartUp();
-    EXPECT_EQ(TakeStages(), kWholeChain);
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::FigureCleared}));
     EXPECT_FALSE(session.FigureDrawable());
     EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
 
@@ -160,6 +161,38 @@ TEST_F(SessionTest, FewClassesAreSaidAndNotDrawn)
     messages.clear();
     session.SetComparisonShown(true);
     EXPECT_TRUE(session.FigureDrawable());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Width 10 groups the built-in data into 120, 130 and 140. The data as read
+// are drawn first (with the new width); the regrouping then leaves three
+// classes, and the figure area is emptied, not left with that figure.
+TEST_F(SessionTest, ARegroupingToThreeClassesEmptiesTheFigureArea)
+{
+    session.StartUp();
+    TakeStages();
+    session.SetClasses(10, 0);
+    EXPECT_EQ(Values(), (std::vector<double>{120, 130, 140}));
+    EXPECT_EQ(TakeStages(), (TStages{TStage::Read, TStage::Summary, TStage::Table, TStage::Figure, TStage::Summary,
+                                     TStage::Table, TStage::FigureCleared}));
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    // Whatever then asks for the figure finds the area empty and says why.
+    for (const auto& command : std::vector<std::function<void()>>{[&] { session.ToggleOrientation(); },
+                                                                   [&] { session.ToggleWhiskers(); },
+                                                                   [&] { session.ToggleOrder(); }}) {
+        messages.clear();
+        command();
+        const TStages told = TakeStages();
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), TStage::FigureCleared);
+        EXPECT_EQ(std::count(told.begin(), told.end(), TStage::Figure), 0);
+        EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+    }
+    // Width 5 gives four classes and a figure again.
+    messages.clear();
+    session.SetClasses(5, 0);
+    EXPECT_EQ(TakeStages().back(), TStage::Figure);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -211,18 +244,104 @@ TEST_F(SessionTest, AnUneditedMemoIsConvertedOncePerChange)
     EXPECT_EQ(session.Table().RowCount, 5);
 }
 
-TEST_F(SessionTest, ARangeMustHoldTheTablesOwnRange)
+// The values 1 to 10 in each order and with each class width: the default
+// range runs from the first row's value minus the width to the last row's
+// plus it. A range typed in is taken only when it widens that range (or
+// gives it back) and runs the table's way; anything else is refused, said
+// and not stored.
+TEST_F(SessionTest, ARangeIsTakenOnlyWidenedAndRunningTheTablesWay)
 {
-    session.StartUp();
-    session.SetClasses(0.5, 0);  // ascending classes: the range runs upward
-    const double from = session.Table().PlotFrom;
-    const double to = session.Table().PlotTo;
-    EXPECT_FALSE(session.SetRange(from + 1, to));
-    EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
-    EXPECT_EQ(session.Table().PlotFrom, from);
-    EXPECT_TRUE(session.SetRange(from - 10, to + 10));
-    EXPECT_EQ(session.Table().PlotFrom, from - 10);
-    EXPECT_EQ(session.Table().PlotTo, to + 10);
+    struct State {
+        const char* name;
+        bool descending;
+        double width;
+        double from0, to0;  // the default range, by hand
+    };
+    const State states[] = {
+        {"ascending, no width", false, 0, 1, 10},
+        {"ascending, width 1", false, 1, 0, 11},
+        {"descending, no width", true, 0, 10, 1},
+        {"descending, width -1", true, -1, 11, 0},
+        // Left by a class change whose reading failed: the width's sign
+        // against the order; the default range is then narrower than the data.
+        {"ascending, width -2", false, -2, 3, 8},
+        {"descending, width 2", true, 2, 8, 3},
+    };
+    struct Typed {
+        const char* name;
+        double from, to;  // as steps outward from the default ends: + widens
+        bool taken;
+    };
+    const Typed typed[] = {
+        {"the default ends typed back", 0, 0, true},
+        {"widened at both ends", 2.5, 0.5, true},
+        {"widened at the first end", 1, 0, true},
+        {"widened at the last end", 0, 1, true},
+        {"narrowed at the first end", -1, 0, false},
+        {"narrowed at the last end", 0, -1, false},
+        {"narrowed to a point inside", -3, -4, false},
+    };
+    for (const State& st : states)
+        for (const Typed& ty : typed) {
+            SCOPED_TRACE(testing::Message() << st.name << ": " << ty.name);
+            Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
+            session.StartUp();
+            TTableState& t = session.Table();
+            t.Descending = st.descending;
+            session.SortTable();
+            t.ClassWidth = st.width;
+            const double outward = st.descending ? -1 : +1;  // toward greater ends along the table
+            const double from = st.from0 - outward * ty.from;
+            const double to = st.to0 + outward * ty.to;
+            const double keptFrom = t.PlotFrom, keptTo = t.PlotTo;
+            messages.clear();
+            EXPECT_EQ(session.SetRange(from, to), ty.taken);
+            EXPECT_EQ(t.PlotFrom, ty.taken ? from : keptFrom);
+            EXPECT_EQ(t.PlotTo, ty.taken ? to : keptTo);
+            EXPECT_EQ(messages, ty.taken ? std::vector<std::string>{} : std::vector<std::string>{"不適切な範囲です"});
+        }
+}
+
+// Ends that meet or run against the table are refused, also where they
+// hold the default range (a width against the order makes it empty or
+// reversed): a range of no length, or one that turns the axis over.
+TEST_F(SessionTest, ARangeOfEqualOrReversedEndsIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool descending;
+        double width;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"ascending, equal ends past the last value", false, 0, 12, 12},
+        {"ascending, reversed", false, 0, 12, -3},
+        {"ascending, width 1, reversed", false, 1, 11, 0},
+        {"descending, equal ends", true, 0, -1, -1},
+        {"descending, reversed", true, 0, 1, 10},
+        {"descending, width -1, reversed", true, -1, 0, 11},
+        // The default range itself is empty: 1 + 4.5 to 10 - 4.5.
+        {"ascending, width -4.5, the default ends typed back", false, -4.5, 5.5, 5.5},
+        {"descending, width 4.5, the default ends typed back", true, 4.5, 5.5, 5.5},
+        // 6 and 5 hold the default range 1 + 5 to 10 - 5, yet run backward.
+        {"ascending, width -5, reversed", false, -5, 6, 5},
+        {"descending, width 5, reversed", true, 5, 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
+        session.StartUp();
+        TTableState& t = session.Table();
+        t.Descending = c.descending;
+        session.SortTable();
+        t.ClassWidth = c.width;
+        const double keptFrom = t.PlotFrom, keptTo = t.PlotTo;
+        messages.clear();
+        EXPECT_FALSE(session.SetRange(c.from, c.to));
+        EXPECT_EQ(t.PlotFrom, keptFrom);
+        EXPECT_EQ(t.PlotTo, keptTo);
+        EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
+    }
 }
 
 TEST_F(SessionTest, AFailedReadingLeavesTheTable)
@@ -425,4 +544,26 @@ TEST_F(SessionTest, TheRowLimitIsToldAndLeavesTheTable)
     EXPECT_ANY_THROW(session.ChooseTable());
     EXPECT_FALSE(session.RowLimitReached());
     EXPECT_EQ(TakeStages(), TStages{TStage::Read});
+}
+
+// A file's text replaces the memo's as the window and the page put it there:
+// the text changes without typing, and the session is told only that a file
+// was opened. The next reading takes the file's text, never the lines read
+// before it.
+TEST_F(SessionTest, AFileOpenedIsReadWithoutTypingInBetween)
+{
+    session.StartUp();
+    ASSERT_GT(session.Table().RowCount, 3);
+    memo = "7.5\n2.25\n4\n1\n";
+    session.Opened();
+    session.ChooseColumn(1);
+    EXPECT_EQ(Values(), (std::vector<double>{1, 2.25, 4, 7.5}));
+    EXPECT_EQ(session.Table().Total, 4);
+
+    // The same for a distribution table opened over the samples.
+    memo = "10 3\n20 1\n30 2\n40 4\n";
+    session.Opened();
+    session.ChooseTable();
+    EXPECT_EQ(Values(), (std::vector<double>{10, 20, 30, 40}));
+    EXPECT_EQ(session.Table().Total, 10);
 }

@@ -1,30 +1,30 @@
 // What the desktop build answers for a file and a list of commands, as the
-// page's tests compare it with what the page shows: the figure's SVG as the
-// figure save writes it, the table's grid texts, the working and the rows
-// it tints, the figure's
-// description and its printed heading, the missing-value line, the
+// page's tests compare it with what the page shows through its bindings:
+// the views' models driven natively (present/), so that a page showing
+// anything else has lost something between the core and its elements. The
+// figure's SVG as the figure save writes it, the table's grid texts, the
+// working and the rows it tints, the figure's description and its printed
+// heading, the missing-value line, the
 // messages and errors, the lines of the two help pages, and the question
 // before typed data are lost (its text, then its buttons as a view shows
 // them): the memo's, the table's edited by hand, both.
 //   tovari_desktop_answers FILE [COMMAND ...]
 // FILE: the bytes of a file as opened. Commands, run after the start-up
 // step on the file's text, in order:
-//   column K | table | method M | order | direction | whiskers |
+//   column K | typed-column TEXT | table | method M | order | direction | whiskers |
 //   classes WIDTH BASE (texts as typed in the class panel) | compare |
 //   range FROM TO (the drawn range, then the figure drawn again)
 // Prints one JSON object on standard output.
-#include "data/TableText.h"
 #include "data/WorkingText.h"
-#include "figure/Comparison.h"
-#include "figure/Figure.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
 #include "figure/VectorCanvas.h"
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
+#include "present/FigureArea.h"
+#include "present/GridModel.h"
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
-#include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/ReportText.h"
 #include "session/SaveQuestions.h"
@@ -40,9 +40,6 @@
 #include <vector>
 
 namespace {
-
-// The figure area of the window as laid out, as the figure save takes it.
-constexpr TSize kFigureArea{595, 615};
 
 std::string Json(const std::string& text)
 {
@@ -70,14 +67,10 @@ std::string JsonList(const std::vector<std::string>& items)
     return out + "]";
 }
 
-std::string FigureSvg(TSession& session)
+// The figure area's square as SVG, empty while it shows no figure.
+std::string FigureSvg(const TFigureArea& area, TVectorCanvas& canvas)
 {
-    TVectorCanvas canvas(kFigureArea);
-    if (session.ComparisonShown()) {
-        DrawComparisonOn(canvas, session.CompareColumns(), session.Table());
-    } else if (!DrawFigureOn(canvas, session.Table())) {
-        return {};
-    }
+    if (!area.ShowsFigure()) return {};
     canvas.ResetTransform();
     return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
 }
@@ -95,6 +88,14 @@ int main(int argc, char** argv)
     bytes << file.rdbuf();
     const std::string text = MemoTextOf(DecodeText(bytes.str()).Text).Text;
     TSession session([&] { return text; });
+    // The views' models as the window holds them: their answers are what
+    // both views show.
+    TVectorCanvas canvas(kFigureAreaPixels);
+    TFigureArea area(session);
+    area.Attach(canvas);
+    TGridModel grid(session);
+    session.AddListener(grid);
+    session.AddListener(area);
     std::vector<std::string> messages, errors;
     session.SetMessageSink([&](const std::string& m) { messages.push_back(m); });
     auto run = [&](auto&& command) {
@@ -115,12 +116,11 @@ int main(int argc, char** argv)
     }
     const TTableState& t = session.Table();
     std::vector<std::string> rows;
-    for (int r = 1; r <= t.RowCount; ++r) {
-        const TRowTexts texts = RowTexts(t.Rows[r], t.Total, 3);
-        rows.push_back(texts.Value + texts.Freq + texts.Ranks);
+    for (int r = 1; r <= grid.RowCount(); ++r) {
+        const std::vector<std::string> cells = grid.Row(r);
+        rows.push_back(cells[0] + cells[1] + cells[2]);
     }
-    std::string svg;
-    run([&] { svg = FigureSvg(session); });
+    const std::string svg = FigureSvg(area, canvas);
     const TWorkingRows tint = WorkingRowsOf(t);
     auto numbers = [](const std::vector<int>& rows) {
         std::string out = "[";
@@ -135,8 +135,8 @@ int main(int argc, char** argv)
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
-              << ",\n\"description\":" << Json(t.Total > 0 ? FigureDescription(t) : "")
-              << ",\n\"heading\":" << Json(FigureHeading(session.FileTitle(), t))
+              << ",\n\"description\":" << Json(t.Total > 0 ? area.Description() : "")
+              << ",\n\"heading\":" << Json(area.PrintHeading())
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
               << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
               << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())

@@ -15,9 +15,7 @@
 //     Prints the worksheet of the problem NUMBER and the next ones of its
 //     size and kind: the problem page's texts and the key's pages.
 // FENCE and SORTED are 0 or 1. Prints one JSON object on standard output.
-#include "data/TableText.h"
 #include "data/WorkingText.h"
-#include "figure/Comparison.h"
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
@@ -25,13 +23,14 @@
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
 #include "practice/MemoProblem.h"
+#include "present/FigureArea.h"
+#include "present/GridModel.h"
 #include "practice/PracticeRound.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/Worksheet.h"
 #include "practice/WorksheetPages.h"
 #include "runtime/TovariError.h"
-#include "session/FigureWords.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
 #include "SessionCommands.h"
@@ -99,12 +98,13 @@ std::string FileText(const std::string& path)
     return MemoTextOf(DecodeText(bytes.str()).Text).Text;
 }
 
+// The rows of the practice's table as its grid shows them.
 std::vector<std::string> Rows(const TTableState& t)
 {
     std::vector<std::string> rows;
     for (int r = 1; r <= t.RowCount; ++r) {
-        const TRowTexts texts = RowTexts(t.Rows[r], t.Total, 3);
-        rows.push_back(texts.Value + texts.Freq + texts.Ranks);
+        const std::vector<std::string> cells = GridRowTexts(t, r, TGridRows::Sorted);
+        rows.push_back(cells[0] + cells[1] + cells[2]);
     }
     return rows;
 }
@@ -140,6 +140,13 @@ int SessionAnswers(const std::vector<std::string>& args)
 {
     const std::string text = FileText(args.at(0));
     TSession session([&] { return text; });
+    // The views' models as the window holds them: what both views show.
+    TVectorCanvas canvas(kFigureAreaPixels);
+    TFigureArea area(session);
+    area.Attach(canvas);
+    TGridModel grid(session);
+    session.AddListener(grid);
+    session.AddListener(area);
     TRun run;
     session.SetMessageSink([&](const std::string& m) { run.Messages.push_back(m); });
     run([&] { session.StartUp(); });
@@ -152,15 +159,15 @@ int SessionAnswers(const std::vector<std::string>& args)
     }
     const TTableState& t = session.Table();
     std::string svg;
-    run([&] {
-        svg = SvgOf({595, 615}, {595 / 2, 615 / 2}, 60, [](const TVectorCanvas& c) { return FigureSquarePixels(c); }, [&](TVectorCanvas& canvas) {
-            if (session.ComparisonShown()) {
-                DrawComparisonOn(canvas, session.CompareColumns(), t);
-                return true;
-            }
-            return DrawFigureOn(canvas, t);
-        });
-    });
+    if (area.ShowsFigure()) {
+        canvas.ResetTransform();
+        svg = SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
+    }
+    std::vector<std::string> rows;
+    for (int r = 1; r <= grid.RowCount(); ++r) {
+        const std::vector<std::string> cells = grid.Row(r);
+        rows.push_back(cells[0] + cells[1] + cells[2]);
+    }
     TColumnOffer offer;
     run([&] { offer = session.OfferColumns(); });
     const TWorkingRows tinted = WorkingRowsOf(t);
@@ -168,12 +175,12 @@ int SessionAnswers(const std::vector<std::string>& args)
                                     ? RowLimitText()
                                     : MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn);
     TObject out;
-    out.Add("rows", Rows(t))
+    out.Add("rows", rows)
         .Add("working", WorkingLines(t, session.Report()))
         .Add("quartileRows", tinted.Quartiles)
         .Add("whiskerRows", tinted.WhiskerEnds)
         .Add("svg", svg)
-        .Add("description", t.Total > 0 ? FigureDescription(t) : std::string())
+        .Add("description", t.Total > 0 ? area.Description() : std::string())
         .Add("missing", missing)
         .Add("headingLine", session.HeadingLine())
         .Add("offeredCount", static_cast<int>(offer.Count))

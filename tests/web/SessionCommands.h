@@ -1,8 +1,10 @@
 #pragma once
 // The commands the answer programs of the page's tests run on a session,
-// by the names the tests give them: "column 3", "table", "method 2",
+// by the names the tests give them: "column 3", "typed-column ２" (the
+// column as typed in the data-kind panel, read as 実行 reads it), "table", "method 2",
 // "order", "direction", "whiskers", "classes 5 0", "range 120 140",
 // "compare", "fence on", "heading off".
+#include "data/TypedNumber.h"
 #include "runtime/Format.h"
 #include "session/Session.h"
 
@@ -19,6 +21,9 @@ bool RunSessionCommand(TSession& session, const std::vector<std::string>& args, 
     if (c == "column") {
         const int k = std::stoi(args.at(++i));
         run([&] { session.ChooseColumn(static_cast<std::uint8_t>(k)); });
+    } else if (c == "typed-column") {
+        const std::string typed = args.at(++i);
+        run([&] { session.ChooseColumn(SampleColumnOfTyped(typed)); });
     } else if (c == "table") {
         run([&] { session.ChooseTable(); });
     } else if (c == "method") {

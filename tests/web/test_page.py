@@ -1,7 +1,8 @@
 """The page of the web edition (build-web/tovari.html) in headless Chromium
 on file://, driven as a user drives it, and held against the shared table
 of cases and against what the desktop build answers for the same file and
-commands. Run by ctest (web_page); the page's ids are those of web/PAGE.md."""
+commands. Run by ctest, a feature per entry (web_page_<feature>,
+page_tests.py); the page's ids are those of web/PAGE.md."""
 import base64
 import os
 import struct
@@ -25,8 +26,11 @@ def expected_description(case):
     total = case.total()
     summary = case.summary()
     f = shared_cases.fixed2
+    # The summary counts ranks from row 1: descending, its Q1 is the upper
+    # quartile, and 第1四分位数 names the lower one in either order.
+    lower, upper = (summary[4][1], summary[2][1]) if case.descending else (summary[2][1], summary[4][1])
     text = "データの個数 %d、計算方式%d。第1四分位数 %s、中央値 %s、第3四分位数 %s。ひげの端 %s と %s。" % (
-        total, case.method, f(summary[2][1]), f(summary[3][1]), f(summary[4][1]), f(summary[1][1]), f(summary[5][1]))
+        total, case.method, f(lower), f(summary[3][1]), f(upper), f(summary[1][1]), f(summary[5][1]))
     outliers = []
     for i, row in enumerate(case.rows(), start=1):
         value, frequency = row.split()[:2]
@@ -86,12 +90,12 @@ class StartUp(PageTest):
         """A screen reader names the open box as the desktop titles its boxes
         (the program's name) and reads its text as the box's description."""
         p = self.page
-        refused = desktop_answers(BUILT_IN, "range", "120", "140")["messages"]
+        refused = desktop_answers(BUILT_IN, "range", "125", "135.5")["messages"]
 
         def message():
             p.menu("MenuView", "MenuPicture")
-            p.type_into("EditMin", "120")
-            p.type_into("EditMax", "140")
+            p.type_into("EditMin", "125")
+            p.type_into("EditMax", "135.5")
             p.click("ButtonPicture")
             return "MessageText", refused[0]
 
@@ -284,6 +288,18 @@ class Commands(PageTest):
         p.menu("MenuView", "MenuOrder")
         self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
 
+    def test_a_regrouping_to_three_classes_empties_the_figure(self):
+        """Width 10 leaves the classes 120, 130 and 140: the figure of the data as
+        read, drawn before the regrouping, does not stay beside them."""
+        p = self.page
+        p.regroup("10", "0")
+        self.assertEqual(p.message(), "階級が３個以下しかありません")
+        p.click("MessageOk")
+        self.assertEqual(p.rows(), desktop_answers(BUILT_IN, "classes", "10", "0")["rows"])
+        self.assertEqual(len(p.rows()), 3)
+        self.assertEqual(p.js("return document.querySelector('#MyImage svg') === null"), True)
+        self.assertEqual(p.description(), "図はありません")
+
     def test_regrouping_from_the_first_heading(self):
         p = self.page
         p.js("document.querySelector('#StringGridData thead th, #StringGridData thead td').click()")
@@ -301,7 +317,14 @@ class Commands(PageTest):
         p = self.page
         p.menu("MenuView", "MenuCompare")
         self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "true")
-        self.assertEqual(p.figure_svg(), p.svg_shape(desktop_answers(BUILT_IN, "compare")["svg"]))
+        answers = desktop_answers(BUILT_IN, "compare")
+        # The comparison described and headed, every column by its name, not the table's column.
+        self.assertFigure(answers)
+        self.assertTrue(answers["description"].startswith("標本を並べる。"), answers["description"])
+        p.js("window.print = () => {};")
+        p.menu("MenuFile", "MenuPrint")
+        self.assertEqual(p.text("PrintHeading"), answers["heading"])
+        self.assertIn("　標本を並べる　", answers["heading"])
         p.menu("MenuView", "MenuCompare")
         self.assertEqual(p.element("MenuCompare").get_attribute("aria-checked"), "false")
         self.assertEqual(p.figure_svg(), p.svg_shape(STARTUP_SVG.decode("utf-8")))
@@ -332,8 +355,8 @@ class Commands(PageTest):
         plot_from, plot_to = (float.fromhex(w) for w in case._line("range")[1:3])
         self.assertEqual([float(p.element(e).get_attribute("value")) for e in ("EditMin", "EditMax")],
                          [plot_from, plot_to])
-        # A range the table refuses (without classes, the drawn range may only narrow), then one it takes.
-        for low, high, message in (("120", "140", "不適切な範囲です"), ("125", "135.5", None)):
+        # A range the table refuses (the drawn range may only widen), then one it takes.
+        for low, high, message in (("125", "135.5", "不適切な範囲です"), ("120", "140", None)):
             with self.subTest(range=(low, high)):
                 p.type_into("EditMin", low)
                 p.type_into("EditMax", high)

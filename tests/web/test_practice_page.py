@@ -120,14 +120,10 @@ class Problems(PracticeCase):
                 self.assertProblem(answers)
                 number = answers["number"]
 
-    def test_no_such_number_and_escape(self):
+    def test_escape_closes_and_keeps_the_round(self):
         p = self.page
         self.open_practice()
         first = more_answers("practice", 6, 0, "first")
-        self.set_spin("SpinNumber", 10000)
-        self.assertIsNotNone(p.message())
-        self.close_message()
-        self.assertProblem(first)
         p.element("ButtonNext").send_keys(Keys.ESCAPE)
         self.assertFalse(p.shown("PracticeWindow"))
         # Shown again: the same round.
@@ -144,7 +140,7 @@ class Problems(PracticeCase):
         self.open_practice()
         first = more_answers("practice", 6, 0, "first")
         boxes = [("QuestionBox", lambda: p.element("ButtonNext").send_keys(Keys.CONTROL, "o")),
-                 ("MessageBox", lambda: self.set_spin("SpinNumber", 10000))]
+                 ("MessageBox", lambda: p.js("TovariPage.session.ChooseColumn(300); TovariPage.refresh()"))]
         for box, ask in boxes:
             with self.subTest(box=box):
                 ask()

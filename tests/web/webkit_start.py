@@ -19,7 +19,9 @@ from webpage import TEST_HELPERS, desktop_answers, page_url
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
-class WebKitStart(unittest.TestCase):
+class WebKitCase(unittest.TestCase):
+    """One MiniBrowser for each test, and the helpers to look at the page."""
+
     def setUp(self):
         options = Options()
         options.binary_location = MINIBROWSER
@@ -54,6 +56,8 @@ class WebKitStart(unittest.TestCase):
     def description(self):
         return self.driver.find_element(By.ID, "MyImage").get_attribute("aria-description")
 
+
+class WebKitStart(WebKitCase):
     def test_start_up_and_typed_data(self):
         self.driver.get(page_url())
         self.wait(lambda: self.js("return document.body && document.body.dataset.ready || ''") in ("1", "error"),

@@ -3,6 +3,8 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
+
+#include "data/TypedNumber.h"
 #include "WebSession.h"
 
 #include "practice/AnswerItems.h"
@@ -95,9 +97,9 @@ val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
 val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
 val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
 val SampleFile(TWebSession& s) { return File(s.SampleFile()); }
-val TableFile(const TWebSession& s) { return File(s.TableFile()); }
+val TableFile(TWebSession& s) { return File(s.TableFile()); }
 val SvgFile(const TWebSession& s) { return File(s.SvgFile()); }
-val TableFileOf(const TWebSession& s, const val& values, const val& freqs)
+val TableFileOf(TWebSession& s, const val& values, const val& freqs)
 {
     return File(s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
 }
@@ -244,6 +246,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("ChooseTable", &TWebSession::ChooseTable)
         .function("OfferColumns", &OfferColumns)
         .function("ChooseColumn", &TWebSession::ChooseColumn)
+        .function("ChooseTypedColumn", &TWebSession::ChooseTypedColumn)
+        .class_function("KeptColumn", &TWebSession::KeptColumn)
         .function("ToggleOrder", &TWebSession::ToggleOrder)
         .function("ChooseMethod", &TWebSession::ChooseMethod)
         .function("Method", &TWebSession::Method)
@@ -276,13 +280,20 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("TableFile", &TableFile)
         .function("TableFileOf", &TableFileOf)
         .function("TableVersion", &TWebSession::TableVersion)
+        .function("CellEdited", &TWebSession::CellEdited)
+        .function("TableEdited", &TWebSession::TableEdited)
+        .function("FigureVersion", &TWebSession::FigureVersion)
         .function("SvgFile", &SvgFile)
         .function("FigureFileName", &TWebSession::FigureFileName);
     class_<TWebPractice>("Practice")
         .constructor<TWebSession&>()
         .function("Open", &TWebPractice::Open)
         .function("ChooseNumber", &TWebPractice::ChooseNumber)
+        .function("ChooseTypedNumber", &TWebPractice::ChooseTypedNumber)
         .function("MoveOn", &TWebPractice::MoveOn)
+        .function("MoveOnTyped", &TWebPractice::MoveOnTyped)
+        .function("SetTypedSheetCount", &TWebPractice::SetTypedSheetCount)
+        .function("SheetCount", &TWebPractice::SheetCount)
         .function("ChooseMemo", &TWebPractice::ChooseMemo)
         .function("Number", &TWebPractice::Number)
         .function("Size", &TWebPractice::Size)
@@ -308,6 +319,10 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Worksheet", &Worksheet)
         .function("TakeMessages", &PracticeMessages);
     function("PracticeTexts", &PracticeTexts);
+    // The integer a spin edit reads from a text (the column-name row follows it).
+    function("IntegerOfTyped", &IntegerOfTyped);
+    // A spin edit's arrow key on the typed text.
+    function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
     function("UsagePage", &UsagePage);

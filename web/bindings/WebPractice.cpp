@@ -4,6 +4,8 @@
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
 #include "figure/VectorCanvas.h"
+#include "data/TypedNumber.h"
+#include "present/GridModel.h"
 #include "practice/MemoProblem.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
@@ -31,6 +33,21 @@ void TWebPractice::ChooseNumber(int number)
         number_ = number;
         SetProblem(problem);
     });
+}
+
+void TWebPractice::ChooseTypedNumber(const std::string& typed)
+{
+    if (const auto number = IntegerWithinOfTyped(typed, kFirstProblemNumber, kLastProblemNumber)) ChooseNumber(*number);
+}
+
+void TWebPractice::MoveOnTyped(const std::string& typedSize, int kind)
+{
+    if (const auto size = IntegerWithinOfTyped(typedSize, kLeastProblemSize, kGreatestProblemSize)) MoveOn(*size, kind);
+}
+
+void TWebPractice::SetTypedSheetCount(const std::string& typed)
+{
+    sheetCount_ = IntegerWithinOfTyped(typed, 1, kMostWorksheetProblems).value_or(sheetCount_);
 }
 
 void TWebPractice::MoveOn(int size, int kind)
@@ -147,7 +164,7 @@ int TWebPractice::RowCount() const { return round_.SortedTableShown() ? round_.S
 std::vector<std::string> TWebPractice::RowTexts(int row) const
 {
     if (!round_.SortedTableShown()) return {};
-    return GridRowTexts(round_.Solution().Table, row, 3);
+    return GridRowTexts(round_.Solution().Table, row, TGridRows::Sorted);
 }
 
 std::vector<std::string> TWebPractice::MarkTexts() const

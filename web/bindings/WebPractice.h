@@ -28,10 +28,17 @@ public:
     // ---- Choosing a problem
     // The problem of this number (1 .. 9999), its n and kind shown.
     void ChooseNumber(int number);
+    // The number as typed in its box (TypedNumber.h): taken when it is an
+    // integer from 1 to 9999; any other text leaves the problem as it is,
+    // and the box shows its number again, as the desktop's spin box does.
+    void ChooseTypedNumber(const std::string& typed);
     // 次の問題, or n or the kind changed: the first number after the one
     // shown whose problem has this n (5 .. 30; the memo's n brought into
     // that range) and kind (0 .. 2); kind 3 is the memo's data.
     void MoveOn(int size, int kind);
+    // n as typed in its box: MoveOn when it is an integer from 5 to 30; any
+    // other text changes nothing, and the box shows n again.
+    void MoveOnTyped(const std::string& typedSize, int kind);
     // メモから: the main table's data, or a message why not.
     void ChooseMemo();
     int Number() const { return number_; }
@@ -72,6 +79,10 @@ public:
     // ---- 練習プリント: the problem shown and the next ones of its n and
     // kind, `count` in all (1 .. 6), the data sorted or as drawn.
     TWorksheet Worksheet(int count, bool sorted);
+    // The count as typed in its box: taken when it is an integer from 1 to 6;
+    // any other text keeps the count, which the box shows again.
+    void SetTypedSheetCount(const std::string& typed);
+    int SheetCount() const { return sheetCount_; }
 
     std::vector<std::string> TakeMessages();
 
@@ -85,6 +96,7 @@ private:
     TPracticeRound round_;
     int number_ = 0;
     int problemVersion_ = 0;
+    int sheetCount_ = kDefaultWorksheetProblems;
     std::string svg_;
     std::vector<std::string> messages_;
 };

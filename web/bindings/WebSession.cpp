@@ -1,30 +1,24 @@
 #include "WebSession.h"
 
 #include "data/FileText.h"
-#include "data/TableText.h"
 #include "data/TypedNumber.h"
+#include "runtime/Checked.h"
 #include "data/WorkingText.h"
-#include "figure/Figure.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
+#include "present/ColumnNames.h"
 #include "runtime/Cp932.h"
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 #include "session/BuiltInData.h"
-#include "session/FigureWords.h"
 #include "session/ReportText.h"
-#include "session/SaveQuestions.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// The figure area of the desktop window as laid out (unscaled): the figure
-// is drawn there and its outputs take the 600 x 600 square of it.
-constexpr TSize kFigureArea{595, 615};
 
 // A download's name: the file title, or the program's name before any file.
 std::string FileName(const std::string& title, const std::string& extension)
@@ -34,14 +28,24 @@ std::string FileName(const std::string& title, const std::string& extension)
 
 }  // namespace
 
-TWebSession::TWebSession() : session_([this] { return memo_; }), canvas_(kFigureArea)
+TWebSession::TWebSession()
+    : session_([this] { return memo_; }), grid_(session_), canvas_(kFigureAreaPixels), area_(session_)
 {
+    area_.Attach(canvas_);
+    area_.SetFollower([this] { FigureChanged(); });
+    session_.AddListener(grid_);
+    session_.AddListener(area_);
     session_.AddListener(*this);
     session_.SetMessageSink([this](const std::string& text) { messages_.push_back(text); });
     canvas_.Clear();
 }
 
-TWebSession::~TWebSession() { session_.RemoveListener(*this); }
+TWebSession::~TWebSession()
+{
+    session_.RemoveListener(*this);
+    session_.RemoveListener(area_);
+    session_.RemoveListener(grid_);
+}
 
 void GuardInto(std::vector<std::string>& messages, const std::function<void()>& command)
 {
@@ -61,7 +65,7 @@ void TWebSession::Guard(const std::function<void()>& command) { GuardInto(messag
 void TWebSession::SetMemoText(const std::string& text, bool typed)
 {
     memo_ = LfLineBreaks(text);
-    if (typed) edited_ = true;
+    if (typed) document_.SetEdited(true);
     session_.MemoChanged();
 }
 
@@ -76,10 +80,7 @@ void TWebSession::New()
 {
     Guard([this] {
         memo_.clear();
-        edited_ = false;
-        format_ = kNativeTextFormat;
-        damaged_ = false;
-        fileText_.clear();
+        document_.Clear();
         session_.New();
     });
 }
@@ -90,18 +91,10 @@ void TWebSession::Open(const std::string& fileName, const std::string& bytes)
         if (bytes.size() > kMemoLimitBytes) throw TovariError::MemoTooLarge();
         session_.LeaveComparison();
         session_.SetFileTitle(FileTitleOf(fileName));
-        const TDecodedText decoded = DecodeText(bytes);
-        const TMemoText memoText = MemoTextOf(decoded.Text);
-        fileText_ = memoText.Broken.empty() ? std::string() : decoded.Text;
-        memo_ = memoText.Text;
-        edited_ = false;
-        format_ = decoded.Format;
-        damaged_ = decoded.Damaged;
+        memo_ = document_.Fill(DecodeText(bytes));
         session_.Opened();
     });
 }
-
-std::string TWebSession::FormatLabel() const { return FormatName(format_); }
 
 // ---- The data kind
 
@@ -129,18 +122,31 @@ int TWebSession::OfferedColumnCount()
     Guard([&] {
         const TColumnOffer offer = session_.OfferColumns();
         count = offer.Count;
-        for (std::size_t i = 0; i < offer.Names.size(); ++i) {
-            const std::string number = std::to_string(i + 1);
-            offeredNames_.push_back(offer.Names[i].empty() ? number : number + " " + offer.Names[i]);
-        }
+        offeredNames_ = ColumnChoices(offer);
     });
     return count;
 }
 
+bool TWebSession::ChooseTypedColumn(const std::string& typed)
+{
+    bool taken = false;
+    Guard([&] {
+        const std::uint8_t column = SampleColumnOfTyped(typed);
+        taken = true;
+        session_.ChooseColumn(column);
+    });
+    return taken;
+}
+
 void TWebSession::ChooseColumn(int column)
 {
-    // The spin edit keeps its value between 1 and the columns offered.
-    Guard([&] { session_.ChooseColumn(static_cast<std::uint8_t>(std::clamp(column, 1, 255))); });
+    Guard([&] { session_.ChooseColumn(RangeChecked<std::uint8_t>(column)); });
+}
+
+int TWebSession::KeptColumn(const std::string& typed, int count)
+{
+    const int chosen = IntegerOfTyped(typed, 1);
+    return chosen <= count ? std::max(chosen, 1) : 1;
 }
 
 // ---- Table and figure
@@ -218,76 +224,35 @@ void TWebSession::FigureClicked(int x, int y)
 {
     Guard([&] {
         const TRect square = FigureSquarePixels(canvas_);
-        const std::uint8_t column =
-            session_.ComparisonShown() ? ColumnAtPixel(boxes_, square.left() + x, square.top() + y) : 0;
-        if (column != 0)
-            session_.ChooseColumn(column);
-        else
-            session_.ToggleOrientation();
+        area_.Follow(area_.HitAt({square.left() + x, square.top() + y}, TPress::Primary));
     });
 }
 
 void TWebSession::StageReached(TStage stage)
 {
-    switch (stage) {
-    case TStage::Read: tableStage_ = 2; ++tableVersion_; rowLimit_ = false; ClearFigure(); break;
-    case TStage::Table: tableStage_ = 3; ++tableVersion_; break;
-    case TStage::Emptied: tableStage_ = 3; ++tableVersion_; rowLimit_ = false; ClearFigure(); break;
-    case TStage::RowLimit: rowLimit_ = true; break;
-    case TStage::FigureCleared: ClearFigure(); break;
-    case TStage::Figure: DrawFigure(); break;
-    case TStage::Comparison:
-        if (!session_.ComparisonShown()) boxes_.clear();
-        break;
-    default: break;
-    }
+    if (stage == TStage::RowLimit)
+        rowLimit_ = true;
+    else if (stage == TStage::Read || stage == TStage::Emptied)
+        rowLimit_ = false;
 }
 
-void TWebSession::DrawFigure()
+void TWebSession::FigureChanged()
 {
-    if (session_.ComparisonShown()) {
-        boxes_.clear();
-        boxes_ = DrawComparisonOn(canvas_, session_.CompareColumns(), session_.Table());
-    } else if (DrawFigureOn(canvas_, session_.Table())) {
-        describe_ = true;
-        described_ = session_.Table();
-    } else {
+    if (!area_.ShowsFigure()) {
+        svg_.clear();
         return;
     }
     canvas_.ResetTransform();
     svg_ = SvgOfFigure(canvas_.Drawing(), FigureSquarePixels(canvas_));
 }
 
-void TWebSession::ClearFigure()
-{
-    canvas_.Clear();
-    describe_ = false;
-    svg_.clear();
-}
-
 // ---- What the page shows
-
-std::vector<std::string> GridRowTexts(const TTableState& table, int row, int stage)
-{
-    if (row < 1 || row > table.RowCount) return {};
-    const TRowTexts texts = RowTexts(table.Rows[static_cast<std::size_t>(row)], table.Total, stage);
-    return {Cp932ToUtf8(texts.Value), Cp932ToUtf8(texts.Freq), Cp932ToUtf8(texts.Ranks)};
-}
-
-std::vector<std::string> TWebSession::RowTexts(int row) const { return GridRowTexts(session_.Table(), row, tableStage_); }
 
 std::string TWebSession::MissingLine() const
 {
     if (rowLimit_) return RowLimitText();
     return MissingReportText(session_.Report(), session_.ColumnHeading(), session_.Table().SampleColumn);
 }
-
-std::string TWebSession::FigureDescription() const
-{
-    return describe_ ? ::FigureDescription(described_) : NoFigureDescription();
-}
-
-std::string TWebSession::PrintHeading() const { return FigureHeading(session_.FileTitle(), session_.Table()); }
 
 std::vector<std::string> TWebSession::WorkingLines() const
 {
@@ -306,31 +271,19 @@ bool TWebSession::CanSaveSamples() { return session_.Memo().HasLines(); }
 
 TQuestionText TWebSession::SaveQuestion()
 {
-    // Unedited, the memo shows the file's text; the file's own text also
-    // keeps the characters the memo shows as line breaks.
-    const bool fileTextKept = !fileText_.empty();
-    const std::string text = fileTextKept && !edited_ ? fileText_ : memo_;
-    const std::string broken = fileTextKept && edited_ ? MemoTextOf(fileText_).Broken : std::string();
-    const TEncodedText encoded = EncodeText(text, format_);
-    saveText_ = text;
-    saving_ = NeedsUtf8(encoded.Unkept, damaged_) ? TTextFormat{TEncoding::Utf8, format_.Bom, format_.LineBreak} : format_;
-    if (encoded.Unkept.empty() && !damaged_ && broken.empty()) return {};
-    return LossySaveQuestion(format_, encoded.Unkept, damaged_, broken);
+    save_ = document_.SaveChoice(memo_);
+    return save_.Question;
 }
 
 TWebFile TWebSession::SampleFile()
 {
     SaveQuestion();  // what the save writes, and in which format
-    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", EncodeText(saveText_, saving_).Bytes};
-    // An edited memo's text was written: from here on the file's text is the memo's.
-    if (edited_) fileText_.clear();
-    format_ = saving_;
-    damaged_ = false;
-    edited_ = false;
+    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", std::move(save_.Bytes)};
+    document_.Saved(save_.Format);
     return file;
 }
 
-TWebFile TWebSession::TableFile() const
+TWebFile TWebSession::TableFile()
 {
     std::vector<std::string> values, freqs;
     for (int r = 1; r <= RowCount(); ++r) {
@@ -341,8 +294,9 @@ TWebFile TWebSession::TableFile() const
     return TableFileOf(values, freqs);
 }
 
-TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs) const
+TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs)
 {
+    grid_.Saved();
     std::string lines;
     const std::size_t rows = std::min({values.size(), freqs.size(), static_cast<std::size_t>(RowCount())});
     for (std::size_t r = 0; r < rows; ++r) lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";

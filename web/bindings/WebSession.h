@@ -4,9 +4,10 @@
 // error of a command, and every message of the session, becomes a message
 // for the page's message box. Plain C++: Bindings.cpp gives it to the page
 // through embind, and a native build could drive it the same way.
-#include "figure/Comparison.h"
 #include "figure/VectorCanvas.h"
-#include "io/TextFormat.h"
+#include "present/FigureArea.h"
+#include "present/GridModel.h"
+#include "present/MemoDocument.h"
 #include "session/SaveQuestions.h"
 #include "session/Session.h"
 
@@ -14,11 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Row `row` (1 to RowCount) of a table as the grid shows it at `stage`
-// (2: as read, 3: sorted and summarised): the class value, the frequency,
-// the ranks.
-std::vector<std::string> GridRowTexts(const TTableState& table, int row, int stage);
 
 // Runs a command; its error, if any, becomes the message its box shows.
 void GuardInto(std::vector<std::string>& messages, const std::function<void()>& command);
@@ -42,12 +38,12 @@ public:
     // The built-in data, then the first reading (the desktop's start-up step).
     void StartUp();
     // Whether typed data would be lost by New or Open: ask ReplaceQuestion first.
-    bool MemoEdited() const { return edited_ && !memo_.empty(); }
+    bool MemoEdited() const { return document_.TypedData(memo_.empty()); }
     void New();
     // A file's bytes: decoded, shown in the memo (MemoText), its format and
     // title taken; the data kind is asked next.
     void Open(const std::string& fileName, const std::string& bytes);
-    std::string FormatLabel() const;
+    std::string FormatLabel() const { return document_.FormatLabel(); }
     std::string FileTitle() const { return session_.FileTitle(); }
 
     // ---- The data kind
@@ -61,7 +57,16 @@ public:
     // without a heading line.
     int OfferedColumnCount();
     std::vector<std::string> OfferedColumnNames() const { return offeredNames_; }
+    // 実行 with the column as typed in the spin edit (TypedNumber.h): 0 reads
+    // the memo as a distribution table; a value outside 0 to 255 is refused
+    // with the range-check error before anything is read. True when taken
+    // (the panel closes), false when refused (it stays open).
+    bool ChooseTypedColumn(const std::string& typed);
     void ChooseColumn(int column);
+    // The column the spin edit shows once the columns offered changed to
+    // `count`: the one typed while it still is one (at least 1, as a spin
+    // edit holds a value it is given), else 1.
+    static int KeptColumn(const std::string& typed, int count);
 
     // ---- Table and figure
     void ToggleOrder();
@@ -94,16 +99,24 @@ public:
     // Counts the times the grid's rows were written (a reading, a sorted
     // table, emptying): a view writes its grid again only when it changed,
     // so that edits of the cells last until then, as in the desktop's grid.
-    int TableVersion() const { return tableVersion_; }
+    int TableVersion() const { return grid_.Version(); }
     // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
-    std::vector<std::string> RowTexts(int row) const;
+    std::vector<std::string> RowTexts(int row) const { return grid_.Row(row); }
+    // The user typed into the grid's cell (column 0 to 2, row 1 to
+    // RowCount); whether the table was edited by hand since it was written
+    // or saved (typed data, as the memo's).
+    void CellEdited(int col, int row) { grid_.CellEdited(col, row); }
+    bool TableEdited() const { return grid_.Edited(); }
+    // Counts the figure area's drawings and clearings: Svg and
+    // FigureDescription change only with it.
+    int FigureVersion() const { return area_.Version(); }
     // The line under the table: what the last reading skipped, read as
     // seconds or left unread, or that it stopped at the 255-row limit.
     std::string MissingLine() const;
     // The figure's square as SVG; empty while the area shows no figure.
     const std::string& Svg() const { return svg_; }
-    std::string FigureDescription() const;
-    std::string PrintHeading() const;
+    std::string FigureDescription() const { return area_.Description(); }
+    std::string PrintHeading() const { return area_.PrintHeading(); }
     std::vector<std::string> WorkingLines() const;
     std::vector<int> QuartileRows() const;
     std::vector<int> WhiskerRows() const;
@@ -120,9 +133,10 @@ public:
     TWebFile SampleFile();
     // The table file: the grid's cells as the table save writes them (CP932,
     // CR LF), from the table as the core has it, or from the cells of rows
-    // 1 to RowCount as the grid shows them (UTF-8, edits and all).
-    TWebFile TableFile() const;
-    TWebFile TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs) const;
+    // 1 to RowCount as the grid shows them (UTF-8, edits and all); the grid
+    // counts as saved.
+    TWebFile TableFile();
+    TWebFile TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs);
     // The figure save as SVG: the square as the desktop's figure save writes it.
     TWebFile SvgFile() const;
     std::string FigureFileName(const std::string& extension) const;
@@ -130,25 +144,17 @@ public:
 private:
     void StageReached(TStage stage) override;
     void Guard(const std::function<void()>& command);
-    void DrawFigure();
-    void ClearFigure();
+    void FigureChanged();
 
     std::string memo_;
-    bool edited_ = false;
-    TTextFormat format_;
-    bool damaged_ = false;
-    std::string fileText_;  // the file's own text while the memo shows some of its characters as breaks
-    TTextFormat saving_;
-    std::string saveText_;
+    TMemoDocument document_;
+    TSaveChoice save_;
     TSession session_;
-    int tableStage_ = 3;
+    TGridModel grid_;
     bool rowLimit_ = false;  // the last reading stopped at the row limit
-    int tableVersion_ = 0;
     std::vector<std::string> offeredNames_;
     TVectorCanvas canvas_;
-    bool describe_ = false;
-    TTableState described_;
-    TComparisonLayout boxes_;
+    TFigureArea area_;
     std::string svg_;
     std::vector<std::string> messages_;
 };

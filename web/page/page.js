@@ -15,24 +15,40 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
-  let tableEdited = false; // the grid's cells edited by hand since the grid was written or saved
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
+  let figureShown = -1;  // the session's FigureVersion the figure shows
   const messages = [];
 
   // ---- Messages and questions
+
+  // A box gives the focus back to what had it before the first box opened.
+  let focusBeforeBox = null;
+  function holdFocusForBox() {
+    if (!boxOpen()) focusBeforeBox = document.activeElement;
+  }
+  function giveFocusBack() {
+    const back = focusBeforeBox;
+    if (boxOpen() || !back) return;
+    focusBeforeBox = null;
+    // What the answer did may have moved the focus on (a panel it opened).
+    if (document.activeElement && document.activeElement !== document.body) return;
+    if (back.isConnected && back.getClientRects().length > 0 && !back.closest("[inert]")) back.focus();
+  }
 
   function showNextMessage() {
     const box = $("MessageBox");
     if (box.open || messages.length === 0) return;
     $("MessageText").textContent = messages.shift();
+    holdFocusForBox();
     box.showModal();
     $("MessageOk").focus();
   }
   $("MessageOk").addEventListener("click", () => { $("MessageBox").close(); });
   // A box in front holds the window, as the desktop's boxes do.
   const boxOpen = () => $("MessageBox").open || $("QuestionBox").open;
-  $("MessageBox").addEventListener("close", () => { showNextMessage(); });
+  $("MessageBox").addEventListener("close", () => { showNextMessage(); giveFocusBack(); });
+  $("QuestionBox").addEventListener("close", () => { setTimeout(giveFocusBack); });
 
   // Asks the core's question; resolves to the index of the button pressed.
   function ask(question) {
@@ -50,6 +66,7 @@
         button.onclick = () => answer(index);
       });
       $("QuestionText").textContent = question.text;
+      holdFocusForBox();
       box.oncancel = (event) => { event.preventDefault(); answer(question.escapeButton); };
       box.showModal();
       $(ids[order[question.defaultButton]]).focus();
@@ -115,15 +132,19 @@
         td.textContent = text;
         td.contentEditable = "true";
         td.spellcheck = false;
+        td.tabIndex = -1;
         tr.appendChild(td);
       }
       fragment.appendChild(tr);
     }
+    const focused = body.contains(document.activeElement);
     body.replaceChildren(fragment);
-    tableEdited = false;
+    setGridStop(gridAt.row, gridAt.col, focused);
   }
 
   function showFigure() {
+    if (S.FigureVersion() === figureShown) return;
+    figureShown = S.FigureVersion();
     const svg = S.Svg();
     const image = $("MyImage");
     image.innerHTML = svg;
@@ -131,12 +152,14 @@
     image.setAttribute("aria-description", S.FigureDescription());
     $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
+    fitFigure();
   }
 
   function showWorking() {
     const body = $("StringGridData").tBodies[0];
     for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker");
     $("WorkingWindow").hidden = !working;
+    holdWhatLiesUnder();
     if (!working) return;
     $("MemoKatei").textContent = S.WorkingLines().join("\n");
     for (const row of S.WhiskerRows()) tint(body, row, "tint-whisker");
@@ -179,22 +202,47 @@
       place = { left: memo.left, top: memo.top, right: memo.right, bottom: memo.bottom };
       wish = memo.width;
     }
+    panel.dataset.over = wish === workingWish.width ? "figure" : "memo";
     const width = Math.min(wish, place.right - place.left);
     const height = Math.min(workingWish.height, place.bottom - place.top);
     panel.style.left = Math.round(place.left - client.left) + "px";
     panel.style.top = Math.round(place.top - client.top) + "px";
     panel.style.width = Math.floor(width) + "px";
     panel.style.height = Math.floor(height) + "px";
+    holdWhatLiesUnder();
   }
 
-  // The figure fills the largest square of its area, drawn at 600 x 600.
+  // The figure fills the largest square of its area, drawn at 600 x 600. In
+  // a narrow viewport the area is as high as the square, which is as wide as
+  // the area but never so small that a label is under 10 px high.
+  const narrowViewport = window.matchMedia("(max-width: 700px)");
+  const leastLabelPx = 10;
   function fitFigure() {
     const area = $("FigureArea");
-    const side = Math.max(0, Math.min(area.clientWidth, area.clientHeight));
     const image = $("MyImage");
+    let side;
+    if (narrowViewport.matches) {
+      side = Math.max(area.clientWidth, legibleSide());
+      area.style.height = side + (area.offsetHeight - area.clientHeight) + "px";
+    } else {
+      area.style.height = "";
+      side = Math.max(0, Math.min(area.clientWidth, area.clientHeight));
+    }
     image.style.width = side + "px";
     image.style.height = side + "px";
-    image.style.left = Math.floor((area.clientWidth - side) / 2) + "px";
+    image.style.left = Math.max(0, Math.floor((area.clientWidth - side) / 2)) + "px";
+    // A figure wider than its box pans: the box is a Tab stop then, so that the arrow keys pan it too.
+    if (side > area.clientWidth) area.tabIndex = 0;
+    else area.removeAttribute("tabindex");
+  }
+
+  // The side at which the figure's smallest number label is 10 px high.
+  function legibleSide() {
+    const sizes = [...$("MyImage").querySelectorAll("svg text")]
+      .filter((text) => /[0-9]/.test(text.textContent))
+      .map((text) => Number(text.getAttribute("font-size")))
+      .filter((size) => size > 0);
+    return sizes.length === 0 ? 0 : Math.ceil((leastLabelPx * 600) / Math.min(...sizes));
   }
 
   // ---- Menus
@@ -204,6 +252,11 @@
   // What a page cannot do: close its tab.
   const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
 
+  // The menu bar as the WAI-ARIA menubar pattern has it: one Tab stop (the
+  // title last focused), Left/Right between the menus, Down/Up/Enter/Space
+  // open one, and in an open menu Up/Down/Home/End walk its items, Escape
+  // closes it and Tab closes it and goes on. An item run gives the focus
+  // back to its menu's title, from which a panel or box it opens takes it.
   function buildMenus() {
     const bar = $("MainMenu");
     const lists = {};
@@ -212,26 +265,33 @@
       if (entry.menu === "") {
         const menu = document.createElement("div");
         menu.className = "menu";
+        menu.setAttribute("role", "none");
         const title = document.createElement("button");
         title.type = "button";
         title.id = entry.name;
         title.textContent = entry.caption;
+        title.setAttribute("role", "menuitem");
         title.setAttribute("aria-haspopup", "menu");
         title.setAttribute("aria-expanded", "false");
+        title.tabIndex = bar.children.length === 0 ? 0 : -1;
         const list = document.createElement("div");
         list.className = "menu-list";
+        list.id = entry.name + "List";
         list.setAttribute("role", "menu");
         list.setAttribute("aria-label", entry.caption);
         list.hidden = true;
+        title.setAttribute("aria-controls", list.id);
         title.addEventListener("click", (event) => {
           event.stopPropagation();
           const opening = list.hidden;
           closeMenus();
-          if (opening) { openMenu(title, list); if (event.detail === 0) list.querySelector("button").focus(); }
+          if (opening) { openMenu(title, list); if (event.detail === 0) menuItems(list)[0].focus(); }
         });
         title.addEventListener("mouseenter", () => {
           if (document.querySelector(".menu-list:not([hidden])") && list.hidden) { closeMenus(); openMenu(title, list); }
         });
+        title.addEventListener("keydown", (event) => titleKey(event, title, list));
+        list.addEventListener("keydown", (event) => menuKey(event, title, list));
         menu.append(title, list);
         bar.appendChild(menu);
         lists[entry.name] = list;
@@ -245,6 +305,7 @@
       const item = document.createElement("button");
       item.type = "button";
       item.id = entry.name;
+      item.tabIndex = -1;
       const method = /^MenuH[1-6]$/.test(entry.name);
       const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai";
       item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
@@ -259,9 +320,17 @@
         item.appendChild(key);
         item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
       }
+      // The mouse moved over an item takes the focus (not the browser's own
+      // move events of no movement, which would take it from the keys).
+      item.addEventListener("mousemove", (event) => {
+        if ((event.movementX || event.movementY) && document.activeElement !== item) item.focus();
+      });
       item.addEventListener("click", (event) => {
         event.stopPropagation();
+        const title = $(entry.menu);
         closeMenus();
+        title.focus();
+        if (event.detail !== 0) shieldTaps(event);
         const command = commands[entry.name];
         if (command) command();
       });
@@ -270,24 +339,275 @@
     document.addEventListener("click", closeMenus);
   }
 
+  const menuTitles = () => [...document.querySelectorAll("#MainMenu .menu > button")];
+  const menuItems = (list) => [...list.querySelectorAll("button")];
+
   function openMenu(title, list) {
     list.hidden = false;
     title.setAttribute("aria-expanded", "true");
+    takeMenuTabStop(title);
+    // A menu near the right edge opens leftwards, within the viewport.
+    list.style.left = "";
+    const over = list.getBoundingClientRect().right - document.documentElement.clientWidth;
+    if (over > 0) list.style.left = -Math.min(over, title.getBoundingClientRect().left) + "px";
   }
 
   function closeMenus() {
     for (const list of document.querySelectorAll(".menu-list")) list.hidden = true;
-    for (const title of document.querySelectorAll("#MainMenu .menu > button")) title.setAttribute("aria-expanded", "false");
+    for (const title of menuTitles()) title.setAttribute("aria-expanded", "false");
+  }
+
+  // The title last focused is the menu bar's Tab stop.
+  function takeMenuTabStop(title) {
+    for (const other of menuTitles()) other.tabIndex = other === title ? 0 : -1;
+  }
+
+  // Left/Right from a title or an open menu: the next menu's title, its
+  // menu opened when one was open, focus on its first item.
+  function moveToMenu(title, step, open) {
+    const titles = menuTitles();
+    const next = titles[(titles.indexOf(title) + step + titles.length) % titles.length];
+    closeMenus();
+    takeMenuTabStop(next);
+    next.focus();
+    if (open) {
+      const list = next.nextElementSibling;
+      openMenu(next, list);
+      menuItems(list)[0].focus();
+    }
+  }
+
+  function titleKey(event, title, list) {
+    const titles = menuTitles();
+    const key = event.key;
+    if (key === "ArrowRight" || key === "ArrowLeft") moveToMenu(title, key === "ArrowRight" ? 1 : -1, !list.hidden);
+    else if (key === "Home" || key === "End") {
+      const target = key === "Home" ? titles[0] : titles[titles.length - 1];
+      closeMenus();
+      takeMenuTabStop(target);
+      target.focus();
+    }
+    else if (key === "ArrowDown" || key === "ArrowUp" || key === "Enter" || key === " ") {
+      closeMenus();
+      openMenu(title, list);
+      const items = menuItems(list);
+      items[key === "ArrowUp" ? items.length - 1 : 0].focus();
+    } else return;
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  function menuKey(event, title, list) {
+    const items = menuItems(list);
+    const at = items.indexOf(document.activeElement);
+    const key = event.key;
+    if (key === "ArrowDown" || key === "ArrowUp") {
+      const step = key === "ArrowDown" ? 1 : -1;
+      items[(at + step + items.length) % items.length].focus();
+    } else if (key === "Home" || key === "End") {
+      items[key === "Home" ? 0 : items.length - 1].focus();
+    } else if (key === "ArrowRight" || key === "ArrowLeft") {
+      moveToMenu(title, key === "ArrowRight" ? 1 : -1, true);
+    } else if (key === "Escape") {
+      closeMenus();
+      title.focus();
+    } else if (key === "Tab") {
+      // The browser moves on from the title, the menu closed.
+      closeMenus();
+      title.focus();
+      return;
+    } else return;
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  // For a moment after a menu item ran, a tap or click on the spot where it
+  // was does nothing: it is the second tap of a double tap on the item, and
+  // would land on what lay under the closed menu. A tap or click off an
+  // open menu closes it and does nothing else, as a desktop's menu takes it.
+  let tapShield = null;
+  const tapShieldMs = 400;
+  const tapShieldPx = 40;
+  const pointOf = (event) => (event.changedTouches ? event.changedTouches[0] : event);
+  function shieldTaps(event) {
+    const point = pointOf(event);
+    tapShield = { x: point.clientX, y: point.clientY, until: performance.now() + tapShieldMs };
+  }
+  function shielded(event) {
+    if (!tapShield || performance.now() >= tapShield.until) return false;
+    const point = pointOf(event);
+    return Math.abs(point.clientX - tapShield.x) <= tapShieldPx && Math.abs(point.clientY - tapShield.y) <= tapShieldPx;
+  }
+  const pressEvents = new Set(["touchstart", "pointerdown", "mousedown"]);
+  for (const type of ["touchstart", "pointerdown", "mousedown", "click", "dblclick"]) {
+    document.addEventListener(type, (event) => {
+      if (event.target.closest("#MainMenu")) return;
+      if (pressEvents.has(type) && document.querySelector(".menu-list:not([hidden])")) {
+        closeMenus();
+        shieldTaps(event);
+      }
+      if (!shielded(event)) return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }, { capture: true, passive: false });
+  }
+
+  // ---- Panels: each remembers what had the focus when it opened and gives
+  // the focus back to it when it closes (by its button, its close or Escape).
+
+  const panelReturn = new Map(); // an open panel's id -> the element to focus when it closes
+  const panelOrder = [];         // the open panels' ids, the last opened last
+
+  function openPanel(id, focus) {
+    const panel = $(id);
+    if (panel.hidden || !panelReturn.has(id)) {
+      const before = document.activeElement;
+      panelReturn.set(id, before && before !== document.body && !panel.contains(before) ? before : null);
+    }
+    panel.hidden = false;
+    if (panelOrder.includes(id)) panelOrder.splice(panelOrder.indexOf(id), 1);
+    panelOrder.push(id);
+    holdWhatLiesUnder();
+    if (focus) focus.focus();
+  }
+
+  // `byOwnClose`: closed by a control outside it that stands for it (the help pages' ×).
+  function closePanel(id, byOwnClose) {
+    const panel = $(id);
+    const focusInside = byOwnClose || panel.contains(document.activeElement) || document.activeElement === document.body;
+    panel.hidden = true;
+    if (panelOrder.includes(id)) panelOrder.splice(panelOrder.indexOf(id), 1);
+    const back = panelReturn.get(id);
+    panelReturn.delete(id);
+    holdWhatLiesUnder();
+    showHelpClose();
+    if (focusInside && back && back.isConnected && back.getClientRects().length > 0 && !back.closest("[inert]")) back.focus();
+  }
+
+  // Escape: the open panel that holds the focus, else the one opened last.
+  function closeFrontPanel() {
+    if ($("WorkingWindow").contains(document.activeElement)) {
+      closeWorking();
+      return true;
+    }
+    // A panel under the practice is out of sight: the practice closes first.
+    const open = panelOrder.filter((id) => !$(id).hidden && !$(id).closest("[inert]"));
+    const id = open.find((o) => $(o).contains(document.activeElement)) || open[open.length - 1];
+    if (!id) return false;
+    if (id === "PanelColumn") closeKindPanel();
+    else closePanel(id);
+    return true;
+  }
+
+  // What a window in front covers cannot be reached: the practice covers the
+  // client area (the menu bar stays), the working placed over the memo covers it.
+  function holdWhatLiesUnder() {
+    $("ClientArea").inert = !$("PracticeWindow").hidden;
+    const panel = $("WorkingWindow");
+    $("MemoHyouhon").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoHyouhon"));
+  }
+
+  // Whether `front` hides all of `back` (a part of it left in sight stays
+  // usable); the front's sizes are whole pixels, so a pixel's part is no part.
+  function covers(front, back) {
+    const f = front.getBoundingClientRect();
+    const b = back.getBoundingClientRect();
+    return f.left <= b.left + 1 && f.top <= b.top + 1 && f.right >= b.right - 1 && f.bottom >= b.bottom - 1;
+  }
+
+  // ---- The grid: one Tab stop, arrow keys inside (the WAI-ARIA grid
+  // pattern). Row 0 holds the headings, whose Enter is their click.
+
+  let gridAt = { row: 0, col: 0 };
+
+  function gridCell(row, col) {
+    const tr = $("StringGridData").rows[row];
+    return tr ? tr.cells[col] : null;
+  }
+
+  // The cell at (row, col), held to the grid, becomes its Tab stop; with
+  // `focus` it takes the focus, its text selected as an edit entered is.
+  function setGridStop(row, col, focus) {
+    const grid = $("StringGridData");
+    const old = gridCell(gridAt.row, gridAt.col);
+    if (old) old.tabIndex = -1;
+    gridAt = {
+      row: Math.max(0, Math.min(row, grid.rows.length - 1)),
+      col: Math.max(0, Math.min(col, grid.rows[0].cells.length - 1)),
+    };
+    const cell = gridCell(gridAt.row, gridAt.col);
+    cell.tabIndex = 0;
+    if (!focus) return;
+    cell.focus();
+    if (cell.isContentEditable) window.getSelection().selectAllChildren(cell);
+  }
+
+  // Whether the caret stands at the cell's start (or end), or the whole text is selected.
+  function caretAtEdge(cell, atEnd) {
+    const selection = window.getSelection();
+    if (!cell.isContentEditable || selection.rangeCount === 0) return true;
+    const range = selection.getRangeAt(0);
+    const all = document.createRange();
+    all.selectNodeContents(cell);
+    const whole = range.compareBoundaryPoints(Range.START_TO_START, all) <= 0 && range.compareBoundaryPoints(Range.END_TO_END, all) >= 0;
+    if (whole || !range.collapsed) return whole;
+    const edge = atEnd ? Range.END_TO_END : Range.START_TO_START;
+    return range.compareBoundaryPoints(edge, all) === 0;
+  }
+
+  function gridKey(event) {
+    const cell = event.target.closest("td, th");
+    if (!cell || event.altKey) return;
+    const row = cell.parentElement.rowIndex;
+    const col = cell.cellIndex;
+    const page = Math.max(1, Math.floor($("GridBox").clientHeight / cell.offsetHeight) - 1);
+    const last = $("StringGridData").rows.length - 1;
+    const moves = {
+      ArrowUp: [row - 1, col], ArrowDown: [row + 1, col],
+      PageUp: [row - page, col], PageDown: [row + page, col],
+      Home: event.ctrlKey ? [0, 0] : [row, 0], End: event.ctrlKey ? [last, 2] : [row, 2],
+    };
+    if (event.key === "ArrowLeft" && caretAtEdge(cell, false)) moves.ArrowLeft = [row, col - 1];
+    if (event.key === "ArrowRight" && caretAtEdge(cell, true)) moves.ArrowRight = [row, col + 1];
+    if (event.key === "Enter" && cell.tagName === "TH") {
+      event.preventDefault();
+      cell.click();
+      return;
+    }
+    // Enter in a cell moves down, as a grid's editor does, and puts no line break in it.
+    if (event.key === "Enter") moves.Enter = [row + 1, col];
+    const to = moves[event.key];
+    if (!to) return;
+    event.preventDefault();
+    setGridStop(to[0], to[1], true);
+  }
+
+  function wireGrid() {
+    const grid = $("StringGridData");
+    for (const th of grid.tHead.rows[0].cells) th.tabIndex = -1;
+    setGridStop(0, 0, false);
+    grid.addEventListener("keydown", gridKey);
+    grid.addEventListener("focusin", (event) => {
+      const cell = event.target.closest("td, th");
+      if (cell && cell.tabIndex !== 0) setGridStop(cell.parentElement.rowIndex, cell.cellIndex, false);
+    });
   }
 
   // ---- The data kind
 
-  function askKind() {
-    $("PanelColumn").hidden = false;
+  // `focus`: the panel takes the focus (asked by a command; a click in the
+  // memo leaves the focus in the memo).
+  function askKind(focus) {
     $("PanelRetsu").hidden = true;
     $("RadioBunpu").checked = false;
     $("RadioHyouhon").checked = false;
+    openPanel("PanelColumn", focus === true ? $("RadioBunpu") : null);
     showHeading();
+  }
+
+  function closeKindPanel() {
+    $("PanelRetsu").hidden = true;
+    closePanel("PanelColumn");
   }
 
   // 「1行目は見出し」 shows the core's answer: detection's, or the user's word.
@@ -300,27 +620,35 @@
     syncMemo();
     S.SetHeadingLine($("CheckBoxHeading").checked);
     if (!$("PanelRetsu").hidden) {
-      // The columns offered follow; the column chosen stays if it still is one.
-      const chosen = spinValue();
-      offerColumns();
-      if (chosen <= Number($("SpinEditColumn").max)) {
-        $("SpinEditColumn").value = String(chosen);
-        $("ComboColumnName").value = String(chosen);
-      }
+      // The columns offered follow; the column typed stays if it still is one.
+      const typed = $("SpinEditColumn").value;
+      const count = offerColumns();
+      showColumn(String(M.Session.KeptColumn(typed, count)));
     }
     refresh();
     showHeading();
   }
 
+  // The columns offered: the names in the column-name row; returns their count.
+  let columnsOffered = 1;
   function offerColumns() {
     const offer = S.OfferColumns();
-    const spin = $("SpinEditColumn");
-    spin.max = String(Math.max(1, offer.count));
-    spin.value = "1";
+    columnsOffered = offer.count;
     const combo = $("ComboColumnName");
     combo.replaceChildren(...offer.names.map((name, index) => new Option(name, String(index + 1))));
     combo.hidden = offer.names.length === 0;
-    combo.value = "1";
+    showColumn("1");
+    return offer.count;
+  }
+
+  // The spin edit's text, and the column-name row on the column it names (none when it names no column offered).
+  function showColumn(text) {
+    $("SpinEditColumn").value = text;
+    pickColumnName();
+  }
+
+  function pickColumnName() {
+    $("ComboColumnName").value = String(M.IntegerOfTyped($("SpinEditColumn").value, 1));
   }
 
   function kindChosen(item) {
@@ -328,7 +656,7 @@
     $("RadioBunpu").checked = false;
     $("RadioHyouhon").checked = false;
     if (item === 0) {
-      $("PanelColumn").hidden = true;
+      closeKindPanel();
       run(() => S.ChooseTable());
       return;
     }
@@ -337,20 +665,14 @@
     $("PanelRetsu").hidden = false;
     refresh();
     showHeading();
+    enterEdit($("SpinEditColumn"));
   }
 
-  function spinValue() {
-    const spin = $("SpinEditColumn");
-    const value = Math.round(Number(spin.value));
-    const max = Number(spin.max);
-    return Number.isFinite(value) ? Math.min(Math.max(value, 1), max) : 1;
-  }
-
+  // 実行: the column as typed; a column the core refuses keeps the panel open.
   function columnChosen() {
-    const column = spinValue();
-    $("PanelColumn").hidden = true;
-    $("PanelRetsu").hidden = true;
-    run(() => S.ChooseColumn(column));
+    syncMemo();
+    if (S.ChooseTypedColumn($("SpinEditColumn").value)) closeKindPanel();
+    refresh();
   }
 
   // ---- Files
@@ -373,7 +695,7 @@
   async function mayDiscard(tableToo) {
     syncMemo();
     const memo = S.MemoEdited();
-    const table = tableToo && tableEdited;
+    const table = tableToo && S.TableEdited();
     if (!memo && !table) return true;
     const answer = await ask(M.UnsavedQuestion(memo, table));
     if (answer === 0) return (!memo || (await saveSamples())) && (!table || saveTable());
@@ -396,7 +718,7 @@
     if (!(await mayDiscard(true))) return;
     $("MemoHyouhon").value = "";
     memoDirty = false;
-    askKind();
+    askKind(true);
     S.New();
     refresh();
   }
@@ -408,7 +730,7 @@
     S.Open(name, bytes);
     $("MemoHyouhon").value = S.MemoText();
     memoDirty = false;
-    askKind();
+    askKind(true);
     refresh();
     document.body.dataset.busy = "0";
   }
@@ -448,12 +770,11 @@
     if (S.RowCount() === 0) return false;
     const rows = [...$("StringGridData").tBodies[0].rows];
     download(S.TableFileOf(rows.map((tr) => tr.cells[0].textContent), rows.map((tr) => tr.cells[1].textContent)));
-    tableEdited = false;
     return true;
   }
 
   function saveFigure(kind) {
-    $("PanelFigureSave").hidden = true;
+    closePanel("PanelFigureSave");
     if (kind === "svg") {
       download(S.SvgFile());
       return;
@@ -510,13 +831,13 @@
   }
 
   function showClassPanel() {
-    $("PanelKaikyuu").hidden = false;
+    openPanel("PanelKaikyuu", null);
     enterEdit($("EditKaikyuuHaba"));
   }
 
   function classesChosen() {
     syncMemo();
-    if (S.SetClasses($("EditKaikyuuHaba").value, $("EditKaikyuuAtai").value)) $("PanelKaikyuu").hidden = true;
+    if (S.SetClasses($("EditKaikyuuHaba").value, $("EditKaikyuuAtai").value)) closePanel("PanelKaikyuu");
     refresh();
   }
 
@@ -527,7 +848,7 @@
     if (range.length !== 2) return;
     $("EditMin").value = range[0];
     $("EditMax").value = range[1];
-    $("PanelPicture").hidden = false;
+    openPanel("PanelPicture", null);
     enterEdit($("EditMin"));
   }
 
@@ -535,7 +856,7 @@
     syncMemo();
     const taken = S.SetRange($("EditMin").value, $("EditMax").value);
     refresh();
-    if (taken) $("PanelPicture").hidden = true;
+    if (taken) closePanel("PanelPicture");
     else if (!$("MessageBox").open) enterEdit($("EditMin"));
   }
 
@@ -544,13 +865,39 @@
     refresh();
   }
 
+  // The working's ×, or Escape in it: 計算の過程を表示 unchecked, as closing
+  // the desktop's working window unchecks it; the focus to the menu bar.
+  function closeWorking() {
+    const inside = $("WorkingWindow").contains(document.activeElement);
+    working = false;
+    refresh();
+    if (inside) $("MenuView").focus();
+  }
+
   // ---- Help pages: each one shown comes to the front of the figure area.
 
   let helpFront = 2;
 
   function bringToFront(id) {
-    $(id).hidden = false;
     $(id).style.zIndex = String(++helpFront);
+    openPanel(id, null);
+    showHelpClose();
+  }
+
+  const helpPages = ["MemoHyouji", "MemoHoushiki", "ImageHoushiki"];
+
+  // The × shows while a help page does, and closes the one in front; the
+  // pages under the front one are out of reach, as they are out of sight.
+  function showHelpClose() {
+    const shown = helpPages.filter((id) => !$(id).hidden);
+    $("ButtonHelpClose").hidden = shown.length === 0;
+    const front = shown.sort((x, y) => Number($(y).style.zIndex) - Number($(x).style.zIndex))[0];
+    for (const id of helpPages) $(id).inert = !$(id).hidden && id !== front;
+  }
+
+  function closeFrontHelp() {
+    const front = panelOrder.filter((id) => helpPages.includes(id) && !$(id).hidden).pop();
+    if (front) closePanel(front, document.activeElement === $("ButtonHelpClose"));
   }
 
   function showUsage() {
@@ -560,14 +907,6 @@
   function showMethods() {
     bringToFront("MemoHoushiki");
     bringToFront("ImageHoushiki");
-  }
-
-  // Escape hides the help page or picture in front, if one is shown.
-  function hideFrontHelp() {
-    const shown = ["ImageHoushiki", "MemoHoushiki", "MemoHyouji"].map($).filter((e) => !e.hidden);
-    if (shown.length === 0) return;
-    shown.sort((x, y) => Number(y.style.zIndex) - Number(x.style.zIndex));
-    shown[0].hidden = true;
   }
 
   // ---- Practice: the panel shows the core's round (web/bindings/WebPractice).
@@ -589,6 +928,10 @@
       edit.id = "Edit" + answerIds[i];
       edit.autocomplete = "off";
       edit.spellcheck = false;
+      // An answer may be negative, a fraction or 「なし」: the full keyboard,
+      // since a tablet's decimal keyboard may have no minus.
+      edit.inputMode = "text";
+      edit.enterKeyHint = "done";
       if (answerIds[i] === "Outliers") edit.placeholder = practiceTexts.OutliersHint;
       edit.addEventListener("keydown", (event) => {
         if (event.key !== "Enter") return;
@@ -607,10 +950,7 @@
     });
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
-    const limits = practiceTexts.limits;
-    Object.assign($("SpinNumber"), { min: limits.firstNumber, max: limits.lastNumber });
-    Object.assign($("SpinSize"), { min: limits.leastSize, max: limits.greatestSize });
-    Object.assign($("SpinSheetCount"), { min: 1, max: limits.mostSheetProblems, value: limits.sheetProblems });
+    $("SpinSheetCount").value = String(practiceTexts.limits.sheetProblems);
   }
 
   function openPractice() {
@@ -619,7 +959,7 @@
     page.practice = P;
     P.Open();
     $("PracticeWindow").style.top = $("MainMenu").offsetHeight + "px";
-    $("PracticeWindow").hidden = false;
+    openPanel("PracticeWindow", null);
     refresh();
     $("ButtonNext").focus();
   }
@@ -677,25 +1017,35 @@
     $("ImagePractice").innerHTML = P.Svg();
   }
 
+  // The problem chooser's boxes take what is typed through the core; a text
+  // it does not take leaves the problem, and the box shows its number again.
   function numberTyped() {
-    const number = Math.round(Number($("SpinNumber").value));
-    practiceCommand(() => P.ChooseNumber(Number.isFinite(number) ? number : 0));
+    practiceCommand(() => P.ChooseTypedNumber($("SpinNumber").value));
+    showPractice();
   }
 
-  // n or the kind changed, or 次の問題 (which from the memo's data, the
-  // last kind, goes on to drawn test marks).
+  function sizeTyped() {
+    practiceCommand(() => P.MoveOnTyped($("SpinSize").value, Number($("ComboKind").value)));
+    showPractice();
+  }
+
+  // 次の問題 or a kind chosen: the n shown, with the kind chosen; 次の問題
+  // from the memo's data (the last kind) goes on to drawn test marks.
   function moveOn(next) {
-    const size = Math.round(Number($("SpinSize").value));
     const kind = Number($("ComboKind").value);
     const memo = practiceTexts.kinds.length - 1;
-    practiceCommand(() => P.MoveOn(Number.isFinite(size) ? size : 0, next === true && kind === memo ? 0 : kind));
+    practiceCommand(() => P.MoveOn(P.Size(), next === true && kind === memo ? 0 : kind));
+  }
+
+  function sheetCountTyped() {
+    P.SetTypedSheetCount($("SpinSheetCount").value);
+    $("SpinSheetCount").value = String(P.SheetCount());
   }
 
   // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
   function printWorksheet() {
     syncMemo();
-    const count = Math.round(Number($("SpinSheetCount").value));
-    const sheet = P.Worksheet(Number.isFinite(count) ? count : 0, $("CheckSorted").checked);
+    const sheet = P.Worksheet(P.SheetCount(), $("CheckSorted").checked);
     refresh();
     if (!sheet) return;
     const element = (tag, className, text) => {
@@ -741,10 +1091,28 @@
     $("SheetPageSize").textContent = "";
   });
 
+  // Up and Down in a spin box step its number within its range, as the
+  // desktop's spin arrows do; a practice box then takes it at once.
+  function stepWithArrows(id, range, taken) {
+    $(id).addEventListener("keydown", (event) => {
+      if (event.key !== "ArrowUp" && event.key !== "ArrowDown") return;
+      event.preventDefault();
+      const [least, most] = range();
+      $(id).value = String(M.SteppedOfTyped($(id).value, event.key === "ArrowUp" ? 1 : -1, least, most));
+      if (taken) taken();
+      else $(id).dispatchEvent(new Event("input", { bubbles: true }));
+    });
+  }
+
   function wirePractice() {
-    $("ButtonPracticeClose").addEventListener("click", () => { $("PracticeWindow").hidden = true; });
+    const limits = practiceTexts.limits;
+    stepWithArrows("SpinNumber", () => [limits.firstNumber, limits.lastNumber], numberTyped);
+    stepWithArrows("SpinSize", () => [limits.leastSize, limits.greatestSize], sizeTyped);
+    stepWithArrows("SpinSheetCount", () => [1, limits.mostSheetProblems], sheetCountTyped);
+    $("ButtonPracticeClose").addEventListener("click", () => closePanel("PracticeWindow"));
     $("SpinNumber").addEventListener("change", numberTyped);
-    $("SpinSize").addEventListener("change", moveOn);
+    $("SpinSize").addEventListener("change", sizeTyped);
+    $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
     $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
@@ -760,10 +1128,10 @@
     Object.assign(commands, {
       MenuNew: newMemo,
       MenuOpen: chooseFile,
-      MenuMove: askKind,
+      MenuMove: () => askKind(true),
       MenuSave: saveSamples,
       MenuWrite: saveTable,
-      MenuBmp: () => { syncMemo(); if (S.RowCount() !== 0) { $("PanelFigureSave").hidden = false; $("ButtonSaveSvg").focus(); } },
+      MenuBmp: () => { syncMemo(); if (S.RowCount() !== 0) openPanel("PanelFigureSave", $("ButtonSaveSvg")); },
       MenuCopy: copyFigure,
       MenuPrint: printFigure,
       MenuOrder: () => run(() => S.ToggleOrder()),
@@ -782,12 +1150,16 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
-    $("StringGridData").tBodies[0].addEventListener("input", () => { tableEdited = true; });
-    memo.addEventListener("click", askKind);
+    $("StringGridData").tBodies[0].addEventListener("input", (event) => {
+      const cell = event.target.closest("td");
+      if (cell) S.CellEdited(cell.cellIndex, cell.parentElement.sectionRowIndex + 1);
+    });
+    memo.addEventListener("click", () => askKind(false));
     $("RadioBunpu").addEventListener("change", () => kindChosen(0));
     $("RadioHyouhon").addEventListener("change", () => kindChosen(1));
     $("ComboColumnName").addEventListener("change", () => { $("SpinEditColumn").value = $("ComboColumnName").value; });
-    $("SpinEditColumn").addEventListener("input", () => { $("ComboColumnName").value = String(spinValue()); });
+    $("SpinEditColumn").addEventListener("input", pickColumnName);
+    stepWithArrows("SpinEditColumn", () => [1, columnsOffered]);
     $("ButtonColumn").addEventListener("click", columnChosen);
     $("CheckBoxHeading").addEventListener("change", headingChanged);
     wirePractice();
@@ -795,12 +1167,16 @@
     $("ButtonPicture").addEventListener("click", rangeChosen);
     $("ButtonSaveSvg").addEventListener("click", () => saveFigure("svg"));
     $("ButtonSavePng").addEventListener("click", () => saveFigure("png"));
-    $("ButtonSaveCancel").addEventListener("click", () => { $("PanelFigureSave").hidden = true; });
+    $("ButtonSaveCancel").addEventListener("click", () => closePanel("PanelFigureSave"));
+    $("ButtonKindClose").addEventListener("click", closeKindPanel);
+    $("ButtonClassClose").addEventListener("click", () => closePanel("PanelKaikyuu"));
+    $("ButtonPictureClose").addEventListener("click", () => closePanel("PanelPicture"));
+    wireGrid();
     $("GridHeading0").addEventListener("click", showClassPanel);
     $("GridHeading2").addEventListener("click", () => run(() => S.ToggleOrder()));
-    $("MemoHyouji").addEventListener("click", () => { $("MemoHyouji").hidden = true; });
-    $("MemoHoushiki").addEventListener("click", () => { $("MemoHoushiki").hidden = true; });
-    $("ImageHoushiki").addEventListener("click", () => { $("ImageHoushiki").hidden = true; });
+    for (const help of helpPages) $(help).addEventListener("click", () => closePanel(help));
+    $("ButtonHelpClose").addEventListener("click", () => closeFrontHelp());
+    $("ButtonWorkingClose").addEventListener("click", closeWorking);
     $("MyImage").addEventListener("click", (event) => {
       const box = $("MyImage").getBoundingClientRect();
       if (box.width === 0 || S.Svg() === "") return;
@@ -824,20 +1200,20 @@
       if (event.key === "Escape") {
         // A box's Escape is the box's alone: its own cancel answers it.
         if (boxOpen()) return;
-        // The practice in front closes first; it keeps its round.
-        if (!open && !$("PracticeWindow").hidden) $("PracticeWindow").hidden = true;
-        else if (!open) hideFrontHelp();
-        else open.previousElementSibling.focus();
-        closeMenus();
+        if (open) {
+          closeMenus();
+          open.previousElementSibling.focus();
+        } else {
+          // The panel in front closes (the practice keeps its round).
+          closeFrontPanel();
+        }
         return;
       }
-      if (open && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
-        // The arrows walk the open menu's items.
+      if (open && !open.contains(document.activeElement) && (event.key === "ArrowDown" || event.key === "ArrowUp")) {
+        // A menu opened where a click leaves no focus on its title (Safari): the arrows enter it.
         event.preventDefault();
-        const items = [...open.querySelectorAll("button")];
-        const at = items.indexOf(document.activeElement);
-        const step = event.key === "ArrowDown" ? 1 : -1;
-        items[(at + step + items.length) % items.length].focus();
+        const items = menuItems(open);
+        items[event.key === "ArrowDown" ? 0 : items.length - 1].focus();
         return;
       }
       if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
@@ -851,12 +1227,13 @@
     // Leaving the page with typed data asks as the browser does.
     window.addEventListener("beforeunload", (event) => {
       syncMemo();
-      if (!S.MemoEdited() && !tableEdited) return;
+      if (!S.MemoEdited() && !S.TableEdited()) return;
       event.preventDefault();
       event.returnValue = "";
     });
 
     new ResizeObserver(() => { fitFigure(); placeWorking(); }).observe($("FigureArea"));
+    narrowViewport.addEventListener("change", fitFigure);
     fitFigure();
   }
 
@@ -868,11 +1245,15 @@
     for (const element of document.querySelectorAll("[data-value]")) element.value = texts[element.dataset.value];
     for (const element of document.querySelectorAll("[data-tip]")) element.title = texts[element.dataset.tip];
     $("ImageHoushiki").alt = texts.NameImageHoushiki;
+    $("FigureArea").setAttribute("aria-label", M.FigureName());
     $("MemoHyouji").textContent = M.UsagePage().join("\n");
     $("MemoHoushiki").textContent = M.MethodPage().join("\n");
     $("WorkingWindow").setAttribute("aria-label", texts.WorkingWindow);
     $("PanelFigureSave").setAttribute("aria-label", texts.FigureSaveTitle);
-    $("OpenInput").setAttribute("aria-label", M.MenuEntries().find((e) => e.name === "MenuOpen").caption);
+    const menuCaption = (name) => M.MenuEntries().find((e) => e.name === name).caption.trim();
+    $("OpenInput").setAttribute("aria-label", menuCaption("MenuOpen"));
+    // A panel opened by a menu item is named by it.
+    for (const element of document.querySelectorAll("[data-menu-name]")) element.setAttribute("aria-label", menuCaption(element.dataset.menuName));
     practiceTexts = M.PracticeTexts();
     for (const element of document.querySelectorAll("[data-ptext]")) element.textContent = practiceTexts[element.dataset.ptext];
     for (const element of document.querySelectorAll("[data-pname]")) element.setAttribute("aria-label", practiceTexts[element.dataset.pname]);

@@ -7,7 +7,7 @@
 #include "plot/QtGeometry.h"
 #include "figure/SvgFigure.h"
 #include "runtime/TovariError.h"
-#include "session/FigureWords.h"
+#include "present/FigureArea.h"
 #include "session/Session.h"
 #include "session/WindowTexts.h"
 
@@ -27,8 +27,8 @@ TMyImage::TPicture FigureSquare(TMyImage& image)
 
 }  // namespace
 
-TFigureOutputs::TFigureOutputs(TSession& session, TDialogMemory& dialogs, QWidget& window)
-    : session_(session), dialogs_(dialogs), window_(window)
+TFigureOutputs::TFigureOutputs(TSession& session, const TFigureArea& area, TDialogMemory& dialogs, QWidget& window)
+    : session_(session), area_(area), dialogs_(dialogs), window_(window)
 {
 }
 
@@ -64,13 +64,10 @@ void TFigureOutputs::Print()
         return;
     const QRect area = FigureSquare(*image_).Source;
     const TVectorFigure& figure = image_->Drawn();
-    const bool comparison = session_.ComparisonShown();
-    const std::string& title = session_.FileTitle();
-    const QString heading = QString::fromStdString(
-        comparison ? ComparisonHeading(title, session_.CompareColumns(), session_.Table()) : FigureHeading(title, session_.Table()));
+    const QString heading = QString::fromStdString(area_.PrintHeading());
     TPrintJob job;
     job.Parent = &window_;
-    job.DocumentName = QString::fromStdString(PrintDocumentName(title, session_.Table(), comparison));
+    job.DocumentName = QString::fromStdString(area_.PrintDocumentName());
     job.PaintPage = [&](QPainter& painter, const QRectF& page, int) {
         PaintFigurePage(painter, page, heading, figure, area);
     };

@@ -6,13 +6,13 @@
 
 class QWidget;
 class TMyImage;
+class TFigureArea;
 class TSession;
 
 class TFigureOutputs {
 public:
-    // `window` is the print dialog's parent. The session is asked for the
-    // comparison's columns, for the printed heading.
-    TFigureOutputs(TSession& session, TDialogMemory& dialogs, QWidget& window);
+    // `window` is the print dialog's parent; the figure area names the print.
+    TFigureOutputs(TSession& session, const TFigureArea& area, TDialogMemory& dialogs, QWidget& window);
 
     // The surface the figure area shows, made by the start-up step.
     void Attach(TMyImage& image) { image_ = &image; }
@@ -23,6 +23,7 @@ public:
 
 private:
     TSession& session_;
+    const TFigureArea& area_;
     TDialogMemory& dialogs_;
     QWidget& window_;
     TMyImage* image_ = nullptr;

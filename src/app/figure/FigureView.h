@@ -1,11 +1,9 @@
 #pragma once
-// The figure area's drawing: the table's box plot and histogram, or the
-// comparison of the memo's columns while it is shown, drawn on the figure
-// surface whenever the session reaches a stage that changes them.
-#include "figure/Comparison.h"
+// The figure area on the window's figure surface: the core's figure area
+// (present/FigureArea) draws there, and the surface is repainted and its
+// screen reader told whenever it does.
+#include "present/FigureArea.h"
 #include "session/Stage.h"
-
-#include <cstdint>
 
 class TFigureWords;
 class TMyImage;
@@ -18,18 +16,13 @@ public:
     // The surface to draw on, made by the start-up step.
     void Attach(TMyImage& image);
 
-    void StageReached(TStage stage) override;
+    void StageReached(TStage stage) override { area_.StageReached(stage); }
 
-    // The column whose box of the comparison lies under the pixel, 0 when
-    // none does or the comparison is not shown.
-    std::uint8_t ColumnAt(int X, int Y) const;
+    TFigureArea& Area() { return area_; }
+    const TFigureArea& Area() const { return area_; }
 
 private:
-    void Draw();
-    void Clear();
-
-    TSession& session_;
+    TFigureArea area_;
     TMyImage* image_ = nullptr;
     TFigureWords* words_ = nullptr;  // a child of the surface
-    TComparisonLayout boxes_;
 };

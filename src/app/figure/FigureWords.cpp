@@ -1,30 +1,15 @@
 #include "app/figure/FigureWords.h"
 
-#include "session/FigureWords.h"
+#include "present/FigureArea.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-TFigureWords::TFigureWords(QWidget* figure) : QObject(figure), figure_(figure) {}
+TFigureWords::TFigureWords(QWidget* figure, const TFigureArea& area) : QObject(figure), figure_(figure), area_(area) {}
 
-void TFigureWords::Drawn(const TTableState& s)
-{
-    drawn_ = s;
-    Announce();
-}
+QString TFigureWords::Description() const { return QString::fromStdString(area_.Description()); }
 
-void TFigureWords::Cleared()
-{
-    drawn_.reset();
-    Announce();
-}
-
-QString TFigureWords::Description() const
-{
-    return drawn_ ? QString::fromStdString(FigureDescription(*drawn_)) : QString::fromStdString(NoFigureDescription());
-}
-
-void TFigureWords::Announce()
+void TFigureWords::Changed()
 {
     // Only a running screen reader is told; otherwise this costs one test.
     if (!QAccessible::isActive())

@@ -1,31 +1,23 @@
 #pragma once
-// The figure in words, for screen readers: what the last drawing shows
-// (session/FigureWords.h makes the words).
-// The drawing only takes a copy of the table state; the words are made when
-// a screen reader asks, so drawing stays as fast as without them.
-#include "data/TableState.h"
-
+// The figure in words, for screen readers: what the figure area shows now
+// (present/FigureArea makes the words when a screen reader asks).
 #include <QObject>
 #include <QString>
 
-#include <optional>
+class TFigureArea;
 
 // Kept as a child of the figure surface.
 class TFigureWords : public QObject {
     Q_OBJECT
 public:
-    explicit TFigureWords(QWidget* figure);
+    TFigureWords(QWidget* figure, const TFigureArea& area);
 
-    // A new figure has been drawn from `s`.
-    void Drawn(const TTableState& s);
-    // The figure surface has been cleared.
-    void Cleared();
+    // The area was drawn again or cleared: a running screen reader is told.
+    void Changed();
     // The description of what the surface shows now.
     QString Description() const;
 
 private:
-    void Announce();
-
     QWidget* figure_;
-    std::optional<TTableState> drawn_;
+    const TFigureArea& area_;
 };

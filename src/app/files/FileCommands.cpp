@@ -6,18 +6,18 @@
 #include "app/memo/Cp932Text.h"
 #include "app/memo/DataKindPanel.h"
 #include "app/memo/MemoFile.h"
-#include "app/table/TableEdits.h"
 #include "app/widgets/StringGrid.h"
 #include "data/FileText.h"
 #include "files/FileIo.h"
 #include "io/TextCodec.h"
+#include "present/GridModel.h"
 #include "session/Session.h"
 
 #include <QFileInfo>
 
 TFileCommands::TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
-                             TTableEdits& tableEdits, TDialogMemory& dialogs)
-    : session_(session), memo_(memo), kindPanel_(kindPanel), grid_(grid), tableEdits_(tableEdits), dialogs_(dialogs)
+                             TGridModel& gridModel, TDialogMemory& dialogs)
+    : session_(session), memo_(memo), kindPanel_(kindPanel), grid_(grid), gridModel_(gridModel), dialogs_(dialogs)
 {
 }
 
@@ -26,7 +26,7 @@ bool TFileCommands::MayDiscard(bool tableToo)
     if (tableToo)
         grid_.CommitEdit();
     const bool memo = memo_.Edited();
-    const bool table = tableToo && tableEdits_.Edited();
+    const bool table = tableToo && gridModel_.Edited();
     if (!memo && !table)
         return true;
     switch (UiSeam().Ask(AskedQuestion(UnsavedQuestion(memo, table)))) {
@@ -110,7 +110,7 @@ bool TFileCommands::SaveTable()
     if (!path)
         return false;
     SaveTableTo(*path);
-    tableEdits_.Saved();
+    gridModel_.Saved();
     ShowFileTitle(*path);
     // The title names the table file from here on; the sample save must not propose it.
     dialogs_.SamplePath.clear();

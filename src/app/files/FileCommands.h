@@ -12,12 +12,12 @@ class TDataKindPanel;
 class TMemoFile;
 class TSession;
 class TStringGrid;
-class TTableEdits;
+class TGridModel;
 
 class TFileCommands {
 public:
     TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel& kindPanel, TStringGrid& grid,
-                  TTableEdits& tableEdits, TDialogMemory& dialogs);
+                  TGridModel& gridModel, TDialogMemory& dialogs);
 
     void New();
     // Every way of opening a data file comes here: the menu (no path: the
@@ -46,6 +46,6 @@ private:
     TMemoFile& memo_;
     TDataKindPanel& kindPanel_;
     TStringGrid& grid_;
-    TTableEdits& tableEdits_;
+    TGridModel& gridModel_;  // the table's hand edits, typed data too
     TDialogMemory& dialogs_;
 };

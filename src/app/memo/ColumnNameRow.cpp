@@ -2,6 +2,7 @@
 
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/SpinEdit.h"
+#include "present/ColumnNames.h"
 #include "session/WindowTexts.h"
 
 #include <QComboBox>
@@ -23,14 +24,12 @@ TColumnNameRow::TColumnNameRow(QWidget* kindPanel, QWidget* spinPanel, TSpinEdit
     connect(spin_, &QSpinBox::valueChanged, this, [this](int value) { PickFromSpin(value); });
 }
 
-void TColumnNameRow::SetNames(const std::vector<std::string>& names)
+void TColumnNameRow::SetNames(const TColumnOffer& offer)
 {
     const QSignalBlocker quiet(combo_);
     combo_->clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString number = QString::number(i + 1);
-        combo_->addItem(names[i].empty() ? number : number + u' ' + QString::fromStdString(names[i]));
-    }
+    for (const std::string& choice : ColumnChoices(offer))
+        combo_->addItem(QString::fromStdString(choice));
     PickFromSpin(spin_->Value());
     ShowIfNamed(spinPanel_->isVisibleTo(kindPanel_));
 }

@@ -8,10 +8,8 @@
 // nothing in the panel changes.
 #include <QWidget>
 
-#include <string>
-#include <vector>
-
 class QComboBox;
+struct TColumnOffer;
 class TAlignLayout;
 class TSpinEdit;
 
@@ -23,9 +21,9 @@ public:
 
     static constexpr int kHeight = 32;
 
-    // The heading line's names (UTF-8), column 1
-    // first; none when the memo has no heading line.
-    void SetNames(const std::vector<std::string>& names);
+    // The columns offered, by the heading line's names; none when the memo
+    // has no heading line.
+    void SetNames(const TColumnOffer& offer);
     QComboBox* Combo() const { return combo_; }
 
 protected:

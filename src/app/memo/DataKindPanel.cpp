@@ -22,7 +22,7 @@ void TDataKindPanel::AskColumn(const TColumnOffer& offer)
     heading_.Refresh();
     spin_.setMaximum(offer.Count);
     spin_.SetValue(1);
-    names_.SetNames(offer.Names);
+    names_.SetNames(offer);
     columnPanel_.show();
 }
 

@@ -3,7 +3,6 @@
 #include "app/dialogs/UiSeam.h"
 #include "app/files/AskedQuestion.h"
 #include "app/memo/MemoEdit.h"
-#include "io/MemoText.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -46,6 +45,8 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
                                             const std::function<bool(qsizetype)> typed;
                                             rows_.Changed(at, removed, added, memo_->Typing() ? typed : isBreakAt);
                                         });
+    editedFollows_ = QObject::connect(document, &QTextDocument::modificationChanged, memo_,
+                                      [this](bool modified) { document_.SetEdited(modified); });
     memo_->SetTextBetween([this](int from, int to) { return TextBetween(from, to); });
     ShowFormat();
 }
@@ -53,6 +54,7 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
 TMemoFile::~TMemoFile()
 {
     QObject::disconnect(rowsFollowEdits_);
+    QObject::disconnect(editedFollows_);
     memo_->SetTextBetween(nullptr);
 }
 
@@ -66,15 +68,11 @@ void TMemoFile::InsertOwnText(const std::function<void()>& insert)
 void TMemoFile::Fill(const TDecodedText& decoded)
 {
     StopLoading();
-    const TMemoText memoText = MemoTextOf(decoded.Text);
-    fileText_ = memoText.Broken.empty() ? std::string() : decoded.Text;
-    const QString shown = rows_.Show(QString::fromStdString(memoText.Text));
+    const QString shown = rows_.Show(QString::fromStdString(document_.Fill(decoded)));
     const qsizetype firstEnd = PieceEnd(shown, 0);
     InsertOwnText([&] { memo_->setPlainText(firstEnd == shown.size() ? shown : shown.left(firstEnd)); });
     memo_->document()->setModified(false);
     memo_->document()->setUndoRedoEnabled(rows_.None());
-    format_ = decoded.Format;
-    damaged_ = decoded.Damaged;
     ShowFormat();
     if (firstEnd < shown.size()) {
         pending_ = shown;
@@ -141,47 +139,26 @@ QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const
 
 bool TMemoFile::Edited() const
 {
-    return !Loading() && memo_->document()->isModified() && !memo_->document()->isEmpty();
-}
-
-bool TMemoFile::Unedited() const
-{
-    return !memo_->document()->isModified();
+    return !Loading() && document_.TypedData(memo_->document()->isEmpty());
 }
 
 std::optional<std::string> TMemoFile::BytesToSave()
 {
-    // Unedited, the memo shows the file's text; the file's own text also
-    // keeps the characters the memo shows as line breaks.
-    const bool fileTextKept = !fileText_.empty();
-    const std::string text = fileTextKept && Unedited() ? fileText_ : Text().toStdString();
-    const std::string broken = fileTextKept && !Unedited() ? MemoTextOf(fileText_).Broken : std::string();
-    TEncodedText encoded = EncodeText(text, format_);
-    saving_ = format_;
-    if (encoded.Unkept.empty() && !damaged_ && broken.empty())
-        return std::move(encoded.Bytes);
-    const bool needsUtf8 = NeedsUtf8(encoded.Unkept, damaged_);
-    if (UiSeam().Ask(AskedQuestion(LossySaveQuestion(format_, encoded.Unkept, damaged_, broken))) != 0)
+    TSaveChoice choice = document_.SaveChoice(Text().toStdString());
+    if (!choice.Question.Text.empty() && UiSeam().Ask(AskedQuestion(choice.Question)) != 0)
         return std::nullopt;
-    if (!needsUtf8)
-        return std::move(encoded.Bytes);
-    // UTF-8 holds every character; a byte order mark only if the file had one.
-    saving_ = {TEncoding::Utf8, format_.Bom, format_.LineBreak};
-    return EncodeText(text, saving_).Bytes;
+    saving_ = choice.Format;
+    return std::move(choice.Bytes);
 }
 
 void TMemoFile::Saved()
 {
-    // An edited memo's text was written: from here on the file's text is the memo's.
-    if (!Unedited())
-        fileText_.clear();
-    format_ = saving_;
-    damaged_ = false;
+    document_.Saved(saving_);
     memo_->document()->setModified(false);
     ShowFormat();
 }
 
 void TMemoFile::ShowFormat()
 {
-    formatLabel_->setText(QString::fromStdString(FormatName(format_)));
+    formatLabel_->setText(QString::fromStdString(document_.FormatLabel()));
 }

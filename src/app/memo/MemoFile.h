@@ -1,9 +1,11 @@
 #pragma once
-// The data memo as the text of a file. It knows the format the text was read
-// in (shown beside the menus), whether the user edited it since it was last
-// filled or saved, and asks before a save would lose characters.
+// The data memo as the text of a file: the memo widget shows the text of the
+// core's memo document (present/MemoDocument), which knows its format (shown
+// beside the menus), whether the user edited it since it was last filled or
+// saved, and what a save writes and asks first.
 #include "app/memo/MemoRows.h"
 #include "io/TextCodec.h"
+#include "present/MemoDocument.h"
 
 #include <QTimer>
 
@@ -41,13 +43,8 @@ public:
     // Typed into since it was last filled or saved, and not empty.
     bool Edited() const;
 
-    // The bytes the sample save writes: the text in its file's format. When
-    // that format cannot keep every character, or the file had bytes that
-    // were no characters, the user is asked to save as UTF-8 instead; when
-    // the file had characters that the memo shows as line breaks (U+2028,
-    // say) and the memo was edited, the user is asked to save them as line
-    // breaks; nothing when the user cancels. Unedited, the file's own text
-    // is written, those characters included.
+    // The bytes the sample save writes (TMemoDocument::SaveChoice), after
+    // its question if it asks one; nothing when the user cancels.
     std::optional<std::string> BytesToSave();
     // The bytes from BytesToSave are written: their format becomes the memo's.
     void Saved();
@@ -55,8 +52,6 @@ public:
 
 private:
     void ShowFormat();
-    // The memo's text is still the text it was filled with or last saved.
-    bool Unedited() const;
     void LoadMore();
     void StopLoading();
     // The memo's text as shown, the part still to come included.
@@ -65,14 +60,11 @@ private:
 
     TMemoEdit* memo_;
     QLabel* formatLabel_;
-    TTextFormat format_ = kNativeTextFormat;
-    bool damaged_ = false;
+    TMemoDocument document_;
     TTextFormat saving_ = kNativeTextFormat;
-    // The text of the file the memo was filled from, kept only while the
-    // memo shows some of its characters as line breaks (MemoTextOf).
-    std::string fileText_;
     TMemoRows rows_;
     QMetaObject::Connection rowsFollowEdits_;
+    QMetaObject::Connection editedFollows_;  // the document's edited state follows the memo's
     // Changes to the memo's text that are the program's own, not typing.
     bool ownChange_ = false;
     // The shown text of a long file that the memo does not hold yet, from loadedTo_.

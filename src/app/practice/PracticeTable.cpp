@@ -30,7 +30,7 @@ TPracticeTable::TPracticeTable(QWidget* parent) : grid_(MadeGrid(parent)), tint_
 void TPracticeTable::Show(const TTableState& table)
 {
     tint_.Clear();
-    ShowGridRows(*grid_, table, 3);
+    ShowGridRows(*grid_, table, TGridRows::Sorted);
 }
 
 void TPracticeTable::Clear() { Show(TTableState{}); }

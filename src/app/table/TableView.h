@@ -1,9 +1,12 @@
 #pragma once
-// The distribution table on screen: the grid's rows follow the session. The
-// rows as read show their values and frequencies; sorted and summarised
-// rows show their ranks too. The grid shows the table's first rows; the
+// The distribution table on screen: the grid shows the rows of the core's
+// grid model (present/GridModel) whenever it writes them anew, and tells
+// it of the user's hand edits. The grid shows the table's first rows; the
 // texts of rows past it are kept by the grid for the table file.
+#include "present/GridModel.h"
 #include "session/Stage.h"
+
+#include <QMetaObject>
 
 class TSession;
 class TStringGrid;
@@ -14,19 +17,25 @@ inline constexpr int kGridDataRows = 99;
 
 // The heading row ("階級値", "度数", "順位 逆順") and the column widths.
 void ShowGridHeadings(TStringGrid& grid);
-// The rows of `table` as their texts at `stage` (2: as read, 3: ranked),
-// the grid's rows below them emptied.
-void ShowGridRows(TStringGrid& grid, const TTableState& table, int stage);
+// The rows of `table` as the grid shows them, the grid's rows below them emptied.
+void ShowGridRows(TStringGrid& grid, const TTableState& table, TGridRows rows);
 
 class TTableView : public TSessionListener {
 public:
     TTableView(const TSession& session, TStringGrid& grid);
+    ~TTableView() override;
+    TTableView(const TTableView&) = delete;
+    TTableView& operator=(const TTableView&) = delete;
 
     void ShowHeadings();
 
-    void StageReached(TStage stage) override;
+    void StageReached(TStage stage) override { model_.StageReached(stage); }
+
+    // The rows shown, and whether the user has edited them by hand.
+    TGridModel& Model() { return model_; }
 
 private:
-    const TSession& session_;
+    TGridModel model_;
     TStringGrid& grid_;
+    QMetaObject::Connection cellEdits_;
 };

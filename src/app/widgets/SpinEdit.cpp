@@ -1,24 +1,10 @@
 #include "app/widgets/SpinEdit.h"
 
+#include "data/TypedNumber.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 
-namespace {
-
-// Leading blanks, an optional sign and decimal digits that fit 32 bits.
-bool ParseInteger(const QString& text, int& value)
-{
-    QString digits = text;
-    while (digits.startsWith(u' '))
-        digits.remove(0, 1);
-    if (digits.isEmpty() || digits.contains(u' '))
-        return false;
-    bool ok = false;
-    value = digits.toInt(&ok, 10);
-    return ok;
-}
-
-}  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
 {
@@ -28,8 +14,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent)
 
 int TSpinEdit::Value() const
 {
-    int value = 0;
-    return ParseInteger(Text(), value) ? value : minimum();
+    return IntegerOfTyped(Text().toStdString(), minimum());
 }
 
 void TSpinEdit::SetValue(int value)
@@ -55,8 +40,7 @@ QValidator::State TSpinEdit::validate(QString&, int&) const
 
 int TSpinEdit::valueFromText(const QString& text) const
 {
-    int value = 0;
-    return ParseInteger(text, value) ? value : minimum();
+    return IntegerOfTyped(text.toStdString(), minimum());
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)

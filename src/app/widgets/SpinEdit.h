@@ -1,7 +1,7 @@
 #pragma once
 // A spin edit that takes any typed text: the arrows step within the limits,
-// but Value() is the integer typed, not held to the limits, or the minimum
-// when the text is no integer. (QSpinBox alone refuses such texts, and
+// but Value() is the integer typed (IntegerOfTyped, full-width digits too),
+// not held to the limits, or the minimum when the text is no integer. (QSpinBox alone refuses such texts, and
 // rounds the text into its range when the focus leaves it.)
 #include <QSpinBox>
 

@@ -20,6 +20,7 @@
 #include "app/widgets/SpinEdit.h"
 #include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
+#include "data/TypedNumber.h"
 #include "plot/MyImage.h"
 #include "runtime/Checked.h"
 #include "runtime/Format.h"
@@ -188,7 +189,7 @@ void TFormMain::CheckBoxHeadingClick()
 
 void TFormMain::ButtonColumnClick()
 {
-    const auto column = RangeChecked<std::uint8_t>(SpinEditColumn->Value());
+    const std::uint8_t column = SampleColumnOfTyped(SpinEditColumn->Text().toStdString());
     kindPanel_->Close();
     session_->ChooseColumn(column);
 }
@@ -251,25 +252,17 @@ void TFormMain::MenuKyoukaiClick()
     session_->SetOutliersOnFence(MenuKyoukai->isChecked());
 }
 
-bool TFormMain::ReadColumnOfBox(int X, int Y)
-{
-    const std::uint8_t column = figureView_->ColumnAt(X, Y);
-    if (column == 0)
-        return false;
-    // As if "標本" had been chosen with that column.
-    kindPanel_->Close();
-    session_->ChooseColumn(column);
-    return true;
-}
-
 void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
-    if (Button == Qt::LeftButton && ReadColumnOfBox(X, Y))
-        return;
-    if (Button == Qt::RightButton)
-        session_->ToggleWhiskers();
-    else
-        session_->ToggleOrientation();
+    TFigureArea& area = figureView_->Area();
+    const TPress press = Button == Qt::LeftButton    ? TPress::Primary
+                         : Button == Qt::RightButton ? TPress::Secondary
+                                                     : TPress::Other;
+    const TFigureHit hit = area.HitAt({X, Y}, press);
+    // A column read as if "標本" had been chosen with it.
+    if (hit.Action == TFigureAction::ReadColumn)
+        kindPanel_->Close();
+    area.Follow(hit);
 }
 
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int, int) {}

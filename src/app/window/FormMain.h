@@ -42,7 +42,6 @@ class TRadioGroup;
 class TSpinEdit;
 class TStretchedPicture;
 class TStringGrid;
-class TTableEdits;
 class TTableView;
 class TWorkingView;
 
@@ -205,7 +204,6 @@ private:
     void WireViews();
     void NameControls();
     // A left click on a box of the comparison reads that column as samples.
-    bool ReadColumnOfBox(int X, int Y);
 
     std::unique_ptr<TSession> session_;
     TAlignLayout* clientAligned_;
@@ -213,7 +211,6 @@ private:
     TFigureStack figureStack_;
     std::unique_ptr<TDataKindPanel> kindPanel_;
     std::unique_ptr<TTableView> tableView_;
-    std::unique_ptr<TTableEdits> tableEdits_;  // the table's hand edits, typed data too
     std::unique_ptr<TFigureView> figureView_;
     std::unique_ptr<TFileCommands> fileCommands_;
     std::unique_ptr<TFigureOutputs> figureOutputs_;

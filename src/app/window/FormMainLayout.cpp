@@ -9,6 +9,8 @@
 #include "app/help/HelpPage.h"
 #include "app/help/HelpPages.h"
 #include "app/help/HelpView.h"
+#include "plot/QtGeometry.h"
+#include "present/FigureArea.h"
 #include "session/BuiltInData.h"
 #include "session/WindowTexts.h"
 #include "app/memo/ColumnNameRow.h"
@@ -19,7 +21,6 @@
 #include "app/memo/MemoFile.h"
 #include "app/startup/AfterFirstPaint.h"
 #include "app/table/MissingReport.h"
-#include "app/table/TableEdits.h"
 #include "app/table/TableView.h"
 #include "app/widgets/AlignLayout.h"
 #include "app/widgets/ClickWatcher.h"
@@ -155,7 +156,7 @@ void TFormMain::CreateControls()
     clientAligned_ = new TAlignLayout(ClientArea);
     defaultButtons_ = new TDefaultButtons(this);
 
-    const QRect figureArea(482, 0, 595, 615);
+    const QRect figureArea(QPoint(482, 0), ToQt(kFigureAreaPixels));
     ImageHoushiki = Named(new TStretchedPicture(ClientArea, MethodPicture()), QStringLiteral("ImageHoushiki"));
     ImageHoushiki->setGeometry(figureArea);
     clientAligned_->Add(ImageHoushiki, TAlign::Client);
@@ -244,7 +245,7 @@ void TFormMain::CreateHelpPages()
     MemoHoushiki = new THelpPage(ClientArea, QStringLiteral("MemoHoushiki"), MethodPageLines(), true);
     MemoHyouji = new THelpPage(ClientArea, QStringLiteral("MemoHyouji"), UsagePageLines(), false);
     for (QTextEdit* page : {MemoHoushiki, MemoHyouji}) {
-        page->setGeometry(482, 0, 595, 615);
+        page->setGeometry(ImageHoushiki->geometry());
         clientAligned_->Add(page, TAlign::Client);
         figureStack_.Add(page, TFigureStack::TKind::Window);
     }
@@ -384,10 +385,9 @@ void TFormMain::WireViews()
                                                   *ColumnNameRow);
     tableView_ = std::make_unique<TTableView>(session, *StringGridData);
     figureView_ = std::make_unique<TFigureView>(session);
-    tableEdits_ = std::make_unique<TTableEdits>(session, *StringGridData);
     fileCommands_ =
-        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, *tableEdits_, Dialogs);
-    figureOutputs_ = std::make_unique<TFigureOutputs>(session, Dialogs, *this);
+        std::make_unique<TFileCommands>(session, *MemoFile, *kindPanel_, *StringGridData, tableView_->Model(), Dialogs);
+    figureOutputs_ = std::make_unique<TFigureOutputs>(session, figureView_->Area(), Dialogs, *this);
     helpView_ = std::make_unique<THelpView>(*MemoHyouji, *MemoHoushiki, *ImageHoushiki, figureStack_);
     WorkingView = new TWorkingView(this, MenuKatei, StringGridData, session, [this] {
         return QRect(MemoHyouhon->mapToGlobal(QPoint(0, 0)), MemoHyouhon->size());
@@ -402,8 +402,7 @@ void TFormMain::WireViews()
     for (TSessionListener* view : {static_cast<TSessionListener*>(tableView_.get()),
                                    static_cast<TSessionListener*>(MissingReport),
                                    static_cast<TSessionListener*>(figureView_.get()),
-                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get(),
-                                   static_cast<TSessionListener*>(tableEdits_.get())})
+                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get()})
         session.AddListener(*view);
 }
 

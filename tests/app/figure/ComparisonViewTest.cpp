@@ -26,7 +26,8 @@ std::optional<QPoint> BoxOf(const TFormMain& form, int column)
     long sx = 0, sy = 0, n = 0;
     for (int y = 0; y < size.height(); y += 2)
         for (int x = 0; x < size.width(); x += 2)
-            if (form.FigureView().ColumnAt(x, y) == column) {
+            if (form.FigureView().Area().HitAt({x, y}, TPress::Primary) ==
+                TFigureHit{TFigureAction::ReadColumn, std::uint8_t(column)}) {
                 sx += x;
                 sy += y;
                 ++n;

@@ -64,15 +64,19 @@ protected:
     }
 
     // Prints to a PDF file through the dialog, which is offered `document`
-    // as the print's name, and returns the page's text as pdftotext reads it.
-    std::string PrintedText(const char* name, const std::string& document)
+    // as the print's name, and returns the page's text as pdftotext reads it
+    // (with `layout`, in the lines as they are laid out on the page).
+    std::string PrintedText(const char* name, const std::string& document, bool layout = false)
     {
         const QString pdf = PathOf(name);
         seam.AnswerPrint(pdf);
         form->MenuPrint->trigger();
         EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + document});
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QStringList arguments{pdf, QStringLiteral("-")};
+        if (layout)
+            arguments.prepend(QStringLiteral("-layout"));
+        pdftotext.start(QStringLiteral("pdftotext"), arguments);
         EXPECT_TRUE(pdftotext.waitForFinished(30000));
         return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
     }
@@ -148,6 +152,31 @@ TEST_F(FigureExportTest, PrintingTheComparisonNamesItAndItsColumns)
     for (const char* part : {"データ", "標本を並べる", "1列目、2列目", "方式6"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     EXPECT_EQ(text.find("n = "), std::string::npos) << text;
+}
+
+// A comparison too wide for one heading line: the heading goes on in a
+// second line, every column and the method on the page.
+TEST_F(FigureExportTest, PrintingAComparisonOfTwelveColumnsNamesEveryOneAndTheMethod)
+{
+    const char* const names[] = {"国語", "数学", "英語", "理科", "社会", "音楽",
+                                 "美術", "体育", "技術", "家庭", "書写", "道徳"};
+    QString memo = QStringList(std::begin(names), std::end(names)).join(u',') + u'\n';
+    for (int row = 0; row < 4; ++row) {
+        QStringList cells;
+        for (int k = 1; k <= 12; ++k) cells << QString::number(k + row);
+        memo += cells.join(u',') + u'\n';
+    }
+    SetMemo(memo);
+    ReadSamples(1);
+    form->MenuCompare->trigger();
+    ASSERT_TRUE(form->Session().ComparisonShown());
+    const std::string text = PrintedText("twelve.pdf", "データ_標本を並べる_方式6", true);
+    // The heading's lines, their wide blanks as runs of blanks, the figure's labels below.
+    std::string words;
+    for (const char c : text.substr(0, text.find("\n\n")))
+        if (c != '\n' && c != ' ') words += c;
+    const std::string heading = "データ標本を並べる国語、数学、英語、理科、社会、音楽、美術、体育、技術、家庭、書写、道徳方式6";
+    EXPECT_EQ(words, heading) << text;
 }
 
 TEST_F(FigureExportTest, CancelledPrintWritesNothingAndAnEmptyTableOffersNothing)

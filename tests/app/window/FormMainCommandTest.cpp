@@ -89,6 +89,7 @@ struct TypedColumnCase {
 // The built-in memo has two columns, so the spin range is 1 to 2.
 const TypedColumnCase kTypedColumns[] = {
     {"abc", {}, false, 1, "  123.90"},  // no integer: the minimum
+    {"1.5", {}, false, 1, "  123.90"},
     {"2", {}, false, 2, "   67.10"},
     {"0", {}, false, 0, "  123.90"},  // a table: first entry the value, second the frequency
     // Above the spin range, read as typed: no line has a fifth entry, the
@@ -98,9 +99,17 @@ const TypedColumnCase kTypedColumns[] = {
     {"-1", {"error: 範囲チェックエラー."}, true, 1, "  123.90"},
 };
 
+// As an input method commits them (QTest types ASCII keys only).
+const TypedColumnCase kTypedFullWidth[] = {
+    {"２", {}, false, 2, "   67.10"},
+    {"３００", {"error: 範囲チェックエラー."}, true, 1, "  123.90"},
+};
+
 TEST_F(FormMainTest, SpinEditTakesAnyTypedText)
 {
-    for (const TypedColumnCase& c : kTypedColumns) {
+    std::vector<TypedColumnCase> cases(std::begin(kTypedColumns), std::end(kTypedColumns));
+    cases.insert(cases.end(), std::begin(kTypedFullWidth), std::end(kTypedFullWidth));
+    for (const TypedColumnCase& c : cases) {
         SCOPED_TRACE(c.typed);
         ReadSamples(1);
         form->MenuMove->trigger();
@@ -310,7 +319,7 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_EQ(form->EditMax->text(), QStringLiteral("137.8"));
     EXPECT_EQ(form->EditMin->selectedText(), QStringLiteral("123.9"));
 
-    // Width 0: the ends may only move inwards.
+    // Width 0, ascending: the ends may only move outwards; 137 lies inside.
     form->EditMin->setText(QStringLiteral("100"));
     form->EditMax->setText(QStringLiteral("137"));
     form->ButtonPicture->click();
@@ -324,10 +333,11 @@ TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'abc' は浮動小数点数ではありません."});
 
     const QImage before = form->MyImage->Canvas().copy();
-    form->EditMin->setText(QStringLiteral("124"));
+    form->EditMin->setText(QStringLiteral("100"));
+    form->EditMax->setText(QStringLiteral("140"));
     form->ButtonPicture->click();
-    EXPECT_EQ(form->Session().Table().PlotFrom, 124);
-    EXPECT_EQ(form->Session().Table().PlotTo, 137);
+    EXPECT_EQ(form->Session().Table().PlotFrom, 100);
+    EXPECT_EQ(form->Session().Table().PlotTo, 140);
     EXPECT_TRUE(form->PanelPicture->isHidden());
     EXPECT_NE(form->MyImage->Canvas(), before);
 }

@@ -123,11 +123,49 @@ TEST_F(FormMainTest, TheFigureDescriptionFollowsEveryFigure)
               "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端は両端の値 1.00 と 30.00。");
 
+    // Descending, the summary's Q1 is the upper quartile; the description
+    // names the lower one first all the same.
+    form->MenuOrder->trigger();
+    EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
+              "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
+              "ひげの端は両端の値 30.00 と 1.00。");
+    form->MenuOrder->trigger();
+
+    // The comparison is described, not the table's column: each column by its title.
+    SetMemo(QStringLiteral("1,2\n2,4\n3,6\n4,8\n"));
+    ReadSamples(2);
+    form->MenuCompare->trigger();
+    const std::string description = AccessibleText(form->MyImage, QAccessible::Description).toStdString();
+    EXPECT_EQ(description.substr(0, description.find("2列目：")),
+              "標本を並べる。1列目：データの個数 4、計算方式1。第1四分位数 1.75、中央値 2.50、第3四分位数 3.25。"
+              "ひげの端は両端の値 1.00 と 4.00。");
+    form->MenuCompare->trigger();
+
     // Too few classes: the figure is cleared and says so.
     SetMemo(QStringLiteral("1\n2\n3"));
     ReadSamples(1);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(), "図はありません");
+}
+
+// Width 10 leaves the built-in data three classes (120, 130, 140). The
+// figure drawn from the data as read before the regrouping is not left
+// beside them: the area is as empty as after 新規作成 and says so.
+TEST_F(FormMainTest, ARegroupingToThreeClassesEmptiesTheFigure)
+{
+    const QImage drawn = form->MyImage->Canvas().copy();
+    form->MenuClass->trigger();
+    form->EditKaikyuuHaba->setText(QStringLiteral("10"));
+    form->EditKaikyuuAtai->setText(QStringLiteral("0"));
+    form->ButtonChange->click();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
+    EXPECT_EQ(form->Session().Table().RowCount, 3);
+    const QImage regrouped = form->MyImage->Canvas().copy();
+    EXPECT_NE(regrouped, drawn);
+    EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(), "図はありません");
+
+    form->Session().New();
+    EXPECT_EQ(form->MyImage->Canvas(), regrouped);
 }
 
 TEST_F(FormMainTest, EscPutsAwayTheHelpPageOrPictureInFront)

@@ -1,6 +1,6 @@
 // The File menu with scripted dialogs: what is asked, what is written and
 // what is read back.
-#include "FailingSync.h"
+#include "app/window/FailingSync.h"
 #include "app/window/FormMainFixture.h"
 
 #include "app/files/FileCommands.h"

@@ -1,0 +1,191 @@
+// The figure area without a view: what it draws on a canvas, what a press at
+// a pixel means and does, its words for screen readers and the heading of
+// its print, for the built-in figure and for the comparison of columns.
+#include "present/FigureArea.h"
+
+#include "figure/VectorCanvas.h"
+#include "session/BuiltInData.h"
+#include "session/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TSize kArea = kFigureAreaPixels;
+
+class FigureAreaTest : public ::testing::Test {
+protected:
+    FigureAreaTest() : session([this] { return memo; }), canvas(kArea), area(session)
+    {
+        area.Attach(canvas);
+        area.SetFollower([this] { ++told; });
+        session.AddListener(area);
+        session.SetMessageSink([](const std::string&) {});
+    }
+
+    // The pixels at which a primary press reads each column: the least
+    // rectangle around them, by column.
+    std::map<int, TRect> ColumnRegions() const
+    {
+        std::map<int, TRect> regions;
+        for (int y = 0; y < kArea.height(); ++y)
+            for (int x = 0; x < kArea.width(); ++x) {
+                const TFigureHit hit = area.HitAt({x, y}, TPress::Primary);
+                if (hit.Action != TFigureAction::ReadColumn) continue;
+                const auto [at, first] = regions.try_emplace(hit.Column, TRect(x, y, 1, 1));
+                TRect& r = at->second;
+                if (!first)
+                    r = TRect(TPoint(std::min(r.left(), x), std::min(r.top(), y)),
+                              TPoint(std::max(r.right(), x), std::max(r.bottom(), y)));
+            }
+        return regions;
+    }
+
+    std::string memo = BuiltInSampleText();
+    TSession session;
+    TVectorCanvas canvas;
+    TFigureArea area;
+    int told = 0;
+};
+
+// Two columns by name, one and two decimals; 数学 has a value beyond its
+// fence. By the school rule (method 6), 国語 (1, 2, 3, 4, 5): Q1 = (1+2)/2,
+// median 3, Q3 = (4+5)/2, fences 1.5 - 4.5 and 4.5 + 4.5, whiskers 1 and 5.
+// 数学 (2.5, 3.5, 4, 5, 6.25, 30): Q1 3.5, median (4+5)/2 = 4.5, Q3 6.25,
+// IQR 2.75, upper fence 6.25 + 4.125 = 10.375: whiskers 2.5 and 6.25, 30 an outlier.
+const char* const kTwoColumns = "国語,数学\n1,2.5\n2,3.5\n3,4\n4,5\n5,6.25\n,30\n";
+
+}  // namespace
+
+TEST_F(FigureAreaTest, APressOnTheFigureTurnsItOrChangesItsWhiskers)
+{
+    session.StartUp();
+    ASSERT_TRUE(area.ShowsFigure());
+    ASSERT_FALSE(area.ShowsComparison());
+    const struct {
+        TPoint Pixel;
+        TPress Press;
+        TFigureAction Action;
+    } presses[] = {
+        {{297, 307}, TPress::Primary, TFigureAction::Turn},
+        {{0, 0}, TPress::Primary, TFigureAction::Turn},
+        {{594, 614}, TPress::Secondary, TFigureAction::Whiskers},
+        {{297, 307}, TPress::Secondary, TFigureAction::Whiskers},
+        {{297, 307}, TPress::Other, TFigureAction::Turn},
+    };
+    for (const auto& p : presses)
+        EXPECT_EQ(area.HitAt(p.Pixel, p.Press), (TFigureHit{p.Action, 0})) << p.Pixel.x() << "," << p.Pixel.y();
+
+    // Each press is a command of the session, and the area is drawn again.
+    const bool horizontal = session.Table().Horizontal;
+    const bool fences = session.Table().FenceWhiskers;
+    const int drawn = area.Version();
+    area.Follow(area.HitAt({297, 307}, TPress::Primary));
+    EXPECT_NE(session.Table().Horizontal, horizontal);
+    EXPECT_EQ(session.Table().FenceWhiskers, fences);
+    area.Follow(area.HitAt({297, 307}, TPress::Secondary));
+    EXPECT_NE(session.Table().FenceWhiskers, fences);
+    EXPECT_EQ(area.Version(), drawn + 2);
+    EXPECT_EQ(told, area.Version());
+}
+
+TEST_F(FigureAreaTest, APressOnABoxOfTheComparisonReadsItsColumn)
+{
+    memo = kTwoColumns;
+    session.StartUp();
+    session.SetComparisonShown(true);
+    ASSERT_TRUE(area.ShowsComparison());
+
+    // Upright, the columns stand side by side, the first on the left; lying,
+    // one above the other.
+    std::map<int, TRect> boxes = ColumnRegions();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_LT(boxes[1].right(), boxes[2].left());
+    for (const auto& [column, box] : boxes) EXPECT_GT(box.height(), box.width()) << column;
+    session.ToggleOrientation();
+    boxes = ColumnRegions();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[1].bottom() < boxes[2].top() || boxes[2].bottom() < boxes[1].top());
+    for (const auto& [column, box] : boxes) EXPECT_GT(box.width(), box.height()) << column;
+
+    // Beside the boxes, and with the secondary button on one, a press means
+    // what it means on the figure.
+    const TPoint onSecond = boxes[2].center();
+    EXPECT_EQ(area.HitAt({0, 0}, TPress::Primary), (TFigureHit{TFigureAction::Turn, 0}));
+    EXPECT_EQ(area.HitAt(onSecond, TPress::Secondary), (TFigureHit{TFigureAction::Whiskers, 0}));
+    EXPECT_EQ(area.HitAt(onSecond, TPress::Other), (TFigureHit{TFigureAction::Turn, 0}));
+
+    // The column pressed is read as samples, and its figure shown.
+    area.Follow(area.HitAt(onSecond, TPress::Primary));
+    EXPECT_FALSE(session.ComparisonShown());
+    EXPECT_EQ(session.Table().SampleColumn, 2);
+    EXPECT_EQ(session.Table().Total, 6);
+    EXPECT_TRUE(area.ShowsFigure());
+    EXPECT_FALSE(area.ShowsComparison());
+    // The figure has no boxes to read.
+    EXPECT_EQ(area.HitAt(onSecond, TPress::Primary), (TFigureHit{TFigureAction::Turn, 0}));
+}
+
+TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
+{
+    EXPECT_EQ(area.Description(), "図はありません");
+    memo = kTwoColumns;
+    session.StartUp();
+    session.SetFileTitle("2年1組");
+    session.ChooseColumn(1);
+    // Numbers as the figure labels them, to two decimals.
+    const std::string first = "データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+                              "ひげの端 1.00 と 5.00。外れ値なし。";
+    const std::string second = "データの個数 6、計算方式6。第1四分位数 3.50、中央値 4.50、第3四分位数 6.25。"
+                               "ひげの端 2.50 と 6.25。外れ値 30.00。";
+    EXPECT_EQ(area.Description(), first);
+    EXPECT_EQ(area.PrintHeading(), "2年1組　1列目の標本　方式6　n = 5");
+
+    session.SetComparisonShown(true);
+    EXPECT_EQ(area.Description(), "標本を並べる。国語：" + first + "数学：" + second);
+    EXPECT_EQ(area.PrintHeading(), "2年1組　標本を並べる　国語、数学　方式6");
+    EXPECT_EQ(area.PrintDocumentName(), "2年1組_標本を並べる_方式6");
+
+    session.SetComparisonShown(false);
+    EXPECT_EQ(area.Description(), first);
+    session.New();
+    EXPECT_EQ(area.Description(), "図はありません");
+}
+
+// Twelve columns, column k holding k, k+1, k+2, k+3: every one is named in
+// the heading, and the method kept.
+TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
+{
+    const std::vector<std::string> names = {"国語", "数学", "英語", "理科", "社会", "音楽",
+                                            "美術", "体育", "技術", "家庭", "書写", "道徳"};
+    memo.clear();
+    for (std::size_t c = 0; c < names.size(); ++c) memo += (c ? "," : "") + names[c];
+    memo += "\n";
+    for (int row = 0; row < 4; ++row) {
+        for (int k = 1; k <= 12; ++k) memo += (k > 1 ? "," : "") + std::to_string(k + row);
+        memo += "\n";
+    }
+    session.StartUp();
+    session.SetComparisonShown(true);
+    ASSERT_EQ(ColumnRegions().size(), 12u);
+
+    std::string heading = "データ　標本を並べる　";
+    std::string description = "標本を並べる。";
+    for (int k = 1; k <= 12; ++k) {
+        const std::string& name = names[std::size_t(k - 1)];
+        heading += (k > 1 ? "、" : "") + name;
+        // The school rule on four values: each quartile halfway between two.
+        const auto half = [](int whole) { return std::to_string(whole) + ".50"; };
+        const auto whole = [](int whole) { return std::to_string(whole) + ".00"; };
+        description += name + "：データの個数 4、計算方式6。第1四分位数 " + half(k) + "、中央値 " + half(k + 1) +
+                       "、第3四分位数 " + half(k + 2) + "。ひげの端 " + whole(k) + " と " + whole(k + 3) +
+                       "。外れ値なし。";
+    }
+    EXPECT_EQ(area.PrintHeading(), heading + "　方式6");
+    EXPECT_EQ(area.Description(), description);
+}
