@@ -1,7 +1,6 @@
 #include "practice/MarkedSheet.h"
 
 #include "practice/PracticeTexts.h"
-#include "practice/WorksheetPages.h"
 #include "runtime/TovariError.h"
 
 TMarkedSheet MarkedSheetOf(const TPracticeRound& round)
@@ -12,7 +11,7 @@ TMarkedSheet MarkedSheetOf(const TPracticeRound& round)
     sheet.Heading = "箱ひげ図の練習　答案";
     sheet.Title = ProblemTitle(round.Problem()) + "　" + ProblemCaption(round.Problem());
     sheet.Setting = SettingLine(round.Setting());
-    sheet.DataLines = ValueLines(ValueTexts(round.Problem(), false));
+    sheet.Values = ValueTexts(round.Problem(), false);
     for (const TAnswerItem item : kAnswerItems) {
         const std::size_t i = IndexOf(item);
         sheet.Labels[i] = AnswerLabel(item);

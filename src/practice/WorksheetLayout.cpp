@@ -225,7 +225,7 @@ TSheetPage MarkedSheetPage(const TMarkedSheet& sheet)
     LineOf(page, 0, y, kTitleSize, sheet.Title, true);
     y += kTitleLine;
     y = Paragraph(page, 0, y, kInstructionSize, kInstructionLine, sheet.Setting) + kGap;
-    for (const std::string& line : sheet.DataLines) {
+    for (const std::string& line : ValueLines(sheet.Values, kSheetValuesPerLine)) {
         LineOf(page, 4, y, kDataSize, line);
         y += kDataLine;
     }

@@ -73,5 +73,6 @@ std::vector<TSheetPage> KeySheetPages(const TWorksheet& sheet);
 // The pages a print of `parts` holds: the problems' pages, then the key's.
 std::vector<TSheetPage> WorksheetPrintPages(const TWorksheet& sheet, TWorksheetParts parts);
 
-// The student's own marked sheet (practice/MarkedSheet) on one page.
+// The student's own marked sheet (practice/MarkedSheet) on one page, the
+// data ten values to a line as on the problems' pages.
 TSheetPage MarkedSheetPage(const TMarkedSheet& sheet);

@@ -206,7 +206,8 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     marked.Heading = "箱ひげ図の練習　答案";
     marked.Title = "問題 115　23 人のテストの得点（点）";
     marked.Setting = "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします。";
-    marked.DataLines = {"70  64  82", "33"};
+    // 30 heights: three lines of ten.
+    for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         marked.Labels[i] = "答え" + std::to_string(i);
         marked.Typed[i] = i == 8 ? "33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45" : std::to_string(60 + i);
@@ -215,8 +216,10 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     marked.Score = "9 問中 8 問正解";
     const TSheetPage page = MarkedSheetPage(marked);
     ExpectTextsInside(page);
-    for (const std::string& text : {marked.Heading, marked.Title, marked.Score, marked.DataLines[0], marked.DataLines[1]})
-        EXPECT_TRUE(HasText(page, text)) << text;
+    for (const std::string& text : {marked.Heading, marked.Title, marked.Score}) EXPECT_TRUE(HasText(page, text)) << text;
+    const std::vector<std::string> lines = ValueLines(marked.Values, 10);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) EXPECT_TRUE(HasText(page, line)) << line;
     for (const TNameBlank& blank : NameBlanks()) EXPECT_TRUE(HasText(page, blank.Word));
     ASSERT_EQ(page.Boxes.size(), kAnswerCount);
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
