@@ -3,6 +3,7 @@
 // data, the rule in words and empty answers, and the key with each
 // problem's box plot, answers and working. Plain texts (UTF-8) and the
 // numbers the box plots are drawn from; WorksheetLayout places them on A4.
+#include "data/BoxPoints.h"
 #include "practice/AnswerItems.h"
 #include "practice/PracticeSolution.h"
 
@@ -32,14 +33,7 @@ struct TWorksheetProblem {
 };
 
 // What the key's box plot is drawn from (positions on the number line).
-struct TKeyPlot {
-    double FirstWhisker = 0;
-    double FirstQuartile = 0;
-    double Median = 0;
-    double ThirdQuartile = 0;
-    double LastWhisker = 0;
-    std::vector<double> Outliers;
-};
+using TKeyPlot = TBoxPoints;
 
 struct TWorksheetAnswers {
     std::string Title;                              // "問題 4821"

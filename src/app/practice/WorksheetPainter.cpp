@@ -1,7 +1,6 @@
 #include "app/practice/WorksheetPainter.h"
 
-#include "figure/RoundTicks.h"
-#include "runtime/Format.h"
+#include "figure/NumberLine.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,9 +11,6 @@
 
 namespace {
 
-// Major ticks with labels: no more than this many on a line.
-constexpr int kMostTicks = 12;
-
 // The proportional Gothic of the window's texts, `height` device units high.
 QFont PageFont(double height, bool bold)
 {
@@ -24,60 +20,24 @@ QFont PageFont(double height, bool bold)
     return font;
 }
 
-// The line's reach: whole steps around the data, with a step to spare when
-// a value lies on the end, so that no mark sits on the line's end.
-struct TReach {
-    double From, To, Step;
-    int MinorPerStep;
-};
-
-TReach ReachOf(const TSheetNumberLine& line)
-{
-    const double from = line.From, to = line.To > line.From ? line.To : line.From + 1;
-    const TTicks ticks = RoundTicks(from, to, kMostTicks - 2);
-    const double step = ticks.Step > 0 ? ticks.Step : 1;
-    double a = std::floor(from / step + 1e-9) * step, b = std::ceil(to / step - 1e-9) * step;
-    if (a >= from - step * 1e-6) a -= step;
-    if (b <= to + step * 1e-6) b += step;
-    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-    return {a, b, step, std::lround(mantissa) == 2 ? 2 : 5};
-}
-
 void DrawNumberLine(QPainter& painter, double scale, const TSheetNumberLine& line)
 {
-    const TReach reach = ReachOf(line);
-    auto x = [&](double v) { return (line.Left + (v - reach.From) / (reach.To - reach.From) * (line.Right - line.Left)) * scale; };
-    const double axis = line.AxisY * scale;
-    painter.drawLine(QPointF(x(reach.From), axis), QPointF(x(reach.To), axis));
-    const QFont font = PageFont(3.0 * scale, false);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    const long long first = std::llround(reach.From / reach.Step), last = std::llround(reach.To / reach.Step);
-    for (long long k = first; k <= last; ++k) {
-        const double v = static_cast<double>(k) * reach.Step;
-        painter.drawLine(QPointF(x(v), axis - 1.6 * scale), QPointF(x(v), axis + 1.6 * scale));
-        const QString label = QString::fromStdString(FloatToStr(v));
-        painter.drawText(QPointF(x(v) - metrics.horizontalAdvance(label) / 2, axis + 2.2 * scale + metrics.ascent()), label);
-        if (k == last) break;
-        for (int m = 1; m < reach.MinorPerStep; ++m) {
-            const double u = v + reach.Step * m / reach.MinorPerStep;
-            painter.drawLine(QPointF(x(u), axis - 0.8 * scale), QPointF(x(u), axis));
-        }
-    }
-    if (!line.Plot) return;
-    // The key's box plot: whiskers to their ends, the box from 第1四分位数
-    // to 第3四分位数 with the median, each 外れ値 a small circle.
-    const TKeyPlot& plot = *line.Plot;
-    const double top = (line.PlotTop + 1.5) * scale, bottom = (line.AxisY - 2.5) * scale, middle = (top + bottom) / 2;
+    const TNumberLineMarks marks = NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot});
     painter.save();
-    painter.setPen(QPen(Qt::black, 0.35 * scale));
-    painter.drawRect(QRectF(QPointF(x(plot.FirstQuartile), top), QPointF(x(plot.ThirdQuartile), bottom)));
-    painter.drawLine(QPointF(x(plot.Median), top), QPointF(x(plot.Median), bottom));
-    painter.drawLine(QPointF(x(plot.FirstWhisker), middle), QPointF(x(plot.FirstQuartile), middle));
-    painter.drawLine(QPointF(x(plot.ThirdQuartile), middle), QPointF(x(plot.LastWhisker), middle));
-    for (const double end : {plot.FirstWhisker, plot.LastWhisker})
-        painter.drawLine(QPointF(x(end), top + (bottom - top) / 4), QPointF(x(end), bottom - (bottom - top) / 4));
-    for (const double outlier : plot.Outliers) painter.drawEllipse(QPointF(x(outlier), middle), 0.9 * scale, 0.9 * scale);
+    const QPen thin(Qt::black, 0.25 * scale), bold(Qt::black, 0.35 * scale);
+    for (const TLineMark& m : marks.Lines) {
+        painter.setPen(m.Bold ? bold : thin);
+        painter.drawLine(QPointF(m.X1, m.Y1) * scale, QPointF(m.X2, m.Y2) * scale);
+    }
+    painter.setPen(bold);
+    for (const auto& c : marks.Circles) painter.drawEllipse(QPointF(c.X, c.Y) * scale, c.Radius * scale, c.Radius * scale);
+    for (const auto& label : marks.Labels) {
+        const QFont font = PageFont(label.Size * scale, false);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const QString text = QString::fromStdString(label.Text);
+        painter.drawText(QPointF(label.CentreX * scale - metrics.horizontalAdvance(text) / 2, label.Top * scale + metrics.ascent()), text);
+    }
     painter.restore();
 }
 
