@@ -16,8 +16,6 @@ constexpr double kTitleSize = 4.2, kTitleLine = 6.5;
 constexpr double kDataSize = 3.8, kDataLine = 5.4;
 constexpr double kLabelSize = 3.2, kLabelLine = 4.2;
 constexpr double kKeySize = 3.0, kKeyLine = 4.0;
-// The data on the problems' page, ten values to a line (30 heights in three).
-constexpr std::size_t kSheetValuesPerLine = 10;
 // The answer boxes in three columns of three beside the working room, the
 // outliers' box the last.
 constexpr int kBoxColumns = 3;

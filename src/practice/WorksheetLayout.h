@@ -11,6 +11,7 @@
 #include "practice/Worksheet.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ inline constexpr double kSheetHeightMm = 267;  // A4 297 mm less two margins
 // each problem: sizes a hand needs.
 inline constexpr double kAnswerBoxMm = 9;
 inline constexpr double kLeastWorkingMm = 60;
+// The data on the problems' pages and the marked sheet, ten values to a
+// line (30 heights in three).
+inline constexpr std::size_t kSheetValuesPerLine = 10;
 
 struct TSheetRect {
     double Left = 0, Top = 0, Width = 0, Height = 0;

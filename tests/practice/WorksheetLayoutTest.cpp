@@ -128,7 +128,7 @@ TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
                 // The next problem below this one's number line and its labels.
                 if (k + 1 < here) EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
                 // The data as written, every value.
-                for (const std::string& data : ValueLines(problem.Values, 10)) EXPECT_TRUE(HasText(page, data)) << data;
+                for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine)) EXPECT_TRUE(HasText(page, data)) << data;
                 EXPECT_TRUE(HasText(page, ProblemHeading(problem)));
             }
             placed += here;
@@ -217,7 +217,7 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     const TSheetPage page = MarkedSheetPage(marked);
     ExpectTextsInside(page);
     for (const std::string& text : {marked.Heading, marked.Title, marked.Score}) EXPECT_TRUE(HasText(page, text)) << text;
-    const std::vector<std::string> lines = ValueLines(marked.Values, 10);
+    const std::vector<std::string> lines = ValueLines(marked.Values, kSheetValuesPerLine);
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) EXPECT_TRUE(HasText(page, line)) << line;
     for (const TNameBlank& blank : NameBlanks()) EXPECT_TRUE(HasText(page, blank.Word));

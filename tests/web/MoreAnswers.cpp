@@ -29,6 +29,7 @@
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/Worksheet.h"
+#include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
 #include "runtime/TovariError.h"
 #include "session/ReportText.h"
@@ -277,7 +278,7 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("title", p.Title)
                                .Add("caption", p.Caption)
                                .Add("heading", ProblemHeading(p))
-                               .Add("lines", ValueLines(p.Values))
+                               .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
     std::vector<TJson> pages;
     for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
@@ -293,7 +294,9 @@ int SheetAnswers(const std::vector<std::string>& args)
         .Add("instructions", sheet.Instructions)
         .Add("problems", problems)
         .Add("keyPages", pages)
-        .Add("keyAnswers", answers);
+        .Add("keyAnswers", answers)
+        .Add("problemPageCount", static_cast<int>(ProblemPages(sheet).size()))
+        .Add("keyPageCount", static_cast<int>(KeySheetPages(sheet).size()));
     std::cout << out.Json().Text << "\n";
     return 0;
 }

@@ -249,6 +249,23 @@ class Marking(PracticeCase):
 
 
 class Worksheet(PracticeCase):
+    def printed(self):
+        """The PDF of what the page prints: its pages' texts."""
+        pdf = base64.b64decode(self.page.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            info = subprocess.run(["pdfinfo", f.name], check=True, capture_output=True, text=True).stdout
+            text = subprocess.run(["pdftotext", f.name, "-"], check=True, capture_output=True, text=True).stdout
+            if os.environ.get("TOVARI_WEB_SHOTS"):
+                os.makedirs(os.environ["TOVARI_WEB_SHOTS"], exist_ok=True)
+                with open(os.path.join(os.environ["TOVARI_WEB_SHOTS"], "worksheet.pdf"), "wb") as keep:
+                    keep.write(pdf)
+        size = [line for line in info.splitlines() if line.startswith("Page size:")][0].split()
+        self.assertAlmostEqual(float(size[2]), 595.28, delta=1.5, msg=info)   # A4: 210 mm
+        self.assertAlmostEqual(float(size[4]), 841.89, delta=1.5, msg=info)  # 297 mm, upright
+        return [" ".join(page.replace("\u3000", " ").split()) for page in text.split("\f")[:-1]]
+
     def test_sheet_and_key_printed_a4_upright(self):
         p = self.page
         self.open_practice()
@@ -261,41 +278,50 @@ class Worksheet(PracticeCase):
         sheet = more_answers("sheet", 6, 0, 4821, 4, 1)
         self.assertEqual(sheet["numbers"][0], 4821)
         self.assertEqual(len(sheet["numbers"]), 4)
-        pages = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).length")
-        self.assertEqual(pages, 1 + len(sheet["keyPages"]))
-        titles = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-title')).map(e => e.textContent)")
-        self.assertEqual(titles, [t["heading"] for t in sheet["problems"]])
-        self.assertEqual(sheet["problems"][0]["heading"], "問題 4821\u3000" + sheet["problems"][0]["caption"])
-        data = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-problem')).map("
-                    "part => Array.from(part.querySelectorAll('.sheet-data')).map(e => e.textContent))")
-        self.assertEqual(data, [t["lines"] for t in sheet["problems"]])
-        key = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).slice(1).map("
-                   "page => Array.from(page.querySelectorAll('.key-line')).map(e => e.textContent))")
-        self.assertEqual(key, sheet["keyPages"])
-
-        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
-        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
-            f.write(pdf)
-            f.flush()
-            info = subprocess.run(["pdfinfo", f.name], check=True, capture_output=True, text=True).stdout
-            text = subprocess.run(["pdftotext", "-layout", f.name, "-"], check=True, capture_output=True,
-                                  text=True).stdout
-        size = [line for line in info.splitlines() if line.startswith("Page size:")][0].split()
-        width, height = float(size[2]), float(size[4])
-        self.assertAlmostEqual(width, 595.28, delta=1.5, msg=info)   # A4: 210 mm
-        self.assertAlmostEqual(height, 841.89, delta=1.5, msg=info)  # 297 mm, upright
-        self.assertEqual(text.count("\f"), 1 + len(sheet["keyPages"]), "the sheet and the key's pages")
-        words = " ".join(text.replace("\u3000", " ").split())
+        problem_pages, key_pages = sheet["problemPageCount"], sheet["keyPageCount"]
+        self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"),
+                         problem_pages + key_pages)
+        pages = self.printed()
+        self.assertEqual(len(pages), problem_pages + key_pages, "the sheet's and the key's pages")
+        problems, key = " ".join(pages[:problem_pages]), " ".join(pages[problem_pages:])
+        # The rule in words, the fences, the rounding and the name line.
+        for words in ("求め方（方式６）", "前半と後半に分けます", "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
+                      "小数第3位を四捨五入して小数第2位まで", "年", "組", "番", "名前", sheet["heading"]):
+            self.assertIn(words, problems)
         for problem in sheet["problems"]:
-            self.assertIn(problem["title"], words)
+            self.assertIn(problem["title"], problems)
             for line in problem["lines"]:
-                self.assertIn(" ".join(line.split()), words)
-        self.assertIn(sheet["heading"], words)
+                self.assertIn(" ".join(line.split()), problems)
         for answer in sheet["keyAnswers"]:
-            self.assertIn(answer, words)
+            self.assertIn(answer, key)
+        for raw in ("階級", "行目"):
+            self.assertNotIn(raw, key)
         # The window itself is not on the paper.
         for window_text in ("分布表", "ファイル(F)", "答え合わせ"):
-            self.assertNotIn(window_text, text)
+            self.assertNotIn(window_text, " ".join(pages))
+
+        # The problems alone, then the key alone.
+        for parts, count in (("1", problem_pages), ("2", key_pages)):
+            with self.subTest(parts=parts):
+                p.js("document.getElementById('ComboSheetParts').value = arguments[0]", parts)
+                p.click("ButtonPrint")
+                self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
+
+    def test_the_students_marked_sheet(self):
+        p = self.page
+        self.open_practice()
+        p.js("window.print = () => {};")
+        self.assertTrue(p.js("return document.getElementById('ButtonPrintMarked').disabled"))
+        self.set_spin("SpinNumber", 4821)
+        self.type_answers(["54", "60"] + [""] * 7)
+        p.click("ButtonMark")
+        p.click("ButtonPrintMarked")
+        self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), 1)
+        pages = self.printed()
+        self.assertEqual(len(pages), 1)
+        answers = more_answers("practice", 6, 0, 4821, "54", "60", *[""] * 7)
+        for words in ("問題 4821", answers["caption"], answers["score"], "名前", "○", "×", "60"):
+            self.assertIn(words, pages[0])
 
 
 class Screens(PracticeCase):

@@ -175,6 +175,9 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
     return shown;
 }
 
+val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts) { return Array(p.WorksheetPages(count, sorted, parts)); }
+val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
+
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
 val PracticeTexts()
@@ -317,6 +320,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WrongWorking", &WrongWorking)
         .function("Svg", &PracticeSvg)
         .function("Worksheet", &Worksheet)
+        .function("WorksheetPages", &WorksheetPages)
+        .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).

@@ -1,5 +1,7 @@
 #include "WebPractice.h"
 
+#include "SheetSvg.h"
+
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
@@ -211,6 +213,26 @@ TWorksheet TWebPractice::Worksheet(int count, bool sorted)
         sheet = MakeWorksheet(numbers, setting);
     });
     return sheet;
+}
+
+std::vector<std::string> TWebPractice::WorksheetPages(int count, bool sorted, int parts)
+{
+    std::vector<std::string> svgs;
+    if (parts < 0 || parts > static_cast<int>(TWorksheetParts::Key)) {
+        Guard([] { throw TovariError::RangeCheck(); });
+        return svgs;
+    }
+    const TWorksheet sheet = Worksheet(count, sorted);
+    if (sheet.Problems.empty()) return svgs;
+    for (const TSheetPage& page : WorksheetPrintPages(sheet, static_cast<TWorksheetParts>(parts)))
+        svgs.push_back(SheetPageSvg(page));
+    return svgs;
+}
+
+std::vector<std::string> TWebPractice::MarkedSheetPages() const
+{
+    if (!round_.Marking()) return {};
+    return {SheetPageSvg(MarkedSheetPage(MarkedSheetOf(round_)))};
 }
 
 std::vector<std::string> TWebPractice::TakeMessages() { return std::exchange(messages_, {}); }

@@ -79,6 +79,11 @@ public:
     // ---- 練習プリント: the problem shown and the next ones of its n and
     // kind, `count` in all (1 .. 6), the data sorted or as drawn.
     TWorksheet Worksheet(int count, bool sorted);
+    // The print's pages of that worksheet as SVG: `parts` as
+    // TWorksheetParts counts them (0 problems and key, 1 problems, 2 key).
+    std::vector<std::string> WorksheetPages(int count, bool sorted, int parts);
+    // The student's marked sheet on one page, once marked; none before.
+    std::vector<std::string> MarkedSheetPages() const;
     // The count as typed in its box: taken when it is an integer from 1 to 6;
     // any other text keeps the count, which the box shows again.
     void SetTypedSheetCount(const std::string& typed);

@@ -448,7 +448,7 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         // In the sheet's order, each title with its data as written, sorted, then the boxes.
         at = problems.find(Words(problem.Title + "　" + problem.Caption), at);
         ASSERT_NE(at, std::string::npos) << problems;
-        for (const std::string& line : ValueLines(problem.Values, 10)) {
+        for (const std::string& line : ValueLines(problem.Values, kSheetValuesPerLine)) {
             at = problems.find(Words(line), at);
             ASSERT_NE(at, std::string::npos) << line << "\n" << problems;
         }
