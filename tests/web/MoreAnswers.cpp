@@ -280,12 +280,6 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("heading", ProblemHeading(p))
                                .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
-    std::vector<TJson> pages;
-    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
-        std::vector<std::string> lines;
-        for (const TKeyLine& line : page) lines.push_back(line.Text);
-        pages.push_back(TJson::Of(lines));
-    }
     std::vector<std::string> answers;
     for (const TWorksheetAnswers& key : sheet.Key) answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
     TObject out;
@@ -293,7 +287,6 @@ int SheetAnswers(const std::vector<std::string>& args)
         .Add("heading", sheet.Heading)
         .Add("instructions", sheet.Instructions)
         .Add("problems", problems)
-        .Add("keyPages", pages)
         .Add("keyAnswers", answers)
         .Add("problemPageCount", static_cast<int>(ProblemPages(sheet).size()))
         .Add("keyPageCount", static_cast<int>(KeySheetPages(sheet).size()));

@@ -160,18 +160,6 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
         problems.call<void>("push", item);
     }
     shown.set("problems", problems);
-    val pages = val::array();
-    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
-        val lines = val::array();
-        for (const TKeyLine& line : page) {
-            val item = val::object();
-            item.set("text", line.Text);
-            item.set("title", line.Title);
-            lines.call<void>("push", item);
-        }
-        pages.call<void>("push", lines);
-    }
-    shown.set("keyPages", pages);
     return shown;
 }
 

@@ -81,6 +81,16 @@ async function main() {
   check("worksheet", printed && printed.problems.length === 4 && printed.problems[0].title === "問題 4821",
         JSON.stringify(printed && printed.problems.map((x) => x.title)));
 
+  // The print's pages, the core's SVG: problems and key, apart or together.
+  const both = p.WorksheetPages(4, false, 0), problems = p.WorksheetPages(4, false, 1), key = p.WorksheetPages(4, false, 2);
+  check("worksheet pages", both.length === problems.length + key.length && problems.length >= 2 && key.length >= 1 &&
+        both.every((svg) => svg.startsWith("<svg")) && both[problems.length] === key[0],
+        `${problems.length} + ${key.length} of ${both.length}`);
+  check("worksheet pages", p.WorksheetPages(4, false, 3).length === 0 && p.TakeMessages().length === 1, "parts 3");
+  check("marked sheet", p.MarkedSheetPages().length === 0, "a sheet before marking");
+  p.Mark(new Array(items).fill("1"));
+  check("marked sheet", p.MarkedSheetPages().length === 1, "no sheet once marked");
+
   if (failures.length) {
     console.error(failures.join("\n"));
     process.exit(1);
