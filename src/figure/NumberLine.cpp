@@ -13,10 +13,10 @@ constexpr double kLabelSize = 3.0;
 
 }  // namespace
 
-TNumberLineMarks NumberLineMarks(const TNumberLineSpec& spec)
+TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line)
 {
     TNumberLineMarks marks;
-    const double from = spec.From, to = spec.To > spec.From ? spec.To : spec.From + 1;
+    const double from = line.From, to = line.To > line.From ? line.To : line.From + 1;
     const TTicks ticks = RoundTicks(from, to, kMostTicks - 2);
     const double step = ticks.Step > 0 ? ticks.Step : 1;
     double a = std::floor(from / step + 1e-9) * step, b = std::ceil(to / step - 1e-9) * step;
@@ -28,8 +28,8 @@ TNumberLineMarks NumberLineMarks(const TNumberLineSpec& spec)
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
     const int minor = std::lround(mantissa) == 2 ? 2 : 5;
 
-    auto x = [&](double v) { return spec.Left + (v - a) / (b - a) * (spec.Right - spec.Left); };
-    const double axis = spec.AxisY;
+    auto x = [&](double v) { return line.Left + (v - a) / (b - a) * (line.Right - line.Left); };
+    const double axis = line.AxisY;
     marks.Lines.push_back({x(a), axis, x(b), axis, false});
     const long long first = std::llround(a / step), last = std::llround(b / step);
     for (long long k = first; k <= last; ++k) {
@@ -42,11 +42,11 @@ TNumberLineMarks NumberLineMarks(const TNumberLineSpec& spec)
             marks.Lines.push_back({x(u), axis - 0.8, x(u), axis, false});
         }
     }
-    if (!spec.Plot) return marks;
+    if (!line.Plot) return marks;
     // The box from 第1四分位数 to 第3四分位数 with the median, the whiskers
     // to their ends with a cap each, each 外れ値 a small circle.
-    const TBoxPoints& p = *spec.Plot;
-    const double top = spec.PlotTop + 1.5, bottom = spec.AxisY - 2.5, middle = (top + bottom) / 2;
+    const TBoxPoints& p = *line.Plot;
+    const double top = line.PlotTop + 1.5, bottom = line.AxisY - 2.5, middle = (top + bottom) / 2;
     const double capTop = top + (bottom - top) / 4, capBottom = bottom - (bottom - top) / 4;
     for (const double v : {p.FirstQuartile, p.ThirdQuartile, p.Median}) marks.Lines.push_back({x(v), top, x(v), bottom, true});
     marks.Lines.push_back({x(p.FirstQuartile), top, x(p.ThirdQuartile), top, true});

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-struct TNumberLineSpec {
+struct TNumberLineOnPage {
     double Left = 0, Right = 0;  // where the axis may reach
     double AxisY = 0;            // the axis; the labels stand below it
     double PlotTop = 0;          // the box plot stands in PlotTop .. AxisY
@@ -37,4 +37,4 @@ struct TNumberLineMarks {
     double From = 0, To = 0, Step = 0;  // the axis's reach and its labelled step
 };
 
-TNumberLineMarks NumberLineMarks(const TNumberLineSpec& spec);
+TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line);
