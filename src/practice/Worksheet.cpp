@@ -21,15 +21,20 @@ std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
     return lines;
 }
 
+// The box plot's places on the number line: the figure's doubles of the
+// summary (the marks need no more than a printer's precision).
 TKeyPlot PlotOf(const TPracticeSolution& solution)
 {
+    const TTableState& t = solution.Table;
+    const auto& sum = t.Summary;
     TKeyPlot plot;
-    plot.FirstWhisker = solution.Number(TAnswerItem::LowerWhiskerEnd);
-    plot.FirstQuartile = solution.Number(TAnswerItem::FirstQuartile);
-    plot.Median = solution.Number(TAnswerItem::Median);
-    plot.ThirdQuartile = solution.Number(TAnswerItem::ThirdQuartile);
-    plot.LastWhisker = solution.Number(TAnswerItem::UpperWhiskerEnd);
-    plot.Outliers = solution.Outliers;
+    plot.FirstWhisker = sum[SummarySlot::FirstWhisker].Value;
+    plot.FirstQuartile = sum[SummarySlot::Q1].Value;
+    plot.Median = sum[SummarySlot::Median].Value;
+    plot.ThirdQuartile = sum[SummarySlot::Q3].Value;
+    plot.LastWhisker = sum[SummarySlot::LastWhisker].Value;
+    for (int r = 1; r <= t.RowCount; ++r)
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) plot.Outliers.push_back(t.Rows[r].Value);
     return plot;
 }
 

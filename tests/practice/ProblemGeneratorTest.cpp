@@ -154,9 +154,9 @@ TEST(ProblemGenerator, EachKindSpreadsAndLeansAsAClassMeasures)
             for (const TPracticeValue& v : problem.Values) squares += (v.Value - mean) * (v.Value - mean);
             spreads += std::sqrt(squares / problem.Size());
             const TPracticeSolution solution = SolveProblem(problem, {6, false});
-            const double median = solution.Number(TAnswerItem::Median);
-            meanBeyondMedian += mean - median;
-            for (const double outlier : solution.Outliers) ++(outlier < median ? low : high);
+            const TDecimal& median = solution.Number(TAnswerItem::Median);
+            meanBeyondMedian += mean - solution.Table.Summary[SummarySlot::Median].Value;
+            for (const TDecimal& outlier : solution.Outliers) ++(outlier < median ? low : high);
         }
         ASSERT_GT(problems, 0);
         EXPECT_GE(spreads / problems, k.leastSpread);

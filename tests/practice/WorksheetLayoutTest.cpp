@@ -126,7 +126,9 @@ TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
                 EXPECT_GE(line.AxisY - line.PlotTop, 8.0);
                 EXPECT_LE(line.AxisY + 6, kSheetHeightMm);
                 // The next problem below this one's number line and its labels.
-                if (k + 1 < here) EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
+                if (k + 1 < here) {
+                    EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
+                }
                 // The data as written, every value.
                 for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine)) EXPECT_TRUE(HasText(page, data)) << data;
                 EXPECT_TRUE(HasText(page, ProblemHeading(problem)));
@@ -226,7 +228,9 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
         ExpectInside(page.Boxes[i], marked.Labels[i]);
         EXPECT_GE(page.Boxes[i].Height, 8.0);
         EXPECT_TRUE(HasText(page, marked.Labels[i]));
-        if (i < 8) EXPECT_TRUE(HasText(page, marked.Typed[i])) << i;
+        if (i < 8) {
+            EXPECT_TRUE(HasText(page, marked.Typed[i])) << i;
+        }
         // The text typed stands in its box.
         for (const TSheetText& t : page.Texts)
             if (t.Text == marked.Typed[i]) {

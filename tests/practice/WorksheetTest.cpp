@@ -76,12 +76,15 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
             EXPECT_EQ(shown.Greatest, solution.Table.Rows[solution.Table.RowCount].Value);
             EXPECT_EQ(key.Least, shown.Least);
             EXPECT_EQ(key.Greatest, shown.Greatest);
-            EXPECT_EQ(key.Plot.FirstQuartile, solution.Number(TAnswerItem::FirstQuartile));
-            EXPECT_EQ(key.Plot.Median, solution.Number(TAnswerItem::Median));
-            EXPECT_EQ(key.Plot.ThirdQuartile, solution.Number(TAnswerItem::ThirdQuartile));
-            EXPECT_EQ(key.Plot.FirstWhisker, solution.Number(TAnswerItem::LowerWhiskerEnd));
-            EXPECT_EQ(key.Plot.LastWhisker, solution.Number(TAnswerItem::UpperWhiskerEnd));
-            EXPECT_EQ(key.Plot.Outliers, solution.Outliers);
+            // (The plot's places are doubles, read back as the shortest decimal.)
+            EXPECT_EQ(DecimalOfDouble(key.Plot.FirstQuartile), solution.Number(TAnswerItem::FirstQuartile));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.Median), solution.Number(TAnswerItem::Median));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.ThirdQuartile), solution.Number(TAnswerItem::ThirdQuartile));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.FirstWhisker), solution.Number(TAnswerItem::LowerWhiskerEnd));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.LastWhisker), solution.Number(TAnswerItem::UpperWhiskerEnd));
+            ASSERT_EQ(key.Plot.Outliers.size(), solution.Outliers.size());
+            for (std::size_t k = 0; k < key.Plot.Outliers.size(); ++k)
+                EXPECT_EQ(DecimalOfDouble(key.Plot.Outliers[k]), solution.Outliers[k]);
         }
     }
 }

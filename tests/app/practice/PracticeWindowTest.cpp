@@ -13,6 +13,7 @@
 #include "practice/ProblemGenerator.h"
 #include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
+#include "support/DecimalTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -346,7 +347,7 @@ TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
     // 第1四分位数 32, 第3四分位数 66.5, the lower fence 32 − 1.5 × 34.5 = −19.75.
     TPracticeWindow& w = Open();
     TypeNumber(w, 191);
-    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -19.75);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), Dec("-19.75"));
     for (const auto& [typed, mark] : {std::pair{"−１９．７５", "○"}, {"－19.75", "○"}, {"-19.75", "○"}, {"19.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
@@ -393,7 +394,7 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.LabelCaption->text(), QStringLiteral("%1 個の値").arg(main.Total));
     EXPECT_EQ(w.Round().Problem().Size(), main.Total);
-    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.Summary[SummarySlot::Median].Value);
+    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
     // A table of too few classes gives no problem, and says why.
@@ -404,6 +405,26 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
+}
+
+TEST_F(PracticeWindowTest, ThePrintedKeyShowsAnExactFenceBesideTheOneShown)
+{
+    // Problem 139, method 6: 第1四分位数 (166.6 + 166.9)/2 = 166.75,
+    // 第3四分位数 (174.2 + 175.2)/2 = 174.7, so the lower fence is
+    // 166.75 − 1.5 × 7.95 = 154.825, shown 154.83; the upper 186.625.
+    TPracticeWindow& w = Open();
+    TypeNumber(w, 139);
+    w.SpinSheetCount->setValue(1);
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("key.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string lower = std::string(AnswerLabel(TAnswerItem::LowerFence)) + " = 154.825（154.83）";
+    const std::string upper = std::string(AnswerLabel(TAnswerItem::UpperFence)) + " = 186.625（186.63）";
+    EXPECT_NE(pages[1].find(Words(lower)), std::string::npos) << pages[1];
+    EXPECT_NE(pages[1].find(Words(upper)), std::string::npos) << pages[1];
 }
 
 TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
