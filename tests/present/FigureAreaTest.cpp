@@ -158,6 +158,19 @@ TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
     EXPECT_EQ(area.Description(), "図はありません");
 }
 
+// A column without a box is described by why it has none, so that a screen
+// reader hears every column the comparison lays out.
+TEST_F(FigureAreaTest, AComparisonSaysWhyAColumnHasNoBox)
+{
+    // 国語 as in kTwoColumns; 数学 has no number, 理科 two values (two classes).
+    memo = "国語,数学,理科\n1,,7\n2,,8\n3,,\n4,,\n5,,\n";
+    session.StartUp();
+    session.SetComparisonShown(true);
+    EXPECT_EQ(area.Description(),
+              "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+              "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
+}
+
 // Twelve columns, column k holding k, k+1, k+2, k+3: every one is named in
 // the heading, and the method kept.
 TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
