@@ -3,14 +3,14 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
-
-#include "data/TypedNumber.h"
 #include "WebSession.h"
 
+#include "data/TypedNumber.h"
 #include "practice/AnswerItems.h"
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/SaveQuestions.h"
@@ -71,7 +71,7 @@ val Question(const TQuestionText& question)
 
 // ---- The session's answers as JavaScript values
 
-void Open(TWebSession& s, const std::string& name, const val& bytes) { s.Open(name, FromBytes(bytes)); }
+bool Open(TWebSession& s, const std::string& name, const val& bytes) { return s.Open(name, FromBytes(bytes)); }
 
 val OfferColumns(TWebSession& s)
 {
@@ -242,6 +242,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Open", &Open)
         .function("FormatLabel", &TWebSession::FormatLabel)
         .function("FileTitle", &TWebSession::FileTitle)
+        .function("DocumentTitle", &TWebSession::DocumentTitle)
+        .function("PrintDocumentName", &TWebSession::PrintDocumentName)
         .function("ChooseTable", &TWebSession::ChooseTable)
         .function("OfferColumns", &OfferColumns)
         .function("ChooseColumn", &TWebSession::ChooseColumn)
@@ -324,6 +326,7 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
+    function("MemoLineText", &TypedMemoText);
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);

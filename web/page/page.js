@@ -15,6 +15,7 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
+  let memoView = null;   // the memo's text area, a large text in part (memo.js)
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
   let figureShown = -1;  // the session's FigureVersion the figure shows
@@ -77,7 +78,7 @@
 
   function syncMemo() {
     if (!memoDirty) return;
-    S.SetMemoText($("MemoHyouhon").value, true);
+    S.SetMemoText(memoView.text(), true);
     memoDirty = false;
   }
 
@@ -97,6 +98,7 @@
     showFigure();
     showWorking();
     $("FileTitle").textContent = S.FileTitle();
+    document.title = S.DocumentTitle();
     $("LabelEncoding").textContent = S.FormatLabel();
     const method = S.Method();
     for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
@@ -198,7 +200,7 @@
     let wish = workingWish.width;
     if (!place) {
       // Over the memo, as wide as the memo: its lines wrap less.
-      const memo = $("MemoHyouhon").getBoundingClientRect();
+      const memo = $("MemoView").getBoundingClientRect();
       place = { left: memo.left, top: memo.top, right: memo.right, bottom: memo.bottom };
       wish = memo.width;
     }
@@ -504,7 +506,7 @@
   function holdWhatLiesUnder() {
     $("ClientArea").inert = !$("PracticeWindow").hidden;
     const panel = $("WorkingWindow");
-    $("MemoHyouhon").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoHyouhon"));
+    $("MemoView").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoView"));
   }
 
   // Whether `front` hides all of `back` (a part of it left in sight stays
@@ -716,7 +718,7 @@
   async function newMemo() {
     // 新規作成 empties the table too.
     if (!(await mayDiscard(true))) return;
-    $("MemoHyouhon").value = "";
+    memoView.setText("");
     memoDirty = false;
     askKind(true);
     S.New();
@@ -727,18 +729,24 @@
   async function openBytes(name, bytes, asked) {
     if (!asked && !(await mayReplaceMemo())) return;
     document.body.dataset.busy = "1";
-    S.Open(name, bytes);
-    $("MemoHyouhon").value = S.MemoText();
-    memoDirty = false;
-    askKind(true);
+    // A file refused (too large, no text) changes nothing: its message says why.
+    if (S.Open(name, bytes)) {
+      memoView.setText(S.MemoText());
+      memoDirty = false;
+      askKind(true);
+    }
     refresh();
     document.body.dataset.busy = "0";
   }
   page.openBytes = openBytes;
 
+  // Of files chosen one after another, the last one is opened, however long
+  // an earlier one takes to read.
+  let lastChosen = 0;
   async function openFile(file, asked) {
+    const chosen = ++lastChosen;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    await openBytes(file.name, bytes, asked);
+    if (chosen === lastChosen) await openBytes(file.name, bytes, asked);
   }
 
   // データを読む: the question first, as the desktop asks before its dialog.
@@ -820,7 +828,10 @@
     if (S.RowCount() === 0) return;
     $("PrintHeading").textContent = S.PrintHeading();
     $("PrintFigure").innerHTML = S.Svg();
+    // The browser proposes the document's title as the PDF's name.
+    document.title = S.PrintDocumentName();
     window.print();
+    document.title = S.DocumentTitle();
   }
 
   // ---- Panels of the figure and the table
@@ -1147,6 +1158,17 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
+    // A line or paragraph separator typed or pasted is a line break, as the
+    // memo shows it and the data are read (MemoLineText); inserted as
+    // typing, so that undo takes it back.
+    memo.addEventListener("beforeinput", (event) => {
+      const text = event.data ?? (event.dataTransfer && event.dataTransfer.getData("text/plain"));
+      if (!text || !/[^\x00-\x7f]/.test(text)) return;
+      const lines = M.MemoLineText(text);
+      if (lines === text) return;
+      event.preventDefault();
+      document.execCommand("insertText", false, lines);
+    });
     $("StringGridData").tBodies[0].addEventListener("input", (event) => {
       const cell = event.target.closest("td");
       if (cell) S.CellEdited(cell.cellIndex, cell.parentElement.sectionRowIndex + 1);
@@ -1265,11 +1287,13 @@
     M = module;
     S = new M.Session();
     page.session = S;
+    memoView = window.TovariMemoView($("MemoHyouhon"), $("MemoView"));
+    page.memoText = () => memoView.text();
     fillTexts();
     buildMenus();
     wire();
     S.StartUp();
-    $("MemoHyouhon").value = S.MemoText();
+    memoView.setText(S.MemoText());
     refresh();
     document.body.dataset.ready = "1";
   }, (error) => {
