@@ -5,6 +5,8 @@
 
 #include "practice/ProblemGenerator.h"
 
+#include "support/DecimalTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,8 +98,8 @@ TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
     EXPECT_FALSE(round.Marking());
     EXPECT_TRUE(round.FigureShown());  // what was shown stays shown
     // Method 2: Q1 (x1+x2)/2 = 4, Q3 (x5+x6)/2 = 24.
-    EXPECT_EQ(round.Solution().Number(TAnswerItem::FirstQuartile), 4);
-    EXPECT_EQ(round.Solution().Number(TAnswerItem::ThirdQuartile), 24);
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::FirstQuartile), Dec("4"));
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::ThirdQuartile), Dec("24"));
 
     EXPECT_TRUE(round.Follow({2, true}));
     EXPECT_TRUE(round.Setting().OutliersOnFence);

@@ -12,6 +12,7 @@
 #include "plot/MyImage.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/WorksheetPages.h"
+#include "support/DecimalTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -238,7 +239,7 @@ TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
     // Problem 1060: nine marks whose lower fence is -5.75 by method 6.
     TPracticeWindow& w = Open();
     TypeNumber(w, 1060);
-    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -5.75);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), Dec("-5.75"));
     for (const auto& [typed, mark] : {std::pair{"−５．７５", "○"}, {"－5.75", "○"}, {"-5.75", "○"}, {"5.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
@@ -285,7 +286,7 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.LabelCaption->text(), QStringLiteral("%1 個の値").arg(main.Total));
     EXPECT_EQ(w.Round().Problem().Size(), main.Total);
-    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.Summary[SummarySlot::Median].Value);
+    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
     // A table of too few classes gives no problem, and says why.
@@ -296,6 +297,25 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
+}
+
+TEST_F(PracticeWindowTest, ThePrintedKeyShowsAnExactFenceBesideTheOneShown)
+{
+    // Problem 1110, method 6: Q1 162.90, Q3 171.15, so the lower fence is
+    // 162.90 - 1.5 x 8.25 = 150.525, shown 150.53; the upper 183.525.
+    TPracticeWindow& w = Open();
+    TypeNumber(w, 1110);
+    w.SpinSheetCount->setValue(1);
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("key.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string lower = std::string(AnswerLabel(TAnswerItem::LowerFence)) + " = 150.525（150.53）";
+    const std::string upper = std::string(AnswerLabel(TAnswerItem::UpperFence)) + " = 183.525（183.53）";
+    EXPECT_NE(pages[1].find(Words(lower)), std::string::npos) << pages[1];
+    EXPECT_NE(pages[1].find(Words(upper)), std::string::npos) << pages[1];
 }
 
 TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)

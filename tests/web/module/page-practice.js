@@ -35,8 +35,14 @@ async function main() {
       check(what, p.Svg().startsWith("<?xml") || p.Svg().startsWith("<svg"), "no figure once marked");
 
       p.RevealAnswers();
-      const right = p.AnswerTexts();
-      check(what, right.every((a) => a !== ""), "an answer not shown");
+      const shown = p.AnswerTexts();
+      check(what, shown.every((a) => a !== ""), "an answer not shown");
+      // A value with more decimals shows as "150.525（150.53）": both typed
+      // back are right.
+      const right = shown.map((a) => a.replace(/（[^）]*）/g, ""));
+      const rounded = shown.map((a) => a.replace(/[^，]*（([^）]*)）/g, "$1"));
+      p.Mark(rounded);
+      check(what, p.MarkTexts().every((m) => m === "○"), `rounded answers marked ${p.MarkTexts()}`);
       p.Mark(right);
       check(what, p.MarkTexts().every((m) => m === "○"), `right answers marked ${p.MarkTexts()}`);
       check(what, p.Score() === `${items} 問中 ${items} 問正解`, p.Score());
