@@ -160,20 +160,11 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
         problems.call<void>("push", item);
     }
     shown.set("problems", problems);
-    val pages = val::array();
-    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
-        val lines = val::array();
-        for (const TKeyLine& line : page) {
-            val item = val::object();
-            item.set("text", line.Text);
-            item.set("title", line.Title);
-            lines.call<void>("push", item);
-        }
-        pages.call<void>("push", lines);
-    }
-    shown.set("keyPages", pages);
     return shown;
 }
+
+val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts) { return Array(p.WorksheetPages(count, sorted, parts)); }
+val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
@@ -184,6 +175,7 @@ val PracticeTexts()
     std::vector<std::string> labels, kinds;
     for (const TAnswerItem item : kAnswerItems) labels.emplace_back(AnswerLabel(item));
     for (const TDataKind kind : kDataKinds) kinds.emplace_back(DataKindInfo(kind).Name);
+    kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
     texts.set("kinds", Array(kinds));
     val limits = val::object();
@@ -301,7 +293,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Kind", &TWebPractice::Kind)
         .function("Mark", &Mark)
         .function("RevealAnswers", &TWebPractice::RevealAnswers)
-        .function("ShowFigure", &TWebPractice::ShowFigure)
+        .function("WantSortedTable", &TWebPractice::WantSortedTable)
         .function("HasProblem", &TWebPractice::HasProblem)
         .function("ProblemVersion", &TWebPractice::ProblemVersion)
         .function("Title", &TWebPractice::Title)
@@ -318,6 +310,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WrongWorking", &WrongWorking)
         .function("Svg", &PracticeSvg)
         .function("Worksheet", &Worksheet)
+        .function("WorksheetPages", &WorksheetPages)
+        .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).

@@ -1011,6 +1011,7 @@
       $("Answer" + id).textContent = answers[i];
     });
     $("LabelScore").textContent = P.Score();
+    $("ButtonPrintMarked").disabled = P.Score() === "";  // nothing marked yet
     $("MemoWorking").textContent = P.WrongWorking().join("\n");
     const body = $("StringGridPractice").tBodies[0];
     const fragment = document.createDocumentFragment();
@@ -1040,9 +1041,12 @@
     showPractice();
   }
 
-  // 次の問題 or a kind chosen: the n shown, with the kind chosen.
-  function moveOn() {
-    practiceCommand(() => P.MoveOn(P.Size(), Number($("ComboKind").value)));
+  // 次の問題 or a kind chosen: the n shown, with the kind chosen; 次の問題
+  // from the memo's data (the last kind) goes on to drawn test marks.
+  function moveOn(next) {
+    const kind = Number($("ComboKind").value);
+    const memo = practiceTexts.kinds.length - 1;
+    practiceCommand(() => P.MoveOn(P.Size(), next === true && kind === memo ? 0 : kind));
   }
 
   function sheetCountTyped() {
@@ -1053,41 +1057,27 @@
   // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
   function printWorksheet() {
     syncMemo();
-    const sheet = P.Worksheet(P.SheetCount(), $("CheckSorted").checked);
+    printSheetPages(P.WorksheetPages(P.SheetCount(), $("CheckSorted").checked, Number($("ComboSheetParts").value)));
+  }
+
+  // 答案を印刷: the student's marked sheet, one page.
+  function printMarkedSheet() {
+    printSheetPages(P.MarkedSheetPages());
+  }
+
+  // The core's pages (SVG in millimetres) for the browser's print, A4 upright
+  // within the margins the desktop's print leaves.
+  function printSheetPages(svgs) {
     refresh();
-    if (!sheet) return;
-    const element = (tag, className, text) => {
-      const e = document.createElement(tag);
-      if (className) e.className = className;
-      if (text !== undefined) e.textContent = text;
-      return e;
-    };
-    const first = element("div", "sheet-page");
-    first.append(element("div", "sheet-heading", sheet.heading), element("div", "sheet-name", sheet.nameLine));
-    const instructions = element("div", "sheet-instructions");
-    for (const line of sheet.instructions) instructions.appendChild(element("div", "", line));
-    first.appendChild(instructions);
-    for (const problem of sheet.problems) {
-      const part = element("div", "sheet-problem");
-      part.appendChild(element("div", "sheet-title", problem.heading));
-      for (const line of problem.lines) part.appendChild(element("div", "sheet-data", line));
-      const boxes = element("div", "sheet-boxes");
-      sheet.answerLabels.forEach((label, i) => {
-        const box = element("div", i + 1 === sheet.answerLabels.length ? "sheet-box wide" : "sheet-box", label);
-        box.appendChild(element("div"));
-        boxes.appendChild(box);
-      });
-      part.appendChild(boxes);
-      first.appendChild(part);
-    }
-    const pages = [first];
-    for (const lines of sheet.keyPages) {
-      const keyPage = element("div", "sheet-page");
-      for (const line of lines) keyPage.appendChild(element("div", line.title ? "key-line title" : "key-line", line.text));
-      pages.push(keyPage);
-    }
+    if (svgs.length === 0) return;
+    const pages = svgs.map((svg) => {
+      const page = document.createElement("div");
+      page.className = "sheet-page";
+      page.innerHTML = svg;
+      return page;
+    });
     $("PrintSheet").replaceChildren(...pages);
-    $("SheetPageSize").textContent = "@media print { @page { size: A4 portrait; margin: 12mm; } }";
+    $("SheetPageSize").textContent = "@media print { @page { size: A4 portrait; margin: 15mm; } }";
     document.body.classList.add("print-sheet");
     window.print();
   }
@@ -1122,12 +1112,13 @@
     $("SpinSize").addEventListener("change", sizeTyped);
     $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
-    $("ButtonNext").addEventListener("click", moveOn);
+    $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);
     $("ButtonAnswers").addEventListener("click", () => { P.RevealAnswers(); refresh(); });
-    $("ButtonFigure").addEventListener("click", () => { P.ShowFigure(); refresh(); });
+    $("CheckSortedTable").addEventListener("change", () => { P.WantSortedTable($("CheckSortedTable").checked); refresh(); });
     $("ButtonPrint").addEventListener("click", printWorksheet);
+    $("ButtonPrintMarked").addEventListener("click", printMarkedSheet);
   }
 
   // ---- Wiring
