@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +158,19 @@ TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
     EXPECT_EQ(area.Description(), "図はありません");
 }
 
+// A column without a box is described by why it has none, so that a screen
+// reader hears every column the comparison lays out.
+TEST_F(FigureAreaTest, AComparisonSaysWhyAColumnHasNoBox)
+{
+    // 国語 as in kTwoColumns; 数学 has no number, 理科 two values (two classes).
+    memo = "国語,数学,理科\n1,,7\n2,,8\n3,,\n4,,\n5,,\n";
+    session.StartUp();
+    session.SetComparisonShown(true);
+    EXPECT_EQ(area.Description(),
+              "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+              "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
+}
+
 // Twelve columns, column k holding k, k+1, k+2, k+3: every one is named in
 // the heading, and the method kept.
 TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
@@ -188,4 +202,41 @@ TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
     }
     EXPECT_EQ(area.PrintHeading(), heading + "　方式6");
     EXPECT_EQ(area.Description(), description);
+}
+
+// A reading or a class change that ends without a figure leaves none of the
+// figure drawn before it: each reading empties the area before the table is
+// drawn again, and a regrouping to three classes or fewer empties it after
+// the data as read were drawn.
+TEST_F(FigureAreaTest, ACommandThatEndsWithoutAFigureLeavesTheAreaEmpty)
+{
+    std::vector<std::string> said;
+    session.SetMessageSink([&](const std::string& m) { said.push_back(m); });
+    const struct {
+        const char* What;
+        std::function<void()> Command;
+        const char* Said;
+    } cases[] = {
+        // Four classes holding one value: no class holds a quartile rank.
+        {"a table of one value",
+         [&] {
+             memo = "1 1\n2 0\n3 0\n4 0\n";
+             session.MemoChanged();
+             session.ChooseColumn(0);
+         },
+         "四分位点を求められません"},
+        // The built-in data by tens: 120, 130, 140.
+        {"three classes of width 10", [&] { session.SetClasses(10, 0); }, "階級が３個以下しかありません"},
+    };
+    for (const auto& c : cases) {
+        memo = BuiltInSampleText();
+        session.StartUp();
+        ASSERT_TRUE(area.ShowsFigure());
+        said.clear();
+        c.Command();
+        EXPECT_EQ(said, std::vector<std::string>{c.Said}) << c.What;
+        EXPECT_FALSE(area.ShowsFigure()) << c.What;
+        EXPECT_TRUE(canvas.Drawing().Items.empty()) << c.What;
+        EXPECT_EQ(area.Description(), "図はありません") << c.What;
+    }
 }
