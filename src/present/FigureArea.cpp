@@ -1,9 +1,14 @@
 #include "present/FigureArea.h"
 
 #include "figure/Canvas.h"
+#include "figure/Dots.h"
 #include "figure/Figure.h"
+#include "figure/FigurePanels.h"
 #include "session/FigureWords.h"
+#include "session/LiveTexts.h"
 #include "session/Session.h"
+
+#include <cstdlib>
 
 TFigureArea::TFigureArea(TSession& session) : session_(session) {}
 
@@ -31,7 +36,7 @@ void TFigureArea::Draw()
         columns_ = session_.CompareColumns();
         boxes_ = DrawComparisonOn(*canvas_, columns_, session_.Table());
         shown_ = TShown::Comparison;
-    } else if (DrawFigureOn(*canvas_, session_.Table())) {
+    } else if (DrawFigureOn(*canvas_, session_.Table(), session_.LiveMarks())) {
         drawn_ = session_.Table();
         shown_ = TShown::Figure;
     } else {
@@ -63,7 +68,29 @@ TFigureHit TFigureArea::HitAt(TPoint pixel, TPress press) const
         if (column != 0)
             return {TFigureAction::ReadColumn, column};
     }
+    if (press == TPress::Primary && session_.LiveMode() && drawn_) return LiveHitAt(pixel);
     return {press == TPress::Secondary ? TFigureAction::Whiskers : TFigureAction::Turn, 0};
+}
+
+TFigureHit TFigureArea::LiveHitAt(TPoint pixel) const
+{
+    const TTableState& s = *drawn_;
+    if (const TDotPlace dot = DotAtPixel(*canvas_, s, pixel); dot.Rank != 0)
+        return {TFigureAction::MoveDot, 0, dot.Rank};
+    const double across = AcrossAtPixel(*canvas_, s, pixel);
+    if (across < -1 || across > 1) return {TFigureAction::Nothing};
+    // An outlier's mark is a few pixels wide: a press near its value counts it.
+    constexpr int kMarkReach = 4;
+    for (int i = 1; i <= s.RowCount; ++i) {
+        if (s.Rows[i].Freq <= 0 || !IsOutlierRow(s, i)) continue;
+        const TPoint mark = PixelOfValue(*canvas_, s, s.Rows[i].Value);
+        const TPoint at = PixelOfValue(*canvas_, s, ValueAtPixel(*canvas_, s, pixel));
+        if (std::abs(mark.x() - at.x()) <= kMarkReach && std::abs(mark.y() - at.y()) <= kMarkReach)
+            return {TFigureAction::CountPart, 0, 0, s.Rows[i].Value};
+    }
+    const double value = ValueAtPixel(*canvas_, s, pixel);
+    if (PartAt(s, value) == TBoxPart::None) return {TFigureAction::Nothing};
+    return {TFigureAction::CountPart, 0, 0, value};
 }
 
 void TFigureArea::Follow(const TFigureHit& hit)
@@ -72,7 +99,30 @@ void TFigureArea::Follow(const TFigureHit& hit)
     case TFigureAction::ReadColumn: session_.ChooseColumn(hit.Column); break;
     case TFigureAction::Whiskers: session_.ToggleWhiskers(); break;
     case TFigureAction::Turn: session_.ToggleOrientation(); break;
+    case TFigureAction::MoveDot:
+        session_.ChooseDot(hit.Rank);
+        session_.StartMove();
+        break;
+    case TFigureAction::CountPart: session_.CountPartAt(hit.Value); break;
+    case TFigureAction::Nothing: break;
     }
+}
+
+void TFigureArea::DragTo(TPoint pixel)
+{
+    if (!session_.Moving() || !canvas_) return;
+    session_.MoveDotTo(ValueAtPixel(*canvas_, session_.Table(), pixel));
+}
+
+void TFigureArea::Release() { session_.ReleaseDot(); }
+
+std::string TFigureArea::LiveAnnouncement() const
+{
+    if (!session_.LiveMode() || !drawn_) return {};
+    if (session_.Moving()) return MovedText(*drawn_, session_.MovedValueText());
+    if (const std::optional<TPartCount> part = session_.CountedPart()) return PartCountText(*part);
+    if (session_.ChosenDot() != 0) return DotName(*drawn_, session_.ChosenDot());
+    return {};
 }
 
 std::string TFigureArea::Description() const

@@ -33,11 +33,17 @@ enum class TFigureAction : std::uint8_t {
     Turn,        // the figure turns: upright or lying
     Whiskers,    // the whiskers go to the fences or to the ends
     ReadColumn,  // the column of the comparison's box pressed is read as samples
+    // While the data are explored (TSession::LiveMode):
+    MoveDot,     // the dot pressed (Rank) is chosen and starts to move
+    CountPart,   // the part of the box plot at Value is counted
+    Nothing,     // a primary press beside the dots and the box
 };
 
 struct TFigureHit {
     TFigureAction Action = TFigureAction::Turn;
     std::uint8_t Column = 0;  // for ReadColumn: the memo's column, 1-based
+    std::int32_t Rank = 0;    // for MoveDot: the dot's first observation
+    double Value = 0;         // for CountPart: the value along the axis
     bool operator==(const TFigureHit&) const = default;
 };
 
@@ -64,6 +70,14 @@ public:
     TFigureHit HitAt(TPoint pixel, TPress press) const;
     // Does what the hit means, on the session.
     void Follow(const TFigureHit& hit);
+    // A dot moved by a drag to the canvas's pixel, and let go.
+    void DragTo(TPoint pixel);
+    void Release();
+
+    // What a screen reader says of the mode now: the moved value and the
+    // quartiles while a dot moves, the count of a part, the chosen dot's
+    // name; empty when none applies.
+    std::string LiveAnnouncement() const;
 
     // For screen readers: what the canvas shows now, in words.
     std::string Description() const;
@@ -74,6 +88,7 @@ public:
 private:
     enum class TShown : std::uint8_t { Nothing, Figure, Comparison };
 
+    TFigureHit LiveHitAt(TPoint pixel) const;
     void Draw();
     void Clear();
     void Changed();
