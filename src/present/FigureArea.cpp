@@ -8,6 +8,7 @@
 #include "session/LiveTexts.h"
 #include "session/Session.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TFigureArea::TFigureArea(TSession& session) : session_(session) {}
@@ -81,14 +82,14 @@ TFigureHit TFigureArea::LiveHitAt(TPoint pixel) const
     if (across < -1 || across > 1) return {TFigureAction::Nothing};
     // An outlier's mark is a few pixels wide: a press near its value counts it.
     constexpr int kMarkReach = 4;
+    const double value = ValueAtPixel(*canvas_, s, pixel);
+    const TPoint at = PixelOfValue(*canvas_, s, value);
     for (int i = 1; i <= s.RowCount; ++i) {
         if (s.Rows[i].Freq <= 0 || !IsOutlierRow(s, i)) continue;
         const TPoint mark = PixelOfValue(*canvas_, s, s.Rows[i].Value);
-        const TPoint at = PixelOfValue(*canvas_, s, ValueAtPixel(*canvas_, s, pixel));
         if (std::abs(mark.x() - at.x()) <= kMarkReach && std::abs(mark.y() - at.y()) <= kMarkReach)
             return {TFigureAction::CountPart, 0, 0, s.Rows[i].Value};
     }
-    const double value = ValueAtPixel(*canvas_, s, pixel);
     if (PartAt(s, value) == TBoxPart::None) return {TFigureAction::Nothing};
     return {TFigureAction::CountPart, 0, 0, value};
 }
@@ -116,6 +117,36 @@ void TFigureArea::DragTo(TPoint pixel)
 
 void TFigureArea::Release() { session_.ReleaseDot(); }
 
+bool TFigureArea::Key(TFigureKey key, bool step)
+{
+    if (!session_.LiveMode() || !drawn_) return false;
+    switch (key) {
+    case TFigureKey::Write:
+        if (!session_.Moving()) return false;
+        session_.ReleaseDot();
+        return true;
+    case TFigureKey::TakeBack:
+        if (!session_.Moving()) return false;
+        session_.CancelMove();
+        return true;
+    case TFigureKey::Next:
+    case TFigureKey::Previous: break;
+    }
+    const int along = key == TFigureKey::Next ? 1 : -1;
+    const std::int32_t chosen = session_.ChosenDot();
+    if (step) {
+        if (chosen == 0) session_.ChooseDot(along > 0 ? 1 : session_.Table().Total);
+        if (!session_.Moving() && !session_.StartMove()) return true;
+        session_.MoveDot(along);
+        return true;
+    }
+    if (session_.Moving()) return true;
+    const std::int32_t total = session_.Table().Total;
+    const std::int32_t next = chosen == 0 ? (along > 0 ? 1 : total) : std::clamp(chosen + along, 1, total);
+    session_.ChooseDot(next);
+    return true;
+}
+
 std::string TFigureArea::LiveAnnouncement() const
 {
     if (!session_.LiveMode() || !drawn_) return {};
@@ -129,7 +160,10 @@ std::string TFigureArea::Description() const
 {
     switch (shown_) {
     case TShown::Comparison: return ComparisonDescription(columns_);
-    case TShown::Figure: return FigureDescription(*drawn_);
+    case TShown::Figure: {
+        const std::string live = LiveAnnouncement();
+        return live.empty() ? FigureDescription(*drawn_) : FigureDescription(*drawn_) + live + "。";
+    }
     case TShown::Nothing: break;
     }
     return NoFigureDescription();

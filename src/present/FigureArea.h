@@ -47,6 +47,11 @@ struct TFigureHit {
     bool operator==(const TFigureHit&) const = default;
 };
 
+// A key on the figure while the data are explored: along the value axis to
+// the next or the previous dot (with the step key held, the chosen dot moves
+// one step that way), write the moved value, take it back.
+enum class TFigureKey : std::uint8_t { Next, Previous, Write, TakeBack };
+
 class TFigureArea : public TSessionListener {
 public:
     explicit TFigureArea(TSession& session);
@@ -73,13 +78,17 @@ public:
     // A dot moved by a drag to the canvas's pixel, and let go.
     void DragTo(TPoint pixel);
     void Release();
+    // A key pressed on the figure, `step` with the step key held; false when
+    // the key is not the figure's now (the mode off, Escape with no move).
+    bool Key(TFigureKey key, bool step);
 
     // What a screen reader says of the mode now: the moved value and the
     // quartiles while a dot moves, the count of a part, the chosen dot's
     // name; empty when none applies.
     std::string LiveAnnouncement() const;
 
-    // For screen readers: what the canvas shows now, in words.
+    // For screen readers: what the canvas shows now, in words; while the
+    // data are explored, followed by LiveAnnouncement.
     std::string Description() const;
     // The heading above the printed figure, and the print's document name.
     std::string PrintHeading() const;

@@ -23,8 +23,11 @@ std::string DotName(const TTableState& s, std::int32_t rank)
 std::string MovedText(const TTableState& s, const std::string& valueText)
 {
     const auto& sum = s.Summary;
-    return valueText + " にしました。第1四分位数 " + Fmt(sum[SummarySlot::Q1].Value) + "、中央値 " +
-           Fmt(sum[SummarySlot::Median].Value) + "、第3四分位数 " + Fmt(sum[SummarySlot::Q3].Value);
+    // In descending order the summary's Q1 is the upper quartile.
+    const double lower = sum[s.Descending ? SummarySlot::Q3 : SummarySlot::Q1].Value;
+    const double upper = sum[s.Descending ? SummarySlot::Q1 : SummarySlot::Q3].Value;
+    return valueText + " にしました。第1四分位数 " + Fmt(lower) + "、中央値 " + Fmt(sum[SummarySlot::Median].Value) +
+           "、第3四分位数 " + Fmt(upper);
 }
 
 std::string PartCountText(const TPartCount& count)

@@ -250,7 +250,7 @@
   const commands = {};
   const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
   // What a page cannot do: close its tab.
-  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
+  const notOffered = new Set(["MenuExit", "MenuFileShikiri2", "MenuLive"]);
 
   // The menu bar as the WAI-ARIA menubar pattern has it: one Tab stop (the
   // title last focused), Left/Right between the menus, Down/Up/Enter/Space

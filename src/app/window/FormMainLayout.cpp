@@ -340,6 +340,9 @@ void TFormMain::CreateMenus()
     MenuKyoukaiShikiri = Separator(MenuView, QStringLiteral("MenuKyoukaiShikiri"));
     MenuKyoukai = MenuItem(MenuView, QStringLiteral("MenuKyoukai"), Text("MenuKyoukai"));
     MenuKyoukai->setCheckable(true);
+    // Exploring by moving the data: off at start.
+    MenuLive = MenuItem(MenuView, QStringLiteral("MenuLive"), Text("MenuLive"));
+    MenuLive->setCheckable(true);
 
     MenuHoushiki = Named(bar->addMenu(Text("MenuHoushiki")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -430,6 +433,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
     onTrigger(MenuKyoukai, &TFormMain::MenuKyoukaiClick);
+    onTrigger(MenuLive, &TFormMain::MenuLiveClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
