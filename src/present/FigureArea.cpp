@@ -117,16 +117,20 @@ void TFigureArea::DragTo(TPoint pixel)
 
 void TFigureArea::Release() { session_.ReleaseDot(); }
 
-bool TFigureArea::Key(TFigureKey key, bool step)
+bool TFigureArea::TakesKey(TFigureKey key) const
 {
     if (!session_.LiveMode() || !drawn_) return false;
+    return key == TFigureKey::Next || key == TFigureKey::Previous || session_.Moving();
+}
+
+bool TFigureArea::Key(TFigureKey key, bool step)
+{
+    if (!TakesKey(key)) return false;
     switch (key) {
     case TFigureKey::Write:
-        if (!session_.Moving()) return false;
         session_.ReleaseDot();
         return true;
     case TFigureKey::TakeBack:
-        if (!session_.Moving()) return false;
         session_.CancelMove();
         return true;
     case TFigureKey::Next:

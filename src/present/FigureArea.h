@@ -81,6 +81,8 @@ public:
     // A key pressed on the figure, `step` with the step key held; false when
     // the key is not the figure's now (the mode off, Escape with no move).
     bool Key(TFigureKey key, bool step);
+    // Whether Key would use the key now (before the window's shortcuts see it).
+    bool TakesKey(TFigureKey key) const;
 
     // What a screen reader says of the mode now: the moved value and the
     // quartiles while a dot moves, the count of a part, the chosen dot's

@@ -179,6 +179,7 @@ private:
         int Decimals = 0;
         std::int64_t Units = 0, StartUnits = 0, LowUnits = 0, HighUnits = 0;
         double PlotFrom = 0, PlotTo = 0;  // the frozen axis
+        std::int32_t StartRank = 0;       // the dot chosen when the move began
     };
     void ApplyMove();
     void FollowMovedDot();

@@ -109,6 +109,7 @@ bool TSession::StartMove()
     const double from = static_cast<double>(move.LowUnits) / scale, to = static_cast<double>(move.HighUnits) / scale;
     move.PlotFrom = table_.Descending ? to : from;
     move.PlotTo = table_.Descending ? from : to;
+    move.StartRank = chosen_;
     counted_.reset();
     move_ = std::move(move);
     ApplyMove();
@@ -169,6 +170,7 @@ void TSession::ReleaseDot()
 void TSession::CancelMove()
 {
     if (!move_) return;
+    chosen_ = move_->StartRank;
     move_.reset();
     LoadData();
 }

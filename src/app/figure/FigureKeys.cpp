@@ -36,8 +36,16 @@ void TFigureKeys::Offer(bool on) { figure_.setFocusPolicy(on ? Qt::StrongFocus :
 
 bool TFigureKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &figure_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const auto* press = static_cast<QKeyEvent*>(event);
-    const std::optional<TFigureKey> key = FigureKeyOf(press->key());
-    return key && area_.Key(*key, press->modifiers().testFlag(Qt::ShiftModifier));
+    const bool press = event->type() == QEvent::KeyPress;
+    // Escape, Enter and the arrows are the figure's before any shortcut of the window's.
+    if (watched != &figure_ || (!press && event->type() != QEvent::ShortcutOverride))
+        return QObject::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::optional<TFigureKey> key = FigureKeyOf(keyEvent->key());
+    if (!key || !area_.TakesKey(*key)) return false;
+    if (!press) {
+        event->accept();
+        return true;
+    }
+    return area_.Key(*key, keyEvent->modifiers().testFlag(Qt::ShiftModifier));
 }

@@ -383,6 +383,9 @@ void TFormMain::WireViews()
 {
     TSession& session = *session_;
     session.SetMessageSink([](const std::string& text) { UiSeam().Message(QString::fromStdString(text)); });
+    session.SetMemoWriter([this](std::size_t line, const std::string& text) {
+        MemoFile->WriteLine(line, QString::fromStdString(text));
+    });
 
     kindPanel_ = std::make_unique<TDataKindPanel>(session, *PanelColumn, *HeadingRow, *PanelRetsu, *SpinEditColumn,
                                                   *ColumnNameRow);
