@@ -1,5 +1,6 @@
 #include "present/FigureArea.h"
 
+#include "data/Reader.h"
 #include "figure/Canvas.h"
 #include "figure/Dots.h"
 #include "figure/Figure.h"
@@ -77,7 +78,7 @@ TFigureHit TFigureArea::LiveHitAt(TPoint pixel) const
 {
     const TTableState& s = *drawn_;
     if (const TDotPlace dot = DotAtPixel(*canvas_, s, pixel); dot.Rank != 0)
-        return {TFigureAction::MoveDot, 0, dot.Rank};
+        return {TFigureAction::MoveDot, 0, dot.Rank, 0, pixel};
     const double across = AcrossAtPixel(*canvas_, s, pixel);
     if (across < -1 || across > 1) return {TFigureAction::Nothing};
     // An outlier's mark is a few pixels wide: a press near its value counts it.
@@ -102,7 +103,8 @@ void TFigureArea::Follow(const TFigureHit& hit)
     case TFigureAction::Turn: session_.ToggleOrientation(); break;
     case TFigureAction::MoveDot:
         session_.ChooseDot(hit.Rank);
-        session_.StartMove();
+        if (session_.StartMove() && canvas_)
+            grab_ = NumberAtFront(session_.MovedValueText()) - ValueAtPixel(*canvas_, session_.Table(), hit.Pixel);
         break;
     case TFigureAction::CountPart: session_.CountPartAt(hit.Value); break;
     case TFigureAction::Nothing: break;
@@ -112,7 +114,7 @@ void TFigureArea::Follow(const TFigureHit& hit)
 void TFigureArea::DragTo(TPoint pixel)
 {
     if (!session_.Moving() || !canvas_) return;
-    session_.MoveDotTo(ValueAtPixel(*canvas_, session_.Table(), pixel));
+    session_.MoveDotTo(ValueAtPixel(*canvas_, session_.Table(), pixel) + grab_);
 }
 
 void TFigureArea::Release() { session_.ReleaseDot(); }

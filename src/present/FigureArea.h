@@ -44,6 +44,7 @@ struct TFigureHit {
     std::uint8_t Column = 0;  // for ReadColumn: the memo's column, 1-based
     std::int32_t Rank = 0;    // for MoveDot: the dot's first observation
     double Value = 0;         // for CountPart: the value along the axis
+    TPoint Pixel;             // for MoveDot: where the press was
     bool operator==(const TFigureHit&) const = default;
 };
 
@@ -106,6 +107,9 @@ private:
 
     TSession& session_;
     TCanvas* canvas_ = nullptr;
+    // While a dot moves: its value less the value under the pointer, so that
+    // the dot keeps its place under the pointer although the axis widened.
+    double grab_ = 0;
     std::function<void()> follow_;
     TShown shown_ = TShown::Nothing;
     int version_ = 0;

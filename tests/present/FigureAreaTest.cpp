@@ -234,7 +234,10 @@ TEST_F(LiveFigureAreaTest, ADotDraggedFromWhereItIsDrawnIsWrittenIntoTheMemo)
         EXPECT_EQ(hit.Rank, 24);
         area.Follow(hit);
         ASSERT_TRUE(session.Moving());
-        area.DragTo(PixelOfValue(canvas, session.Table(), 127.0));
+        // The pointer goes as far as 129.2 lies from 127.0 on the axis as it now stands.
+        const TPoint from = PixelOfValue(canvas, session.Table(), 129.2);
+        const TPoint to = PixelOfValue(canvas, session.Table(), 127.0);
+        area.DragTo({dot.x() + to.x() - from.x(), dot.y() + to.y() - from.y()});
         EXPECT_EQ(session.MovedValueText(), "127.0");
         EXPECT_NE(area.Description().find("127.0 にしました。第1四分位数 127.00、中央値 129.00、第3四分位数 130.60"),
                   std::string::npos)

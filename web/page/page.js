@@ -73,6 +73,77 @@
     });
   }
 
+  // ---- The figure that moves with the data (動かして調べる)
+
+  // A pointer's place in the figure's 600 x 600 square; null without a figure.
+  function squarePoint(event) {
+    const box = $("MyImage").getBoundingClientRect();
+    if (box.width === 0 || S.Svg() === "") return null;
+    return {
+      x: Math.floor(((event.clientX - box.left) * 600) / box.width),
+      y: Math.floor(((event.clientY - box.top) * 600) / box.height),
+    };
+  }
+
+  // The memo's line written by a let go goes into the text area as typing
+  // would, so that the text area's undo takes it back; the focus stays.
+  function takeWrittenLine() {
+    const number = S.WrittenLineNumber();
+    if (number < 0) return;
+    const text = S.TakeWrittenLine();
+    const memo = $("MemoHyouhon");
+    let start = 0;
+    for (let k = 0; k < number; ++k) start = memo.value.indexOf("\n", start) + 1;
+    const stop = memo.value.indexOf("\n", start);
+    const end = stop < 0 ? memo.value.length : stop;
+    const focused = document.activeElement;
+    memo.focus();
+    memo.setSelectionRange(start, end);
+    if (!document.execCommand("insertText", false, text)) memo.setRangeText(text, start, end, "end");
+    memoDirty = false;
+    if (focused && focused !== memo) focused.focus();
+  }
+
+  // A press on a dot moves it with the pointer (a finger too: the page does
+  // not pan then); a press on the box counts its part; letting go writes.
+  function wireLiveFigure() {
+    const image = $("MyImage");
+    let moving = false;
+    image.addEventListener("pointerdown", (event) => {
+      if (!S.LiveMode() || event.button !== 0) return;
+      const at = squarePoint(event);
+      if (!at) return;
+      run(() => { moving = S.FigurePressed(at.x, at.y); });
+      if (!moving) return;
+      event.preventDefault();
+      image.setPointerCapture(event.pointerId);
+    });
+    image.addEventListener("touchstart", (event) => { if (moving) event.preventDefault(); }, { passive: false });
+    image.addEventListener("pointermove", (event) => {
+      if (!moving) return;
+      const at = squarePoint(event);
+      if (at) run(() => S.FigureDragged(at.x, at.y));
+    });
+    const letGo = () => {
+      if (!moving) return;
+      moving = false;
+      run(() => S.FigureReleased());
+      takeWrittenLine();
+    };
+    image.addEventListener("pointerup", letGo);
+    image.addEventListener("pointercancel", letGo);
+    const keys = { ArrowRight: 0, ArrowUp: 0, ArrowLeft: 1, ArrowDown: 1, Enter: 2, " ": 2, Escape: 3 };
+    image.addEventListener("keydown", (event) => {
+      if (!(event.key in keys)) return;
+      let used = false;
+      run(() => { used = S.FigureKey(keys[event.key], event.shiftKey); });
+      if (!used) return;
+      event.preventDefault();
+      event.stopPropagation();
+      takeWrittenLine();
+    });
+  }
+
   // ---- Running a command on the session
 
   function syncMemo() {
@@ -103,6 +174,10 @@
     setChecked("MenuCompare", S.ComparisonShown());
     setChecked("MenuKatei", working);
     setChecked("MenuKyoukai", S.OutliersOnFence());
+    setChecked("MenuLive", S.LiveMode());
+    // While the data are explored the figure is one Tab stop with keys of its own.
+    if (S.LiveMode()) $("MyImage").tabIndex = 0;
+    else $("MyImage").removeAttribute("tabindex");
     for (const message of S.TakeMessages()) messages.push(message);
     if (P) {
       // The practice follows the method and the fence rule of the table.
@@ -250,7 +325,7 @@
   const commands = {};
   const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
   // What a page cannot do: close its tab.
-  const notOffered = new Set(["MenuExit", "MenuFileShikiri2", "MenuLive"]);
+  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
 
   // The menu bar as the WAI-ARIA menubar pattern has it: one Tab stop (the
   // title last focused), Left/Right between the menus, Down/Up/Enter/Space
@@ -307,7 +382,8 @@
       item.id = entry.name;
       item.tabIndex = -1;
       const method = /^MenuH[1-6]$/.test(entry.name);
-      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai";
+      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai" ||
+        entry.name === "MenuLive";
       item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
       if (method || checkbox) item.setAttribute("aria-checked", "false");
       const caption = document.createElement("span");
@@ -1139,6 +1215,7 @@
       MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
       MenuKatei: toggleWorking,
       MenuKyoukai: () => run(() => S.SetOutliersOnFence(!S.OutliersOnFence())),
+      MenuLive: () => run(() => S.SetLiveMode(!S.LiveMode())),
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,
@@ -1175,12 +1252,12 @@
     $("ButtonHelpClose").addEventListener("click", () => closeFrontHelp());
     $("ButtonWorkingClose").addEventListener("click", closeWorking);
     $("MyImage").addEventListener("click", (event) => {
-      const box = $("MyImage").getBoundingClientRect();
-      if (box.width === 0 || S.Svg() === "") return;
-      const x = Math.floor(((event.clientX - box.left) * 600) / box.width);
-      const y = Math.floor(((event.clientY - box.top) * 600) / box.height);
-      run(() => S.FigureClicked(x, y));
+      // While the data are explored, a press is the pointer's (wireLiveFigure).
+      if (S.LiveMode()) return;
+      const at = squarePoint(event);
+      if (at) run(() => S.FigureClicked(at.x, at.y));
     });
+    wireLiveFigure();
 
     // Enter in an edit presses the default button of the first shown panel.
     for (const edit of document.querySelectorAll(".panel input:not([type=radio])")) {

@@ -53,13 +53,17 @@ TEST_F(FormMainLiveTest, ADotDraggedOnTheSurfaceIsWrittenIntoTheMemoAsTypedData)
     const TPoint dot = DotOfRank(24);
     QTest::mousePress(form->MyImage, Qt::LeftButton, {}, OnSurface(dot));
     ASSERT_TRUE(form->Session().Moving());
-    QTest::mouseMove(form->MyImage, OnSurface(PixelOfValue(*form->MyImage, form->Session().Table(), 127.0)));
+    // The pointer goes as far as 129.2 lies from 127.0 on the axis as it now stands.
+    const TPoint from = PixelOfValue(*form->MyImage, form->Session().Table(), 129.2);
+    const TPoint to = PixelOfValue(*form->MyImage, form->Session().Table(), 127.0);
+    const TPoint target{dot.x() + to.x() - from.x(), dot.y() + to.y() - from.y()};
+    QTest::mouseMove(form->MyImage, OnSurface(target));
     EXPECT_EQ(form->Session().MovedValueText(), "127.0");
     EXPECT_TRUE(Description(form->MyImage).contains(
         QStringLiteral("127.0 にしました。第1四分位数 127.00、中央値 129.00、第3四分位数 130.60")))
         << Description(form->MyImage).toStdString();
     EXPECT_EQ(form->MemoHyouhon->toPlainText().toStdString(), BuiltInSampleText()) << "written only when let go";
-    QTest::mouseRelease(form->MyImage, Qt::LeftButton, {}, OnSurface(PixelOfValue(*form->MyImage, form->Session().Table(), 127.0)));
+    QTest::mouseRelease(form->MyImage, Qt::LeftButton, {}, OnSurface(target));
 
     std::string expected = BuiltInSampleText();
     expected.replace(expected.find("129.2 \t70.0"), 11, "127.0 \t70.0");
