@@ -70,20 +70,30 @@ TBoxPart PartAt(const TTableState& s, double value)
     return TBoxPart::None;
 }
 
+std::vector<int> RowsInPart(const TTableState& s, const TPartCount& count)
+{
+    std::vector<int> rows;
+    if (count.Part == TBoxPart::None) return rows;
+    for (int i = 1; i <= s.RowCount; ++i) {
+        const TClassRow& row = s.Rows[i];
+        if (row.Freq <= 0 || !Inside({count.Low, count.High}, row.Value)) continue;
+        if (count.Part == TBoxPart::Outlier && !IsOutlierRow(s, i)) continue;
+        rows.push_back(i);
+    }
+    return rows;
+}
+
 TPartCount CountPart(const TTableState& s, TBoxPart part, double value)
 {
     TPartCount count;
     count.Part = part;
-    const TEnds ends = part == TBoxPart::Outlier ? TEnds{value, value} : EndsOf(s, part);
     if (part == TBoxPart::None) return count;
+    const TEnds ends = part == TBoxPart::Outlier ? TEnds{value, value} : EndsOf(s, part);
     count.Low = ends.Low;
     count.High = ends.High;
-    for (int i = 1; i <= s.RowCount; ++i) {
-        const TClassRow& row = s.Rows[i];
-        if (row.Freq <= 0 || !Inside(ends, row.Value)) continue;
-        if (part == TBoxPart::Outlier && !IsOutlierRow(s, i)) continue;
-        count.Count += row.Freq;
-        if (SharedEnd(s, part, row.Value)) count.OnBoundary += row.Freq;
+    for (int i : RowsInPart(s, count)) {
+        count.Count += s.Rows[i].Freq;
+        if (SharedEnd(s, part, s.Rows[i].Value)) count.OnBoundary += s.Rows[i].Freq;
     }
     // Half up: floor((100 c + n / 2) / n), in integers.
     if (s.Total > 0)

@@ -7,6 +7,7 @@
 #include "data/TableState.h"
 
 #include <cstdint>
+#include <vector>
 
 enum class TBoxPart : std::uint8_t {
     None,
@@ -32,5 +33,8 @@ struct TPartCount {
 TBoxPart PartAt(const TTableState& s, double value);
 // The count of `part`; `value` names the outlier mark (Outlier only).
 TPartCount CountPart(const TTableState& s, TBoxPart part, double value = 0);
+// The table's rows (1-based) of observations in the counted part: those a
+// view tints.
+std::vector<int> RowsInPart(const TTableState& s, const TPartCount& count);
 // Whether row `row` of the table is an outlier: beyond a whisker end.
 bool IsOutlierRow(const TTableState& s, int row);

@@ -5,6 +5,7 @@
 
 #include "figure/Dots.h"
 #include "figure/FigurePanels.h"
+#include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "session/BuiltInData.h"
 #include "session/Session.h"
@@ -103,4 +104,21 @@ TEST_F(FormMainLiveTest, TheFigureTakesTheFocusAndItsKeysOnlyWhileTheModeIsOn)
     EXPECT_EQ(form->MemoHyouhon->toPlainText().toStdString(), expected);
     form->MenuLive->trigger();
     EXPECT_EQ(form->MyImage->focusPolicy(), usual);
+}
+
+// The lower half of the built-in box runs from Q1 = 127.3 (grid row 10) to
+// the median 129.2 (row 18): a click on it says 15 of 47 and tints those rows.
+TEST_F(FormMainLiveTest, AClickOnTheBoxCountsItsPartAndTintsItsRows)
+{
+    form->MenuLive->trigger();
+    const TPoint inLowerHalf = PixelOfValue(*form->MyImage, form->Session().Table(), 128.0);
+    QTest::mouseClick(form->MyImage, Qt::LeftButton, {}, OnSurface(inLowerHalf));
+    EXPECT_TRUE(Description(form->MyImage).contains(QStringLiteral("この部分に 15 個（全体の 32%）")))
+        << Description(form->MyImage).toStdString();
+    auto tinted = [&](int row) {
+        return form->StringGridData->item(row - 1, 0)->background().style() != Qt::NoBrush;
+    };
+    for (int row = 1; row <= 20; ++row) EXPECT_EQ(tinted(row), row >= 10 && row <= 18) << "row " << row;
+    form->MenuLive->trigger();
+    for (int row = 10; row <= 18; ++row) EXPECT_FALSE(tinted(row)) << "row " << row;
 }
