@@ -21,6 +21,21 @@ const top = Math.min(...rects.map(r => r.top)), bottom = Math.max(...rects.map(r
 return [(left + right) / 2, (top + bottom) / 2];"""
 
 
+BOX_OF_FIGURE = ("const r = document.getElementById('MyImage').getBoundingClientRect();"
+                 "return [r.left, r.top, r.width, r.height]")
+# Where the figure says a value: the middle height of its label beside the
+# box (the rightmost of its labels, upright); and a place inside the box,
+# 25 CSS pixels left of the median's label there.
+LABEL_Y = """const texts = Array.from(document.querySelectorAll('#MyImage svg text'))
+    .filter(t => t.textContent.trim() === arguments[0]).map(t => t.getBoundingClientRect());
+const right = texts.reduce((a, b) => (b.left > a.left ? b : a));
+return right.top + right.height / 2;"""
+BOX_CENTRE_X = """const texts = Array.from(document.querySelectorAll('#MyImage svg text'))
+    .filter(t => t.textContent.trim() === '129.20').map(t => t.getBoundingClientRect());
+const right = texts.reduce((a, b) => (b.left > a.left ? b : a));
+return right.left - 25;"""
+
+
 class LiveFigure(PageCase):
     def start(self):
         p = self.page
@@ -57,7 +72,7 @@ class LiveFigure(PageCase):
         self.start()
         x, y = p.js(CHOSEN_DOT)
         # Upright, larger values lie lower: 60 CSS pixels down.
-        box = p.js("const r = document.getElementById('MyImage').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]")
+        box = p.js(BOX_OF_FIGURE)
         dx, dy = x - (box[0] + box[2] / 2), y - (box[1] + box[3] / 2)
         actions = ActionChains(p.driver)
         actions.move_to_element_with_offset(p.element("MyImage"), int(dx), int(dy)).click_and_hold()
@@ -72,6 +87,21 @@ class LiveFigure(PageCase):
         p.js("document.getElementById('MemoHyouhon').focus(); document.execCommand('undo')")
         p.idle()
         self.assertEqual(p.js(MEMO), self.before)
+
+    def test_a_press_on_the_box_counts_its_part_and_tints_its_rows(self):
+        # The lower half runs from Q1 = 127.3 (grid row 10) to the median 129.2 (row 18).
+        p = self.page
+        self.start()
+        box = p.js(BOX_OF_FIGURE)
+        q1, median = p.js(LABEL_Y, "127.30"), p.js(LABEL_Y, "129.20")
+        ActionChains(p.driver).move_to_element_with_offset(
+            p.element("MyImage"), int(p.js(BOX_CENTRE_X) - (box[0] + box[2] / 2)),
+            int((q1 + median) / 2 - (box[1] + box[3] / 2))).click().perform()
+        p.idle()
+        self.assertIn("この部分に 15 個（全体の 32%）", p.description())
+        tinted = p.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
+                      ".map((tr, i) => tr.classList.contains('tint-part') ? i + 1 : 0).filter(i => i)")
+        self.assertEqual(tinted, list(range(10, 19)))
 
 
 if __name__ == "__main__":

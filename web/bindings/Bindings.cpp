@@ -93,6 +93,7 @@ val Rows(const Source& s)
 val RangeTexts(TWebSession& s) { return Array(s.RangeTexts()); }
 val SessionWorkingLines(const TWebSession& s) { return Array(s.WorkingLines()); }
 val QuartileRows(const TWebSession& s) { return Array(s.QuartileRows()); }
+val PartRows(const TWebSession& s) { return Array(s.PartRows()); }
 val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
 val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
 val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
@@ -280,6 +281,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("PrintHeading", &TWebSession::PrintHeading)
         .function("WorkingLines", &SessionWorkingLines)
         .function("QuartileRows", &QuartileRows)
+        .function("PartRows", &PartRows)
         .function("WhiskerRows", &WhiskerRows)
         .function("TakeMessages", &TakeMessages)
         .function("CanSaveSamples", &TWebSession::CanSaveSamples)

@@ -318,6 +318,12 @@ std::vector<std::string> TWebSession::WorkingLines() const
 
 std::vector<int> TWebSession::QuartileRows() const { return WorkingRowsOf(session_.Table()).Quartiles; }
 
+std::vector<int> TWebSession::PartRows() const
+{
+    const std::optional<TPartCount> part = session_.CountedPart();
+    return part ? RowsInPart(session_.Table(), *part) : std::vector<int>{};
+}
+
 std::vector<int> TWebSession::WhiskerRows() const { return WorkingRowsOf(session_.Table()).WhiskerEnds; }
 
 std::vector<std::string> TWebSession::TakeMessages() { return std::exchange(messages_, {}); }

@@ -138,6 +138,8 @@ public:
     std::string PrintHeading() const { return area_.PrintHeading(); }
     std::vector<std::string> WorkingLines() const;
     std::vector<int> QuartileRows() const;
+    // The rows of the part of the box plot counted on the figure.
+    std::vector<int> PartRows() const;
     std::vector<int> WhiskerRows() const;
     // The messages since the last call, each as its box shows it.
     std::vector<std::string> TakeMessages();

@@ -232,7 +232,9 @@
 
   function showWorking() {
     const body = $("StringGridData").tBodies[0];
-    for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker");
+    for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker", "tint-part");
+    // The part of the box plot counted on the figure (動かして調べる).
+    for (const row of S.PartRows()) if (body.rows[row - 1]) body.rows[row - 1].classList.add("tint-part");
     $("WorkingWindow").hidden = !working;
     holdWhatLiesUnder();
     if (!working) return;
