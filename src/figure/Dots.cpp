@@ -3,6 +3,7 @@
 #include "figure/Canvas.h"
 #include "figure/FigurePanels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,6 +56,26 @@ std::vector<TDotPlace> DotPlaces(const TWorldTransform& surface, const TTableSta
     return places;
 }
 
+std::vector<TRect> DiscBands(TPoint centre, std::int32_t radius)
+{
+    // The rows of a disc widen to its middle and narrow again, so the rows at
+    // least as wide as a given row are one run of rows.
+    const std::vector<TRect> rows = DiscRows(centre, radius);
+    std::vector<TRect> bands;
+    for (const TRect& row : rows) {
+        const bool seen = std::any_of(bands.begin(), bands.end(), [&](const TRect& b) { return b.width() == row.width(); });
+        if (seen) continue;
+        int top = row.top(), bottom = row.bottom();
+        for (const TRect& other : rows)
+            if (other.width() >= row.width()) {
+                top = std::min(top, other.top());
+                bottom = std::max(bottom, other.bottom());
+            }
+        bands.emplace_back(TPoint(row.left(), top), TPoint(row.right(), bottom));
+    }
+    return bands;
+}
+
 TDotPlace DotAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
 {
     for (const TDotPlace& dot : DotPlaces(surface, s)) {
@@ -72,7 +93,8 @@ void DrawDots(TCanvas& image, const TTableState& s, const TLiveMarks& marks)
                             (dot.Count.empty() ? marks.Chosen == dot.Rank : true);
         const bool tinted = marks.Tinted && marks.TintLow <= value && value <= marks.TintHigh;
         const TColour colour = chosen ? kChosenColour : tinted ? kTintColour : kDotColour;
-        image.PixelDisc(dot.Centre, chosen && marks.Moving ? kDotRadius + 1 : kDotRadius, colour);
+        for (const TRect& band : DiscBands(dot.Centre, chosen && marks.Moving ? kDotRadius + 1 : kDotRadius))
+            image.PixelRect(band, colour);
         if (!dot.Count.empty())
             image.PixelText(dot.Count, TPoint(dot.Centre.x() + kDotRadius + 2, dot.Centre.y() - image.TextAscent() / 2));
     }

@@ -29,5 +29,9 @@ struct TDotPlace {
 std::vector<TDotPlace> DotPlaces(const TWorldTransform& surface, const TTableState& s);
 // The dot under a pixel, or nothing (rank 0).
 TDotPlace DotAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel);
+// The pixels of a dot (DiscRows) as few rectangles, overlapping: one for
+// each width of its rows, as high as the rows at least that wide. A figure
+// of 255 dots then writes a third of the rectangles into its SVG.
+std::vector<TRect> DiscBands(TPoint centre, std::int32_t radius);
 // Draws the dots, the chosen one and the tinted ones in their colours.
 void DrawDots(TCanvas& image, const TTableState& s, const TLiveMarks& marks);

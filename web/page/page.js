@@ -199,6 +199,16 @@
     tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
+    // As many rows as shown (a value moved on the figure, say): only the
+    // texts that changed are written, which keeps a drag within its frame.
+    if (body.rows.length === rows.length && rows.length > 0 && rows.every((cells, r) => body.rows[r].cells.length === cells.length)) {
+      rows.forEach((cells, r) => cells.forEach((text, c) => {
+        const td = body.rows[r].cells[c];
+        if (td.textContent !== text) td.textContent = text;
+      }));
+      setGridStop(gridAt.row, gridAt.col, body.contains(document.activeElement));
+      return;
+    }
     const fragment = document.createDocumentFragment();
     for (const cells of rows) {
       const tr = document.createElement("tr");
@@ -232,7 +242,8 @@
 
   function showWorking() {
     const body = $("StringGridData").tBodies[0];
-    for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker", "tint-part");
+    for (const tr of body.querySelectorAll("tr.tint-quartile, tr.tint-whisker, tr.tint-part"))
+      tr.classList.remove("tint-quartile", "tint-whisker", "tint-part");
     // The part of the box plot counted on the figure (動かして調べる).
     for (const row of S.PartRows()) if (body.rows[row - 1]) body.rows[row - 1].classList.add("tint-part");
     $("WorkingWindow").hidden = !working;
