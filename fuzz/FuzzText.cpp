@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(decoded.Text.find('\r') == std::string::npos);
 
     if (!decoded.Damaged) {
-        const TEncodedText back = EncodeText(decoded.Text, decoded.Format);
+        const TEncodedText back = EncodeText(decoded.Text, decoded.Format, {decoded.Text, decoded.OwnCodes});
         FUZZ_REQUIRE(back.Unkept.empty());
         if (LineBreaksOfOneKind(file, decoded.Format)) {
             FUZZ_REQUIRE(back.Bytes == file);

@@ -2,7 +2,9 @@
 # The web edition's benchmark in headless Chromium (bench/web/bench_page.py):
 # build-web/tovari.html opened until its first figure is painted, against the
 # same page whose WebAssembly module is never started, alternating, medians;
-# a 4 MiB file opened; a 255-row regrouping timed in the page; the file's size.
+# a 1 MiB file opened against the core's decoding of it, keys typed at the end
+# of that memo, and a 4 MiB file opened, each against its goal; a 255-row
+# regrouping timed in the page; the file's size.
 #   scripts/bench-web.sh [--rounds N]     (15 rounds of each page by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web edition in build-web/ with Debian's emscripten: the
 # program's core for WebAssembly and the page, build-web/tovari.html
-# (one file to open in a browser). Installs emscripten, nodejs and python3
+# (one file to open in a browser), and build-web/site/, the copy for a web
+# server (the page, its manifest and icons, a service worker that keeps it
+# for use offline, the Japanese guide). Installs emscripten, nodejs and python3
 # from Debian's archive when they are missing (root or sudo needed then).
 #   scripts/web.sh            build
 #   scripts/web.sh --check    build, then check the WebAssembly core under
@@ -24,7 +26,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S web -B build-web >/dev/null
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 cmake --build build-web -j"$jobs"
-echo "The web edition: build-web/tovari.html"
+echo "The web edition: build-web/tovari.html, and for a web server build-web/site/"
 if [ $check -eq 0 ]; then exit 0; fi
 
 node build-web/tovari_cases.js tests/shared/cases/*.txt

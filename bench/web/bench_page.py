@@ -2,8 +2,10 @@
   - the page opened from file:// until its first figure is painted, against
     a copy of the same page whose module is never started (opened until it
     is painted), alternating, medians;
-  - a 4 MiB file opened through the file input until the memo holds it and
-    the page has painted;
+  - a 1 MiB file opened through the file input until the memo holds it and
+    the page has painted, against the core's decoding of it; keys typed at
+    the end of that memo, each until painted;
+  - a 4 MiB file opened the same way;
   - a 255-row regrouping, timed in the page around the core's call;
   - 100 steps of a drag on 255 values (動かして調べる), each with the page's
     showing of it;
@@ -73,8 +75,47 @@ def open_file_ms(page, path):
         }).observe(document.body, {attributes: true, attributeFilter: ['data-busy']});""")
     page.element("OpenInput").send_keys(path)
     page.wait(lambda: page.js("return window.__open.end || null"), "the opened file", timeout=120)
-    memo = page.js("return document.getElementById('MemoHyouhon').value.length")
+    memo = page.js("return TovariPage.memoText().length")
     return page.js("return window.__open.end - window.__open.start"), memo
+
+
+def write_lines(path, size):
+    line = "123.45\t67.8\n"
+    with open(path, "w", encoding="ascii", newline="") as out:
+        out.write(line * (size // len(line)))
+
+
+def core_decoding_ms(page, size):
+    """The core's decoding of a file of `size` bytes of those lines into the memo's text, in the page."""
+    return page.js(r"""const line = new TextEncoder().encode('123.45\t67.8\n'), n = Math.floor(arguments[0] / line.length);
+        const bytes = new Uint8Array(n * line.length);
+        for (let i = 0; i < n; ++i) bytes.set(line, i * line.length);
+        const S = TovariPage.session;
+        const t = performance.now(); S.Open('lines.txt', bytes); S.MemoText();
+        return performance.now() - t;""", size)
+
+
+def keystroke_ms(page, count):
+    """Keys typed at the end of the memo, each from its key press until the
+    browser has painted the memo with it."""
+    page.js("""window.__keys = [];
+        const memo = document.getElementById('MemoHyouhon');
+        memo.addEventListener('keydown', () => { window.__keys.push([performance.now()]); }, true);
+        memo.addEventListener('input', () => {
+          const key = window.__keys[window.__keys.length - 1];
+          requestAnimationFrame(() => setTimeout(() => { key.push(performance.now()); }, 0));
+        });
+        memo.focus();""")
+    send = lambda kind, **more: page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(type=kind, **more))
+    send("keyDown", key="End", code="End", windowsVirtualKeyCode=35, modifiers=2)
+    send("keyUp", key="End", code="End", windowsVirtualKeyCode=35, modifiers=2)
+    page.js("window.__keys = []")
+    for k in range(count):
+        send("keyDown", key="7", code="Digit7", text="7", windowsVirtualKeyCode=55)
+        send("keyUp", key="7", code="Digit7", windowsVirtualKeyCode=55)
+        page.wait(lambda: page.js("return window.__keys.length === arguments[0] && window.__keys[arguments[0] - 1].length === 2",
+                                  k + 1), "the key painted")
+    return [end - start for start, end in page.js("return window.__keys")]
 
 
 def regroup_ms(page, rounds):
@@ -155,20 +196,33 @@ def main():
         f, b = statistics.median(full), statistics.median(bare)
         print("first figure painted: median %.0f ms (%.0f to %.0f), %d runs" % (f, min(full), max(full), len(full)))
         print("page without the core painted: median %.0f ms (%.0f to %.0f), %d runs" % (b, min(bare), max(bare), len(bare)))
-        print("ratio: %.2f" % (f / b))
+        print("ratio: %.2f (goal: at most 1.5) %s" % (f / b, "met" if f / b <= 1.5 else "NOT MET"))
 
         with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "short-lines-1MiB.txt")
+            write_lines(path, 1024 * 1024)
+            opened, core, keys = [], [], []
+            for _ in range(5):
+                navigate(p, page_url, "ready")
+                opened.append(open_file_ms(p, path)[0])
+                keys += keystroke_ms(p, 5)
+                core.append(core_decoding_ms(p, 1024 * 1024))
+            o, c, k = statistics.median(opened), statistics.median(core), statistics.median(keys)
+            print("1 MiB file opened and painted: median %.0f ms (%.0f to %.0f); the core's decoding %.1f ms: %.1f times"
+                  " (goal: at most 10) %s" % (o, min(opened), max(opened), c, o / c, "met" if o <= 10 * c else "NOT MET"))
+            print("a key typed at the end of the 1 MiB memo, painted: median %.1f ms (max %.1f), %d keys (goal: 50 ms) %s"
+                  % (k, max(keys), len(keys), "met" if k <= 50 else "NOT MET"))
+
             path = os.path.join(folder, "short-lines-4MiB.txt")
-            line = "123.45\t67.8\n"
-            with open(path, "w", encoding="ascii", newline="") as out:
-                out.write(line * (4 * 1024 * 1024 // len(line)))
+            write_lines(path, 4 * 1024 * 1024)
             opened = []
             for _ in range(5):
                 navigate(p, page_url, "ready")
                 ms, memo = open_file_ms(p, path)
                 opened.append(ms)
             print("4 MiB file (%d bytes, memo %d characters) opened and painted: median %.0f ms (%.0f to %.0f), %d runs"
-                  % (os.path.getsize(path), memo, statistics.median(opened), min(opened), max(opened), len(opened)))
+                  " (goal: 1500 ms) %s" % (os.path.getsize(path), memo, statistics.median(opened), min(opened), max(opened),
+                                           len(opened), "met" if statistics.median(opened) <= 1500 else "NOT MET"))
             # Where that time goes: the core's decoding of the same bytes, and the text area taking its text.
             parts = p.js(r"""const line = new TextEncoder().encode('123.45\t67.8\n'), n = Math.floor(4 * 1024 * 1024 / line.length);
                 const bytes = new Uint8Array(n * line.length);
@@ -179,8 +233,8 @@ def main():
                 memo.value = ''; memo.offsetHeight;
                 t = performance.now(); memo.value = text; memo.offsetHeight; const area = performance.now() - t;
                 return [core, area];""")
-            print("  of which the core's decoding and memo text %.0f ms; the text area taking the text and laid out %.0f ms"
-                  % tuple(parts))
+            print("  the core's decoding and memo text %.0f ms; for scale, a text area taking all of the text and laid"
+                  " out %.0f ms (the memo's holds the lines round those on screen)" % tuple(parts))
 
         navigate(p, page_url, "ready")
         p.install_helpers()

@@ -71,26 +71,32 @@ TCellNumber CellNumberKind(std::string_view cell)
     return IsWholeNumber(cell) || IsGroupedNumber(cell) ? TCellNumber::Number : TCellNumber::None;
 }
 
-double CellNumberValue(std::string_view cell)
+double CellNumberValue(std::string_view cell) { return CellNumberReading(cell).Value; }
+
+TNumberReading CellNumberReading(std::string_view cell)
 {
     int colons = 0;
     if (IsTime(cell, colons)) {
         // Every part but the seconds is a whole number; each step is rounded
         // once to double, as the number reader's steps are.
         Extended seconds = 0;
+        TDecimal exact;
         std::size_t start = 0;
         for (int part = 0; part < colons; ++part) {
             const std::size_t colon = cell.find(':', start);
-            seconds = StoreDouble((seconds + NumberAtFront(cell.substr(start, colon - start))) * 60);
+            const TNumberReading whole = ReadingAtFront(cell.substr(start, colon - start));
+            seconds = StoreDouble((seconds + whole.Value) * 60);
+            exact = MultiplySmall(Add(exact, whole.Exact()), 60);
             start = colon + 1;
         }
-        return StoreDouble(seconds + NumberAtFront(cell.substr(start)));
+        const TNumberReading last = ReadingAtFront(cell.substr(start));
+        return ReadingOf(StoreDouble(seconds + last.Value), Add(exact, last.Exact()));
     }
     // The number reader stops at a final "%"; only the commas are in its way.
-    if (cell.find(',') == std::string_view::npos) return NumberAtFront(cell);
+    if (cell.find(',') == std::string_view::npos) return ReadingAtFront(cell);
     std::string digits;
     digits.reserve(cell.size());
     for (char c : cell)
         if (c != ',') digits += c;
-    return NumberAtFront(digits);
+    return ReadingAtFront(digits);
 }

@@ -5,6 +5,8 @@
 // when all of it is one; "3,5", "12kg", "4:75" and "-" are not, so that no
 // cell gives a number read off its front. Texts are CP932 bytes with
 // full-width forms already folded (FullWidth.h).
+#include "data/Reader.h"
+
 #include <string_view>
 
 enum class TCellNumber {
@@ -28,3 +30,7 @@ TCellNumber CellNumberKind(std::string_view cell);
 // seconds. Raises the number reader's errors ("浮動小数点数のオーバーフロー"
 // for "1e400", or for a time beyond the double range).
 double CellNumberValue(std::string_view cell);
+
+// The same value with its exact decimal (Reader.h TNumberReading); a time's
+// is its minutes and hours times 60 added exactly to its seconds.
+TNumberReading CellNumberReading(std::string_view cell);

@@ -1,6 +1,8 @@
 #include "data/Classes.h"
 
+#include "data/RowValue.h"
 #include "runtime/Extended.h"
+#include "runtime/TovariError.h"
 
 void DeriveClassWidth(TTableState& s)
 {
@@ -19,10 +21,17 @@ void DeriveClassWidth(TTableState& s)
 void MoveToClasses(TTableState& s)
 {
     s.Descending = s.ClassWidth < 0;
+    // The width and the class value as typed: the shortest decimals of the
+    // doubles they read to.
+    const TDecimal width = DecimalOfDouble(s.ClassWidth);
+    const TDecimal base = DecimalOfDouble(s.ClassBase);
     for (int r = 1; r <= s.RowCount; ++r) {
         TClassRow& row = s.Rows[r];
-        const std::int64_t multiple =
-            RoundInt64(Divide(static_cast<Extended>(row.Value) - s.ClassBase, s.ClassWidth));
+        // The class is decided on the decimals, so that a value halfway
+        // between two class values is a tie, which goes to the even multiple.
+        std::int64_t multiple = 0;
+        if (!RoundedQuotient(Subtract(ExactValueOf(row), base), width, multiple)) throw TovariError::FloatInvalid();
         row.Value = StoreDouble(static_cast<Extended>(multiple) * s.ClassWidth + s.ClassBase);
+        SetExactValue(row, Add(base, MultiplySmall(width, multiple)));
     }
 }

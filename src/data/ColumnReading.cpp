@@ -5,6 +5,7 @@
 #include "data/MemoRecords.h"
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
+#include "data/RowValue.h"
 #include "data/SheetCells.h"
 #include "runtime/Checked.h"
 #include "runtime/ReadingBytes.h"
@@ -62,7 +63,7 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
                 entry = CutToken(line);
                 lastEntryEmpty = entry.empty();
                 if (k == entriesToCut) CheckUsedEntry(r, entry);
-                rows[r].Value = NumberAtFront(entry);
+                SetReadValue(rows[r], ReadingAtFront(entry));
             }
             if (column > 0) {
                 rows[r].Freq = 1;
@@ -133,7 +134,7 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
         } else {
             try {
                 CountRow(count);
-                rows[count].Value = CellNumberValue(cells[valueIndex]);
+                SetReadValue(rows[count], CellNumberReading(cells[valueIndex]));
                 rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
                 report.RowLines.push_back(i);
             } catch (TovariError& error) {

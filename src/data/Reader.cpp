@@ -53,10 +53,14 @@ private:
 // very value the rounded steps give.
 constexpr std::uint64_t kExactMantissaLimit = ((std::uint64_t{1} << 53) - 9) / 10;
 
+// Up to 18 significant digits (trailing zeros counted) the written decimal
+// is kept as it stands: 10^18 fits a signed 64-bit significand.
+constexpr std::uint64_t kWrittenLimit = 999'999'999'999'999'999;
+
 // Reads the number at the front of the cursor's text; `used` is the length
 // of its text.
 template <class TCursor>
-double ReadNumberWith(TCursor c, std::size_t& used)
+TNumberReading ReadNumberWith(TCursor c, std::size_t& used)
 {
     bool negative = false;
     double v = 0;
@@ -68,6 +72,10 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     std::int32_t fractionDigits = 0;
     std::int32_t exponent = 0;
     std::int32_t exponentSign = 1;
+    // The written digits, for the exact value beside the double: the
+    // mantissa while it is exact, then carried on here while they fit.
+    std::uint64_t written = 0;
+    bool writtenFits = true;
     auto appendDigit = [&](char ch) {
         if (exact) {
             if (mantissa <= kExactMantissaLimit) {
@@ -75,9 +83,12 @@ double ReadNumberWith(TCursor c, std::size_t& used)
                 return;
             }
             v = static_cast<double>(mantissa);
+            written = mantissa;
             exact = false;
         }
         v = StoreDouble(Extended(v) * 10 + DigitOf(ch));
+        if (writtenFits && written <= (kWrittenLimit - 9) / 10) written = written * 10 + static_cast<std::uint64_t>(DigitOf(ch));
+        else writtenFits = false;
     };
 
     while (IsSkipped(c.Peek())) c.Advance();
@@ -111,6 +122,7 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     if (exact) v = static_cast<double>(mantissa);
 
     std::int32_t n = CheckedSub(CheckedMul(exponentSign, exponent), fractionDigits);
+    const std::int32_t point = n;  // the exact value's exponent
     // Zero stays zero under scaling, so the loops may stop there; a huge
     // exponent on a zero mantissa would otherwise spin for billions of steps.
     if (n > 0) {
@@ -121,10 +133,22 @@ double ReadNumberWith(TCursor c, std::size_t& used)
     }
 
     used = c.Used();
-    return negative ? -v : v;
+    TNumberReading reading{negative ? -v : v};
+    // A number that vanished below the double's range is 0 exactly too; one
+    // with more digits than are kept keeps none, and stands as the shortest
+    // decimal of its double.
+    if (exact) written = mantissa;
+    if (v == 0) {
+        reading.ExactExponent = 0;
+    } else if (writtenFits) {
+        const auto magnitude = static_cast<std::int64_t>(written);
+        reading.ExactSignificand = negative ? -magnitude : magnitude;
+        reading.ExactExponent = point;
+    }
+    return reading;
 }
 
-double ReadNumber(std::string_view S, std::size_t& used)
+TNumberReading ReadNumber(std::string_view S, std::size_t& used)
 {
     if (S.size() < static_cast<std::size_t>(INT32_MAX)) return ReadNumberWith(TPointerCursor(S), used);
     return ReadNumberWith(TCheckedCursor(S), used);
@@ -166,7 +190,7 @@ void NextToken(std::string& Rest, std::string& Token)
 double TakeNumber(std::string& S)
 {
     std::size_t used = 0;
-    const double v = ReadNumber(S, used);
+    const double v = ReadNumber(S, used).Value;
     S.erase(0, used);
     return v;
 }
@@ -174,5 +198,21 @@ double TakeNumber(std::string& S)
 double NumberAtFront(std::string_view S)
 {
     std::size_t used = 0;
+    return ReadNumber(S, used).Value;
+}
+
+TNumberReading ReadingAtFront(std::string_view S)
+{
+    std::size_t used = 0;
     return ReadNumber(S, used);
+}
+
+TNumberReading ReadingOf(double value, const TDecimal& exact)
+{
+    TNumberReading reading{value};
+    if (exact.Magnitude > kWrittenLimit || exact.Exponent == kExactFromValue) return reading;
+    const auto magnitude = static_cast<std::int64_t>(exact.Magnitude);
+    reading.ExactSignificand = exact.Negative ? -magnitude : magnitude;
+    reading.ExactExponent = exact.Exponent;
+    return reading;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // Cutting tokens and reading numbers off the front of a memo line.
 // Texts are CP932 byte strings; delimiters, "." and digits are ASCII.
+#include "runtime/Decimal.h"
+
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,3 +30,26 @@ double TakeNumber(std::string& S);
 
 // The value TakeNumber would read off the front of S, leaving S alone.
 double NumberAtFront(std::string_view S);
+
+// A number as read: the double (each step rounded as above) and the decimal
+// that was written, ExactSignificand x 10^ExactExponent. More than 18
+// significant digits (trailing zeros counted) keep none (ExactExponent
+// kExactFromValue): the shortest decimal of the double stands for them; a
+// number that reads as 0 ("1e-400") is 0 exactly.
+inline constexpr std::int32_t kExactFromValue = std::numeric_limits<std::int32_t>::min();
+
+struct TNumberReading {
+    double Value = 0;
+    std::int64_t ExactSignificand = 0;
+    std::int32_t ExactExponent = kExactFromValue;
+
+    TDecimal Exact() const { return ExactExponent == kExactFromValue ? DecimalOfDouble(Value) : DecimalOf(ExactSignificand, ExactExponent); }
+};
+
+// The same for a value and its exact decimal, keeping the decimal when its
+// significand fits 18 digits.
+TNumberReading ReadingOf(double value, const TDecimal& exact);
+
+// The number NumberAtFront reads, with its exact value.
+TNumberReading ReadingAtFront(std::string_view S);
+

@@ -1,5 +1,6 @@
 #include "data/SortTable.h"
 
+#include "data/RowValue.h"
 #include "runtime/Checked.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Insertion sort with row 0 as the key's place, merging equal values as it
-// goes. Rows 1..i-1 are always strictly ordered, so the place where the
+// Insertion sort with row 0 as the key's place, merging equal values (the
+// same double and the same exact value) as it goes. Rows 1..i-1 are always strictly ordered, so the place where the
 // row-by-row scan toward row 1 would stop (the last row that equals the key or
 // lies on the key's near side) is found by a binary search, and the rows the
 // scan would pass move up one place in one block. Raises the overflow error
@@ -23,14 +24,14 @@ void InsertionSortRows(TTableState& s)
     int i = 1;
     while (i <= s.RowCount) {
         rows[0] = rows[i];
-        const double key = rows[0].Value;
+        const TClassRow key = rows[0];
         // First row of 1..i-1 that the scan would have passed over.
         const auto passed = std::upper_bound(rows.begin() + 1, rows.begin() + i, key,
-                                             [descending](double k, const TClassRow& row) {
-                                                 return descending ? row.Value < k : k < row.Value;
+                                             [descending](const TClassRow& k, const TClassRow& row) {
+                                                 return RowBefore(k, row, descending);
                                              });
         const int k = static_cast<int>(passed - rows.begin()) - 1;
-        if (k > 0 && rows[k].Value == key) {
+        if (k > 0 && SameClassValue(rows[k], key)) {
             // The value is already in the table: merge into the earlier row
             // and drop row i. Row i then holds the next unplaced row.
             rows[k].Freq = CheckedAdd(rows[k].Freq, rows[0].Freq);
@@ -67,9 +68,7 @@ void SortRows(TTableState& s)
     if (count == 0) return;
     const auto& rows = s.Rows;
     const bool descending = s.Descending;
-    auto before = [&](std::uint8_t a, std::uint8_t b) {
-        return descending ? rows[b].Value < rows[a].Value : rows[a].Value < rows[b].Value;
-    };
+    auto before = [&](std::uint8_t a, std::uint8_t b) { return RowBefore(rows[a], rows[b], descending); };
 
     std::array<std::uint8_t, 256> order;
     for (int i = 1; i <= count; ++i) {
@@ -80,11 +79,17 @@ void SortRows(TTableState& s)
         *place = row;
     }
 
-    std::array<TClassRow, 256> sorted;
+    // Room for the merged rows, left uninitialised: each is written before
+    // it is read, and initialising 8 KB would cost more than the merging.
+    union TRowRoom {
+        TRowRoom() {}
+        TClassRow Rows[256];
+    } room;
+    TClassRow* const sorted = room.Rows;
     int kept = 0;
     for (int j = 0; j < count; ++j) {
         const TClassRow& row = rows[order[j]];
-        if (kept > 0 && sorted[kept].Value == row.Value) {
+        if (kept > 0 && SameClassValue(sorted[kept], row)) {
             if (!SumFits(sorted[kept].Freq, row.Freq)) return InsertionSortRows(s);
             sorted[kept].Freq += row.Freq;
         } else {
@@ -92,7 +97,7 @@ void SortRows(TTableState& s)
         }
     }
     const TClassRow last = rows[count];
-    std::copy(sorted.begin() + 1, sorted.begin() + kept + 1, s.Rows.begin() + 1);
+    std::copy(sorted + 1, sorted + kept + 1, s.Rows.begin() + 1);
     std::fill(s.Rows.begin() + kept + 1, s.Rows.begin() + count + 1, last);
     s.Rows[0] = last;
     s.RowCount = static_cast<std::uint8_t>(kept);

@@ -1,5 +1,6 @@
 #include "data/Summary.h"
 
+#include "data/RowValue.h"
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"
 
@@ -87,8 +88,11 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     // Worked on a copy so that a table without quartiles leaves the summary
     // and the drawn range of the last computation in place.
     auto summary = s.Summary;
+    auto exactSummary = s.ExactSummary;
     summary[SummarySlot::FirstEnd].Value = rows[1].Value;
     summary[SummarySlot::LastEnd].Value = rows[last].Value;
+    exactSummary[SummarySlot::FirstEnd] = ExactValueOf(rows[1]);
+    exactSummary[SummarySlot::LastEnd] = ExactValueOf(rows[last]);
     const double plotFrom = DefaultPlotFrom(s);
     const double plotTo = DefaultPlotTo(s);
 
@@ -117,6 +121,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
         step.CeilRow = static_cast<std::uint8_t>(j);
         step.CeilValue = rows[j].Value;
         const Extended xC = rows[j].Value;
+        TDecimal& exact = exactSummary[static_cast<std::size_t>(q)];
+        const bool oneRow = step.FloorRow == step.CeilRow;
         if (s.Method == 1) {
             const Extended wF = ceilRank - p;
             const Extended wC = p + 1 - ceilRank;
@@ -124,38 +130,57 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
             step.FloorWeight = static_cast<double>(wF);
             step.CeilWeight = static_cast<double>(wC);
             summary[q].Value = StoreDouble(wF * xF + wC * xC);
+            // The weights are quarters: (a xF + b xC) / 4 with whole a, b.
+            const std::int64_t quartersF = 4 * std::int64_t{ceilRank} - static_cast<std::int64_t>(4 * summary[q].Pos);
+            exact = oneRow ? ExactValueOf(rows[j])
+                           : Quarter(Add(MultiplySmall(ExactValueOf(rows[step.FloorRow]), quartersF),
+                                         MultiplySmall(ExactValueOf(rows[j]), 4 - quartersF)));
         } else {
             summary[q].Value = StoreDouble((xF + xC) / 2);
+            exact = oneRow ? ExactValueOf(rows[j]) : Half(Add(ExactValueOf(rows[step.FloorRow]), ExactValueOf(rows[j])));
         }
     }
 
     const Extended q1 = summary[SummarySlot::Q1].Value;
     const Extended q3 = summary[SummarySlot::Q3].Value;
+    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5);
+    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
+    steps.FirstFence = firstFence;
+    steps.LastFence = lastFence;
+    // An IQR beyond the double range would have made the fences raise the
+    // overflow error, so it fits and needs no check of its own.
+    steps.Iqr = static_cast<double>(q3 - q1);
+
+    // The decisions are exact: a value on a fence is on it as a student
+    // works it out.
+    const TDecimal& exactQ1 = exactSummary[SummarySlot::Q1];
+    const TDecimal& exactQ3 = exactSummary[SummarySlot::Q3];
+    steps.ExactIqr = Subtract(exactQ3, exactQ1);
+    const TDecimal spread = OneAndAHalf(steps.ExactIqr);
+    steps.ExactFirstFence = Subtract(exactQ1, spread);
+    steps.ExactLastFence = Add(exactQ3, spread);
+
     // In descending order the fence on row 1's side is the upper one, hence
     // the comparisons against Descending. A value exactly on a fence is
     // inside and ends the whisker, unless OutliersOnFence puts it beyond; a
     // fence that falls on its quartile (an interquartile range of 0) is the
     // box's own edge, and a value of the box is never an outlier.
-    const double firstFence = StoreDouble(q1 - (q3 - q1) * 1.5);
-    steps.FirstFence = firstFence;
-    const bool beyondOnFirst = s.OutliersOnFence && firstFence != summary[SummarySlot::Q1].Value;
-    auto beyondFirst = [&](double v) { return v == firstFence ? beyondOnFirst : (firstFence < v) == s.Descending; };
+    const bool onFenceBeyond = s.OutliersOnFence && !steps.ExactIqr.IsZero();
+    auto beyond = [&](const TClassRow& row, const TDecimal& fence, bool farSideIsAbove) {
+        const int order = Compare(ExactValueOf(row), fence);
+        return order == 0 ? onFenceBeyond : (order > 0) == farSideIsAbove;
+    };
     j = 1;
-    while (j < last && beyondFirst(rows[j].Value)) ++j;
+    while (j < last && beyond(rows[j], steps.ExactFirstFence, s.Descending)) ++j;
     summary[SummarySlot::FirstWhisker] = {static_cast<double>(j), rows[j].Value};
-
-    const double lastFence = StoreDouble(q3 + (q3 - q1) * 1.5);
-    steps.LastFence = lastFence;
-    const bool beyondOnLast = s.OutliersOnFence && lastFence != summary[SummarySlot::Q3].Value;
-    auto beyondLast = [&](double v) { return v == lastFence ? beyondOnLast : (lastFence > v) == s.Descending; };
+    exactSummary[SummarySlot::FirstWhisker] = ExactValueOf(rows[j]);
     j = last;
-    while (j > 1 && beyondLast(rows[j].Value)) --j;
+    while (j > 1 && beyond(rows[j], steps.ExactLastFence, !s.Descending)) --j;
     summary[SummarySlot::LastWhisker] = {static_cast<double>(j), rows[j].Value};
-    // For the working only. An IQR beyond the double range would have made
-    // the fences raise, so it fits and needs no check of its own.
-    steps.Iqr = static_cast<double>(q3 - q1);
+    exactSummary[SummarySlot::LastWhisker] = ExactValueOf(rows[j]);
 
     s.Summary = summary;
+    s.ExactSummary = exactSummary;
     s.PlotFrom = plotFrom;
     s.PlotTo = plotTo;
     return steps.Result = TSummaryResult::Done;

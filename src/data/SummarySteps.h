@@ -5,6 +5,8 @@
 // writes these as it goes, so that the working can be shown with exactly
 // the numbers behind the figure. Plain numbers only: the summary runs on
 // every change of the table and must stay cheap.
+#include "runtime/Decimal.h"
+
 #include <array>
 #include <cstdint>
 
@@ -42,4 +44,11 @@ struct TSummarySteps {
     double Iqr = 0;         // Q3 - Q1 (negative in descending order)
     double FirstFence = 0;  // Q1 - 1.5 x IQR: the fence on row 1's side
     double LastFence = 0;   // Q3 + 1.5 x IQR: the fence on the last row's side
+    // The same numbers exactly, from the rows' exact values (the quartiles'
+    // are TTableState::ExactSummary's): what decides the whisker ends and
+    // what every text shows. The doubles above are the double arithmetic's,
+    // which raises the overflow error of a range beyond the double's.
+    TDecimal ExactIqr;
+    TDecimal ExactFirstFence;
+    TDecimal ExactLastFence;
 };

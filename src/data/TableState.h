@@ -2,6 +2,7 @@
 // The state of the distribution table and its summary, as the session holds
 // it. Plain data: the reading, sorting, summary and regrouping code works on
 // it without any widget.
+#include "data/Reader.h"
 #include "data/SummarySteps.h"
 
 #include <array>
@@ -14,6 +15,12 @@ struct TClassRow {
     std::int32_t Freq = 0;      // frequency; 0 and negative occur in read tables
     std::int32_t RankLow = 0;   // first rank held by the row's observations
     std::int32_t RankHigh = 0;  // last rank = cumulative frequency up to this row
+    // The class value as a decimal, ExactSignificand x 10^ExactExponent: what
+    // was written, or base + k x width after a regrouping. Read it through
+    // ExactValueOf (data/RowValue.h); kExactFromValue (data/Reader.h): none
+    // kept.
+    std::int32_t ExactExponent = kExactFromValue;
+    std::int64_t ExactSignificand = 0;
 };
 
 // The points of TTableState::Summary, in the table's order. A whisker end's
@@ -47,6 +54,10 @@ struct TTableState {
     double Mean = 0;
     // The seven points of the summary, named by SummarySlot.
     std::array<TSummaryPoint, 7> Summary{};
+    // The exact value of each point of Summary, from the rows' exact values
+    // (data/RowValue.h): what every text shows and what the whisker ends are
+    // decided on. Summary's doubles serve the figure's geometry.
+    std::array<TDecimal, 7> ExactSummary{};
     double PlotTo = 0;
     double PlotFrom = 0;
     bool Descending = false;

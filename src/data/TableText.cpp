@@ -1,12 +1,13 @@
 #include "data/TableText.h"
 
+#include "data/RowValue.h"
 #include "runtime/Checked.h"
 #include "runtime/Format.h"
 
 TRowTexts RowTexts(const TClassRow& row, std::int32_t Total, int Stage)
 {
     TRowTexts texts;
-    texts.Value = FormatFixed2(row.Value, 8);
+    texts.Value = FixedText2(ExactValueOf(row), 8);
     texts.Freq = FormatInt(row.Freq, 5);
     if (Stage > 2 && row.Freq > 0) {
         // The rank of the row's last observation counted from the other end.

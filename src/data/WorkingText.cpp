@@ -1,7 +1,9 @@
 #include "data/WorkingText.h"
 
-#include "runtime/ReadingBytes.h"
+#include "data/RowValue.h"
+#include "runtime/Decimal.h"
 #include "runtime/Format.h"
+#include "runtime/ReadingBytes.h"
 
 #include <algorithm>
 
@@ -13,8 +15,11 @@ using Sections = std::vector<TWorkingSection>;
 const char* const kFewRows = "階級が３個以下しかありません";
 const char* const kNoQuartile = "四分位点を求められません";
 
-// Values as the grid shows them, without its padding.
-std::string Num(double value) { return FormatFixed2(value, 0); }
+// Values as the grid shows them, without its padding: the exact value
+// rounded half up.
+std::string Num(const TDecimal& value) { return FixedText2(value, 0); }
+
+TDecimal At(const TTableState& s, int row) { return ExactValueOf(s.Rows[static_cast<std::size_t>(row)]); }
 
 // Ranks and positions as they are: 12, 12.5, 11.75.
 std::string Rank(double pos) { return FloatToStr(pos); }
@@ -29,7 +34,7 @@ std::string FullWidthDigit(int digit)
 
 std::string RowNote(int row) { return "（" + Int(row) + "行目）"; }
 
-std::string ValueAtRow(double value, int row) { return Num(value) + RowNote(row); }
+std::string ValueAtRow(const TDecimal& value, int row) { return Num(value) + RowNote(row); }
 
 void AddSection(Sections& out, TWorkingStep step, Lines lines, std::vector<int> rows = {})
 {
@@ -125,7 +130,7 @@ std::vector<int> QuartileRows(const TTableState& s, int q)
 void AddQuartile(Sections& out, const TTableState& s, int q)
 {
     const TQuartileStep& step = s.Steps.Quartiles[q];
-    const double value = s.Summary[SummarySlot::Q1 + q].Value;
+    const TDecimal& value = s.ExactSummary[SummarySlot::Q1 + static_cast<std::size_t>(q)];
     Lines lines;
     std::string head = std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
                        + " = " + Rank(step.Pos);
@@ -137,15 +142,15 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
     } else {
         lines.push_back(head + " → " + low + "と" + high + "の間");
         if (std::string note = TermNote(s, q); !note.empty()) lines.push_back(note);
-        lines.push_back("　" + low + " = " + ValueAtRow(step.FloorValue, step.FloorRow) + "，" + high + " = "
-                        + ValueAtRow(step.CeilValue, step.CeilRow));
+        lines.push_back("　" + low + " = " + ValueAtRow(At(s, step.FloorRow), step.FloorRow) + "，" + high + " = "
+                        + ValueAtRow(At(s, step.CeilRow), step.CeilRow));
         if (s.Steps.Method == 1)
             lines.push_back("　" + std::string(QuartileName(s, q)) + " = " + Rank(step.FloorWeight) + "×"
-                            + Num(step.FloorValue) + " + " + Rank(step.CeilWeight) + "×" + Num(step.CeilValue) + " = "
+                            + Num(At(s, step.FloorRow)) + " + " + Rank(step.CeilWeight) + "×" + Num(At(s, step.CeilRow)) + " = "
                             + Num(value));
         else
-            lines.push_back("　" + std::string(QuartileName(s, q)) + " = (" + Num(step.FloorValue) + "+"
-                            + Num(step.CeilValue) + ")/2 = " + Num(value));
+            lines.push_back("　" + std::string(QuartileName(s, q)) + " = (" + Num(At(s, step.FloorRow)) + "+"
+                            + Num(At(s, step.CeilRow)) + ")/2 = " + Num(value));
     }
     AddSection(out, kQuartileSteps[QuartileAt(s, q)], std::move(lines), QuartileRows(s, q));
 }
@@ -160,7 +165,7 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
         if (row.Freq <= 0) continue;
         rows.push_back(r);
         if (!list.empty()) list += "，";
-        list += Num(row.Value) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
+        list += Num(ExactValueOf(row)) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
     }
     return list.empty() ? "なし" : list;
 }
@@ -169,25 +174,25 @@ void AddFences(Sections& out, const TTableState& s)
 {
     const TSummarySteps& st = s.Steps;
     const bool down = s.Descending;
-    const std::string q1 = Num(s.Summary[SummarySlot::Q1 + LowerPosition(s)].Value);
-    const std::string q3 = Num(s.Summary[SummarySlot::Q1 + UpperPosition(s)].Value);
+    const std::string q1 = Num(s.ExactSummary[SummarySlot::Q1 + LowerPosition(s)]);
+    const std::string q3 = Num(s.ExactSummary[SummarySlot::Q1 + UpperPosition(s)]);
     std::vector<int> boxRows = QuartileRows(s, kM1);
     for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
     // The summary's range is Q3 - Q1 by position, negative in descending order.
-    const std::string iqr = Num(down ? -st.Iqr : st.Iqr);
+    const std::string iqr = Num(down ? Negated(st.ExactIqr) : st.ExactIqr);
     AddSection(out, TWorkingStep::Range, {"四分範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + iqr}, boxRows);
 
     const int last = s.RowCount;
     if (!s.FenceWhiskers) {
         AddSection(out, TWorkingStep::WhiskerEnds,
                    {"ひげは最初の値と最後の値まで届きます",
-                    "　ひげの端 = " + ValueAtRow(s.Summary[SummarySlot::FirstEnd].Value, 1) + "，" + ValueAtRow(s.Summary[SummarySlot::LastEnd].Value, last)},
+                    "　ひげの端 = " + ValueAtRow(At(s, 1), 1) + "，" + ValueAtRow(At(s, last), last)},
                    {1, last});
         return;
     }
     // The fence on row 1's side is the upper one in descending order.
-    const double lowerFence = down ? st.LastFence : st.FirstFence;
-    const double upperFence = down ? st.FirstFence : st.LastFence;
+    const TDecimal& lowerFence = down ? st.ExactLastFence : st.ExactFirstFence;
+    const TDecimal& upperFence = down ? st.ExactFirstFence : st.ExactLastFence;
     AddSection(out, TWorkingStep::LowerFence,
                {"下の境界 = Q1 − 1.5×四分範囲 = " + q1 + " − 1.5×" + iqr + " = " + Num(lowerFence)}, boxRows);
     AddSection(out, TWorkingStep::UpperFence,
@@ -200,7 +205,7 @@ void AddFences(Sections& out, const TTableState& s)
     const bool onFenceBeyond = st.OutliersOnFence;
     AddSection(out, TWorkingStep::WhiskerEnds,
                {std::string("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は") + (onFenceBeyond ? "外れ値）" : "内側）"),
-                "　" + ValueAtRow(s.Summary[SummarySlot::FirstWhisker].Value, firstEnd) + "，" + ValueAtRow(s.Summary[SummarySlot::LastWhisker].Value, lastEnd)},
+                "　" + ValueAtRow(At(s, firstEnd), firstEnd) + "，" + ValueAtRow(At(s, lastEnd), lastEnd)},
                {firstEnd, lastEnd});
     const char* lower = onFenceBeyond ? "下の境界以下（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
     const char* upper = onFenceBeyond ? "上の境界以上（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";

@@ -1,5 +1,6 @@
 #include "figure/Figure.h"
 
+#include "data/ExactSummary.h"
 #include "figure/BoxShape.h"
 #include "figure/Canvas.h"
 #include "figure/Dots.h"
@@ -8,7 +9,6 @@
 #include "figure/LabelFont.h"
 #include "figure/LabelLayout.h"
 #include "runtime/Extended.h"
-#include "runtime/Format.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
 // A label whose place is settled once what it must clear has been drawn.
 struct TPendingLabel {
@@ -73,7 +72,8 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, const TFigureFra
     DrawBoxShape(image, s);
 
     image.SetFontSize(kLabelPoints);
-    const TPendingLabel mean{Fmt(s.Mean), image.AlignedCell(0, 0, -1.6, s.Mean, Fmt(s.Mean))};
+    const std::string meanText = MeanText(s, 4);
+    const TPendingLabel mean{meanText, image.AlignedCell(0, 0, -1.6, s.Mean, meanText)};
     // The summary values come in screen order; their box lies before them
     // across, and the leaders of moved ones fan out from the box's edge.
     TLabelLayout values = RowLayout(image, s.Horizontal, -1);
@@ -81,7 +81,7 @@ TPendingLabel DrawBoxPlot(TCanvas& image, const TTableState& s, const TFigureFra
     std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         if (!s.FenceWhiskers && (k == 1 || k == 5)) continue;
-        const std::string text = Fmt(sum[k].Value);
+        const std::string text = SummaryText(s, static_cast<std::size_t>(k), 4);
         labels.push_back({text, image.AlignedCell(0, 0, 1.6, sum[k].Value, text)});
         values.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }
@@ -114,7 +114,7 @@ void DrawHistogram(TCanvas& image, const TTableState& s, const TFigureFrame& fra
     std::vector<TPendingLabel> labels;
     for (int k = 0; k <= 6; ++k) {
         const double v = s.Summary[k].Value;
-        const std::string text = Fmt(v);
+        const std::string text = SummaryText(s, static_cast<std::size_t>(k), 4);
         labels.push_back({text, s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text)});
         baseLabels.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }

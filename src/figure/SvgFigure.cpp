@@ -11,7 +11,12 @@ std::string Number(double v) { return ShortestText(v); }
 
 std::string Attribute(const char* name, double v) { return std::string(" ") + name + "=\"" + Number(v) + "\""; }
 
-std::string Escaped(const std::string& text)
+// Pixels of the bitmap stand at 96 dots per inch: a point is 4/3 pixel.
+double PixelsOfPoints(std::int32_t points) { return points * 96.0 / 72.0; }
+
+}  // namespace
+
+std::string SvgEscaped(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -26,11 +31,6 @@ std::string Escaped(const std::string& text)
     }
     return out;
 }
-
-// Pixels of the bitmap stand at 96 dots per inch: a point is 4/3 pixel.
-double PixelsOfPoints(std::int32_t points) { return points * 96.0 / 72.0; }
-
-}  // namespace
 
 std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
 {
@@ -62,7 +62,7 @@ std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
                Attribute("height", item.Extent.height()) + " fill=\"#ffffff\"/>\n";
         svg += "<text" + Attribute("x", x) + Attribute("y", y + item.Ascent) + " font-family=\"" +
                kLabelFontFamily + "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
-               " fill=\"#000000\" xml:space=\"preserve\">" + Escaped(item.Text) + "</text>\n";
+               " fill=\"#000000\" xml:space=\"preserve\">" + SvgEscaped(item.Text) + "</text>\n";
     }
     svg += "</svg>\n";
     return svg;

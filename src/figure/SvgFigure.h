@@ -9,3 +9,6 @@
 #include <string>
 
 std::string SvgOfFigure(const TVectorFigure& figure, TRect area);
+
+// A text as SVG's character data or attribute value: & < > " escaped.
+std::string SvgEscaped(const std::string& text);

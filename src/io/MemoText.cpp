@@ -1,5 +1,7 @@
 #include "io/MemoText.h"
 
+#include "runtime/TovariError.h"
+
 #include <array>
 
 namespace {
@@ -44,4 +46,14 @@ TMemoText MemoTextOf(std::string_view text)
         from = at + c.size();
     }
     return memo;
+}
+
+TDecodedText DecodeMemoFile(std::string_view bytes, const std::string& path)
+{
+    if (bytes.size() > kMemoLimitBytes)
+        throw TovariError::MemoTooLarge();
+    TDecodedText decoded = DecodeText(bytes);
+    if (decoded.NoText)
+        throw TovariError::NotText(path);
+    return decoded;
 }

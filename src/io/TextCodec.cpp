@@ -93,16 +93,52 @@ std::string TextToUtf16(std::string_view text, bool bigEndian)
     return bytes;
 }
 
-std::string Cp932ToText(std::string_view bytes, bool& damaged)
+std::string Cp932ToText(std::string_view bytes, bool& damaged, TOwnCodes& own)
 {
     if (IsAscii(bytes))
         return std::string(bytes);
     std::size_t replaced = 0;
-    std::string text = Cp932ToUtf8(bytes, &replaced);
-    // CP932 gives some characters two codes (the NEC and IBM rows); a file
-    // that uses the one the encoder does not choose would not come back.
-    damaged = damaged || replaced > 0 || Utf8ToCp932(text) != bytes;
+    std::string text = Cp932ToUtf8(bytes, &replaced, own);
+    damaged = damaged || replaced > 0 || Utf8ToCp932(text, own) != bytes;
     return text;
+}
+
+// The own codes at their bytes in LfLineBreaks(text): each CR LF before one is a byte less.
+void MoveToLfText(std::string_view text, TOwnCodes& own)
+{
+    std::size_t pairs = 0;
+    std::size_t from = 0;
+    for (TOwnCode& code : own) {
+        for (std::size_t cr = text.find("\r\n", from); cr != std::string_view::npos && cr < code.At;
+             cr = text.find("\r\n", from)) {
+            ++pairs;
+            from = cr + 2;
+        }
+        code.At -= pairs;
+    }
+}
+
+constexpr std::size_t kUnreadableAtLeast = 8;
+
+bool IsTextControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A; }
+
+bool LooksLikeNoText(std::string_view text)
+{
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && !IsTextControl(u))
+            return true;
+    }
+    constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::size_t replaced = 0;
+    for (std::size_t at = text.find(replacement); at != std::string_view::npos; at = text.find(replacement, at + 3))
+        ++replaced;
+    // A stray byte or two in a short file is damage, not a sign of no text.
+    if (replaced < kUnreadableAtLeast)
+        return false;
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return replaced * 4 >= characters;
 }
 
 TLineBreak FirstLineBreak(std::string_view text)
@@ -148,11 +184,14 @@ std::string Cp932Unkept(std::string_view text)
     return unkept;
 }
 
-TEncodedText TextToCp932(std::string_view text)
+// The LF text in CP932 with the format's line breaks: a CR or an LF byte is
+// never part of a CP932 pair, so the breaks are set in the bytes.
+TEncodedText TextToCp932(std::string_view lfText, TLineBreak lineBreak, TOwnCodes own)
 {
-    if (IsAscii(text))
-        return {std::string(text), {}};
-    return {Utf8ToCp932(text), Cp932Unkept(text)};
+    if (IsAscii(lfText))
+        return {WithLineBreaks(lfText, lineBreak), {}, {}};
+    std::string bytes = own.empty() ? Utf8ToCp932(lfText) : Utf8ToCp932(lfText, own);
+    return {WithLineBreaks(bytes, lineBreak), Cp932Unkept(lfText), std::move(own)};
 }
 
 }  // namespace
@@ -195,28 +234,39 @@ TDecodedText DecodeText(std::string_view bytes)
         decoded.Format = {TEncoding::Utf8, false, TLineBreak::CrLf};
         raw = std::string(bytes);
     } else {
-        raw = Cp932ToText(bytes, decoded.Damaged);
+        raw = Cp932ToText(bytes, decoded.Damaged, decoded.OwnCodes);
+        MoveToLfText(raw, decoded.OwnCodes);
     }
     decoded.Format.LineBreak = FirstLineBreak(raw);
     decoded.Text = LfLineBreaks(raw);
+    decoded.NoText = LooksLikeNoText(decoded.Text);
     return decoded;
 }
 
 TEncodedText EncodeText(std::string_view text, const TTextFormat& format)
 {
+    return EncodeText(text, format, TFileCodes{});
+}
+
+TEncodedText EncodeText(std::string_view text, const TTextFormat& format, const TFileCodes& file)
+{
+    if (format.Encoding == TEncoding::Cp932) {
+        const std::string lf = LfLineBreaks(text);
+        return TextToCp932(lf, format.LineBreak, CarryOwnCodes(file, lf));
+    }
     const std::string lines = WithLineBreaks(text, format.LineBreak);
     switch (format.Encoding) {
     case TEncoding::Cp932:
-        return TextToCp932(lines);
+        break;
     case TEncoding::Utf8: {
         bool replaced = false;
-        return {std::string(format.Bom ? kUtf8Bom : "") + Utf8WithReplacements(lines, replaced), {}};
+        return {std::string(format.Bom ? kUtf8Bom : "") + Utf8WithReplacements(lines, replaced), {}, {}};
     }
     case TEncoding::Utf16Le:
     case TEncoding::Utf16Be: {
         const bool bigEndian = format.Encoding == TEncoding::Utf16Be;
         const std::string_view bom = format.Bom ? (bigEndian ? kUtf16BeBom : kUtf16LeBom) : "";
-        return {std::string(bom) + TextToUtf16(lines, bigEndian), {}};
+        return {std::string(bom) + TextToUtf16(lines, bigEndian), {}, {}};
     }
     }
     return {};

@@ -20,10 +20,10 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-std::optional<double> ReadFolded(const std::string& folded)
+std::optional<TDecimal> ReadFolded(const std::string& folded)
 {
     try {
-        return StrToFloat(folded);
+        return StrToDecimal(folded);
     } catch (const TovariError&) {
         // An answer that is no number is marked wrong, not reported.
         return std::nullopt;
@@ -34,21 +34,21 @@ std::optional<double> ReadFolded(const std::string& folded)
 
 bool IsBlankAnswer(std::string_view utf8) { return Trimmed(FoldFullWidthUtf8(utf8)).empty(); }
 
-std::optional<double> ReadTypedNumber(std::string_view utf8) { return ReadFolded(FoldFullWidthUtf8(utf8)); }
+std::optional<TDecimal> ReadTypedNumber(std::string_view utf8) { return ReadFolded(FoldFullWidthUtf8(utf8)); }
 
-std::optional<std::vector<double>> ReadTypedList(std::string_view utf8)
+std::optional<std::vector<TDecimal>> ReadTypedList(std::string_view utf8)
 {
     const std::string text = FoldFullWidthUtf8(utf8);
     const std::string_view whole = Trimmed(text);
-    if (whole == "なし" || whole == "無し") return std::vector<double>{};
+    if (whole == "なし" || whole == "無し") return std::vector<TDecimal>{};
 
-    std::vector<double> values;
+    std::vector<TDecimal> values;
     std::string part;
     // A separator ends the part before it; blanks around a comma, or two
     // commas in a row, leave empty parts, which count for nothing.
     auto endPart = [&] {
         if (part.empty()) return true;
-        const std::optional<double> value = ReadFolded(part);
+        const std::optional<TDecimal> value = ReadFolded(part);
         part.clear();
         if (!value) return false;
         values.push_back(*value);

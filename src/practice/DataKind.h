@@ -7,8 +7,8 @@
 
 enum class TDataKind : std::uint8_t {
     TestMarks,    // marks of a test: whole numbers 0 .. 100
-    Heights,      // heights in cm: 140.0 .. 185.0
-    SprintTimes,  // 50 m sprint times in seconds: 6.5 .. 11.0
+    Heights,      // heights in cm of students aged 12 to 17: 125.0 .. 195.0
+    SprintTimes,  // 50 m sprint times in seconds of students aged 12 to 17: 6.0 .. 13.0
 };
 
 inline constexpr std::array<TDataKind, 3> kDataKinds{TDataKind::TestMarks, TDataKind::Heights,

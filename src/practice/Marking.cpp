@@ -2,29 +2,26 @@
 
 #include "data/WorkingText.h"
 #include "practice/AnswerReading.h"
-#include "runtime/Format.h"
+#include "runtime/Decimal.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-// The exact value, or the value of the text the program shows for it, read
-// as a typed answer is read.
-bool Matches(double typed, double exact)
-{
-    return typed == exact || typed == StrToFloat(FormatFixed2(exact, 0));
-}
+// The exact value, or the exact value rounded half up at two decimals (the
+// value the program shows), compared exactly.
+bool Matches(const TDecimal& typed, const TDecimal& exact) { return typed == exact || typed == RoundHalfUp(exact, 2); }
 
 // Equal as sets: every typed value is one of the outliers and every outlier
 // is typed, repeats counting once.
-bool SameValues(const std::vector<double>& typed, const std::vector<double>& outliers)
+bool SameValues(const std::vector<TDecimal>& typed, const std::vector<TDecimal>& outliers)
 {
-    auto isOutlier = [&](double t) {
-        return std::any_of(outliers.begin(), outliers.end(), [&](double o) { return Matches(t, o); });
+    auto isOutlier = [&](const TDecimal& t) {
+        return std::any_of(outliers.begin(), outliers.end(), [&](const TDecimal& o) { return Matches(t, o); });
     };
-    auto isTyped = [&](double o) {
-        return std::any_of(typed.begin(), typed.end(), [&](double t) { return Matches(t, o); });
+    auto isTyped = [&](const TDecimal& o) {
+        return std::any_of(typed.begin(), typed.end(), [&](const TDecimal& t) { return Matches(t, o); });
     };
     return std::all_of(typed.begin(), typed.end(), isOutlier) && std::all_of(outliers.begin(), outliers.end(), isTyped);
 }
@@ -32,10 +29,10 @@ bool SameValues(const std::vector<double>& typed, const std::vector<double>& out
 bool IsRight(const TPracticeSolution& solution, TAnswerItem item, const std::string& text)
 {
     if (item == TAnswerItem::Outliers) {
-        const std::optional<std::vector<double>> list = ReadTypedList(text);
+        const std::optional<std::vector<TDecimal>> list = ReadTypedList(text);
         return list && SameValues(*list, solution.Outliers);
     }
-    const std::optional<double> value = ReadTypedNumber(text);
+    const std::optional<TDecimal> value = ReadTypedNumber(text);
     return value && Matches(*value, solution.Number(item));
 }
 

@@ -21,7 +21,6 @@ void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting
     solution_ = std::move(solution);
     marking_.reset();
     revealed_ = false;
-    figureShown_ = false;
 }
 
 bool TPracticeRound::Follow(const TPracticeSetting& setting)
@@ -29,16 +28,24 @@ bool TPracticeRound::Follow(const TPracticeSetting& setting)
     if (!HasProblem() || setting == setting_) return false;
     // The same values give four classes under every method, so the setting
     // followed works them out too.
-    const bool figureShown = figureShown_;
     Set(problem_, setting);
-    figureShown_ = figureShown;
     return true;
 }
 
 void TPracticeRound::Mark(const TTypedAnswers& typed)
 {
     marking_ = MarkAnswers(*solution_, typed);
-    figureShown_ = true;
+    markedAnswers_ = typed;
+}
+
+bool TPracticeRound::SortedTableShown() const { return HasProblem() && (sortedTableWanted_ || marking_ || revealed_); }
+
+bool TPracticeRound::FigureShown() const
+{
+    if (!HasProblem()) return false;
+    if (revealed_) return true;
+    return marking_ && std::none_of(marking_->Marks.begin(), marking_->Marks.end(),
+                                    [](const TAnswerMark& mark) { return mark.Mark == TMark::NotTried; });
 }
 
 std::vector<std::string> TPracticeRound::WrongWorking() const

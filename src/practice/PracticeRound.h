@@ -1,9 +1,13 @@
 #pragma once
 // One round of practice on screen: the problem set, how it is worked out,
 // what the student's answers were marked, and what the window may show of
-// the answers. The right answers stay hidden until the student asks for
-// them, and the figure (which gives them away) until the answers are marked
-// or the student asks for it.
+// the answers, so that nothing is given away. The right answers stay hidden
+// until the student asks for them (答えを見る). The sorted table with its
+// ranks does the first step for the student: it shows once marked, or
+// before when the student asks for it (並べた表を表示). The figure shows
+// every answer at once: it shows after 答えを見る, or once every answer has
+// been typed and marked. A changed method or fence rule takes back the
+// marks, the answers and the figure alike.
 #include "data/TableState.h"
 #include "practice/Marking.h"
 #include "practice/PracticeSolution.h"
@@ -38,12 +42,12 @@ std::string SettingText(const TPracticeSetting& setting);
 class TPracticeRound {
 public:
     // Sets a problem and works it out. The marking, the shown answers and
-    // the figure are taken back; an error of the solving leaves the round
-    // as it was.
+    // the figure are taken back (the wish for the sorted table stays); an
+    // error of the solving leaves the round as it was.
     void Set(const TPracticeProblem& problem, const TPracticeSetting& setting);
 
-    // Works the problem out again when the setting differs, taking the marks
-    // back; whether it did.
+    // Works the problem out again when the setting differs, taking the
+    // marks, the answers and the figure back; whether it did.
     bool Follow(const TPracticeSetting& setting);
 
     bool HasProblem() const { return solution_.has_value(); }
@@ -51,14 +55,21 @@ public:
     const TPracticeSetting& Setting() const { return setting_; }
     const TPracticeSolution& Solution() const { return *solution_; }
 
-    // Marks the typed answers; the figure may be shown from then on.
+    // Marks the typed answers; the sorted table shows from then on, and the
+    // figure when every answer was typed.
     void Mark(const TTypedAnswers& typed);
     const std::optional<TMarking>& Marking() const { return marking_; }
+    // The answers as typed when they were marked last.
+    const TTypedAnswers& MarkedAnswers() const { return markedAnswers_; }
 
     void RevealAnswers() { revealed_ = true; }
     bool AnswersRevealed() const { return revealed_; }
-    void ShowFigure() { figureShown_ = true; }
-    bool FigureShown() const { return figureShown_; }
+
+    // 並べた表を表示: off until the student asks for it.
+    void WantSortedTable(bool wanted) { sortedTableWanted_ = wanted; }
+    bool SortedTableWanted() const { return sortedTableWanted_; }
+    bool SortedTableShown() const;
+    bool FigureShown() const;
 
     // The working's steps of the wrong answers, each under the answer's
     // name ("下の境界："), a step that serves two answers once; empty before
@@ -72,6 +83,7 @@ private:
     TPracticeSetting setting_;
     std::optional<TPracticeSolution> solution_;
     std::optional<TMarking> marking_;
+    TTypedAnswers markedAnswers_;
     bool revealed_ = false;
-    bool figureShown_ = false;
+    bool sortedTableWanted_ = false;
 };

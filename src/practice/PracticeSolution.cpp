@@ -1,8 +1,8 @@
 #include "practice/PracticeSolution.h"
 
+#include "data/RowValue.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
-#include "runtime/Format.h"
 #include "runtime/TovariError.h"
 
 namespace {
@@ -10,13 +10,17 @@ namespace {
 const char* const kFewClasses = "階級が３個以下しかありません";
 
 // The practice table is filled as the sample reader fills the main one: a
-// row of frequency 1 per value, in the order given.
+// row of frequency 1 per value, in the order given. Its exact values are the
+// decimals of the texts the student reads.
 TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& setting)
 {
     if (setting.Method < 1 || setting.Method > 6) throw TovariError::RangeCheck();
     TTableState t;
     if (problem.Values.size() > t.Rows.size() - 1) throw TovariError::RangeCheck();
-    for (std::size_t i = 0; i < problem.Values.size(); ++i) t.Rows[i + 1] = {problem.Values[i].Value, 1, 0, 0};
+    for (std::size_t i = 0; i < problem.Values.size(); ++i) {
+        t.Rows[i + 1] = {problem.Values[i].Value, 1, 0, 0};
+        SetExactValue(t.Rows[i + 1], ReadingAtFront(problem.Values[i].Text).Exact());
+    }
     t.RowCount = static_cast<std::uint8_t>(problem.Values.size());
     t.Method = setting.Method;
     t.FenceWhiskers = true;
@@ -35,27 +39,38 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
     if (ComputeSummaryOf(t) != TSummaryResult::Done) throw TovariError(kFewClasses);
 
     const auto& sum = t.Summary;
-    auto set = [&](TAnswerItem item, double value) { solution.Numbers[IndexOf(item)] = value; };
-    set(TAnswerItem::FirstQuartile, sum[SummarySlot::Q1].Value);
-    set(TAnswerItem::Median, sum[SummarySlot::Median].Value);
-    set(TAnswerItem::ThirdQuartile, sum[SummarySlot::Q3].Value);
-    set(TAnswerItem::Range, t.Steps.Iqr);
-    set(TAnswerItem::LowerFence, t.Steps.FirstFence);
-    set(TAnswerItem::UpperFence, t.Steps.LastFence);
-    set(TAnswerItem::LowerWhiskerEnd, sum[SummarySlot::FirstWhisker].Value);
-    set(TAnswerItem::UpperWhiskerEnd, sum[SummarySlot::LastWhisker].Value);
+    const auto& exact = t.ExactSummary;
+    auto set = [&](TAnswerItem item, const TDecimal& value) { solution.Numbers[IndexOf(item)] = value; };
+    set(TAnswerItem::FirstQuartile, exact[SummarySlot::Q1]);
+    set(TAnswerItem::Median, exact[SummarySlot::Median]);
+    set(TAnswerItem::ThirdQuartile, exact[SummarySlot::Q3]);
+    set(TAnswerItem::Range, t.Steps.ExactIqr);
+    set(TAnswerItem::LowerFence, t.Steps.ExactFirstFence);
+    set(TAnswerItem::UpperFence, t.Steps.ExactLastFence);
+    set(TAnswerItem::LowerWhiskerEnd, exact[SummarySlot::FirstWhisker]);
+    set(TAnswerItem::UpperWhiskerEnd, exact[SummarySlot::LastWhisker]);
     // The rows beyond the whisker ends, as the figure marks them; the sort
     // has merged equal values, so each comes once.
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) solution.Outliers.push_back(t.Rows[r].Value);
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) solution.Outliers.push_back(ExactValueOf(t.Rows[r]));
     return solution;
 }
 
+namespace {
+
+std::string AnswerText(const TDecimal& value)
+{
+    const std::string shown = FixedText2(value, 0);
+    return HasMoreDecimals(value, 2) ? ExactText(value) + "（" + shown + "）" : shown;
+}
+
+}  // namespace
+
 std::string RightAnswerText(const TPracticeSolution& solution, TAnswerItem item)
 {
-    if (item != TAnswerItem::Outliers) return FormatFixed2(solution.Number(item), 0);
+    if (item != TAnswerItem::Outliers) return AnswerText(solution.Number(item));
     std::string list;
-    for (const double value : solution.Outliers) list += (list.empty() ? "" : "，") + FormatFixed2(value, 0);
+    for (const TDecimal& value : solution.Outliers) list += (list.empty() ? "" : "，") + AnswerText(value);
     return list.empty() ? "なし" : list;
 }
 

@@ -4,6 +4,7 @@
 #include "data/TableState.h"
 #include "practice/AnswerItems.h"
 #include "practice/PracticeProblem.h"
+#include "runtime/Decimal.h"
 
 #include <array>
 #include <cstdint>
@@ -23,12 +24,12 @@ struct TPracticeSolution {
     // merged, summarised by the setting's method with the whiskers at the
     // fences. Its rows are the ones the marking points at.
     TTableState Table;
-    // The right answers: one number for each item but the outliers (indexed
-    // by IndexOf), and the outliers' values, ascending, each once.
-    std::array<double, kAnswerCount - 1> Numbers{};
-    std::vector<double> Outliers;
+    // The right answers, exactly: one number for each item but the outliers
+    // (indexed by IndexOf), and the outliers' values, ascending, each once.
+    std::array<TDecimal, kAnswerCount - 1> Numbers{};
+    std::vector<TDecimal> Outliers;
 
-    double Number(TAnswerItem item) const { return Numbers[IndexOf(item)]; }
+    const TDecimal& Number(TAnswerItem item) const { return Numbers[IndexOf(item)]; }
 };
 
 // Works the problem out through the program's own chain (sort, summary).
@@ -39,6 +40,8 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
 
 // A right answer as the program shows it: the number with two decimals,
 // the outliers the same way one after the other ("25.00，30.00"), or "なし".
+// A number with more decimals shows its exact value before them, so that
+// one sees both answers the marking accepts: "150.525（150.53）".
 std::string RightAnswerText(const TPracticeSolution& solution, TAnswerItem item);
 
 // Every right answer, by IndexOf: what the student sees on asking for them.

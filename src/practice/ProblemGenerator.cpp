@@ -13,50 +13,98 @@ namespace {
 // The stream of every problem's numbers; the problem number is the seed.
 constexpr std::uint64_t kProblemStream = 2604;
 
-// How the values of a kind spread, in units of its last decimal: a class
-// centre and a spread drawn first, then each value the centre plus two
-// draws of -spread .. spread (most values near the centre, none beyond
-// twice the spread), again while outside the kind's range. In two problems
-// of five one value is set far out, 3 to 5 spreads from the centre, where
-// it is most often an outlier.
-struct TSpread {
-    std::int32_t CentreLeast, CentreGreatest;
-    std::int32_t SpreadLeast, SpreadGreatest;
-    int FarSide;  // -1: below the centre (a weak mark), 1: above (a slow time), 0: either
+// Who a problem's values were measured on, as its mean and standard
+// deviation in units of the kind's last decimal.
+struct TGroup {
+    std::int32_t Mean;
+    std::int32_t Deviation;
 };
 
-const TSpread& SpreadOf(TDataKind kind)
+// Boys and girls of one age, 12 (中学1年) to 17 (高校3年): the national
+// surveys' means and standard deviations, rounded (notes/practice.md names
+// them). Heights in tenths of a cm, 50 m times in tenths of a second.
+struct TAgeRow {
+    TGroup Boys;
+    TGroup Girls;
+};
+constexpr int kAges = 6;
+constexpr TAgeRow kHeights[kAges] = {
+    {{1528, 80}, {1519, 59}}, {{1600, 76}, {1548, 54}}, {{1654, 67}, {1565, 53}},
+    {{1683, 59}, {1572, 53}}, {{1699, 58}, {1577, 53}}, {{1706, 58}, {1579, 54}},
+};
+constexpr TAgeRow kSprintTimes[kAges] = {
+    {{83, 7}, {90, 7}}, {{78, 6}, {88, 7}}, {{75, 6}, {87, 7}},
+    {{74, 5}, {89, 7}}, {{73, 5}, {88, 7}}, {{72, 5}, {88, 7}},
+};
+// A test's class mean and spread (points): real tests average 50 to 75
+// with a standard deviation of 12 to 18.
+constexpr std::int32_t kLeastMeanMark = 50, kGreatestMeanMark = 75;
+constexpr std::int32_t kLeastMarkSpread = 12, kGreatestMarkSpread = 18;
+
+// The side of the long tail: weak marks below, slow times above; heights
+// have none of their own (a class of boys and girls is skewed by the mix).
+int TailSide(TDataKind kind)
 {
-    static const TSpread kSpreads[] = {
-        {50, 80, 6, 14, -1},      // marks: class averages 50 .. 80
-        {1500, 1700, 25, 50, 0},  // heights: 150.0 .. 170.0 cm on average
-        {75, 95, 3, 6, 1},        // times: 7.5 .. 9.5 s on average
-    };
-    return kSpreads[static_cast<int>(kind)];
+    switch (kind) {
+    case TDataKind::TestMarks: return -1;
+    case TDataKind::SprintTimes: return 1;
+    case TDataKind::Heights: break;
+    }
+    return 0;
+}
+
+// A deviation of about `spread` standard deviation: the sum of three even
+// draws of -spread .. spread (variance spread × (spread + 1)), near the
+// normal curve and never beyond three spreads; on the tail's side a quarter
+// longer.
+std::int32_t Deviation(TPracticeRandom& random, std::int32_t spread, int tail)
+{
+    std::int32_t d = 0;
+    for (int k = 0; k < 3; ++k) d += random.Between(-spread, spread);
+    if (tail != 0 && (d > 0) == (tail > 0)) d = d * 5 / 4;
+    return d;
 }
 
 bool InRange(const TDataKindInfo& info, std::int32_t units) { return units >= info.Least && units <= info.Greatest; }
 
-std::int32_t NearCentre(TPracticeRandom& random, const TDataKindInfo& info, std::int32_t centre, std::int32_t spread)
+// The groups a class is measured on: one for a test, and for heights and
+// times a class of boys and girls, or (a sports lesson) of boys or of girls.
+std::vector<TGroup> GroupsOf(TPracticeRandom& random, TDataKind kind)
+{
+    if (kind == TDataKind::TestMarks)
+        return {{random.Between(kLeastMeanMark, kGreatestMeanMark), random.Between(kLeastMarkSpread, kGreatestMarkSpread)}};
+    const TAgeRow& row = (kind == TDataKind::Heights ? kHeights : kSprintTimes)[random.Below(kAges)];
+    // A class lies a little off its age's mean.
+    const auto shifted = [&](TGroup g) {
+        return TGroup{g.Mean + random.Between(-g.Deviation / 4, g.Deviation / 4), g.Deviation};
+    };
+    switch (random.Below(3)) {
+    case 0: return {shifted(row.Boys)};
+    case 1: return {shifted(row.Girls)};
+    default: return {shifted(row.Boys), shifted(row.Girls)};
+    }
+}
+
+std::int32_t DrawValue(TPracticeRandom& random, const TDataKindInfo& info, const TGroup& group, int tail)
 {
     for (;;) {
-        const std::int32_t units = centre + random.Between(-spread, spread) + random.Between(-spread, spread);
+        const std::int32_t units = group.Mean + Deviation(random, group.Deviation, tail);
         if (InRange(info, units)) return units;
     }
 }
 
-// One value set far out, on the kind's side or, when that leaves the
-// range, on the other; none when both do.
-void SetFarValue(TPracticeRandom& random, const TDataKindInfo& info, const TSpread& shape, std::int32_t centre,
-                 std::int32_t spread, std::vector<std::int32_t>& units)
+// One value in four problems set far out, 3 to 4.5 deviations from its
+// group's mean on the tail's side (either side for heights), or on the
+// other side when that leaves the kind's range.
+void SetFarValue(TPracticeRandom& random, const TDataKindInfo& info, const TGroup& group, int tail,
+                 std::int32_t& value)
 {
-    const auto index = random.Below(static_cast<std::uint32_t>(units.size()));
-    const std::int32_t distance = 3 * spread + random.Between(0, 2 * spread);
-    const int side = shape.FarSide != 0 ? shape.FarSide : (random.Below(2) == 0 ? -1 : 1);
+    const std::int32_t distance = 3 * group.Deviation + random.Between(0, 3 * group.Deviation / 2);
+    const int side = tail != 0 ? tail : (random.Below(2) == 0 ? -1 : 1);
     for (const int s : {side, -side}) {
-        const std::int32_t far = centre + s * distance;
+        const std::int32_t far = group.Mean + s * distance;
         if (InRange(info, far)) {
-            units[index] = far;
+            value = far;
             return;
         }
     }
@@ -97,16 +145,22 @@ TPracticeProblem ProblemOf(int number)
     TPracticeRandom random = RandomOf(number);
     const TProblemShape shape = DrawShape(random);
     const TDataKindInfo& info = DataKindInfo(shape.Kind);
-    const TSpread& spread = SpreadOf(shape.Kind);
+    const int tail = TailSide(shape.Kind);
 
     // Drawn again until at least four values differ, so that every quartile
     // method can be worked (the summary needs four classes).
     std::vector<std::int32_t> units(static_cast<std::size_t>(shape.Size));
     do {
-        const std::int32_t centre = random.Between(spread.CentreLeast, spread.CentreGreatest);
-        const std::int32_t width = random.Between(spread.SpreadLeast, spread.SpreadGreatest);
-        for (std::int32_t& u : units) u = NearCentre(random, info, centre, width);
-        if (random.Below(5) < 2) SetFarValue(random, info, spread, centre, width, units);
+        const std::vector<TGroup> groups = GroupsOf(random, shape.Kind);
+        std::vector<std::size_t> groupOf(units.size());
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            groupOf[i] = random.Below(static_cast<std::uint32_t>(groups.size()));
+            units[i] = DrawValue(random, info, groups[groupOf[i]], tail);
+        }
+        if (random.Below(4) == 0) {
+            const std::size_t i = random.Below(static_cast<std::uint32_t>(units.size()));
+            SetFarValue(random, info, groups[groupOf[i]], tail, units[i]);
+        }
     } while (DistinctCount(units) < 4);
 
     TPracticeProblem problem;

@@ -1,6 +1,8 @@
 #include "practice/Worksheet.h"
 
 #include "data/WorkingText.h"
+#include "practice/KeyWorking.h"
+#include "practice/MethodWords.h"
 #include "practice/ProblemGenerator.h"
 #include "runtime/TovariError.h"
 
@@ -8,15 +10,37 @@ namespace {
 
 std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
 {
-    return {
-        "次のデータについて，下の欄の値を求めましょう。計算方式は" + MethodName(setting.Practice.Method) + "です。",
-        FenceRuleSentence(setting.Practice.OutliersOnFence),
+    std::vector<std::string> lines{
+        "次のデータについて，下の欄の値を求め，数直線の上に箱ひげ図をかきましょう。",
         setting.Sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。",
-        "外れ値がないときは「なし」と書きましょう。",
+        "求め方（" + MethodName(setting.Practice.Method) + "）",
     };
+    for (const std::string& line : MethodRuleWords(setting.Practice.Method)) lines.push_back("・" + line);
+    for (const std::string& line : FenceFormulaWords(setting.Practice.OutliersOnFence)) lines.push_back("・" + line);
+    lines.push_back("・" + RoundingWords() + "外れ値がないときは「なし」と書きましょう。");
+    return lines;
+}
+
+// The box plot's places on the number line: the figure's doubles of the
+// summary (the marks need no more than a printer's precision).
+TKeyPlot PlotOf(const TPracticeSolution& solution)
+{
+    const TTableState& t = solution.Table;
+    const auto& sum = t.Summary;
+    TKeyPlot plot;
+    plot.FirstWhisker = sum[SummarySlot::FirstWhisker].Value;
+    plot.FirstQuartile = sum[SummarySlot::Q1].Value;
+    plot.Median = sum[SummarySlot::Median].Value;
+    plot.ThirdQuartile = sum[SummarySlot::Q3].Value;
+    plot.LastWhisker = sum[SummarySlot::LastWhisker].Value;
+    for (int r = 1; r <= t.RowCount; ++r)
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) plot.Outliers.push_back(t.Rows[r].Value);
+    return plot;
 }
 
 }  // namespace
+
+std::vector<TNameBlank> NameBlanks() { return {{"年", 12, true}, {"組", 12, true}, {"番", 12, true}, {"名前", 62, false}}; }
 
 std::string FenceRuleSentence(bool outliersOnFence)
 {
@@ -29,15 +53,19 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
     TWorksheet sheet;
     sheet.Heading = "箱ひげ図の練習";
     sheet.NameLine = "　　年　　組　　番　名前";
+    sheet.NameBlanks = NameBlanks();
     sheet.Instructions = InstructionsOf(setting);
     for (const TAnswerItem item : kAnswerItems) sheet.AnswerLabels[IndexOf(item)] = AnswerLabel(item);
     sheet.KeyHeading = "箱ひげ図の練習　解答";
     for (const int number : numbers) {
         const TPracticeProblem problem = ProblemOf(number);
-        sheet.Problems.push_back({number, ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, setting.Sorted)});
         const TPracticeSolution solution = SolveProblem(problem, setting.Practice);
+        const TTableState& t = solution.Table;
+        const double least = t.Rows[1].Value, greatest = t.Rows[t.RowCount].Value;
+        sheet.Problems.push_back(
+            {number, ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, setting.Sorted), least, greatest});
         sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
-                             RightAnswerTexts(solution), WorkingLines(solution.Table)});
+                             RightAnswerTexts(solution), KeyWorkingLines(t), PlotOf(solution), least, greatest});
     }
     return sheet;
 }

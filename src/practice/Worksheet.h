@@ -1,11 +1,14 @@
 #pragma once
-// The content of a practice worksheet: one page of problems (1 to 6) with
-// their data and empty answers, and the key with each problem's answers and
-// working. Plain texts (UTF-8); the print lays them out on its pages.
+// The content of a practice worksheet: the problems (1 to 6) with their
+// data, the rule in words and empty answers, and the key with each
+// problem's box plot, answers and working. Plain texts (UTF-8) and the
+// numbers the box plots are drawn from; WorksheetLayout places them on A4.
+#include "data/BoxPoints.h"
 #include "practice/AnswerItems.h"
 #include "practice/PracticeSolution.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,21 +25,40 @@ struct TWorksheetProblem {
     int Number = 0;
     std::string Title;                // "問題 4821": the number that gives the problem back on screen
     std::string Caption;              // "9 人の身長（cm）"
-    std::vector<std::string> Values;  // the data in the sheet's order
+    std::vector<std::string> Values;  // the data in the sheet's order, as written
+    // The data's least and greatest value: the number line under the
+    // problem reaches both.
+    double Least = 0;
+    double Greatest = 0;
 };
+
+// What the key's box plot is drawn from (positions on the number line).
+using TKeyPlot = TBoxPoints;
 
 struct TWorksheetAnswers {
     std::string Title;                              // "問題 4821"
     std::string Caption;                            // "9 人の身長（cm）"
     std::vector<std::string> Ascending;             // the data in ascending order, as the working counts them
     std::array<std::string, kAnswerCount> Answers;  // by IndexOf, as RightAnswerText gives them
-    std::vector<std::string> Working;               // the whole working, as the working window shows it
+    std::vector<std::string> Working;               // the whole working, for values written out (KeyWorking)
+    TKeyPlot Plot;
+    double Least = 0;     // the number line's reach, as the problem's
+    double Greatest = 0;
+};
+
+// One blank of the name line: the word and the line to write on, before
+// the word ("　　年") or after it ("名前　　　　").
+struct TNameBlank {
+    std::string Word;
+    double LineMm = 0;
+    bool LineBefore = true;
 };
 
 struct TWorksheet {
     std::string Heading;                         // "箱ひげ図の練習"
     std::string NameLine;                        // where the student writes class, number and name
-    std::vector<std::string> Instructions;       // the method, the fence rule, the order of the data
+    std::vector<TNameBlank> NameBlanks;          // the same with the lines to write on
+    std::vector<std::string> Instructions;       // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
     std::vector<TWorksheetProblem> Problems;
     std::string KeyHeading;  // "箱ひげ図の練習　解答"
@@ -47,6 +69,13 @@ struct TWorksheetSetting {
     TPracticeSetting Practice;
     bool Sorted = false;  // the data in ascending order, or as drawn
 };
+
+// What a print holds: the problems, the key, or both (the key on pages of its own).
+enum class TWorksheetParts : std::uint8_t { ProblemsAndKey, Problems, Key };
+
+// The name line of the sheet and of a student's marked sheet: 年, 組, 番
+// each after a line, 名前 before one.
+std::vector<TNameBlank> NameBlanks();
 
 // The worksheet of the problems with these numbers. Raises the range-check
 // error for no number, more than six, or one that names no problem.

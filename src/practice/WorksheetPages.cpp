@@ -33,17 +33,3 @@ std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksh
     for (const std::string& line : answers.Working) lines.push_back({line});
     return lines;
 }
-
-std::vector<std::vector<TKeyLine>> KeyPages(const TWorksheet& sheet, int linesPerPage)
-{
-    std::vector<std::vector<TKeyLine>> pages;
-    for (const TWorksheetAnswers& answers : sheet.Key) {
-        const std::vector<TKeyLine> block = KeyLinesOf(answers, sheet);
-        // A blank line before a problem that is not the page's first.
-        const bool fits = !pages.empty() && pages.back().size() + 1 + block.size() <= static_cast<std::size_t>(linesPerPage);
-        if (fits) pages.back().emplace_back();
-        else pages.push_back({{sheet.KeyHeading, true}, {}});
-        pages.back().insert(pages.back().end(), block.begin(), block.end());
-    }
-    return pages;
-}

@@ -1,8 +1,7 @@
 #pragma once
 // The worksheet's texts as the printed pages hold them: the data in lines of
-// a few values, the answer key's lines of each problem, and the key's pages,
-// every problem whole on one page. The print draws the lines one under the
-// other at one line height, so the pages can be counted before printing.
+// a few values and the answer key's lines of each problem, which
+// WorksheetLayout places on the pages.
 #include "practice/Worksheet.h"
 
 #include <cstddef>
@@ -14,9 +13,6 @@ inline constexpr std::size_t kValuesPerLine = 15;
 
 // Values on a line of the data as the practice window shows them: eight heights fit.
 inline constexpr std::size_t kValuesOnScreen = 8;
-
-// The lines a key page holds, the heading included.
-inline constexpr int kKeyLinesPerPage = 56;
 
 // A problem's heading on the sheet: "問題 4821　26 人のテストの得点（点）".
 std::string ProblemHeading(const TWorksheetProblem& problem);
@@ -32,7 +28,3 @@ struct TKeyLine {
 // One problem's part of the key: its title and caption, its data in
 // ascending order, the answers three to a line, and the working.
 std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksheet& sheet);
-
-// The key's pages, each starting with the key's heading, the problems in
-// the sheet's order, a blank line between two of them on one page.
-std::vector<std::vector<TKeyLine>> KeyPages(const TWorksheet& sheet, int linesPerPage = kKeyLinesPerPage);

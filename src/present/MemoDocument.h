@@ -14,7 +14,12 @@ struct TSaveChoice {
     std::string Bytes;
     TTextFormat Format;       // the format of Bytes: the file's own, or UTF-8 when it could not keep the text
     TQuestionText Question;   // its Text is empty when the save asks nothing
+    TFileCodes Codes;         // the text written and the CP932 codes of its own it was written in, if any
 };
+
+// Text typed or pasted into the memo as the memo takes it: each character
+// the memo shows as a line break (U+2028, say) as LF.
+std::string TypedMemoText(const std::string& typed);
 
 class TMemoDocument {
 public:
@@ -40,10 +45,13 @@ public:
     // instead; when the file had characters that the memo shows as line
     // breaks (U+2028, say) and the memo was edited, the user is asked to save
     // them as line breaks. Unedited, the file's own text is written, those
-    // characters included.
+    // characters included. A CP932 file's characters keep the codes of its
+    // own they were written in (CarryOwnCodes), so that no question is asked
+    // for them.
     TSaveChoice SaveChoice(const std::string& memoText) const;
-    // The bytes of a save choice were written in `written`: it becomes the memo's format.
-    void Saved(const TTextFormat& written);
+    // The bytes of a save choice were written: its format becomes the memo's,
+    // and its codes the file's.
+    void Saved(const TSaveChoice& written);
 
 private:
     TTextFormat format_ = kNativeTextFormat;
@@ -52,4 +60,7 @@ private:
     // The text of the file the memo was filled from, kept only while the
     // memo shows some of its characters as line breaks (MemoTextOf).
     std::string fileText_;
+    // The text the memo was filled with or last saved as, with the codes of
+    // its own it was written in, while it has any.
+    TFileCodes fileCodes_;
 };

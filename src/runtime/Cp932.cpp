@@ -25,6 +25,16 @@ char16_t CharOfPair(unsigned char lead, unsigned char trail)
     return kCp932DoubleByte[Cp932LeadIndex(lead) * kCp932TrailCount + (trail - kCp932TrailFirst)];
 }
 
+// The character a code reads as; kCp932NoChar when it is none.
+char16_t CharOfCode(std::uint16_t code)
+{
+    if (code < 0x100)
+        return kCp932SingleByte[code];
+    const auto lead = static_cast<unsigned char>(code >> 8);
+    const auto trail = static_cast<unsigned char>(code & 0xFF);
+    return IsCp932Lead(lead) && IsCp932Trail(trail) ? CharOfPair(lead, trail) : kCp932NoChar;
+}
+
 // How many bytes a sequence that is no UTF-8 character takes: as many as
 // its first byte announces, as far as the text goes.
 std::size_t AnnouncedLength(std::string_view text, std::size_t at)
@@ -38,9 +48,11 @@ std::size_t AnnouncedLength(std::string_view text, std::size_t at)
 
 namespace {
 
-std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCodeWriter noCode)
+std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCodeWriter noCode,
+                            const TOwnCodes* own = nullptr)
 {
     std::size_t replacements = 0;
+    std::size_t nextOwn = 0;
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -51,7 +63,13 @@ std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCod
             continue;
         }
         const TUtf8Char character = ReadUtf8(utf8, i);
-        const std::uint16_t code = character.Length ? CodeOf(character.Code) : kCp932NoCode;
+        std::uint16_t code = character.Length ? CodeOf(character.Code) : kCp932NoCode;
+        while (own && nextOwn < own->size() && (*own)[nextOwn].At < i)
+            ++nextOwn;
+        // A code of its own only for the character it was read as.
+        if (own && nextOwn < own->size() && (*own)[nextOwn].At == i && character.Length
+            && CharOfCode((*own)[nextOwn].Code) == character.Code)
+            code = (*own)[nextOwn].Code;
         if (code == kCp932NoCode && noCode && character.Length) {
             noCode(out, character.Code);
             i += character.Length;
@@ -80,7 +98,14 @@ std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced) { return U
 
 std::string Utf8ToCp932(std::string_view utf8, TNoCodeWriter noCode) { return Utf8ToCp932With(utf8, nullptr, noCode); }
 
-std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
+std::string Utf8ToCp932(std::string_view utf8, const TOwnCodes& own, std::size_t* replaced)
+{
+    return Utf8ToCp932With(utf8, replaced, nullptr, &own);
+}
+
+namespace {
+
+std::string Cp932ToUtf8With(std::string_view bytes, std::size_t* replaced, TOwnCodes* own)
 {
     std::size_t replacements = 0;
     std::string out;
@@ -104,6 +129,9 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
             out += kReplacementUtf8;
             ++replacements;
         } else {
+            const auto code = static_cast<std::uint16_t>(length == 1 ? c : c * 256 + static_cast<unsigned char>(bytes[i + 1]));
+            if (own && CodeOf(character) != code)
+                own->push_back({out.size(), code});
             AppendUtf8(out, character);
         }
         i += length;
@@ -112,11 +140,19 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
     return out;
 }
 
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced) { return Cp932ToUtf8With(bytes, replaced, nullptr); }
+
+std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced, TOwnCodes& own)
+{
+    return Cp932ToUtf8With(bytes, replaced, &own);
+}
+
 bool Cp932Keeps(char32_t code)
 {
     const std::uint16_t bytes = CodeOf(code);
     if (bytes == kCp932NoCode || bytes == kCp932Nothing)
         return false;
-    const char16_t back = bytes < 0x100 ? kCp932SingleByte[bytes] : CharOfPair(bytes >> 8, bytes & 0xFF);
-    return back == code;
+    return CharOfCode(bytes) == code;
 }

@@ -149,21 +149,30 @@ std::string ShortestText(double value)
     return text + std::to_string(magnitude);
 }
 
-double StrToFloat(const std::string& text)
+namespace {
+
+// A number text as StrToFloat accepts it: the sign, the digits before and
+// after the point, and the power of ten of the last digit.
+struct TWrittenNumber {
+    bool Negative = false;
+    std::string Digits;
+    std::int64_t Exponent = 0;
+};
+
+TWrittenNumber ParseFloatText(const std::string& text)
 {
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end && IsBlank(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::string significant;  // the digits before and after the point
+    TWrittenNumber number;
+    if (p < end && (*p == '+' || *p == '-')) number.Negative = *p++ == '-';
     std::int64_t fractionDigits = 0;
-    while (p < end && IsDigit(*p)) significant += *p++;
+    while (p < end && IsDigit(*p)) number.Digits += *p++;
     if (p < end && *p == '.') {
         ++p;
-        for (; p < end && IsDigit(*p); ++fractionDigits) significant += *p++;
+        for (; p < end && IsDigit(*p); ++fractionDigits) number.Digits += *p++;
     }
-    if (significant.empty()) throw TovariError::NotAFloat(text);
+    if (number.Digits.empty()) throw TovariError::NotAFloat(text);
     // Exponents are kept below 10^12: far beyond every value that does not
     // overflow or vanish, so the rest cannot change the result.
     constexpr std::int64_t kExponentCap = 1000000000000;
@@ -178,9 +187,29 @@ double StrToFloat(const std::string& text)
     }
     while (p < end && IsBlank(*p)) ++p;
     if (p != end) throw TovariError::NotAFloat(text);
+    number.Exponent = exponent - fractionDigits;
+    return number;
+}
+
+}  // namespace
+
+double StrToFloat(const std::string& text)
+{
+    const TWrittenNumber number = ParseFloatText(text);
     // Read as the desktop's strtold reads: rounded once to extended
     // precision, then once more to double.
-    const double d = static_cast<double>(DecimalToExtended(negative, significant, exponent - fractionDigits));
+    const double d = static_cast<double>(DecimalToExtended(number.Negative, number.Digits, number.Exponent));
     if (std::isinf(d)) throw TovariError::FloatOverflow();
     return d;
+}
+
+TDecimal StrToDecimal(const std::string& text)
+{
+    const TWrittenNumber number = ParseFloatText(text);
+    // Beyond the double's range StrToFloat raises, and so does this; far
+    // below it the value is 0, as there.
+    const double d = static_cast<double>(DecimalToExtended(number.Negative, number.Digits, number.Exponent));
+    if (std::isinf(d)) throw TovariError::FloatOverflow();
+    if (d == 0) return {};
+    return DecimalFromDigits(number.Negative, number.Digits, number.Exponent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The number texts of the program.
+#include "runtime/Decimal.h"
+
 #include <cstdint>
 #include <string>
 
@@ -29,3 +31,8 @@ std::string ShortestText(double value);
 // optional exponent, optional trailing blanks, nothing else. Any other text
 // raises "'<text>' は浮動小数点数ではありません". Texts are UTF-8.
 double StrToFloat(const std::string& text);
+
+// The same text read exactly: the decimal that is written (beyond 38
+// significant digits rounded half to even); the same errors, and 0 where
+// StrToFloat gives 0.
+TDecimal StrToDecimal(const std::string& text);

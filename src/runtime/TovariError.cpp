@@ -35,6 +35,10 @@ TovariError TovariError::MemoTooLarge()
 {
     return TovariError("文字列の大きさが メモ の制限を越えました");
 }
+TovariError TovariError::NotText(const std::string& path)
+{
+    return TovariError("ファイル " + path + " はテキストではありません");
+}
 TovariError TovariError::CannotPrint() { return TovariError("印刷できません"); }
 
 std::string ErrorBoxText(const std::string& message)

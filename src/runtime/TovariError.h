@@ -39,6 +39,7 @@ public:
     static TovariError CannotCreate(const std::string& path);  // ファイル %s を作成できません
     static TovariError StreamWrite();                          // ストリームへの書き込みエラー
     static TovariError MemoTooLarge();                         // 文字列の大きさが メモ の制限を越えました
+    static TovariError NotText(const std::string& path);       // ファイル %s はテキストではありません
     static TovariError CannotPrint();                          // 印刷できません
 
 private:

@@ -1,11 +1,13 @@
 #include "session/FigureWords.h"
 
-#include "runtime/Format.h"
+#include "data/ExactSummary.h"
+#include "data/RowValue.h"
 #include "runtime/ColumnTitle.h"
 
 namespace {
 
-std::string Number(double value) { return FormatFixed2(value, 0); }
+// A point of the summary as every text shows it.
+std::string Number(const TTableState& s, std::size_t slot) { return SummaryText(s, slot, 0); }
 
 const std::string kComparison = "標本を並べる";
 const std::string kFullWidthBlank = "　";
@@ -29,7 +31,7 @@ std::string OutlierValues(const TTableState& s)
         const bool beyond = i < s.Summary[SummarySlot::FirstWhisker].Pos || i > s.Summary[SummarySlot::LastWhisker].Pos;
         if (!beyond || s.Rows[i].Freq <= 0) continue;
         if (!values.empty()) values += "、";
-        values += Number(s.Rows[i].Value);
+        values += FixedText2(ExactValueOf(s.Rows[i]), 0);
     }
     return values;
 }
@@ -42,16 +44,15 @@ std::string NoFigureDescription() { return "図はありません"; }
 
 std::string FigureDescription(const TTableState& s)
 {
-    const auto& sum = s.Summary;
     // The summary counts ranks from row 1: in descending order its Q1 is the
     // upper quartile. A student's 第1四分位数 is the lower one in either order.
-    const double lower = sum[s.Descending ? SummarySlot::Q3 : SummarySlot::Q1].Value;
-    const double upper = sum[s.Descending ? SummarySlot::Q1 : SummarySlot::Q3].Value;
+    const std::size_t lower = s.Descending ? SummarySlot::Q3 : SummarySlot::Q1;
+    const std::size_t upper = s.Descending ? SummarySlot::Q1 : SummarySlot::Q3;
     std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
-                       "。第1四分位数 " + Number(lower) + "、中央値 " + Number(sum[SummarySlot::Median].Value) + "、第3四分位数 " +
-                       Number(upper) + "。";
-    if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(sum[SummarySlot::FirstEnd].Value) + " と " + Number(sum[SummarySlot::LastEnd].Value) + "。";
-    text += "ひげの端 " + Number(sum[SummarySlot::FirstWhisker].Value) + " と " + Number(sum[SummarySlot::LastWhisker].Value) + "。";
+                       "。第1四分位数 " + Number(s, lower) + "、中央値 " + Number(s, SummarySlot::Median) + "、第3四分位数 " +
+                       Number(s, upper) + "。";
+    if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(s, SummarySlot::FirstEnd) + " と " + Number(s, SummarySlot::LastEnd) + "。";
+    text += "ひげの端 " + Number(s, SummarySlot::FirstWhisker) + " と " + Number(s, SummarySlot::LastWhisker) + "。";
     const std::string outliers = OutlierValues(s);
     if (outliers.empty()) return text + "外れ値なし。";
     return text + "外れ値 " + outliers + "。";

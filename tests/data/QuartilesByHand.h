@@ -2,7 +2,12 @@
 // Quartiles by the school rule (method 6: the median of each half, the
 // median left out when n is odd), the 1.5-IQR whisker ends and the mean,
 // worked out from the values alone, independent of the program's summary.
+// The whisker ends are decided as on paper: on the values in millionths
+// (every value here has at most six decimals), times 8 so that halves and
+// 3/2 of a difference stay whole.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -26,9 +31,16 @@ inline TByHand QuartilesByHand(std::span<const double> values)
     e.q1 = MedianOfSorted(std::span(xs).first(half));
     e.median = MedianOfSorted(xs);
     e.q3 = MedianOfSorted(std::span(xs).last(half));
-    const double iqr = e.q3 - e.q1;
-    e.low = *std::find_if(xs.begin(), xs.end(), [&](double v) { return v >= e.q1 - 1.5 * iqr; });
-    e.high = *std::find_if(xs.rbegin(), xs.rend(), [&](double v) { return v <= e.q3 + 1.5 * iqr; });
+    auto whole = [](double v) { return std::llround(v * 1e6) * 8; };
+    auto wholeMedian = [&](std::span<const double> part) {
+        const std::size_t n = part.size();
+        return n % 2 ? whole(part[n / 2]) : (whole(part[n / 2 - 1]) + whole(part[n / 2])) / 2;
+    };
+    const std::int64_t q1 = wholeMedian(std::span(xs).first(half));
+    const std::int64_t q3 = wholeMedian(std::span(xs).last(half));
+    const std::int64_t spread = 3 * (q3 - q1) / 2;
+    e.low = *std::find_if(xs.begin(), xs.end(), [&](double v) { return whole(v) >= q1 - spread; });
+    e.high = *std::find_if(xs.rbegin(), xs.rend(), [&](double v) { return whole(v) <= q3 + spread; });
     e.mean = std::accumulate(xs.begin(), xs.end(), 0.0) / double(xs.size());
     e.least = xs.front();
     e.greatest = xs.back();

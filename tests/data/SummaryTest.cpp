@@ -147,17 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FenceCase{"LowJustOutsideDescending", -12.6, true, -2.5, -6.5, 1, -1, 7, -7}),
     [](const testing::TestParamInfo<FenceCase>& info) { return std::string(info.param.name); });
 
-// The fences are computed in one go in extended precision and rounded once.
-// With u = 2^-52, the rows 0, 1, 1.5, 2 - u, 3.5 - 2u and method 5 (n = 5,
-// m1 = 2, m3 = 4) give Q1 = 1 and Q3 = 2 - u, IQR = 1 - u. The exact upper
-// fence is 2 - u + 1.5 - 1.5u = 3.5 - 2.5u; the doubles in [2, 4) lie 2u
-// apart, so it rounds to 3.5 - 2u (0.5u away, 3.5 - 4u is 1.5u away): the
-// last row lies on the fence and ends the whisker. Rounded after each step
-// the fence would be lower: 1.5 x IQR = 1.5 - 1.5u is a tie between 1.5 - u
-// and the even 1.5 - 2u, and 2 - u + 1.5 - 2u = 3.5 - 3u a tie between
-// 3.5 - 2u and the even 3.5 - 4u, which leaves the last row outside. The
-// mirrored rows below zero meet the lower fence the same way, and the
-// descending tables meet the same fences from row 1's side.
+// A value on a fence is decided on the decimals as written. Method 6 on
+// 0.9, 1, 1.1, 1.2, 1.3, 1.4, 2 (n = 7, m1 = 2, m3 = 6): Q1 = 1, Q3 = 1.4,
+// IQR 0.4, so the upper fence is 1.4 + 0.6 = 2 exactly and the last row lies
+// on it and ends the whisker; in doubles 1.4 - 1 is 0.3999999999999999 and
+// the fence falls short of 2. The mirrored rows below zero meet the lower
+// fence the same way, and the descending tables meet the same fences from
+// row 1's side.
 struct ExactFenceCase {
     const char* name;
     bool descending;
@@ -171,24 +167,22 @@ class ExactFences : public testing::TestWithParam<ExactFenceCase> {};
 TEST_P(ExactFences, ExtremeRowOnTheFenceEndsTheWhisker)
 {
     const ExactFenceCase& c = GetParam();
-    constexpr double u = 0x1p-52;
     const double sign = c.sign;
-    TTableState s =
-        SampleTable({sign * 0, sign * 1, sign * 1.5, sign * (2 - u), sign * (3.5 - 2 * u)}, 5);
+    TTableState s = SampleTable({sign * 0.9, sign * 1, sign * 1.1, sign * 1.2, sign * 1.3, sign * 1.4, sign * 2}, 6);
     s.Descending = c.descending;
     s = SortedSummary(s);
-    const double fence = sign * (3.5 - 2 * u);
+    const double fence = sign * 2;
     EXPECT_EQ(s.Rows[static_cast<int>(c.endRow)].Value, fence);
-    EXPECT_EQ(c.fenceSide ? s.Steps.FirstFence : s.Steps.LastFence, fence);
+    EXPECT_EQ(c.fenceSide ? s.Steps.ExactFirstFence : s.Steps.ExactLastFence, DecimalOf(static_cast<std::int64_t>(sign * 2), 0));
     ExpectPoint(c.fenceSide ? s.Summary[1] : s.Summary[5], c.endRow, fence, "whisker end on the fence");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Method5, ExactFences,
-    testing::Values(ExactFenceCase{"UpperAscending", false, +1, false, 5},
+    Method6, ExactFences,
+    testing::Values(ExactFenceCase{"UpperAscending", false, +1, false, 7},
                     ExactFenceCase{"LowerAscending", false, -1, true, 1},
                     ExactFenceCase{"UpperDescending", true, +1, true, 1},
-                    ExactFenceCase{"LowerDescending", true, -1, false, 5}),
+                    ExactFenceCase{"LowerDescending", true, -1, false, 7}),
     [](const testing::TestParamInfo<ExactFenceCase>& info) { return std::string(info.param.name); });
 
 // Method 1 interpolates in one go and rounds once. n = 6: m1 = 9/4, so

@@ -1,5 +1,7 @@
 #include "io/MemoText.h"
 
+#include "support/ExpectTovariError.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,4 +29,16 @@ TEST(MemoTextOf, BreaksTheLinesWhereTheMemoDoes)
         EXPECT_EQ(memo.Text, c.Memo);
         EXPECT_EQ(memo.Broken, c.Broken);
     }
+}
+
+// The memo's door for a file: the limit is the last byte it takes, and a
+// file of no text is named in its refusal.
+TEST(DecodeMemoFile, TakesTextUpToTheLimitAndRefusesTheRest)
+{
+    const std::string atLimit(kMemoLimitBytes, '1');
+    EXPECT_EQ(DecodeMemoFile(atLimit, "a.txt").Text.size(), kMemoLimitBytes);
+    ExpectTovariError([&] { DecodeMemoFile(atLimit + "1", "a.txt"); }, "文字列の大きさが メモ の制限を越えました");
+    ExpectTovariError([] { DecodeMemoFile(std::string("1\0" "2", 3), "C:\\data\\a.png"); },
+                      "ファイル C:\\data\\a.png はテキストではありません");
+    EXPECT_EQ(DecodeMemoFile("\x95\x5C\r\n", "b.txt").Text, "表\n");
 }

@@ -116,7 +116,7 @@ TEST(TextCodecTest, DetectionAndLineBreaksOfOddFiles)
         {"one Latin-1 byte is no UTF-8", "caf\xE9\r\n1\r\n", QStringLiteral("caf\uFFFD\n1\n"), {}, true},
         {"overlong form is no UTF-8", "\xC0\xAF", QStringLiteral("\uFF80\uFF6F"), {}, false},
         {"encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("\u605D\uFFFD"), {}, true},
-        {"NEC row code comes back as the IBM one", "\xED\x40", QStringLiteral("\u7E8A"), {}, true},
+        {"NEC row code keeps its own code", "\xED\x40", QStringLiteral("\u7E8A"), {}, false},
         {"4-byte UTF-8", "\xF0\xA0\xAE\xB7\n", QStringLiteral("\U00020BB7\n"), {TEncoding::Utf8, false, TLineBreak::Lf}, false},
         {"mixed breaks take the first", "a\nb\r\nc\rd", QStringLiteral("a\nb\nc\nd"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
         {"LF then CR is two breaks", "a\n\rb", QStringLiteral("a\n\nb"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
@@ -292,5 +292,33 @@ TEST(TextCodecTest, EachByteOfNoUtf8CharacterIsOneReplacement)
         EXPECT_EQ(decoded.Text, c.Text);
         EXPECT_TRUE(decoded.Format == (TTextFormat{TEncoding::Utf8, true, TLineBreak::CrLf}));
         EXPECT_EQ(decoded.Damaged, c.Damaged);
+    }
+}
+
+// A file the memo refuses: what no text holds, or mostly bytes no encoding
+// reads. Text with a stray bad byte, tabs, form feeds and the end-of-file
+// mark is text.
+TEST(TextCodecTest, AFileOfNoTextIsToldFromText)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool NoText;
+    } cases[] = {
+        {"the start of a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+        {"one NUL in text", std::string("1\r\n2\0\r\n", 6), true},
+        {"an escape", "1\x1B[0m\r\n", true},
+        {"a NUL in UTF-16", std::string("\xFF\xFE" "1\0\0\0", 6), true},
+        {"UTF-16 text", std::string("\xFF\xFE" "1\0\t\0" "2\0", 8), false},
+        {"a quarter unreadable", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "abcdefghijklmnopqrstuvwx", true},
+        {"less than a quarter", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "abcdefghijklmnopqrstuvwxy", false},
+        {"seven unreadable bytes alone", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF", false},
+        {"tab, VT, form feed, end-of-file mark", "1\t2\v\f\r\n3\x1A", false},
+        {"CP932 text", "\x95\x5C 1\r\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(DecodeText(c.Bytes).NoText, c.NoText);
     }
 }

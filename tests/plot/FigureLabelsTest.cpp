@@ -25,7 +25,7 @@ TTableState CrowdedTable(const std::vector<RowSpec>& rows, const double (&summar
         s.Rows[i + 1].Freq = rows[i].freq;
         s.Total += rows[i].freq;
     }
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
+    SetSummaryValues(s, summary);
     s.Summary[1].Pos = 1;
     s.Summary[5].Pos = s.RowCount;
     s.Mean = mean;
@@ -96,13 +96,15 @@ TEST(FigureLabels, CloseValuesLabelsNeverOverprint)
 
 TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
 {
-    // One class holds 8 of 10 observations: its bar reaches past the mean's label.
+    // One class holds 8 of 10 observations: its bar reaches past the mean's
+    // label. The mark stands at 2.1, given outright; the label shows the
+    // rows' mean, (1 + 8 x 2 + 3) / 10 = 2.
     TTableState s = SmallTable(false);
     FillRows(s, {{1, 1}, {2, 8}, {3, 1}, {4, 0}});
     s.Total = 10;
     s.Mean = 2.1;
     const double summary[7] = {1, 1, 2, 2, 2, 3, 4};
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
+    SetSummaryValues(s, summary);
     s.Summary[1].Pos = 1;
     s.Summary[5].Pos = 3;
     s.PlotFrom = 0;
@@ -115,7 +117,7 @@ TEST(FigureLabels, TheMeansLabelMovesOffTheBars)
     const QRect bar(QPoint(320 - 240, 60 + 144), QPoint(320 + 240, 60 + 240));
     const TVectorItem* mean = nullptr;
     for (const TVectorItem& item : image.Drawn().Items)
-        if (item.Kind == TVectorItem::TKind::Text && item.Text == "2.10" && item.TopLeft.x() > 320 &&
+        if (item.Kind == TVectorItem::TKind::Text && item.Text == "2.00" && item.TopLeft.x() > 320 &&
             item.TopLeft.x() < 320 + 120)
             mean = &item;
     ASSERT_NE(mean, nullptr);

@@ -26,10 +26,13 @@ namespace {
 // drawn range is 0 to 12: 480 pixels for 12 units, 40 pixels per unit.
 // Whiskers end at 3 and 8: the rows of 1 and 2.95 lie before the lower end
 // (2.95 so close that its mark's cell covers the cap), the row of 11 after
-// the upper. The mean 7.5 lies on the upper whisker, under the mean mark.
+// the upper. The mean's mark is placed at 7.5, given outright, on the upper
+// whisker; its label shows the rows' own mean, (1 + 2.95 + 3 + 2 x 4 + 5 +
+// 2 x 7 + 8 + 11) / 10 = 5.295, rounded half up.
 const std::vector<RowSpec> kRows = {{1, 1}, {2.95, 1}, {3, 1}, {4, 2}, {5, 1}, {7, 2}, {8, 1}, {11, 1}};
 const double kSummary[7] = {1, 3, 4, 5, 7, 8, 11};
 constexpr double kMean = 7.5;
+const QString kMeanText = QStringLiteral("5.30");
 
 TTableState FixedTable(bool lying)
 {
@@ -38,7 +41,7 @@ TTableState FixedTable(bool lying)
     s.Total = 10;
     s.Mean = kMean;
     s.ClassWidth = 1;
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = kSummary[k];
+    SetSummaryValues(s, kSummary);
     s.Summary[1].Pos = 3;
     s.Summary[5].Pos = 7;
     s.PlotFrom = 0;
@@ -162,7 +165,7 @@ QImage ReferenceFigure(bool lying)
     r.SegmentInside(r.Box(hi, 135), r.Box(hi, 165), plusCell);
     r.SegmentInside(r.Box(lo, 150), r.Box(q1, 150), plusCell);
     r.SegmentInside(r.Box(q3, 150), r.Box(hi, 150), plusCell);
-    r.Centred(9, Label(kMean), r.Box(kMean, 102));
+    r.Centred(9, kMeanText, r.Box(kMean, 102));
     for (double v : kSummary) r.Centred(9, Label(v), r.Box(v, 198));
 
     // Bars 60 pixels per observation (600 / Total), one class wide.

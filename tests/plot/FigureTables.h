@@ -1,6 +1,7 @@
 #pragma once
 // Small tables for the figure tests.
 #include "data/TableState.h"
+#include "runtime/Decimal.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +21,16 @@ inline void FillRows(TTableState& s, const std::vector<RowSpec>& rows)
     }
 }
 
+// The seven points' values of a summary given outright, their exact values
+// with them as a computed summary holds both.
+inline void SetSummaryValues(TTableState& s, const double (&values)[7])
+{
+    for (std::size_t k = 0; k < 7; ++k) {
+        s.Summary[k].Value = values[k];
+        s.ExactSummary[k] = DecimalOfDouble(values[k]);
+    }
+}
+
 // Seven classes with outliers on both sides: whiskers end at 3 and 8, the
 // rows at 1 and 11 lie beyond them. Ten observations, mean 5.5, class width 1.
 inline TTableState SmallTable(bool descending)
@@ -32,7 +43,8 @@ inline TTableState SmallTable(bool descending)
     s.Mean = 5.5;
     s.ClassWidth = descending ? -1 : 1;
     const double values[7] = {1, 3, 4, 5, 7, 8, 11};
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = descending ? values[6 - k] : values[k];
+    const double reversed[7] = {11, 8, 7, 5, 4, 3, 1};
+    SetSummaryValues(s, descending ? reversed : values);
     s.Summary[1].Pos = 2;
     s.Summary[5].Pos = 6;
     s.PlotFrom = s.Rows[1].Value - s.ClassWidth;

@@ -22,7 +22,7 @@ TTableState FigureTable()
     TTableState s;
     FillRows(s, {{2, 1}, {3, 2}, {5, 3}, {6, 2}, {9, 1}});
     const double summary[7] = {2, 2, 3, 5, 6, 9, 9};
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
+    SetSummaryValues(s, summary);
     s.Summary[1].Pos = 1;
     s.Summary[5].Pos = 5;
     s.Total = 9;

@@ -22,7 +22,7 @@ TTableState SmallBox(bool lying, double mean)
     s.Total = 5;
     s.Mean = mean;
     const double summary[7] = {40, 40, 50, 50.5, 51, 60, 60};
-    for (int k = 0; k < 7; ++k) s.Summary[k].Value = summary[k];
+    SetSummaryValues(s, summary);
     s.Summary[1].Pos = 1;
     s.Summary[5].Pos = 5;
     s.PlotFrom = 0;

@@ -5,6 +5,8 @@
 // the working that gives the answer, with the rows that step rests on.
 #include "practice/Marking.h"
 
+#include "support/DecimalTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,9 +120,9 @@ TEST_P(MarkingByHand, RightAnswersScoreFullMarks)
     const double hand[] = {c.q1, c.median, c.q3, c.iqr, c.lowFence, c.highFence, c.lowEnd, c.highEnd};
     for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) {
         SCOPED_TRACE(AnswerLabel(kAnswerItems[i]));
-        EXPECT_EQ(solution.Number(kAnswerItems[i]), hand[i]);
+        EXPECT_EQ(solution.Number(kAnswerItems[i]), DecimalOfDouble(hand[i]));
     }
-    EXPECT_EQ(solution.Outliers, c.outliers);
+    EXPECT_EQ(solution.Outliers, Decimals(c.outliers));
 
     const TMarking marking = MarkAnswers(solution, RightTyped(c));
     EXPECT_EQ(marking.RightCount, 9);

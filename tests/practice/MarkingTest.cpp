@@ -3,6 +3,8 @@
 // as when the student asks for them; and the fence rule.
 #include "practice/Marking.h"
 
+#include "support/DecimalTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,7 +93,7 @@ TEST(Marking, OutliersAsASetOfValues)
     const TPracticeSolution two =
         SolveProblem(ProblemOfTexts({"60", "1", "20", "21", "22", "23", "24", "25"}, {60, 1, 20, 21, 22, 23, 24, 25}),
                      {6, false});
-    ASSERT_EQ(two.Outliers, (std::vector<double>{1, 60}));
+    ASSERT_EQ(two.Outliers, Decimals({1, 60}));
     struct Case {
         const char* typed;
         TMark mark;
@@ -155,9 +157,11 @@ TEST(Marking, AWrongAnswerShowsItsStepOfTheWorking)
 
 TEST(Marking, TheRightAnswersAsShown)
 {
+    // The fences have a third decimal: the exact value stands before the
+    // one shown, both accepted.
     EXPECT_EQ(RightAnswerTexts(SixValues()),
-              (std::array<std::string, kAnswerCount>{"5.00", "6.00", "7.75", "2.75", "0.88", "11.88", "3.00", "8.00",
-                                                     "40.00"}));
+              (std::array<std::string, kAnswerCount>{"5.00", "6.00", "7.75", "2.75", "0.875（0.88）", "11.875（11.88）",
+                                                     "3.00", "8.00", "40.00"}));
     EXPECT_EQ(RightAnswerText(SixValues(2), TAnswerItem::Outliers), "なし");
 }
 
@@ -175,7 +179,7 @@ TEST(Marking, TheFenceRuleDecidesAValueOnAFence)
     beyond[IndexOf(TAnswerItem::Outliers)] = "4, 25";
 
     const TPracticeSolution textbook = SolveProblem(problem, {1, true});
-    EXPECT_EQ(textbook.Outliers, (std::vector<double>{4, 25}));
+    EXPECT_EQ(textbook.Outliers, Decimals({4, 25}));
     EXPECT_EQ(MarkAnswers(textbook, beyond).RightCount, 2);
     const TMarking wrongRule = MarkAnswers(textbook, inside);
     EXPECT_EQ(wrongRule.RightCount, 0);
@@ -184,7 +188,7 @@ TEST(Marking, TheFenceRuleDecidesAValueOnAFence)
                                         "　6.00（2行目），10.00（6行目）"}));
 
     const TPracticeSolution program = SolveProblem(problem, {1, false});
-    EXPECT_EQ(program.Outliers, (std::vector<double>{25}));
+    EXPECT_EQ(program.Outliers, Decimals({25}));
     EXPECT_EQ(MarkAnswers(program, inside).RightCount, 2);
     EXPECT_EQ(MarkAnswers(program, beyond).RightCount, 0);
 }

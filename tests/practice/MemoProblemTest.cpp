@@ -5,6 +5,8 @@
 
 #include "data/BuiltInData.h"
 
+#include "support/DecimalTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,12 +37,12 @@ TEST(MemoProblem, TheBuiltInDataSolvesAsTheMainTableDoes)
     EXPECT_EQ(memo.Problem.Values.front().Text, "123.9");
     EXPECT_EQ(memo.Problem.Values.back().Text, "137.8");
     const TPracticeSolution solution = SolveProblem(memo.Problem, {6, false});
-    EXPECT_EQ(solution.Number(TAnswerItem::FirstQuartile), 127.3);
-    EXPECT_EQ(solution.Number(TAnswerItem::Median), 129.2);
-    EXPECT_EQ(solution.Number(TAnswerItem::ThirdQuartile), 130.6);
-    EXPECT_EQ(solution.Number(TAnswerItem::LowerWhiskerEnd), 123.9);
-    EXPECT_EQ(solution.Number(TAnswerItem::UpperWhiskerEnd), 134.8);
-    EXPECT_EQ(solution.Outliers, (std::vector<double>{137.8}));
+    EXPECT_EQ(solution.Number(TAnswerItem::FirstQuartile), Dec("127.3"));
+    EXPECT_EQ(solution.Number(TAnswerItem::Median), Dec("129.2"));
+    EXPECT_EQ(solution.Number(TAnswerItem::ThirdQuartile), Dec("130.6"));
+    EXPECT_EQ(solution.Number(TAnswerItem::LowerWhiskerEnd), Dec("123.9"));
+    EXPECT_EQ(solution.Number(TAnswerItem::UpperWhiskerEnd), Dec("134.8"));
+    EXPECT_EQ(solution.Outliers, (std::vector<TDecimal>{Dec("137.8")}));
 }
 
 TEST(MemoProblem, TablesThatGiveNoProblem)

@@ -5,6 +5,8 @@
 
 #include "practice/ProblemGenerator.h"
 
+#include "support/DecimalTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +41,7 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
 }
 
-TEST(PracticeRound, AnswersAndFigureHeldBackUntilMarkedOrAsked)
+TEST(PracticeRound, AnswersHeldBackUntilAsked)
 {
     TPracticeRound round;
     EXPECT_FALSE(round.HasProblem());
@@ -47,14 +49,12 @@ TEST(PracticeRound, AnswersAndFigureHeldBackUntilMarkedOrAsked)
     ASSERT_TRUE(round.HasProblem());
     EXPECT_FALSE(round.Marking());
     EXPECT_FALSE(round.AnswersRevealed());
-    EXPECT_FALSE(round.FigureShown());
 
     TTypedAnswers typed = RightAnswers();
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     round.Mark(typed);
     ASSERT_TRUE(round.Marking());
     EXPECT_EQ(round.Marking()->RightCount, 8);
-    EXPECT_TRUE(round.FigureShown());
     EXPECT_FALSE(round.AnswersRevealed());
     round.RevealAnswers();
     EXPECT_TRUE(round.AnswersRevealed());
@@ -64,9 +64,60 @@ TEST(PracticeRound, AnswersAndFigureHeldBackUntilMarkedOrAsked)
     EXPECT_EQ(round.Problem().Number, 4821);
     EXPECT_FALSE(round.Marking());
     EXPECT_FALSE(round.AnswersRevealed());
-    EXPECT_FALSE(round.FigureShown());
-    round.ShowFigure();
-    EXPECT_TRUE(round.FigureShown());
+}
+
+TEST(PracticeRound, NothingGivenAwayBeforeItsTime)
+{
+    // What the student did, and whether the sorted table and the figure
+    // show after it. Blanks are answers not tried; one blank keeps the
+    // figure back, since it would give that answer away.
+    enum Step { WantTable, Mark, MarkWithOneBlank, MarkWithAllBlank, Reveal, NewProblem, NewSetting };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool table, figure;
+    };
+    const Case cases[] = {
+        {"nothing done", {}, false, false},
+        {"the table asked for", {WantTable}, true, false},
+        {"every answer marked", {Mark}, true, true},
+        {"marked with one blank", {MarkWithOneBlank}, true, false},
+        {"marked with every box blank", {MarkWithAllBlank}, true, false},
+        {"answers asked for", {Reveal}, true, true},
+        {"marked, then another problem", {Mark, NewProblem}, false, false},
+        {"marked, then another method", {Mark, NewSetting}, false, false},
+        {"answers seen, then another method", {Reveal, NewSetting}, false, false},
+        {"the table asked for, then another problem", {WantTable, NewProblem}, true, false},
+        {"the table asked for, then another method", {WantTable, Mark, NewSetting}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPracticeRound round;
+        round.Set(SixValues(), {1, false});
+        for (const Step step : c.steps) {
+            TTypedAnswers typed = RightAnswers();
+            switch (step) {
+            case WantTable: round.WantSortedTable(true); break;
+            case Mark: round.Mark(typed); break;
+            case MarkWithOneBlank:
+                typed[IndexOf(TAnswerItem::Outliers)] = "　";
+                round.Mark(typed);
+                break;
+            case MarkWithAllBlank: round.Mark({}); break;
+            case Reveal: round.RevealAnswers(); break;
+            case NewProblem: round.Set(ProblemOf(4821), {1, false}); break;
+            case NewSetting: ASSERT_TRUE(round.Follow({2, false})); break;
+            }
+        }
+        EXPECT_EQ(round.SortedTableShown(), c.table);
+        EXPECT_EQ(round.FigureShown(), c.figure);
+        if (c.steps.size() > 1 && c.steps.back() == NewSetting) {
+            EXPECT_FALSE(round.Marking());
+            EXPECT_FALSE(round.AnswersRevealed());
+        }
+    }
+    EXPECT_FALSE(TPracticeRound().SortedTableShown());
+    EXPECT_FALSE(TPracticeRound().FigureShown());
 }
 
 TEST(PracticeRound, AProblemThatCannotBeWorkedLeavesTheRound)
@@ -94,10 +145,9 @@ TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
     EXPECT_TRUE(round.Follow({2, false}));
     EXPECT_EQ(round.Setting().Method, 2);
     EXPECT_FALSE(round.Marking());
-    EXPECT_TRUE(round.FigureShown());  // what was shown stays shown
     // Method 2: Q1 (x1+x2)/2 = 4, Q3 (x5+x6)/2 = 24.
-    EXPECT_EQ(round.Solution().Number(TAnswerItem::FirstQuartile), 4);
-    EXPECT_EQ(round.Solution().Number(TAnswerItem::ThirdQuartile), 24);
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::FirstQuartile), Dec("4"));
+    EXPECT_EQ(round.Solution().Number(TAnswerItem::ThirdQuartile), Dec("24"));
 
     EXPECT_TRUE(round.Follow({2, true}));
     EXPECT_TRUE(round.Setting().OutliersOnFence);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,11 +74,14 @@ TEST_P(FixedProblems, ANumberAlwaysGivesTheSameProblem)
 INSTANTIATE_TEST_SUITE_P(
     SomeNumbers, FixedProblems,
     testing::Values(
-        FixedProblem{1, TDataKind::TestMarks, {"64", "82", "74", "80", "73", "79", "69", "80", "67", "82", "78", "56", "78", "71", "74", "77", "66", "73", "72", "76", "84", "63", "34", "76", "79"}},
-        FixedProblem{2, TDataKind::Heights, {"162.5", "159.5", "167.5", "167.1", "156.1", "169.1", "163.3", "165.8", "161.5", "163.5", "160.8", "163.0", "163.6", "159.7"}},
-        FixedProblem{3, TDataKind::SprintTimes, {"9.6", "9.7", "8.8", "9.5", "9.1", "9.1", "9.1", "11.0", "9.2", "9.1", "9.2", "8.7", "9.2", "9.1", "9.0", "8.9", "8.7", "9.4", "9.0", "8.7", "9.1", "9.2", "9.1", "8.5", "9.2", "8.7"}},
-        FixedProblem{4821, TDataKind::TestMarks, {"68", "72", "91", "68", "78", "89", "41", "61", "74", "77", "67", "84", "89", "64", "74", "71", "72", "63", "89", "67", "71", "80", "86", "81", "85", "89"}},
-        FixedProblem{9999, TDataKind::Heights, {"162.2", "164.0", "161.9", "163.0", "165.7", "164.0", "162.7", "166.0", "165.9", "166.9", "163.7", "163.0", "166.6"}}),
+        FixedProblem{1, TDataKind::TestMarks, {"50", "69", "95", "68", "70", "65", "66", "46", "75", "75", "74", "41", "14", "34", "34", "60", "75", "68", "75", "54", "6", "17", "74", "82", "64"}},
+        FixedProblem{2, TDataKind::Heights, {"156.0", "161.9", "152.1", "156.7", "151.4", "156.9", "154.9", "162.7", "155.7", "156.8", "154.7", "163.4", "150.9", "156.6"}},
+        FixedProblem{3, TDataKind::SprintTimes, {"8.0", "11.1", "11.7", "8.7", "9.4", "8.5", "7.8", "8.5", "7.7", "9.9", "8.4", "8.5", "7.9", "7.4", "9.3", "9.6", "8.3", "10.3", "9.6", "8.8", "9.6", "8.7", "8.8", "8.6", "8.1", "8.8"}},
+        // 方式6: 第1四分位数 (166.6 + 166.9)/2 = 166.75, 第3四分位数 (174.2 + 175.2)/2 = 174.7,
+        // the lower fence 166.75 − 1.5 × 7.95 = 154.825, a half at the third decimal.
+        FixedProblem{139, TDataKind::Heights, {"166.9", "174.2", "168.6", "169.1", "177.2", "168.9", "176.0", "166.6", "171.9", "165.7", "175.2", "161.9"}},
+        FixedProblem{4821, TDataKind::TestMarks, {"60", "50", "55", "70", "45", "80", "54", "83", "62", "54", "83", "82", "94", "86", "75", "45", "87", "84", "91", "45", "88", "27", "55", "91", "80", "22"}},
+        FixedProblem{9999, TDataKind::Heights, {"149.4", "145.4", "156.3", "155.6", "154.6", "149.1", "161.5", "154.5", "162.4", "162.6", "149.7", "160.6", "149.7"}}),
     [](const testing::TestParamInfo<FixedProblem>& info) { return "Number" + std::to_string(info.param.number); });
 
 TEST(ProblemGenerator, EveryProblemLiesInItsKindsRange)
@@ -111,12 +115,63 @@ TEST(ProblemGenerator, EveryProblemLiesInItsKindsRange)
         ASSERT_GE(distinct.size(), 4u) << number;
         if (!SolveProblem(problem, {6, false}).Outliers.empty()) ++withOutliers;
     }
-    // A value set far out in two problems of five: most of them are outliers,
-    // so that the fences matter in many problems, though not in all.
-    EXPECT_GT(withOutliers, (kLastProblemNumber - kFirstProblemNumber + 1) / 4);
-    EXPECT_LT(withOutliers, (kLastProblemNumber - kFirstProblemNumber + 1) * 2 / 3);
+    // A value set far out in one problem of four, and the long tails: the
+    // fences matter in some problems, not in most.
+    EXPECT_GT(withOutliers, (kLastProblemNumber - kFirstProblemNumber + 1) / 8);
+    EXPECT_LT(withOutliers, (kLastProblemNumber - kFirstProblemNumber + 1) / 3);
     // Every size with every kind occurs, so a teacher's choice always finds problems.
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>((kGreatestProblemSize - kLeastProblemSize + 1) * 3));
+}
+
+TEST(ProblemGenerator, EachKindSpreadsAndLeansAsAClassMeasures)
+{
+    // Over all problems of a kind: the mean of each problem's standard
+    // deviation as a class measures it, whether the mean lies below the
+    // median (a long tail of weak marks) or above it (slow times), and on
+    // which side the outliers lie.
+    struct Kind {
+        TDataKind kind;
+        double leastSpread, greatestSpread;
+        int tail;  // -1: the long tail below, 1: above, 0: either
+    };
+    const Kind kinds[] = {
+        {TDataKind::TestMarks, 12, 18, -1},
+        {TDataKind::Heights, 5, 8, 0},
+        {TDataKind::SprintTimes, 0.5, 1.1, 1},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(DataKindInfo(k.kind).Name);
+        double spreads = 0, meanBeyondMedian = 0;
+        int problems = 0, low = 0, high = 0;
+        for (int number = kFirstProblemNumber; number <= kLastProblemNumber; ++number) {
+            const TPracticeProblem problem = ProblemOf(number);
+            if (problem.Kind != k.kind) continue;
+            ++problems;
+            double mean = 0;
+            for (const TPracticeValue& v : problem.Values) mean += v.Value;
+            mean /= problem.Size();
+            double squares = 0;
+            for (const TPracticeValue& v : problem.Values) squares += (v.Value - mean) * (v.Value - mean);
+            spreads += std::sqrt(squares / problem.Size());
+            const TPracticeSolution solution = SolveProblem(problem, {6, false});
+            const TDecimal& median = solution.Number(TAnswerItem::Median);
+            meanBeyondMedian += mean - solution.Table.Summary[SummarySlot::Median].Value;
+            for (const TDecimal& outlier : solution.Outliers) ++(outlier < median ? low : high);
+        }
+        ASSERT_GT(problems, 0);
+        EXPECT_GE(spreads / problems, k.leastSpread);
+        EXPECT_LE(spreads / problems, k.greatestSpread);
+        if (k.tail < 0) {
+            EXPECT_LT(meanBeyondMedian, 0);
+            EXPECT_GT(low, 3 * high);
+        } else if (k.tail > 0) {
+            EXPECT_GT(meanBeyondMedian, 0);
+            EXPECT_GT(high, 3 * low);
+        } else {
+            EXPECT_GT(low, high / 2);
+            EXPECT_GT(high, low / 2);
+        }
+    }
 }
 
 TEST(ProblemGenerator, EveryValueTextReadsAsTheNearestDouble)

@@ -1,6 +1,7 @@
 // The worksheet's content: the problems as the sheet shows them and the
 // key with the answers and working of each.
 #include "practice/ProblemGenerator.h"
+#include "practice/MethodWords.h"
 #include "practice/Worksheet.h"
 
 #include "runtime/TovariError.h"
@@ -35,9 +36,15 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         ASSERT_EQ(sheet.Key.size(), numbers.size());
         EXPECT_EQ(sheet.AnswerLabels[0], "第一四分位 Q1");
         EXPECT_EQ(sheet.AnswerLabels[8], "外れ値");
-        EXPECT_EQ(sheet.Instructions.front(), "次のデータについて，下の欄の値を求めましょう。計算方式は方式２です。");
-        EXPECT_EQ(sheet.Instructions[2], sorted ? "データは小さい順に並べてあります。"
+        EXPECT_EQ(sheet.Instructions[1], sorted ? "データは小さい順に並べてあります。"
                                                 : "データを小さい順に並べてから求めましょう。");
+        // The method's rule in words, then the fences and how to round.
+        EXPECT_EQ(sheet.Instructions[2], "求め方（方式２）");
+        const std::vector<std::string> rule = MethodRuleWords(2);
+        for (std::size_t k = 0; k < rule.size(); ++k) EXPECT_EQ(sheet.Instructions[3 + k], "・" + rule[k]);
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 1],
+                  "・下の境界 = Q1 − 1.5 ×（四分位範囲）　　上の境界 = Q3 ＋ 1.5 ×（四分位範囲）");
+        EXPECT_NE(sheet.Instructions.back().find("小数第3位を四捨五入して小数第2位まで"), std::string::npos);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             SCOPED_TRACE(numbers[i]);
             const TPracticeProblem problem = ProblemOf(numbers[i]);
@@ -62,6 +69,22 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
             EXPECT_EQ(key.Answers, RightAnswerTexts(SolveProblem(problem, {2, false})));
             ASSERT_FALSE(key.Working.empty());
             EXPECT_EQ(key.Working.front(), "n = " + std::to_string(problem.Size()) + "（方式２）");
+            // The number line reaches the data's ends; the key's box plot
+            // stands on the answers.
+            const TPracticeSolution solution = SolveProblem(problem, {2, false});
+            EXPECT_EQ(shown.Least, solution.Table.Rows[1].Value);
+            EXPECT_EQ(shown.Greatest, solution.Table.Rows[solution.Table.RowCount].Value);
+            EXPECT_EQ(key.Least, shown.Least);
+            EXPECT_EQ(key.Greatest, shown.Greatest);
+            // (The plot's places are doubles, read back as the shortest decimal.)
+            EXPECT_EQ(DecimalOfDouble(key.Plot.FirstQuartile), solution.Number(TAnswerItem::FirstQuartile));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.Median), solution.Number(TAnswerItem::Median));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.ThirdQuartile), solution.Number(TAnswerItem::ThirdQuartile));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.FirstWhisker), solution.Number(TAnswerItem::LowerWhiskerEnd));
+            EXPECT_EQ(DecimalOfDouble(key.Plot.LastWhisker), solution.Number(TAnswerItem::UpperWhiskerEnd));
+            ASSERT_EQ(key.Plot.Outliers.size(), solution.Outliers.size());
+            for (std::size_t k = 0; k < key.Plot.Outliers.size(); ++k)
+                EXPECT_EQ(DecimalOfDouble(key.Plot.Outliers[k]), solution.Outliers[k]);
         }
     }
 }
@@ -71,12 +94,48 @@ TEST(Worksheet, TheFenceRuleIsStatedAndFollowed)
     TWorksheetSetting setting;
     setting.Practice = {6, true};
     const TWorksheet sheet = MakeWorksheet({4821}, setting);
-    EXPECT_EQ(sheet.Instructions[1], "境界ちょうどの値は外れ値とします。");
+    auto says = [](const TWorksheet& s, const std::string& line) {
+        return std::find(s.Instructions.begin(), s.Instructions.end(), line) != s.Instructions.end();
+    };
+    EXPECT_TRUE(says(sheet, "・下の境界以下の値と上の境界以上の値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
     EXPECT_NE(std::find(sheet.Key[0].Working.begin(), sheet.Key[0].Working.end(),
                         "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）"),
               sheet.Key[0].Working.end());
     setting.Practice.OutliersOnFence = false;
-    EXPECT_EQ(MakeWorksheet({4821}, setting).Instructions[1], "境界ちょうどの値は外れ値とせず，ひげの内側とします。");
+    EXPECT_TRUE(says(MakeWorksheet({4821}, setting),
+                     "・下の境界より小さい値と上の境界より大きい値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
+}
+
+TEST(Worksheet, TheKeysWorkingNamesNoRowsNorClasses)
+{
+    // Paper has no table: over many problems and every method, no 階級 and
+    // no 行目.
+    for (std::uint8_t method = 1; method <= 6; ++method) {
+        for (int first = 1; first <= 60; first += 6) {
+            TWorksheetSetting setting;
+            setting.Practice = {method, method % 2 == 0};
+            const TWorksheet sheet = MakeWorksheet({first, first + 1, first + 2, first + 3, first + 4, first + 5}, setting);
+            for (const TWorksheetAnswers& key : sheet.Key)
+                for (const std::string& line : key.Working) {
+                    ASSERT_EQ(line.find("階級"), std::string::npos) << line;
+                    ASSERT_EQ(line.find("行目"), std::string::npos) << line;
+                    ASSERT_FALSE(line.empty());
+                }
+        }
+    }
+}
+
+TEST(Worksheet, TheNameLineHasLinesToWriteOn)
+{
+    const std::vector<TNameBlank> blanks = NameBlanks();
+    ASSERT_EQ(blanks.size(), 4u);
+    const char* const words[] = {"年", "組", "番", "名前"};
+    for (std::size_t i = 0; i < blanks.size(); ++i) {
+        EXPECT_EQ(blanks[i].Word, words[i]);
+        EXPECT_GE(blanks[i].LineMm, 10) << words[i];
+        EXPECT_EQ(blanks[i].LineBefore, i < 3) << words[i];
+    }
+    EXPECT_GE(blanks.back().LineMm, 50);
 }
 
 TEST(Worksheet, OneToSixProblems)

@@ -41,6 +41,12 @@ const TSaveCase kSaves[] = {
      std::nullopt},
     {"CP932 edited with a character it lacks: UTF-8 instead", "1\r\n", "1\n\xf0\x9f\x98\x80 2\n",
      "1\r\n\xf0\x9f\x98\x80 2\r\n", kUtf8CrLf, TLoss{"\xf0\x9f\x98\x80"}},
+    // 髙 in NEC's selection (EE E0) keeps its code, edited too, with no
+    // question; one typed anew takes Windows's FB FC. A second save of the
+    // same text writes the same codes.
+    {"CP932 own codes kept", "\xee\xe0,1\r\n", std::nullopt, "\xee\xe0,1\r\n", kNativeTextFormat, std::nullopt},
+    {"CP932 own codes kept through an edit", "\xee\xe0,1\r\n", "\xe9\xab\x99,1\n\xe9\xab\x99,2\n",
+     "\xee\xe0,1\r\n\xfb\xfc,2\r\n", kNativeTextFormat, std::nullopt},
     {"UTF-8 kept", "\xe5\x9b\xbd\xe8\xaa\x9e\n72\n", std::nullopt, "\xe5\x9b\xbd\xe8\xaa\x9e\n72\n", kUtf8Lf,
      std::nullopt},
     {"UTF-8 edited keeps its line break", "\xe5\x9b\xbd\n72\n", "\xe5\x9b\xbd\n72\n8\n", "\xe5\x9b\xbd\n72\n8\n",
@@ -88,7 +94,7 @@ TEST(MemoDocument, TheSaveWritesEachEncodingAndAsksOnlyBeforeALoss)
             EXPECT_EQ(choice.Question.Text, "");
 
         // Once written, the bytes' format is the memo's, and the same text saves without a question.
-        document.Saved(choice.Format);
+        document.Saved(choice);
         EXPECT_FALSE(document.Edited());
         EXPECT_EQ(document.Format(), c.Format);
         const TSaveChoice again = document.SaveChoice(memo);
@@ -114,4 +120,10 @@ TEST(MemoDocument, TypedDataAreAnEditedMemoThatHoldsSomething)
     EXPECT_FALSE(document.Edited());
     EXPECT_EQ(document.Format(), kNativeTextFormat);
     EXPECT_EQ(document.FormatLabel(), "CP932 / CR LF");
+}
+
+TEST(MemoDocument, TypedSeparatorsAreLineBreaks)
+{
+    EXPECT_EQ(TypedMemoText("1\u20282\u2029" "3"), "1\n2\n3");
+    EXPECT_EQ(TypedMemoText("4\t5"), "4\t5");
 }

@@ -251,3 +251,48 @@ TEST(Cp932, TextThatIsNoUtf8IsWrittenAsIconvWritesIt)
     }
     EXPECT_EQ(differences, 0u);
 }
+
+// CP932 gives some characters more than one code; Windows writes the JIS
+// row's code before NEC's row 13, and IBM's rows FA-FC before NEC's
+// selection of them (ED-EE). A character read from another code keeps it.
+TEST(Cp932, CharactersReadFromAnotherCodeThanWindowsWritesKeepTheirCode)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        std::string Windows;  // the bytes Windows writes for the same text
+        TOwnCodes Own;
+    } const cases[] = {
+        {"髙 from NEC's selection", "\xEE\xE0", "\xFB\xFC", {{0, 0xEEE0}}},
+        {"髙 in IBM's row", "\xFB\xFC", "\xFB\xFC", {}},
+        {"≒ from NEC's row 13", "a\x87\x90", "a\x81\xE0", {{1, 0x8790}}},
+        {"≒ in the JIS row", "\x81\xE0", "\x81\xE0", {}},
+        {"¬ from IBM's row", "\xFA\x54" "1", "\x81\xCA" "1", {{0, 0xFA54}}},
+        {"¬ from NEC's selection", "\xEE\xF9", "\x81\xCA", {{0, 0xEEF9}}},
+        {"Ⅰ from IBM's row", "\xFA\x4A", "\x87\x54", {{0, 0xFA4A}}},
+        // At their bytes in the UTF-8 text: 髙 and ≒ take three bytes each.
+        {"each occurrence its own", "\xEE\xE0\xFB\xFC\x87\x90\x81\xE0\xEE\xE0", "\xFB\xFC\xFB\xFC\x81\xE0\x81\xE0\xFB\xFC",
+         {{0, 0xEEE0}, {6, 0x8790}, {12, 0xEEE0}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwnCodes own;
+        std::size_t replaced = 9;
+        const std::string text = Cp932ToUtf8(c.Bytes, &replaced, own);
+        EXPECT_EQ(replaced, 0u);
+        EXPECT_EQ(own, c.Own);
+        EXPECT_EQ(Utf8ToCp932(text), c.Windows);
+        EXPECT_EQ(Utf8ToCp932(text, own), c.Bytes);
+    }
+}
+
+// An own code is used only for the character it was read as: one left at
+// bytes that now hold another character, or inside one, is passed over.
+TEST(Cp932, AnOwnCodeWritesOnlyTheCharacterItWasReadAs)
+{
+    const std::string takaIdentical = "\xE9\xAB\x99";  // 髙 in UTF-8
+    EXPECT_EQ(Utf8ToCp932("a" + takaIdentical, TOwnCodes{{1, 0xEEE0}}), "a\xEE\xE0");
+    EXPECT_EQ(Utf8ToCp932("表" + takaIdentical, TOwnCodes{{0, 0xEEE0}}), "\x95\x5C\xFB\xFC");
+    EXPECT_EQ(Utf8ToCp932(takaIdentical, TOwnCodes{{1, 0xEEE0}}), "\xFB\xFC");
+    EXPECT_EQ(Utf8ToCp932("x" + takaIdentical, TOwnCodes{{1, 0x8790}}), "x\xFB\xFC");
+}

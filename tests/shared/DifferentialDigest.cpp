@@ -105,6 +105,10 @@ void ObserveTable(const TTableState& s, bool texts, TObserver& o)
     o.Number("iqr", steps.Iqr);
     o.Number("first fence", steps.FirstFence);
     o.Number("last fence", steps.LastFence);
+    for (const TDecimal& v : s.ExactSummary) o.Text("exact summary", ExactText(v));
+    o.Text("exact iqr", ExactText(steps.ExactIqr));
+    o.Text("exact first fence", ExactText(steps.ExactFirstFence));
+    o.Text("exact last fence", ExactText(steps.ExactLastFence));
 }
 
 void RunText(const std::string& text, TObserver& o)
@@ -115,11 +119,13 @@ void RunText(const std::string& text, TObserver& o)
         o.Number("take", value);
         o.Integer("rest", static_cast<std::int64_t>(rest.size()));
         o.Number("at front", NumberAtFront(text));
+        o.Text("exact at front", ExactText(ReadingAtFront(text).Exact()));
         o.Text("fixed", FormatFixed2(value, 8));
         o.Text("text", FloatToStr(value));
         o.Text("shortest", ShortestText(value));
     });
     Guarded(o, [&] { o.Number("float", StrToFloat(text)); });
+    Guarded(o, [&] { o.Text("decimal", ExactText(StrToDecimal(text))); });
 }
 
 // The window's chain on rows as read: sort and summarise; then the class

@@ -29,6 +29,7 @@
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/Worksheet.h"
+#include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
 #include "runtime/TovariError.h"
 #include "session/ReportText.h"
@@ -248,6 +249,8 @@ int PracticeAnswers(const std::vector<std::string>& args)
             .Add("working", round.WrongWorking())
             .Add("tintRows", round.WrongRows());
     }
+    // What the round lets the panel show after the answers given (none: nothing marked).
+    out.Add("tableShown", round.SortedTableShown()).Add("figureShown", round.FigureShown());
     out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, {kPracticeFigureOriginX, kPracticeFigureSide / 2},
                          kPracticeFigureUnit,
                          [](const TVectorCanvas& c) {
@@ -275,14 +278,8 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("title", p.Title)
                                .Add("caption", p.Caption)
                                .Add("heading", ProblemHeading(p))
-                               .Add("lines", ValueLines(p.Values))
+                               .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
-    std::vector<TJson> pages;
-    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
-        std::vector<std::string> lines;
-        for (const TKeyLine& line : page) lines.push_back(line.Text);
-        pages.push_back(TJson::Of(lines));
-    }
     std::vector<std::string> answers;
     for (const TWorksheetAnswers& key : sheet.Key) answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
     TObject out;
@@ -290,8 +287,9 @@ int SheetAnswers(const std::vector<std::string>& args)
         .Add("heading", sheet.Heading)
         .Add("instructions", sheet.Instructions)
         .Add("problems", problems)
-        .Add("keyPages", pages)
-        .Add("keyAnswers", answers);
+        .Add("keyAnswers", answers)
+        .Add("problemPageCount", static_cast<int>(ProblemPages(sheet).size()))
+        .Add("keyPageCount", static_cast<int>(KeySheetPages(sheet).size()));
     std::cout << out.Json().Text << "\n";
     return 0;
 }

@@ -78,15 +78,16 @@ class Practice(AxeCase):
         p.wait(lambda: p.shown("PracticeWindow"), "the practice panel")
         steps = [
             ("a problem", lambda: None),
+            ("the sorted table asked for", lambda: p.click("CheckSortedTable")),
             ("marked", lambda: (p.type_into("EditQ1", "1"), p.click("ButtonMark"))),
-            ("the answers shown", lambda: p.click("ButtonAnswers")),
-            ("the figure shown", lambda: p.click("ButtonFigure")),
+            ("the answers and the figure shown", lambda: p.click("ButtonAnswers")),
         ]
         for name, reach in steps:
             with self.subTest(state=name):
                 reach()
                 self.assertNoViolations()
         self.assertTrue(p.text("Answer" + ANSWER_IDS[0]))
+        self.assertIsNotNone(p.js("return document.querySelector('#ImagePractice svg')"))
 
 
 class Screens(AxeCase):

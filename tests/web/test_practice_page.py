@@ -1,7 +1,8 @@
 """The page's practice panel (表示 → 練習…): the problem from its number,
 n and kind, the core's own table of it, the marking of typed answers for
 each method and fence rule with the working and tinted rows of the wrong
-ones, the answers and the figure on request, 「メモから」, and the
+ones, the sorted table, the answers and the figure only when the round
+allows them, 「メモから」, and the
 worksheet with its key printed A4 upright through the browser's print;
 held against the core's answers (tovari_more_answers) and against answers
 worked by hand."""
@@ -55,7 +56,8 @@ class PracticeCase(PageCase):
         self.assertEqual(p.text("LabelCaption"), answers["caption"])
         self.assertEqual(p.text("MemoData"), "\n".join(answers["dataLines"]))
         self.assertEqual(p.text("LabelSetting"), answers["setting"])
-        self.assertEqual(self.practice_rows(), answers["rows"])
+        # The sorted table only when the round lets it show.
+        self.assertEqual(self.practice_rows(), answers["rows"] if answers["tableShown"] else [])
         if "number" in answers:
             self.assertEqual(self.value("SpinNumber"), str(answers["number"]))
             self.assertEqual(self.value("SpinSize"), str(answers["size"]))
@@ -70,9 +72,12 @@ class PracticeCase(PageCase):
         self.assertEqual(p.text("LabelScore"), answers["score"])
         self.assertEqual(p.text("MemoWorking"), "\n".join(answers["working"]))
         self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), answers["tintRows"])
-        # Marked: the figure is shown, the core's own.
-        self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
-                         p.svg_shape(answers["svg"]))
+        # The core's own figure once every answer is marked, none before.
+        if answers["figureShown"]:
+            self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
+                             p.svg_shape(answers["svg"]))
+        else:
+            self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
 
 
 class Problems(PracticeCase):
@@ -175,10 +180,12 @@ class Marking(PracticeCase):
                     right = more_answers("practice", method, int(on), 4821)["answers"]
                     typed = self.typed(right)
                     answers = more_answers("practice", method, int(on), 4821, *typed)
-                    self.assertProblem(answers)
+                    self.assertEqual(self.practice_rows(), [], "another setting takes the table back")
                     self.type_answers(typed)
                     p.click("ButtonMark")
+                    self.assertProblem(answers)
                     self.assertMarked(answers)
+                    self.assertFalse(answers["figureShown"], "an answer not tried")
                     self.assertEqual(answers["marks"][5], "", "not tried")
                     self.assertEqual(answers["marks"][0], "×")
                     p.click("ButtonAnswers")
@@ -192,9 +199,10 @@ class Marking(PracticeCase):
         p.click("ButtonMemo")
         answers = memo_practice_answers(ON_FENCES, 1, 6, False, *TYPED_BY_HAND)
         self.assertEqual(answers["title"], "メモのデータ")
-        self.assertProblem(answers)
         self.type_answers(TYPED_BY_HAND)
         p.click("ButtonMark")
+        self.assertProblem(answers)
+        self.assertTrue(answers["figureShown"])
         self.assertEqual(self.marks(), ["○"] * 9)
         self.assertEqual(p.text("LabelScore"), "9 問中 9 問正解")
         self.assertMarked(answers)
@@ -211,11 +219,16 @@ class Marking(PracticeCase):
         self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][6:],
                          ["2.00", "8.00", "-5.00，15.00"])
 
-    def test_figure_on_request_and_a_memo_that_gives_no_problem(self):
+    def test_table_and_figure_when_allowed_and_a_memo_that_gives_no_problem(self):
         p = self.page
         self.open_practice()
-        p.click("ButtonFigure")
         first = more_answers("practice", 6, 0, "first")
+        self.assertFalse(first["tableShown"])
+        self.assertEqual(self.practice_rows(), [])
+        p.click("CheckSortedTable")
+        self.assertEqual(self.practice_rows(), first["rows"])
+        self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
+        p.click("ButtonAnswers")
         self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
                          p.svg_shape(first["svg"]))
         self.assertEqual(self.marks(), [""] * 9)
@@ -229,10 +242,30 @@ class Marking(PracticeCase):
         p.click("ButtonMemo")
         self.assertEqual(p.message(), memo_practice_answers(few, 1, 6, False)["reason"])
         self.close_message()
-        self.assertProblem(first)
+        # The round kept, its answers seen: the table with them.
+        self.assertEqual(p.text("LabelTitle"), first["title"])
+        self.assertEqual(p.text("MemoData"), "\n".join(first["dataLines"]))
+        self.assertEqual(self.practice_rows(), first["rows"])
 
 
 class Worksheet(PracticeCase):
+    def printed(self):
+        """The PDF of what the page prints: its pages' texts."""
+        pdf = base64.b64decode(self.page.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            info = subprocess.run(["pdfinfo", f.name], check=True, capture_output=True, text=True).stdout
+            text = subprocess.run(["pdftotext", f.name, "-"], check=True, capture_output=True, text=True).stdout
+            if os.environ.get("TOVARI_WEB_SHOTS"):
+                os.makedirs(os.environ["TOVARI_WEB_SHOTS"], exist_ok=True)
+                with open(os.path.join(os.environ["TOVARI_WEB_SHOTS"], "worksheet.pdf"), "wb") as keep:
+                    keep.write(pdf)
+        size = [line for line in info.splitlines() if line.startswith("Page size:")][0].split()
+        self.assertAlmostEqual(float(size[2]), 595.28, delta=1.5, msg=info)   # A4: 210 mm
+        self.assertAlmostEqual(float(size[4]), 841.89, delta=1.5, msg=info)  # 297 mm, upright
+        return [" ".join(page.replace("\u3000", " ").split()) for page in text.split("\f")[:-1]]
+
     def test_sheet_and_key_printed_a4_upright(self):
         p = self.page
         self.open_practice()
@@ -245,41 +278,50 @@ class Worksheet(PracticeCase):
         sheet = more_answers("sheet", 6, 0, 4821, 4, 1)
         self.assertEqual(sheet["numbers"][0], 4821)
         self.assertEqual(len(sheet["numbers"]), 4)
-        pages = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).length")
-        self.assertEqual(pages, 1 + len(sheet["keyPages"]))
-        titles = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-title')).map(e => e.textContent)")
-        self.assertEqual(titles, [t["heading"] for t in sheet["problems"]])
-        self.assertEqual(sheet["problems"][0]["heading"], "問題 4821\u3000" + sheet["problems"][0]["caption"])
-        data = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-problem')).map("
-                    "part => Array.from(part.querySelectorAll('.sheet-data')).map(e => e.textContent))")
-        self.assertEqual(data, [t["lines"] for t in sheet["problems"]])
-        key = p.js("return Array.from(document.querySelectorAll('#PrintSheet .sheet-page')).slice(1).map("
-                   "page => Array.from(page.querySelectorAll('.key-line')).map(e => e.textContent))")
-        self.assertEqual(key, sheet["keyPages"])
-
-        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
-        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
-            f.write(pdf)
-            f.flush()
-            info = subprocess.run(["pdfinfo", f.name], check=True, capture_output=True, text=True).stdout
-            text = subprocess.run(["pdftotext", "-layout", f.name, "-"], check=True, capture_output=True,
-                                  text=True).stdout
-        size = [line for line in info.splitlines() if line.startswith("Page size:")][0].split()
-        width, height = float(size[2]), float(size[4])
-        self.assertAlmostEqual(width, 595.28, delta=1.5, msg=info)   # A4: 210 mm
-        self.assertAlmostEqual(height, 841.89, delta=1.5, msg=info)  # 297 mm, upright
-        self.assertEqual(text.count("\f"), 1 + len(sheet["keyPages"]), "the sheet and the key's pages")
-        words = " ".join(text.replace("\u3000", " ").split())
+        problem_pages, key_pages = sheet["problemPageCount"], sheet["keyPageCount"]
+        self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"),
+                         problem_pages + key_pages)
+        pages = self.printed()
+        self.assertEqual(len(pages), problem_pages + key_pages, "the sheet's and the key's pages")
+        problems, key = " ".join(pages[:problem_pages]), " ".join(pages[problem_pages:])
+        # The rule in words, the fences, the rounding and the name line.
+        for words in ("求め方（方式６）", "前半と後半に分けます", "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
+                      "小数第3位を四捨五入して小数第2位まで", "年", "組", "番", "名前", sheet["heading"]):
+            self.assertIn(words, problems)
         for problem in sheet["problems"]:
-            self.assertIn(problem["title"], words)
+            self.assertIn(problem["title"], problems)
             for line in problem["lines"]:
-                self.assertIn(" ".join(line.split()), words)
-        self.assertIn(sheet["heading"], words)
+                self.assertIn(" ".join(line.split()), problems)
         for answer in sheet["keyAnswers"]:
-            self.assertIn(answer, words)
+            self.assertIn(answer, key)
+        for raw in ("階級", "行目"):
+            self.assertNotIn(raw, key)
         # The window itself is not on the paper.
         for window_text in ("分布表", "ファイル(F)", "答え合わせ"):
-            self.assertNotIn(window_text, text)
+            self.assertNotIn(window_text, " ".join(pages))
+
+        # The problems alone, then the key alone.
+        for parts, count in (("1", problem_pages), ("2", key_pages)):
+            with self.subTest(parts=parts):
+                p.js("document.getElementById('ComboSheetParts').value = arguments[0]", parts)
+                p.click("ButtonPrint")
+                self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
+
+    def test_the_students_marked_sheet(self):
+        p = self.page
+        self.open_practice()
+        p.js("window.print = () => {};")
+        self.assertTrue(p.js("return document.getElementById('ButtonPrintMarked').disabled"))
+        self.set_spin("SpinNumber", 4821)
+        self.type_answers(["54", "60"] + [""] * 7)
+        p.click("ButtonMark")
+        p.click("ButtonPrintMarked")
+        self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), 1)
+        pages = self.printed()
+        self.assertEqual(len(pages), 1)
+        answers = more_answers("practice", 6, 0, 4821, "54", "60", *[""] * 7)
+        for words in ("問題 4821", answers["caption"], answers["score"], "名前", "○", "×", "60"):
+            self.assertIn(words, pages[0])
 
 
 class Screens(PracticeCase):
@@ -303,6 +345,71 @@ class Screens(PracticeCase):
                     self.assertGreaterEqual(box[0], 0, id)
                     self.assertLessEqual(box[1], width, id)
                     self.assertGreater(box[2], 0, id)
+
+    def test_every_value_inside_the_data_box(self):
+        """The widest lines a drawn problem has, eight heights, each value
+        whole on its line inside the visible data box."""
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                self.open_practice()
+                number = more_answers("practice", 6, 0, "next", 0, 30, 1)["number"]
+                self.set_spin("SpinNumber", number)
+                values = more_answers("practice", 6, 0, number)["dataLines"]
+                outside = p.js("""
+                    const box = document.getElementById('MemoData');
+                    const r = box.getBoundingClientRect();
+                    const inner = {left: r.left + box.clientLeft, top: r.top + box.clientTop};
+                    inner.right = inner.left + box.clientWidth; inner.bottom = inner.top + box.clientHeight;
+                    const text = box.firstChild, bad = [];
+                    let at = 0;
+                    for (const value of arguments[0].join('\\n').split(/\\s+/)) {
+                      at = text.data.indexOf(value, at);
+                      const range = document.createRange();
+                      range.setStart(text, at); range.setEnd(text, at + value.length);
+                      const rects = range.getClientRects();
+                      const v = rects[0];
+                      if (rects.length !== 1 || v.left < inner.left || v.right > inner.right + 0.5 || v.top < inner.top
+                          || v.bottom > inner.bottom + 0.5 || v.right > window.innerWidth || v.bottom > window.innerHeight)
+                        bad.push(value);
+                      at += value.length;
+                    }
+                    return bad;""", values)
+                self.assertEqual(outside, [])
+                p.screenshot("practice-data-%dx%d.png" % (width, height))
+
+    def test_the_menus_stay_uncovered(self):
+        p = self.page
+        for width, height in self.SIZES:
+            with self.subTest(size="%dx%d" % (width, height)):
+                p.size(width, height)
+                p.open()
+                self.open_practice()
+                covered = p.js("""
+                    return Array.from(document.querySelectorAll('#MainMenu > *')).filter(item => {
+                      const r = item.getBoundingClientRect();
+                      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                      return !(hit && item.contains(hit));
+                    }).map(item => item.textContent);""")
+                self.assertGreater(p.js("return document.querySelectorAll('#MainMenu > *').length"), 3)
+                self.assertEqual(covered, [])
+
+    def test_the_memos_size_and_kind_after_memo_data(self):
+        p = self.page
+        self.open_practice()
+        p.click("ButtonMemo")
+        self.assertEqual(p.text("LabelTitle"), "メモのデータ")
+        # The built-in data: "47 個の値".
+        size = p.text("LabelCaption").split()[0]
+        self.assertEqual(size, str(sum(int(row.split()[1]) for row in BUILT_IN_CASE.rows())))
+        self.assertEqual(self.value("SpinSize"), size)
+        self.assertEqual(self.value("ComboKind"), "3")
+        self.assertEqual(p.js("return document.getElementById('ComboKind').selectedOptions[0].textContent"), "メモのデータ")
+        p.click("ButtonNext")
+        self.assertEqual(self.value("SpinSize"), "30")
+        self.assertEqual(self.value("ComboKind"), "0")
 
 
 if __name__ == "__main__":

@@ -100,6 +100,8 @@ class Page:
         options.add_experimental_option("prefs", {
             "download.default_directory": self.downloads,
             "download.prompt_for_download": False,
+            # A second download of the same page is not held for a permission.
+            "profile.default_content_setting_values.automatic_downloads": 1,
             "safebrowsing.enabled": False,
             "signin.allowed": False,
             "search.suggest_enabled": False,

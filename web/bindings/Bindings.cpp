@@ -3,14 +3,14 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
-
-#include "data/TypedNumber.h"
 #include "WebSession.h"
 
+#include "data/TypedNumber.h"
 #include "practice/AnswerItems.h"
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
 #include "session/SaveQuestions.h"
@@ -71,7 +71,7 @@ val Question(const TQuestionText& question)
 
 // ---- The session's answers as JavaScript values
 
-void Open(TWebSession& s, const std::string& name, const val& bytes) { s.Open(name, FromBytes(bytes)); }
+bool Open(TWebSession& s, const std::string& name, const val& bytes) { return s.Open(name, FromBytes(bytes)); }
 
 val OfferColumns(TWebSession& s)
 {
@@ -161,20 +161,11 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
         problems.call<void>("push", item);
     }
     shown.set("problems", problems);
-    val pages = val::array();
-    for (const std::vector<TKeyLine>& page : KeyPages(sheet)) {
-        val lines = val::array();
-        for (const TKeyLine& line : page) {
-            val item = val::object();
-            item.set("text", line.Text);
-            item.set("title", line.Title);
-            lines.call<void>("push", item);
-        }
-        pages.call<void>("push", lines);
-    }
-    shown.set("keyPages", pages);
     return shown;
 }
+
+val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts) { return Array(p.WorksheetPages(count, sorted, parts)); }
+val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
@@ -185,6 +176,7 @@ val PracticeTexts()
     std::vector<std::string> labels, kinds;
     for (const TAnswerItem item : kAnswerItems) labels.emplace_back(AnswerLabel(item));
     for (const TDataKind kind : kDataKinds) kinds.emplace_back(DataKindInfo(kind).Name);
+    kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
     texts.set("kinds", Array(kinds));
     val limits = val::object();
@@ -243,6 +235,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Open", &Open)
         .function("FormatLabel", &TWebSession::FormatLabel)
         .function("FileTitle", &TWebSession::FileTitle)
+        .function("DocumentTitle", &TWebSession::DocumentTitle)
+        .function("PrintDocumentName", &TWebSession::PrintDocumentName)
         .function("ChooseTable", &TWebSession::ChooseTable)
         .function("OfferColumns", &OfferColumns)
         .function("ChooseColumn", &TWebSession::ChooseColumn)
@@ -310,7 +304,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Kind", &TWebPractice::Kind)
         .function("Mark", &Mark)
         .function("RevealAnswers", &TWebPractice::RevealAnswers)
-        .function("ShowFigure", &TWebPractice::ShowFigure)
+        .function("WantSortedTable", &TWebPractice::WantSortedTable)
         .function("HasProblem", &TWebPractice::HasProblem)
         .function("ProblemVersion", &TWebPractice::ProblemVersion)
         .function("Title", &TWebPractice::Title)
@@ -327,6 +321,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WrongWorking", &WrongWorking)
         .function("Svg", &PracticeSvg)
         .function("Worksheet", &Worksheet)
+        .function("WorksheetPages", &WorksheetPages)
+        .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).
@@ -335,6 +331,7 @@ EMSCRIPTEN_BINDINGS(tovari)
     function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
     function("WindowTexts", &WindowTexts);
+    function("MemoLineText", &TypedMemoText);
     function("UsagePage", &UsagePage);
     function("MethodPage", &MethodPage);
     function("ReplaceQuestion", &ReplaceQuestion);

@@ -1,5 +1,7 @@
 #include "WebPractice.h"
 
+#include "SheetSvg.h"
+
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
@@ -11,6 +13,7 @@
 #include "practice/ProblemGenerator.h"
 #include "runtime/TovariError.h"
 
+#include <algorithm>
 #include <utility>
 
 TWebPractice::TWebPractice(TWebSession& main) : main_(main) { main_.AddListener(*this); }
@@ -52,8 +55,15 @@ void TWebPractice::SetTypedSheetCount(const std::string& typed)
 void TWebPractice::MoveOn(int size, int kind)
 {
     Guard([&] {
-        if (kind < 0 || kind >= static_cast<int>(kDataKinds.size())) throw TovariError::RangeCheck();
-        ChooseNumber(NextProblemNumber(number_, {size, kDataKinds[static_cast<std::size_t>(kind)]}));
+        // The kind after the drawn ones is the memo's data.
+        if (kind == static_cast<int>(kDataKinds.size())) {
+            ChooseMemo();
+            return;
+        }
+        if (kind < 0 || kind > static_cast<int>(kDataKinds.size())) throw TovariError::RangeCheck();
+        // From the memo's n, the nearest n a drawn problem has.
+        const int drawnSize = std::clamp(size, kLeastProblemSize, kGreatestProblemSize);
+        ChooseNumber(NextProblemNumber(number_, {drawnSize, kDataKinds[static_cast<std::size_t>(kind)]}));
     });
 }
 
@@ -69,9 +79,17 @@ void TWebPractice::ChooseMemo()
     });
 }
 
-int TWebPractice::Size() const { return number_ == 0 ? kDefaultProblemSize : ProblemShapeOf(number_).Size; }
+int TWebPractice::Size() const
+{
+    if (round_.HasProblem() && round_.Problem().FromMemo()) return round_.Problem().Size();
+    return number_ == 0 ? kDefaultProblemSize : ProblemShapeOf(number_).Size;
+}
 
-int TWebPractice::Kind() const { return number_ == 0 ? 0 : static_cast<int>(ProblemShapeOf(number_).Kind); }
+int TWebPractice::Kind() const
+{
+    if (round_.HasProblem() && round_.Problem().FromMemo()) return static_cast<int>(kDataKinds.size());
+    return number_ == 0 ? 0 : static_cast<int>(ProblemShapeOf(number_).Kind);
+}
 
 void TWebPractice::SetProblem(const TPracticeProblem& problem)
 {
@@ -94,17 +112,14 @@ void TWebPractice::Mark(const std::vector<std::string>& typed)
 
 void TWebPractice::RevealAnswers()
 {
-    round_.RevealAnswers();
-}
-
-void TWebPractice::ShowFigure()
-{
     Guard([this] {
         if (!round_.HasProblem()) return;
-        round_.ShowFigure();
+        round_.RevealAnswers();
         Show();
     });
 }
+
+void TWebPractice::WantSortedTable(bool wanted) { round_.WantSortedTable(wanted); }
 
 void TWebPractice::StageReached(TStage)
 {
@@ -146,11 +161,11 @@ std::string TWebPractice::SettingLine() const
     return round_.HasProblem() ? ::SettingLine(round_.Setting()) : std::string();
 }
 
-int TWebPractice::RowCount() const { return round_.HasProblem() ? round_.Solution().Table.RowCount : 0; }
+int TWebPractice::RowCount() const { return round_.SortedTableShown() ? round_.Solution().Table.RowCount : 0; }
 
 std::vector<std::string> TWebPractice::RowTexts(int row) const
 {
-    if (!round_.HasProblem()) return {};
+    if (!round_.SortedTableShown()) return {};
     return GridRowTexts(round_.Solution().Table, row, TGridRows::Sorted);
 }
 
@@ -198,6 +213,26 @@ TWorksheet TWebPractice::Worksheet(int count, bool sorted)
         sheet = MakeWorksheet(numbers, setting);
     });
     return sheet;
+}
+
+std::vector<std::string> TWebPractice::WorksheetPages(int count, bool sorted, int parts)
+{
+    std::vector<std::string> svgs;
+    if (parts < 0 || parts > static_cast<int>(TWorksheetParts::Key)) {
+        Guard([] { throw TovariError::RangeCheck(); });
+        return svgs;
+    }
+    const TWorksheet sheet = Worksheet(count, sorted);
+    if (sheet.Problems.empty()) return svgs;
+    for (const TSheetPage& page : WorksheetPrintPages(sheet, static_cast<TWorksheetParts>(parts)))
+        svgs.push_back(SheetPageSvg(page));
+    return svgs;
+}
+
+std::vector<std::string> TWebPractice::MarkedSheetPages() const
+{
+    if (!round_.Marking()) return {};
+    return {SheetPageSvg(MarkedSheetPage(MarkedSheetOf(round_)))};
 }
 
 std::vector<std::string> TWebPractice::TakeMessages() { return std::exchange(messages_, {}); }

@@ -33,7 +33,8 @@ public:
     // and the box shows its number again, as the desktop's spin box does.
     void ChooseTypedNumber(const std::string& typed);
     // 次の問題, or n or the kind changed: the first number after the one
-    // shown whose problem has this n (5 .. 30) and kind (0 .. 2).
+    // shown whose problem has this n (5 .. 30; the memo's n brought into
+    // that range) and kind (0 .. 2); kind 3 is the memo's data.
     void MoveOn(int size, int kind);
     // n as typed in its box: MoveOn when it is an integer from 5 to 30; any
     // other text changes nothing, and the box shows n again.
@@ -41,14 +42,16 @@ public:
     // メモから: the main table's data, or a message why not.
     void ChooseMemo();
     int Number() const { return number_; }
+    // The problem's n and kind; for the memo's data its n and kind 3.
     int Size() const;
     int Kind() const;
 
     // ---- Answers
-    // The nine typed texts in the sheet's order; the figure may be shown from then on.
+    // The nine typed texts in the sheet's order.
     void Mark(const std::vector<std::string>& typed);
     void RevealAnswers();
-    void ShowFigure();
+    // 並べた表を表示.
+    void WantSortedTable(bool wanted);
 
     // ---- What the panel shows
     bool HasProblem() const { return round_.HasProblem(); }
@@ -59,6 +62,7 @@ public:
     // The values in the order drawn, a few to a line.
     std::vector<std::string> DataLines() const;
     std::string SettingLine() const;
+    // The sorted table's rows, none while the round keeps it back.
     int RowCount() const;
     std::vector<std::string> RowTexts(int row) const;
     std::vector<int> TintRows() const { return round_.WrongRows(); }
@@ -69,12 +73,17 @@ public:
     std::vector<std::string> AnswerTexts() const;
     std::string Score() const;
     std::vector<std::string> WrongWorking() const { return round_.WrongWorking(); }
-    // The problem's figure (330 x 330) once marked or asked for; empty before.
+    // The problem's figure (330 x 330) once the round shows it; empty before.
     const std::string& Svg() const { return svg_; }
 
     // ---- 練習プリント: the problem shown and the next ones of its n and
     // kind, `count` in all (1 .. 6), the data sorted or as drawn.
     TWorksheet Worksheet(int count, bool sorted);
+    // The print's pages of that worksheet as SVG: `parts` as
+    // TWorksheetParts counts them (0 problems and key, 1 problems, 2 key).
+    std::vector<std::string> WorksheetPages(int count, bool sorted, int parts);
+    // The student's marked sheet on one page, once marked; none before.
+    std::vector<std::string> MarkedSheetPages() const;
     // The count as typed in its box: taken when it is an integer from 1 to 6;
     // any other text keeps the count, which the box shows again.
     void SetTypedSheetCount(const std::string& typed);

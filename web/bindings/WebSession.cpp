@@ -14,6 +14,7 @@
 #include "runtime/TovariError.h"
 #include "session/BuiltInData.h"
 #include "session/ReportText.h"
+#include "session/WindowTexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,6 +22,9 @@
 namespace {
 
 // A download's name: the file title, or the program's name before any file.
+// What the table file's name adds to the file title.
+const std::string kTableFileWord = "_分布表";
+
 std::string FileName(const std::string& title, const std::string& extension)
 {
     return (title.empty() ? std::string("tovari") : title) + "." + extension;
@@ -97,19 +101,32 @@ void TWebSession::New()
     Guard([this] {
         memo_.clear();
         document_.Clear();
+        // The memo holds other data from here on: not to be saved over the file opened.
+        sampleName_.clear();
         session_.New();
     });
 }
 
-void TWebSession::Open(const std::string& fileName, const std::string& bytes)
+bool TWebSession::Open(const std::string& fileName, const std::string& bytes)
 {
+    bool opened = false;
     Guard([&] {
-        if (bytes.size() > kMemoLimitBytes) throw TovariError::MemoTooLarge();
+        // A file refused changes nothing.
+        const TDecodedText decoded = DecodeMemoFile(bytes, fileName);
         session_.LeaveComparison();
         session_.SetFileTitle(FileTitleOf(fileName));
-        memo_ = document_.Fill(DecodeText(bytes));
+        memo_ = document_.Fill(decoded);
+        sampleName_ = fileName;
         session_.Opened();
+        opened = true;
     });
+    return opened;
+}
+
+std::string TWebSession::DocumentTitle() const
+{
+    const std::string program = WindowText("FormMain");
+    return session_.FileTitle().empty() ? program : session_.FileTitle() + " - " + program;
 }
 
 // ---- The data kind
@@ -341,8 +358,9 @@ TQuestionText TWebSession::SaveQuestion()
 TWebFile TWebSession::SampleFile()
 {
     SaveQuestion();  // what the save writes, and in which format
-    TWebFile file{FileName(session_.FileTitle(), "txt"), "text/plain", std::move(save_.Bytes)};
-    document_.Saved(save_.Format);
+    TWebFile file{sampleName_.empty() ? FileName(session_.FileTitle(), "txt") : sampleName_, "text/plain",
+                  std::move(save_.Bytes)};
+    document_.Saved(save_);
     return file;
 }
 
@@ -363,7 +381,8 @@ TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const 
     std::string lines;
     const std::size_t rows = std::min({values.size(), freqs.size(), static_cast<std::size_t>(RowCount())});
     for (std::size_t r = 0; r < rows; ++r) lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";
-    return {FileName(session_.FileTitle(), "txt"), "text/plain", lines};
+    const std::string& title = session_.FileTitle();
+    return {FileName((title.empty() ? std::string("tovari") : title) + kTableFileWord, "txt"), "text/plain", lines};
 }
 
 TWebFile TWebSession::SvgFile() const { return {FileName(session_.FileTitle(), "svg"), "image/svg+xml", svg_}; }

@@ -41,10 +41,15 @@ public:
     bool MemoEdited() const { return document_.TypedData(memo_.empty()); }
     void New();
     // A file's bytes: decoded, shown in the memo (MemoText), its format and
-    // title taken; the data kind is asked next.
-    void Open(const std::string& fileName, const std::string& bytes);
+    // title taken; the data kind is asked next. False when the file was
+    // refused (too large, no text): a message says why, nothing changed.
+    bool Open(const std::string& fileName, const std::string& bytes);
     std::string FormatLabel() const { return document_.FormatLabel(); }
     std::string FileTitle() const { return session_.FileTitle(); }
+    // The page's title: the file title before the program's name, once there is one.
+    std::string DocumentTitle() const;
+    // The name the print proposes for its PDF, as the desktop's print does.
+    std::string PrintDocumentName() const { return area_.PrintDocumentName(); }
 
     // ---- The data kind
     // Whether the memo's first line is read as a heading line (the check
@@ -149,13 +154,15 @@ public:
     bool CanSaveSamples();
     // The question before the samples are saved (its Text empty when there
     // is none); SampleFile, unless the question was answered no, writes the
-    // memo as it is then.
+    // memo as it is then, under the name of the file opened (extension and
+    // all), as the desktop's dialog proposes it, else the file title's.
     TQuestionText SaveQuestion();
     TWebFile SampleFile();
     // The table file: the grid's cells as the table save writes them (CP932,
     // CR LF), from the table as the core has it, or from the cells of rows
     // 1 to RowCount as the grid shows them (UTF-8, edits and all); the grid
-    // counts as saved.
+    // counts as saved. Named "<title>_分布表.txt", so that it never replaces
+    // the samples' file in a folder of downloads.
     TWebFile TableFile();
     TWebFile TableFileOf(const std::vector<std::string>& values, const std::vector<std::string>& freqs);
     // The figure save as SVG: the square as the desktop's figure save writes it.
@@ -180,4 +187,5 @@ private:
     TFigureArea area_;
     std::string svg_;
     std::vector<std::string> messages_;
+    std::string sampleName_;  // the name of the file opened, which the sample save proposes
 };

@@ -66,6 +66,7 @@ def main():
     parts = {
         "/*STYLE*/": read("style.css"),
         "/*MODULE*/": script_text(module, module_js),
+        "/*MEMO*/": script_text(read("memo.js"), "memo.js"),
         "/*SCRIPT*/": script_text(read("page.js"), "page.js"),
         "METHOD_PICTURE": "data:image/png;base64," + base64.b64encode(picture).decode("ascii"),
     }

@@ -15,6 +15,7 @@
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
+  let memoView = null;   // the memo's text area, a large text in part (memo.js)
   let working = false;   // 計算の過程を表示 checked
   let tableShown = -1;   // the session's TableVersion the grid shows
   let figureShown = -1;  // the session's FigureVersion the figure shows
@@ -148,7 +149,7 @@
 
   function syncMemo() {
     if (!memoDirty) return;
-    S.SetMemoText($("MemoHyouhon").value, true);
+    S.SetMemoText(memoView.text(), true);
     memoDirty = false;
   }
 
@@ -168,6 +169,7 @@
     showFigure();
     showWorking();
     $("FileTitle").textContent = S.FileTitle();
+    document.title = S.DocumentTitle();
     $("LabelEncoding").textContent = S.FormatLabel();
     const method = S.Method();
     for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
@@ -286,7 +288,7 @@
     let wish = workingWish.width;
     if (!place) {
       // Over the memo, as wide as the memo: its lines wrap less.
-      const memo = $("MemoHyouhon").getBoundingClientRect();
+      const memo = $("MemoView").getBoundingClientRect();
       place = { left: memo.left, top: memo.top, right: memo.right, bottom: memo.bottom };
       wish = memo.width;
     }
@@ -593,7 +595,7 @@
   function holdWhatLiesUnder() {
     $("ClientArea").inert = !$("PracticeWindow").hidden;
     const panel = $("WorkingWindow");
-    $("MemoHyouhon").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoHyouhon"));
+    $("MemoView").inert = !panel.hidden && panel.dataset.over === "memo" && covers(panel, $("MemoView"));
   }
 
   // Whether `front` hides all of `back` (a part of it left in sight stays
@@ -805,7 +807,7 @@
   async function newMemo() {
     // 新規作成 empties the table too.
     if (!(await mayDiscard(true))) return;
-    $("MemoHyouhon").value = "";
+    memoView.setText("");
     memoDirty = false;
     askKind(true);
     S.New();
@@ -816,18 +818,24 @@
   async function openBytes(name, bytes, asked) {
     if (!asked && !(await mayReplaceMemo())) return;
     document.body.dataset.busy = "1";
-    S.Open(name, bytes);
-    $("MemoHyouhon").value = S.MemoText();
-    memoDirty = false;
-    askKind(true);
+    // A file refused (too large, no text) changes nothing: its message says why.
+    if (S.Open(name, bytes)) {
+      memoView.setText(S.MemoText());
+      memoDirty = false;
+      askKind(true);
+    }
     refresh();
     document.body.dataset.busy = "0";
   }
   page.openBytes = openBytes;
 
+  // Of files chosen one after another, the last one is opened, however long
+  // an earlier one takes to read.
+  let lastChosen = 0;
   async function openFile(file, asked) {
+    const chosen = ++lastChosen;
     const bytes = new Uint8Array(await file.arrayBuffer());
-    await openBytes(file.name, bytes, asked);
+    if (chosen === lastChosen) await openBytes(file.name, bytes, asked);
   }
 
   // データを読む: the question first, as the desktop asks before its dialog.
@@ -909,7 +917,10 @@
     if (S.RowCount() === 0) return;
     $("PrintHeading").textContent = S.PrintHeading();
     $("PrintFigure").innerHTML = S.Svg();
+    // The browser proposes the document's title as the PDF's name.
+    document.title = S.PrintDocumentName();
     window.print();
+    document.title = S.DocumentTitle();
   }
 
   // ---- Panels of the figure and the table
@@ -1089,6 +1100,7 @@
       $("Answer" + id).textContent = answers[i];
     });
     $("LabelScore").textContent = P.Score();
+    $("ButtonPrintMarked").disabled = P.Score() === "";  // nothing marked yet
     $("MemoWorking").textContent = P.WrongWorking().join("\n");
     const body = $("StringGridPractice").tBodies[0];
     const fragment = document.createDocumentFragment();
@@ -1118,9 +1130,12 @@
     showPractice();
   }
 
-  // 次の問題 or a kind chosen: the n shown, with the kind chosen.
-  function moveOn() {
-    practiceCommand(() => P.MoveOn(P.Size(), Number($("ComboKind").value)));
+  // 次の問題 or a kind chosen: the n shown, with the kind chosen; 次の問題
+  // from the memo's data (the last kind) goes on to drawn test marks.
+  function moveOn(next) {
+    const kind = Number($("ComboKind").value);
+    const memo = practiceTexts.kinds.length - 1;
+    practiceCommand(() => P.MoveOn(P.Size(), next === true && kind === memo ? 0 : kind));
   }
 
   function sheetCountTyped() {
@@ -1131,41 +1146,27 @@
   // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
   function printWorksheet() {
     syncMemo();
-    const sheet = P.Worksheet(P.SheetCount(), $("CheckSorted").checked);
+    printSheetPages(P.WorksheetPages(P.SheetCount(), $("CheckSorted").checked, Number($("ComboSheetParts").value)));
+  }
+
+  // 答案を印刷: the student's marked sheet, one page.
+  function printMarkedSheet() {
+    printSheetPages(P.MarkedSheetPages());
+  }
+
+  // The core's pages (SVG in millimetres) for the browser's print, A4 upright
+  // within the margins the desktop's print leaves.
+  function printSheetPages(svgs) {
     refresh();
-    if (!sheet) return;
-    const element = (tag, className, text) => {
-      const e = document.createElement(tag);
-      if (className) e.className = className;
-      if (text !== undefined) e.textContent = text;
-      return e;
-    };
-    const first = element("div", "sheet-page");
-    first.append(element("div", "sheet-heading", sheet.heading), element("div", "sheet-name", sheet.nameLine));
-    const instructions = element("div", "sheet-instructions");
-    for (const line of sheet.instructions) instructions.appendChild(element("div", "", line));
-    first.appendChild(instructions);
-    for (const problem of sheet.problems) {
-      const part = element("div", "sheet-problem");
-      part.appendChild(element("div", "sheet-title", problem.heading));
-      for (const line of problem.lines) part.appendChild(element("div", "sheet-data", line));
-      const boxes = element("div", "sheet-boxes");
-      sheet.answerLabels.forEach((label, i) => {
-        const box = element("div", i + 1 === sheet.answerLabels.length ? "sheet-box wide" : "sheet-box", label);
-        box.appendChild(element("div"));
-        boxes.appendChild(box);
-      });
-      part.appendChild(boxes);
-      first.appendChild(part);
-    }
-    const pages = [first];
-    for (const lines of sheet.keyPages) {
-      const keyPage = element("div", "sheet-page");
-      for (const line of lines) keyPage.appendChild(element("div", line.title ? "key-line title" : "key-line", line.text));
-      pages.push(keyPage);
-    }
+    if (svgs.length === 0) return;
+    const pages = svgs.map((svg) => {
+      const page = document.createElement("div");
+      page.className = "sheet-page";
+      page.innerHTML = svg;
+      return page;
+    });
     $("PrintSheet").replaceChildren(...pages);
-    $("SheetPageSize").textContent = "@media print { @page { size: A4 portrait; margin: 12mm; } }";
+    $("SheetPageSize").textContent = "@media print { @page { size: A4 portrait; margin: 15mm; } }";
     document.body.classList.add("print-sheet");
     window.print();
   }
@@ -1200,12 +1201,13 @@
     $("SpinSize").addEventListener("change", sizeTyped);
     $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
-    $("ButtonNext").addEventListener("click", moveOn);
+    $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);
     $("ButtonAnswers").addEventListener("click", () => { P.RevealAnswers(); refresh(); });
-    $("ButtonFigure").addEventListener("click", () => { P.ShowFigure(); refresh(); });
+    $("CheckSortedTable").addEventListener("change", () => { P.WantSortedTable($("CheckSortedTable").checked); refresh(); });
     $("ButtonPrint").addEventListener("click", printWorksheet);
+    $("ButtonPrintMarked").addEventListener("click", printMarkedSheet);
   }
 
   // ---- Wiring
@@ -1237,6 +1239,17 @@
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
+    // A line or paragraph separator typed or pasted is a line break, as the
+    // memo shows it and the data are read (MemoLineText); inserted as
+    // typing, so that undo takes it back.
+    memo.addEventListener("beforeinput", (event) => {
+      const text = event.data ?? (event.dataTransfer && event.dataTransfer.getData("text/plain"));
+      if (!text || !/[^\x00-\x7f]/.test(text)) return;
+      const lines = M.MemoLineText(text);
+      if (lines === text) return;
+      event.preventDefault();
+      document.execCommand("insertText", false, lines);
+    });
     $("StringGridData").tBodies[0].addEventListener("input", (event) => {
       const cell = event.target.closest("td");
       if (cell) S.CellEdited(cell.cellIndex, cell.parentElement.sectionRowIndex + 1);
@@ -1355,11 +1368,13 @@
     M = module;
     S = new M.Session();
     page.session = S;
+    memoView = window.TovariMemoView($("MemoHyouhon"), $("MemoView"));
+    page.memoText = () => memoView.text();
     fillTexts();
     buildMenus();
     wire();
     S.StartUp();
-    $("MemoHyouhon").value = S.MemoText();
+    memoView.setText(S.MemoText());
     refresh();
     document.body.dataset.ready = "1";
   }, (error) => {

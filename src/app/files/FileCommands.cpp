@@ -9,8 +9,9 @@
 #include "app/widgets/StringGrid.h"
 #include "data/FileText.h"
 #include "files/FileIo.h"
-#include "io/TextCodec.h"
+#include "io/MemoText.h"
 #include "present/GridModel.h"
+#include "runtime/TovariError.h"
 #include "session/Session.h"
 
 #include <QFileInfo>
@@ -70,9 +71,19 @@ void TFileCommands::Open(std::optional<QString> path)
     }
     if (!path)
         return;
-    session_.LeaveComparison();
+    // A file that cannot be read or is too large leaves all but the file
+    // title as it was; one that is no text, which is read, changes nothing.
+    std::string bytes;
+    try {
+        bytes = LoadFileBytes(*path);
+    } catch (const TovariError&) {
+        ShowFileTitle(*path);
+        throw;
+    }
+    const TDecodedText decoded = DecodeMemoFile(bytes, path->toStdString());
     ShowFileTitle(*path);
-    memo_.Fill(DecodeText(LoadFileBytes(*path)));
+    session_.LeaveComparison();
+    memo_.Fill(decoded);
     // Only a file that filled the memo is proposed to the sample save: one
     // that could not be read would be written over with other data.
     dialogs_.SamplePath = *path;

@@ -159,8 +159,9 @@ std::optional<std::string> TMemoFile::BytesToSave()
     TSaveChoice choice = document_.SaveChoice(Text().toStdString());
     if (!choice.Question.Text.empty() && UiSeam().Ask(AskedQuestion(choice.Question)) != 0)
         return std::nullopt;
-    saving_ = choice.Format;
-    return std::move(choice.Bytes);
+    // The bytes go to the file; the rest is what the memo holds once they are written.
+    saving_ = std::move(choice);
+    return std::move(saving_.Bytes);
 }
 
 void TMemoFile::Saved()

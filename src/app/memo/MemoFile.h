@@ -65,7 +65,7 @@ private:
     TMemoEdit* memo_;
     QLabel* formatLabel_;
     TMemoDocument document_;
-    TTextFormat saving_ = kNativeTextFormat;
+    TSaveChoice saving_;  // what the sample save writes, until it is written
     TMemoRows rows_;
     QMetaObject::Connection rowsFollowEdits_;
     QMetaObject::Connection editedFollows_;  // the document's edited state follows the memo's

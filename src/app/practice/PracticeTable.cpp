@@ -33,6 +33,8 @@ void TPracticeTable::Show(const TTableState& table)
     ShowGridRows(*grid_, table, TGridRows::Sorted);
 }
 
+void TPracticeTable::Clear() { Show(TTableState{}); }
+
 void TPracticeTable::Tint(const std::vector<int>& rows)
 {
     tint_.Show({rows, {}});

@@ -16,6 +16,8 @@ public:
 
     TStringGrid* Grid() const { return grid_; }
     void Show(const TTableState& table);
+    // Empties the rows, keeping the headings.
+    void Clear();
     // Tints exactly these rows; an empty list takes the tint back.
     void Tint(const std::vector<int>& rows);
 

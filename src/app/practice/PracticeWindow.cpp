@@ -3,6 +3,7 @@
 #include "app/dialogs/EventGuard.h"
 #include "app/dialogs/UiSeam.h"
 #include "app/practice/AnswerSheet.h"
+#include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
@@ -15,6 +16,13 @@
 #include "session/Session.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextDocument>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,6 +52,19 @@ QPushButton* Button(const char* name, QWidget* parent)
     auto* button = new QPushButton(Q(PracticeText(name)), parent);
     button->setObjectName(QString::fromUtf8(name));
     return button;
+}
+
+// The pane's font, smaller where a line of the widest values a drawn
+// problem has (eight heights of 188.8 cm) would not fit the data box.
+QFont DataBoxFont(const QPlainTextEdit& box)
+{
+    const TDataKindInfo& heights = DataKindInfo(TDataKind::Heights);
+    const std::vector<std::string> widest(kValuesOnScreen, DataValueText(TDataKind::Heights, heights.Greatest));
+    const QString line = Q(ValueLines(widest, kValuesOnScreen).front());
+    const double room = kColumnWidth - 2 * box.frameWidth() - 2 * box.document()->documentMargin() - 4;
+    QFont font = PaneFont();
+    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room) font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 QPlainTextEdit* ReadOnlyText(const char* name, const std::string& accessible, QWidget* parent)
@@ -79,21 +100,26 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     Chooser = new TProblemChooser(column);
     LabelCaption = new QLabel(column);
     MemoData = ReadOnlyText("MemoData", PracticeText("NameMemoData"), column);
-    MemoData->setFont(PaneFont());
-    // Four lines: 30 values at eight to a line.
+    // Lines are never wrapped: a value moved to the next line would read as
+    // two lines of data. Four lines: 30 values at eight to a line.
+    MemoData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoData->setFont(DataBoxFont(*MemoData));
     MemoData->setFixedHeight(100);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
     Sheet = new TAnswerSheet(column);
     ButtonMark = Button("ButtonMark", column);
     ButtonAnswers = Button("ButtonAnswers", column);
-    ButtonFigure = Button("ButtonFigure", column);
+    CheckSortedTable = new QCheckBox(Q(PracticeText("CheckSortedTable")), column);
+    CheckSortedTable->setObjectName(QStringLiteral("CheckSortedTable"));
     LabelScore = new QLabel(column);
     LabelScore->setObjectName(QStringLiteral("LabelScore"));
     LabelScore->setFont(BoldFont());
+    ButtonPrintMarked = Button("ButtonPrintMarked", column);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {ButtonMark, ButtonAnswers, ButtonFigure}) buttons->addWidget(button);
+    for (QPushButton* button : {ButtonMark, ButtonAnswers}) buttons->addWidget(button);
+    buttons->addWidget(CheckSortedTable);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(Chooser);
@@ -102,7 +128,10 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     v->addWidget(LabelSetting);
     v->addWidget(Sheet);
     v->addLayout(buttons);
-    v->addWidget(LabelScore);
+    auto* score = new QHBoxLayout;
+    score->addWidget(LabelScore, 1);
+    score->addWidget(ButtonPrintMarked);
+    v->addLayout(score);
     v->addStretch(1);
     v->addWidget(MakePrintRow());
     return column;
@@ -135,15 +164,23 @@ QWidget* TPracticeWindow::MakePrintRow()
     SpinSheetCount->setSuffix(Q(PracticeText("SheetCountSuffix")));
     CheckSorted = new QCheckBox(Q(PracticeText("CheckSorted")), row);
     CheckSorted->setObjectName(QStringLiteral("CheckSorted"));
+    ComboSheetParts = new QComboBox(row);
+    ComboSheetParts->setObjectName(QStringLiteral("ComboSheetParts"));
+    // In the order of TWorksheetParts.
+    for (const char* name : {"SheetPartsBoth", "SheetPartsProblems", "SheetPartsKey"}) ComboSheetParts->addItem(Q(PracticeText(name)));
     ButtonPrint = Button("ButtonPrint", row);
-    auto* label = new QLabel(Q(PracticeText("LabelSheetCount")), row);
-    label->setBuddy(SpinSheetCount);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(label);
-    h->addWidget(SpinSheetCount);
-    h->addWidget(CheckSorted);
-    h->addWidget(ButtonPrint);
+    auto* count = new QLabel(Q(PracticeText("LabelSheetCount")), row);
+    count->setBuddy(SpinSheetCount);
+    auto* parts = new QLabel(Q(PracticeText("LabelSheetParts")), row);
+    parts->setBuddy(ComboSheetParts);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(count, 0, 0);
+    grid->addWidget(SpinSheetCount, 0, 1);
+    grid->addWidget(CheckSorted, 0, 2, 1, 2);
+    grid->addWidget(parts, 1, 0);
+    grid->addWidget(ComboSheetParts, 1, 1, 1, 2);
+    grid->addWidget(ButtonPrint, 1, 3);
     return row;
 }
 
@@ -158,20 +195,39 @@ void TPracticeWindow::Wire()
     guarded(Chooser, &TProblemChooser::MemoChosen, &TPracticeWindow::ChooseMemo);
     guarded(ButtonMark, &QPushButton::clicked, &TPracticeWindow::MarkClicked);
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
-    guarded(ButtonFigure, &QPushButton::clicked, &TPracticeWindow::FigureClicked);
+    guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
+    guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
 }
 
 void TPracticeWindow::ShowPractice()
 {
-    if (!round_.HasProblem()) {
-        ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
-        // Tall enough for the working of several wrong answers, within a 1024 x 768 screen.
-        resize(sizeHint().width(), kFirstHeight);
-    }
+    const bool first = !round_.HasProblem();
+    if (first) ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
     show();
+    // Tall enough for the working of several wrong answers, under the main
+    // window's menus; placed once shown, when the frame is known.
+    if (first) Place();
     raise();
     activateWindow();
+}
+
+void TPracticeWindow::Place()
+{
+    const QWidget* owner = parentWidget();
+    const QMenuBar* bar = owner ? owner->findChild<QMenuBar*>() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!bar || !screen) {
+        resize(sizeHint().width(), kFirstHeight);
+        return;
+    }
+    const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    // The frame's size: the window manager's title bar and borders, known
+    // once shown, else none.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect placed = PracticePlacement(screen->availableGeometry(), menus, QSize(sizeHint().width(), kFirstHeight) + frame);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
 }
 
 void TPracticeWindow::StageReached(TStage)
@@ -193,6 +249,7 @@ void TPracticeWindow::ChooseMemo()
         return;
     }
     SetProblem(memo.Problem);
+    Chooser->ShowMemo(memo.Problem.Size());
 }
 
 void TPracticeWindow::SetProblem(const TPracticeProblem& problem)
@@ -215,9 +272,9 @@ void TPracticeWindow::AnswersClicked()
     ShowProblem();
 }
 
-void TPracticeWindow::FigureClicked()
+void TPracticeWindow::SortedTableToggled()
 {
-    round_.ShowFigure();
+    round_.WantSortedTable(CheckSortedTable->isChecked());
     ShowProblem();
 }
 
@@ -231,7 +288,12 @@ void TPracticeWindow::PrintClicked()
     TWorksheetSetting setting;
     setting.Practice = SettingOf(session_.Table());
     setting.Sorted = CheckSorted->isChecked();
-    PrintWorksheet(*this, MakeWorksheet(numbers, setting));
+    PrintWorksheet(*this, MakeWorksheet(numbers, setting), static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
+}
+
+void TPracticeWindow::PrintMarkedClicked()
+{
+    if (round_.Marking()) PrintMarkedSheet(*this, MarkedSheetOf(round_));
 }
 
 void TPracticeWindow::ShowProblem()
@@ -241,7 +303,10 @@ void TPracticeWindow::ShowProblem()
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
     LabelSetting->setText(Q(SettingLine(round_.Setting())));
-    table_.Show(round_.Solution().Table);
+    if (round_.SortedTableShown())
+        table_.Show(round_.Solution().Table);
+    else
+        table_.Clear();
     ShowMarking();
     if (round_.FigureShown())
         figure_.Draw(round_.Solution().Table);
@@ -256,6 +321,7 @@ void TPracticeWindow::ShowMarking()
     if (marking) Sheet->ShowMarks(*marking);
     if (round_.AnswersRevealed()) Sheet->ShowAnswers(RightAnswerTexts(round_.Solution()));
     LabelScore->setText(marking ? Q(ScoreText(*marking)) : QString());
+    ButtonPrintMarked->setEnabled(marking.has_value());
     MemoWorking->setPlainText(Joined(round_.WrongWorking()));
     table_.Tint(round_.WrongRows());
 }

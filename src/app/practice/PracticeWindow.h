@@ -3,8 +3,8 @@
 // of the main table), takes the student's answers for the method and the
 // fence rule of the main table, marks them, and shows for each wrong one the
 // working's step in words and its rows tinted in the window's own table; the
-// right answers and the figure only when asked for (the figure also once
-// marked). It prints worksheets. The round itself (practice/PracticeRound)
+// sorted table, the right answers and the figure only when the round allows
+// it. It prints worksheets. The round itself (practice/PracticeRound)
 // decides what may be shown; the main window's memo, table and figure are
 // only read.
 #include "app/practice/PracticeFigure.h"
@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,11 +48,13 @@ public:
     TAnswerSheet* Sheet;
     QPushButton* ButtonMark;     // 答え合わせ
     QPushButton* ButtonAnswers;  // 答えを見る
-    QPushButton* ButtonFigure;   // 図を見る
+    QCheckBox* CheckSortedTable; // 並べた表を表示
     QLabel* LabelScore;
+    QPushButton* ButtonPrintMarked;  // 答案を印刷: the student's marked sheet
     QPlainTextEdit* MemoWorking;  // the wrong answers' working
     QSpinBox* SpinSheetCount;     // problems on a worksheet, 1 .. 6
     QCheckBox* CheckSorted;       // the worksheet's data in ascending order
+    QComboBox* ComboSheetParts;   // problems and key, problems, or key (TWorksheetParts)
     QPushButton* ButtonPrint;     // 練習プリント
 
 private:
@@ -59,14 +62,17 @@ private:
     QWidget* MakeRightColumn();
     QWidget* MakePrintRow();
     void Wire();
+    // Under the main window's menus, within the screen.
+    void Place();
 
     void ChooseNumber(int number);
     void ChooseMemo();
     void SetProblem(const TPracticeProblem& problem);
     void MarkClicked();
     void AnswersClicked();
-    void FigureClicked();
+    void SortedTableToggled();
     void PrintClicked();
+    void PrintMarkedClicked();
 
     void ShowProblem();
     void ShowMarking();

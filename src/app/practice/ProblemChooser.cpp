@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 QString Text(const char* name) { return QString::fromStdString(PracticeText(name)); }
@@ -44,6 +46,7 @@ TProblemChooser::TProblemChooser(QWidget* parent) : QWidget(parent)
     ComboKind = new QComboBox(this);
     ComboKind->setObjectName(QStringLiteral("ComboKind"));
     for (const TDataKind kind : kDataKinds) ComboKind->addItem(QString::fromUtf8(DataKindInfo(kind).Name));
+    ComboKind->addItem(Text("KindMemo"));
     ButtonNext = new QPushButton(Text("ButtonNext"), this);
     ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
     ButtonMemo = new QPushButton(Text("ButtonMemo"), this);
@@ -64,7 +67,7 @@ TProblemChooser::TProblemChooser(QWidget* parent) : QWidget(parent)
 
     connect(SpinNumber, &QSpinBox::valueChanged, this, &TProblemChooser::NumberTyped);
     connect(SpinSize, &QSpinBox::valueChanged, this, &TProblemChooser::MoveOn);
-    connect(ComboKind, &QComboBox::activated, this, &TProblemChooser::MoveOn);
+    connect(ComboKind, &QComboBox::activated, this, &TProblemChooser::KindChosen);
     connect(ButtonNext, &QPushButton::clicked, this, &TProblemChooser::MoveOn);
     connect(ButtonMemo, &QPushButton::clicked, this, &TProblemChooser::MemoChosen);
 }
@@ -75,8 +78,17 @@ void TProblemChooser::ShowNumber(int number)
     const QSignalBlocker blockNumber(SpinNumber);
     const QSignalBlocker blockSize(SpinSize);
     SpinNumber->setValue(number);
+    SpinSize->setRange(kLeastProblemSize, kGreatestProblemSize);
     SpinSize->setValue(shape.Size);
     ComboKind->setCurrentIndex(static_cast<int>(shape.Kind));
+}
+
+void TProblemChooser::ShowMemo(int size)
+{
+    const QSignalBlocker blockSize(SpinSize);
+    SpinSize->setRange(std::min(size, kLeastProblemSize), std::max(size, kGreatestProblemSize));
+    SpinSize->setValue(size);
+    ComboKind->setCurrentIndex(static_cast<int>(kDataKinds.size()));
 }
 
 int TProblemChooser::Number() const
@@ -95,9 +107,20 @@ void TProblemChooser::NumberTyped()
     emit NumberChosen(Number());
 }
 
+void TProblemChooser::KindChosen()
+{
+    if (ComboKind->currentIndex() == static_cast<int>(kDataKinds.size()))
+        emit MemoChosen();
+    else
+        MoveOn();
+}
+
 void TProblemChooser::MoveOn()
 {
-    const TProblemChoice choice{SpinSize->value(), kDataKinds[static_cast<std::size_t>(ComboKind->currentIndex())]};
+    // From the memo's data: test marks, of the nearest n a drawn problem has.
+    const auto kind = std::min(static_cast<std::size_t>(ComboKind->currentIndex()), kDataKinds.size()) % kDataKinds.size();
+    const int size = std::clamp(SpinSize->value(), kLeastProblemSize, kGreatestProblemSize);
+    const TProblemChoice choice{size, kDataKinds[kind]};
     ShowNumber(NextProblemNumber(Number(), choice));
     emit NumberChosen(Number());
 }

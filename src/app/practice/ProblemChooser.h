@@ -18,14 +18,16 @@ public:
 
     // Shows the drawn problem `number` without telling anyone.
     void ShowNumber(int number);
+    // Shows the memo's data: its n, and 「メモのデータ」 as the kind.
+    void ShowMemo(int size);
     int Number() const;
     // The title: "問題 4821", or "メモのデータ".
     void ShowTitle(const QString& title);
 
     QLabel* LabelTitle;
     QSpinBox* SpinNumber;  // 1 .. 9999
-    QSpinBox* SpinSize;    // n: 5 .. 30
-    QComboBox* ComboKind;  // the kinds of data
+    QSpinBox* SpinSize;    // n: 5 .. 30, or the memo's n
+    QComboBox* ComboKind;  // the kinds of data, then 「メモのデータ」
     QPushButton* ButtonNext;
     QPushButton* ButtonMemo;
 
@@ -35,6 +37,8 @@ signals:
 
 private:
     void NumberTyped();
+    // A kind of drawn data moves on; 「メモのデータ」 takes the memo's data.
+    void KindChosen();
     // The next number of the size and kind chosen (a change of either, or
     // the button).
     void MoveOn();

@@ -1,102 +1,62 @@
 #include "app/practice/WorksheetPainter.h"
 
+#include "figure/NumberLine.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The answer boxes stand five to a row; the outliers' box, the last, is
-// two boxes wide, for a list.
-constexpr int kBoxesPerRow = 5;
-
 // The proportional Gothic of the window's texts, `height` device units high.
-QFont PageFont(double height, bool bold = false)
+QFont PageFont(double height, bool bold)
 {
     QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(std::max(1, static_cast<int>(height)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
     font.setBold(bold);
     return font;
 }
 
-// Draws one line of text with its top at `top`, in a smaller size where it
-// would run past the page's right edge (30 heights on two lines); gives the
-// top of the next line.
-double DrawLine(QPainter& painter, const QFont& font, double left, double top, const QString& text, double right)
+void DrawNumberLine(QPainter& painter, double scale, const TSheetNumberLine& line)
 {
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(text);
-    QFont fitted = font;
-    if (left + width > right) fitted.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * (right - left) / width)));
-    painter.setFont(fitted);
-    painter.drawText(QPointF(left, top + metrics.ascent()), text);
-    return top + metrics.lineSpacing();
-}
-
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The answer boxes of one problem under `top`; gives their bottom.
-double DrawAnswerBoxes(QPainter& painter, const QRectF& page, double top, double unit, const TWorksheet& sheet)
-{
-    const double width = page.width() / kBoxesPerRow;
-    const QFont label = PageFont(unit * 0.7);
-    const double labelHeight = QFontMetricsF(label, painter.device()).lineSpacing();
-    const double boxHeight = unit * 1.4;
-    for (std::size_t i = 0; i < kAnswerCount; ++i) {
-        const double x = page.left() + static_cast<double>(i % kBoxesPerRow) * width;
-        const double y = top + static_cast<double>(i / kBoxesPerRow) * (labelHeight + boxHeight + unit * 0.2);
-        const double w = i + 1 == kAnswerCount ? width * 2 : width;
-        DrawLine(painter, label, x + unit * 0.2, y, Q(sheet.AnswerLabels[i]), x + w);
-        painter.drawRect(QRectF(x + unit * 0.2, y + labelHeight, w - unit * 0.6, boxHeight));
-    }
-    const std::size_t rows = (kAnswerCount + kBoxesPerRow - 1) / kBoxesPerRow;
-    return top + static_cast<double>(rows) * (labelHeight + boxHeight + unit * 0.2);
-}
-
-}  // namespace
-
-void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& sheet)
-{
+    const TNumberLineMarks marks = NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot});
     painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    // One unit: the height of the body text, a sixty-sixth of the page, so
-    // that six problems of 30 values with their boxes fit under the heading.
-    const double unit = page.height() / 66;
-    const QFont body = PageFont(unit);
-    double top = DrawLine(painter, PageFont(unit * 1.6, true), page.left(), page.top(), Q(sheet.Heading), page.right());
-    top = DrawLine(painter, body, page.left() + page.width() * 0.45, top, Q(sheet.NameLine), page.right());
-    top += unit * 0.5;
-    for (const std::string& line : sheet.Instructions) top = DrawLine(painter, body, page.left(), top, Q(line), page.right());
-    top += unit * 0.5;
-
-    // Each problem in an equal share of the rest: the room below its boxes
-    // is for the student's working.
-    const double share = (page.bottom() - top) / static_cast<double>(sheet.Problems.size());
-    for (const TWorksheetProblem& problem : sheet.Problems) {
-        painter.drawLine(QPointF(page.left(), top), QPointF(page.right(), top));
-        double y = DrawLine(painter, PageFont(unit * 1.1, true), page.left(), top + unit * 0.4,
-                            Q(ProblemHeading(problem)), page.right());
-        for (const std::string& line : ValueLines(problem.Values))
-            y = DrawLine(painter, body, page.left() + unit, y, Q(line), page.right());
-        DrawAnswerBoxes(painter, page, y + unit * 0.3, unit, sheet);
-        top += share;
+    const QPen thin(Qt::black, 0.25 * scale), bold(Qt::black, 0.35 * scale);
+    for (const TLineMark& m : marks.Lines) {
+        painter.setPen(m.Bold ? bold : thin);
+        painter.drawLine(QPointF(m.X1, m.Y1) * scale, QPointF(m.X2, m.Y2) * scale);
+    }
+    painter.setPen(bold);
+    for (const auto& c : marks.Circles) painter.drawEllipse(QPointF(c.X, c.Y) * scale, c.Radius * scale, c.Radius * scale);
+    for (const auto& label : marks.Labels) {
+        const QFont font = PageFont(label.Size * scale, false);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const QString text = QString::fromStdString(label.Text);
+        painter.drawText(QPointF(label.CentreX * scale - metrics.horizontalAdvance(text) / 2, label.Top * scale + metrics.ascent()), text);
     }
     painter.restore();
 }
 
-void PaintKeyPage(QPainter& painter, const QRectF& page, const std::vector<TKeyLine>& lines)
+}  // namespace
+
+void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& page)
 {
     painter.save();
-    painter.setPen(QPen(Qt::black, 0));
-    const double lineHeight = page.height() / kKeyLinesPerPage;
-    const QFont body = PageFont(lineHeight * 0.75);
-    const QFont title = PageFont(lineHeight * 0.8, true);
-    double top = page.top();
-    for (const TKeyLine& line : lines) {
-        DrawLine(painter, line.Title ? title : body, page.left(), top, Q(line.Text), page.right());
-        top += lineHeight;
+    painter.translate(area.topLeft());
+    const double scale = std::min(area.width() / kSheetWidthMm, area.height() / kSheetHeightMm);
+    painter.setPen(QPen(Qt::black, 0.25 * scale));
+    for (const TSheetStroke& s : page.Strokes) painter.drawLine(QPointF(s.X1, s.Y1) * scale, QPointF(s.X2, s.Y2) * scale);
+    for (const TSheetRect& r : page.Boxes) painter.drawRect(QRectF(r.Left * scale, r.Top * scale, r.Width * scale, r.Height * scale));
+    for (const TSheetText& t : page.Texts) {
+        const QFont font = PageFont(t.Size * scale, t.Bold);
+        painter.setFont(font);
+        painter.drawText(QPointF(t.Left * scale, t.Top * scale + QFontMetricsF(font, painter.device()).ascent()),
+                         QString::fromStdString(t.Text));
     }
+    for (const TSheetNumberLine& line : page.NumberLines) DrawNumberLine(painter, scale, line);
     painter.restore();
 }

@@ -1,13 +1,10 @@
 #pragma once
-// The worksheet's pages on paper (A4 portrait): the problems' page with the
-// data and empty answer boxes, and the key's pages with the answers and the
-// working, drawn from the worksheet's texts (practice/WorksheetPages).
-#include "practice/WorksheetPages.h"
-
-#include <vector>
+// A worksheet's page on paper as practice/WorksheetLayout places it: texts,
+// lines, answer boxes, and number lines with round ticks, the key's with
+// its box plot. The page's millimetres are scaled to the printable area.
+#include "practice/WorksheetLayout.h"
 
 class QPainter;
 class QRectF;
 
-void PaintProblemPage(QPainter& painter, const QRectF& page, const TWorksheet& sheet);
-void PaintKeyPage(QPainter& painter, const QRectF& page, const std::vector<TKeyLine>& lines);
+void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& page);

@@ -4,20 +4,29 @@
 #include "app/practice/WorksheetPainter.h"
 #include "runtime/TovariError.h"
 
-void PrintWorksheet(QWidget& parent, const TWorksheet& sheet)
+namespace {
+
+void PrintPages(QWidget& parent, const std::string& name, const std::vector<TSheetPage>& pages)
 {
-    const std::vector<std::vector<TKeyLine>> key = KeyPages(sheet);
     TPrintJob job;
     job.Parent = &parent;
-    job.DocumentName = QString::fromStdString(sheet.Heading);
+    job.DocumentName = QString::fromStdString(name);
     job.A4Portrait = true;
-    job.PageCount = 1 + static_cast<int>(key.size());
-    job.PaintPage = [&](QPainter& painter, const QRectF& page, int k) {
-        if (k == 0)
-            PaintProblemPage(painter, page, sheet);
-        else
-            PaintKeyPage(painter, page, key[static_cast<std::size_t>(k - 1)]);
+    job.PageCount = static_cast<int>(pages.size());
+    job.PaintPage = [&](QPainter& painter, const QRectF& area, int k) {
+        PaintSheetPage(painter, area, pages[static_cast<std::size_t>(k)]);
     };
-    if (UiSeam().Print(job) == TPrintResult::Failed)
-        throw TovariError::CannotPrint();
+    if (UiSeam().Print(job) == TPrintResult::Failed) throw TovariError::CannotPrint();
+}
+
+}  // namespace
+
+void PrintWorksheet(QWidget& parent, const TWorksheet& sheet, TWorksheetParts parts)
+{
+    PrintPages(parent, sheet.Heading, WorksheetPrintPages(sheet, parts));
+}
+
+void PrintMarkedSheet(QWidget& parent, const TMarkedSheet& sheet)
+{
+    PrintPages(parent, sheet.Heading, {MarkedSheetPage(sheet)});
 }

@@ -202,7 +202,7 @@ void TFormMain::CreateDataPane()
     LabelEncoding->setAccessibleName(LabelEncoding->toolTip());
     menuBar()->setCornerWidget(LabelEncoding, Qt::TopRightCorner);
     MemoFile = std::make_unique<TMemoFile>(memo, LabelEncoding);
-    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false});
+    MemoFile->Fill({BuiltInSampleText(), kNativeTextFormat, false, {}, false});
     connect(MemoHyouhon->document(), &QTextDocument::contentsChanged, this, [this] { session_->MemoChanged(); });
 
     // The heading's row under the kind takes its height from the memo.

@@ -234,6 +234,44 @@ TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)
     EXPECT_FALSE(form->PanelColumn->isVisible());
 }
 
+// A file that is no text, or larger than the memo takes, is refused with a
+// message; the memo, the data-kind panel and the comparison stay as they
+// were, and the file title too for the file of no text (a file too large,
+// like one that cannot be opened, is named by the title already).
+TEST_F(FormMainFileTest, AFileOfNoTextOrTooLargeIsRefusedAndChangesTheMemoNot)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        std::string Message;
+        bool Titled;
+    };
+    const QString picture = PathOf("picture.png");
+    const TCase cases[] = {
+        {"a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20),
+         "ファイル " + picture.toStdString() + " はテキストではありません.", false},
+        {"20 MiB", std::string(20 * 1024 * 1024, '1'), "文字列の大きさが メモ の制限を越えました.", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        form->MenuCompare->trigger();
+        ASSERT_TRUE(form->MenuCompare->isChecked());
+        const QString memo = form->MemoHyouhon->toPlainText();
+        const QString title = form->PanelHyouhon->Caption();
+        WriteBytes(picture, c.Bytes);
+        seam.Answer(picture);
+        form->MenuOpen->trigger();
+        const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[1].Kind + ": " + calls[1].Text, "error: " + c.Message);
+        EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
+        EXPECT_FALSE(form->PanelColumn->isVisible());
+        EXPECT_TRUE(form->MenuCompare->isChecked());
+        EXPECT_EQ(form->PanelHyouhon->Caption(), c.Titled ? QStringLiteral("picture") : title);
+        form->MenuCompare->trigger();
+    }
+}
+
 // A save that cannot create its file shows the error, writes nothing, keeps
 // the file title, and the same command works again afterwards.
 TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)

@@ -227,6 +227,31 @@ TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
     }
 }
 
+// A CP932 file that writes 髙, ≒ and ¬ in two codes each (NEC's EE E0,
+// 87 90, IBM's FA 54 beside Windows's FB FC, 81 E0, 81 CA) is saved back as
+// it was, without a question; after an edit each of them keeps its code and
+// a 髙 typed anew gets Windows's.
+TEST_F(FormMainMemoFileTest, ACp932FileWithTwoCodesForACharacterIsSavedBackByteForByte)
+{
+    const std::string file = "\xEE\xE0,1\r\n\xFB\xFC,2\r\n\x87\x90\x81\xE0,3\r\n\xFA\x54\x81\xCA,4\r\n";
+    const QString original = PathOf("codes.txt");
+    const QString copy = PathOf("copy.txt");
+    WriteBytes(original, file);
+    Open(original);
+    EXPECT_EQ(form->MemoHyouhon->toPlainText(), QStringLiteral("髙,1\n髙,2\n≒≒,3\n￢￢,4\n"));
+
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+    EXPECT_EQ(FileBytes(copy), file);
+
+    Type(QStringLiteral("髙,5"));
+    seam.Answer(copy);
+    form->MenuSave->trigger();
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"save: 標本を保存する"});
+    EXPECT_EQ(FileBytes(copy), file + "\xFB\xFC,5");
+}
+
 // The line and paragraph separators and U+FDD0 are line breaks in the memo,
 // and the data are read so; an unedited save still writes them as the file
 // had them, and so does a save after an edit was undone.

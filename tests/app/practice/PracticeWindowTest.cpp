@@ -11,7 +11,9 @@
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
+#include "support/DecimalTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -103,10 +111,11 @@ std::string Words(const std::string& line)
     return QString::fromStdString(line).simplified().toStdString();
 }
 
-// Problem 4821: 26 marks; by method 6 Q1 68, median 74, Q3 85, IQR 17, fences
-// 42.5 and 110.5, whisker ends 61 and 91, 41 beyond (its working, as the
-// key shows it).
-constexpr int kProblem = 4821;
+// Problem 115: 23 marks, 33 50 51 52 58 60 62 62 63 63 64 64 66 67 69 70 72
+// 74 74 77 79 82 83; by method 6 第1四分位数 60 (6th), median 64 (12th),
+// 第3四分位数 74 (18th), 四分位範囲 14, fences 39 and 95, whisker ends 50
+// and 83, 33 beyond.
+constexpr int kProblem = 115;
 
 }  // namespace
 
@@ -130,7 +139,14 @@ TEST_F(PracticeWindowTest, LastItemOfTheViewMenuOpensAProblemOfNine)
     // The data as drawn, the table sorted and ranked.
     const TPracticeProblem problem = ProblemOf(number);
     EXPECT_TRUE(w.MemoData->toPlainText().startsWith(QString::fromStdString(problem.Values[0].Text + "  ")));
+    // The sorting is the student's first step: the table shows its rows
+    // only when asked for.
+    EXPECT_FALSE(w.CheckSortedTable->isChecked());
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+    QTest::mouseClick(w.CheckSortedTable, Qt::LeftButton);
     EXPECT_EQ(w.TableGrid()->Cells(2, 1).simplified(), QStringLiteral("1 9"));
+    QTest::mouseClick(w.CheckSortedTable, Qt::LeftButton);
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
     // Neither answers, marks nor the figure yet.
     EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.LabelScore->text().isEmpty());
@@ -147,8 +163,8 @@ TEST_F(PracticeWindowTest, NumberSizeAndKindChooseEachOther)
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     EXPECT_EQ(w.Round().Problem().Number, kProblem);
-    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("問題 4821"));
-    EXPECT_EQ(w.Chooser->SpinSize->value(), 26);
+    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("問題 115"));
+    EXPECT_EQ(w.Chooser->SpinSize->value(), 23);
     EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("テストの得点"));
 
     // Another n: the next number of that size and kind.
@@ -174,15 +190,15 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     // Right, some in full-width digits and point.
-    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６８"));
-    Type(w, TAnswerItem::Median, QStringLiteral("74.00"));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("85"));
-    Type(w, TAnswerItem::Range, QStringLiteral("17"));
-    Type(w, TAnswerItem::LowerFence, QStringLiteral("４２．５"));
-    Type(w, TAnswerItem::Outliers, QStringLiteral("４１"));
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６０"));
+    Type(w, TAnswerItem::Median, QStringLiteral("64.00"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
+    Type(w, TAnswerItem::Range, QStringLiteral("14"));
+    Type(w, TAnswerItem::LowerFence, QStringLiteral("３９．０"));
+    Type(w, TAnswerItem::Outliers, QStringLiteral("３３"));
     // Wrong: a fence with 1.0 x IQR and a whisker end at the fence; one not tried.
-    Type(w, TAnswerItem::UpperFence, QStringLiteral("102"));
-    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("42.5"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("88"));
+    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("39"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
 
     const QString right = QStringLiteral("○"), wrong = QStringLiteral("×");
@@ -195,27 +211,30 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 6 問正解"));
 
     // The steps of the two wrong answers, and their rows tinted: Q1's and
-    // Q3's rows (6 and 15) for the fence, the whisker ends' (2 and 18).
+    // Q3's rows (6 and 15; 62, 63 and 64 come twice) for the fence, the
+    // whisker ends' (2 and 19).
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     EXPECT_EQ(working.front(), QStringLiteral("上の境界："));
-    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 85.00 + 1.5×17.00 = 110.50")));
+    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 74.00 + 1.5×14.00 = 95.00")));
     EXPECT_TRUE(working.contains(QStringLiteral("下のひげの端：")));
-    EXPECT_TRUE(working.contains(QStringLiteral("　61.00（2行目），91.00（18行目）")));
+    EXPECT_TRUE(working.contains(QStringLiteral("　50.00（2行目），83.00（19行目）")));
     EXPECT_FALSE(working.contains(QStringLiteral("中央値：")));
-    EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {18, true}}));
+    EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {19, true}}));
 
-    // The figure once marked; the right answers only when asked for.
-    EXPECT_TRUE(w.FigureDrawn());
+    // Not yet the figure, which would give the answer not tried away; the
+    // right answers, and with them the figure, when asked for.
+    EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text().isEmpty());
     QTest::mouseClick(w.ButtonAnswers, Qt::LeftButton);
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("91.00"));
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("110.50"));
-    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::Outliers)]->text(), QStringLiteral("41.00"));
+    EXPECT_TRUE(w.FigureDrawn());
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("83.00"));
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("95.00"));
+    EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::Outliers)]->text(), QStringLiteral("33.00"));
 
     // Corrected and marked again: full marks, nothing tinted or explained.
-    Type(w, TAnswerItem::UpperFence, QStringLiteral("110.5"));
-    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("61"));
-    Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("９１"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("95"));
+    Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("50"));
+    Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("８３"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
     EXPECT_TRUE(w.MemoWorking->toPlainText().isEmpty());
@@ -226,20 +245,110 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_TRUE(w.Sheet->Edits[0]->text().isEmpty());
     EXPECT_TRUE(Mark(w, TAnswerItem::FirstQuartile).isEmpty());
     EXPECT_FALSE(w.FigureDrawn());
-    QTest::mouseClick(w.ButtonFigure, Qt::LeftButton);
-    EXPECT_TRUE(w.FigureDrawn());
 
     EXPECT_TRUE(MainShown() == before);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 }
 
+TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    const char* const right[] = {"60", "64", "74", "14", "39", "95", "50", "83", "33"};
+    // Every box but the last, then the last too: marked, the table shows
+    // the first time, the figure only the second.
+    for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) Type(w, kAnswerItems[i], QString::fromUtf8(right[i]));
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_FALSE(w.TableGrid()->Cells(2, 1).isEmpty());
+    EXPECT_FALSE(w.FigureDrawn());
+    Type(w, TAnswerItem::Outliers, QStringLiteral("33"));
+    EXPECT_FALSE(w.FigureDrawn());  // typed, not yet marked
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_TRUE(w.FigureDrawn());
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+
+    // Another method withdraws the marks, the table and the figure alike.
+    form->MenuH1->trigger();
+    EXPECT_FALSE(w.FigureDrawn());
+    EXPECT_TRUE(Mark(w, TAnswerItem::FirstQuartile).isEmpty());
+    EXPECT_TRUE(w.LabelScore->text().isEmpty());
+    EXPECT_TRUE(w.TableGrid()->Cells(2, 1).isEmpty());
+}
+
+TEST_F(PracticeWindowTest, EveryValueOfTheDataInsideTheDataBox)
+{
+    // The widest lines a drawn problem has: eight heights, in four lines of 30.
+    TPracticeWindow& w = Open();
+    for (const int number : {NextProblemNumber(0, {30, TDataKind::Heights}), NextProblemNumber(0, {30, TDataKind::TestMarks}),
+                             NextProblemNumber(0, {kGreatestProblemSize, TDataKind::SprintTimes})}) {
+        SCOPED_TRACE(number);
+        TypeNumber(w, number);
+        QApplication::processEvents();
+        const QString text = w.MemoData->toPlainText();
+        const QRect visible = w.MemoData->viewport()->rect();
+        int at = 0;
+        for (const std::string& value : ValueTexts(ProblemOf(number), false)) {
+            at = text.indexOf(QString::fromStdString(value), at);
+            ASSERT_GE(at, 0) << value;
+            QTextCursor cursor(w.MemoData->document());
+            cursor.setPosition(at);
+            const QRect start = w.MemoData->cursorRect(cursor);
+            cursor.setPosition(at + static_cast<int>(value.size()));
+            const QRect end = w.MemoData->cursorRect(cursor);
+            EXPECT_TRUE(visible.contains(start)) << value << " at " << start.x() << "," << start.y();
+            EXPECT_TRUE(visible.contains(end)) << value << " ends at " << end.x() << "," << end.y();
+            // On its line: no value is wrapped.
+            EXPECT_EQ(start.y(), end.y()) << value;
+            at += static_cast<int>(value.size());
+        }
+        EXPECT_EQ(w.MemoData->document()->blockCount(), 4);
+        EXPECT_EQ(w.MemoData->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.MemoData->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+TEST_F(PracticeWindowTest, TheMainWindowsMenusStayUncovered)
+{
+    TPracticeWindow& w = Open();
+    const QRect menus(form->menuBar()->mapToGlobal(QPoint(0, 0)), form->menuBar()->size());
+    EXPECT_FALSE(w.frameGeometry().intersects(menus));
+    // Everything practice needs still on the window.
+    for (const QWidget* part : std::initializer_list<const QWidget*>{w.ButtonMark, w.Sheet->Edits.back(), w.ButtonPrint, w.MemoWorking})
+        EXPECT_TRUE(w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()))) << part->objectName().toStdString();
+}
+
+TEST_F(PracticeWindowTest, TheMemosSizeAndKindAfterMemoData)
+{
+    TPracticeWindow& w = Open();
+    QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
+    const int total = form->Session().Table().Total;
+    EXPECT_EQ(w.Chooser->SpinSize->value(), total);
+    EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("メモのデータ"));
+    EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
+    // 次の問題: a drawn problem of the memo's n brought into range, of test marks.
+    ASSERT_GT(total, kGreatestProblemSize);
+    const int before = w.Chooser->SpinNumber->value();
+    QTest::mouseClick(w.Chooser->ButtonNext, Qt::LeftButton);
+    EXPECT_EQ(w.Round().Problem().Number, NextProblemNumber(before, {kGreatestProblemSize, TDataKind::TestMarks}));
+    EXPECT_EQ(w.Chooser->SpinSize->value(), kGreatestProblemSize);
+    EXPECT_EQ(w.Chooser->SpinSize->maximum(), kGreatestProblemSize);
+    EXPECT_EQ(w.Chooser->ComboKind->currentText(), QStringLiteral("テストの得点"));
+    // The memo's data chosen as the kind: the memo again.
+    w.Chooser->ComboKind->setCurrentIndex(static_cast<int>(kDataKinds.size()));
+    emit w.Chooser->ComboKind->activated(static_cast<int>(kDataKinds.size()));
+    EXPECT_TRUE(w.Round().Problem().FromMemo());
+    EXPECT_EQ(w.Chooser->SpinSize->value(), total);
+}
+
 TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
 {
-    // Problem 1060: nine marks whose lower fence is -5.75 by method 6.
+    // Problem 191: nine marks 28 32 32 45 47 51 63 70 73; by method 6
+    // 第1四分位数 32, 第3四分位数 66.5, the lower fence 32 − 1.5 × 34.5 = −19.75.
     TPracticeWindow& w = Open();
-    TypeNumber(w, 1060);
-    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), -5.75);
-    for (const auto& [typed, mark] : {std::pair{"−５．７５", "○"}, {"－5.75", "○"}, {"-5.75", "○"}, {"5.75", "×"}}) {
+    TypeNumber(w, 191);
+    ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), Dec("-19.75"));
+    for (const auto& [typed, mark] : {std::pair{"−１９．７５", "○"}, {"－19.75", "○"}, {"-19.75", "○"}, {"19.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
         EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QString::fromUtf8(mark)) << typed;
@@ -251,18 +360,18 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式６")));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("85"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
 
-    // Method 1: m3 = 27 - 29/4 = 19.75, Q3 = 0.25 x19 + 0.75 x20 = 0.25*84 + 0.75*85 = 84.75.
+    // Method 1: m3 = (3 × 23 + 1)/4 = 17.5, 第3四分位数 = (72 + 74)/2 = 73.
     form->MenuH1->trigger();
     EXPECT_EQ(w.Round().Setting().Method, 1);
     EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式１")));
     EXPECT_TRUE(Mark(w, TAnswerItem::ThirdQuartile).isEmpty());  // the marks were for the other method
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("×"));
-    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("84.75"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("73"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
 
@@ -285,7 +394,7 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.LabelCaption->text(), QStringLiteral("%1 個の値").arg(main.Total));
     EXPECT_EQ(w.Round().Problem().Size(), main.Total);
-    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.Summary[SummarySlot::Median].Value);
+    EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
     // A table of too few classes gives no problem, and says why.
@@ -296,6 +405,26 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
+}
+
+TEST_F(PracticeWindowTest, ThePrintedKeyShowsAnExactFenceBesideTheOneShown)
+{
+    // Problem 139, method 6: 第1四分位数 (166.6 + 166.9)/2 = 166.75,
+    // 第3四分位数 (174.2 + 175.2)/2 = 174.7, so the lower fence is
+    // 166.75 − 1.5 × 7.95 = 154.825, shown 154.83; the upper 186.625.
+    TPracticeWindow& w = Open();
+    TypeNumber(w, 139);
+    w.SpinSheetCount->setValue(1);
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("key.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string lower = std::string(AnswerLabel(TAnswerItem::LowerFence)) + " = 154.825（154.83）";
+    const std::string upper = std::string(AnswerLabel(TAnswerItem::UpperFence)) + " = 186.625（186.63）";
+    EXPECT_NE(pages[1].find(Words(lower)), std::string::npos) << pages[1];
+    EXPECT_NE(pages[1].find(Words(upper)), std::string::npos) << pages[1];
 }
 
 TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
@@ -324,16 +453,23 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         QFile::copy(pdf, keep);
     }
     const std::vector<std::string> pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1 + KeyPages(sheet).size());
-    const std::string& problems = pages[0];
+    const std::size_t problemPages = ProblemPages(sheet).size();
+    ASSERT_EQ(pages.size(), problemPages + KeySheetPages(sheet).size());
+    std::string problems;
+    for (std::size_t p = 0; p < problemPages; ++p) problems += pages[p];
     EXPECT_NE(problems.find("箱ひげ図の練習"), std::string::npos) << problems;
+    // The rule in words, the fences and how to round, as the sheet says them.
+    for (const char* words : {"求め方（方式６）", "前半と後半に分けます", "第1四分位数：前半の中央値。", "第3四分位数：後半の中央値。",
+                              "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
+                              "小数第3位を四捨五入して小数第2位まで", "年", "組", "番", "名前"})
+        EXPECT_NE(problems.find(words), std::string::npos) << words;
     std::size_t at = 0;
     for (const TWorksheetProblem& problem : sheet.Problems) {
         SCOPED_TRACE(problem.Title);
-        // In the sheet's order, each title with its data, sorted, then the boxes.
+        // In the sheet's order, each title with its data as written, sorted, then the boxes.
         at = problems.find(Words(problem.Title + "　" + problem.Caption), at);
         ASSERT_NE(at, std::string::npos) << problems;
-        for (const std::string& line : ValueLines(problem.Values)) {
+        for (const std::string& line : ValueLines(problem.Values, kSheetValuesPerLine)) {
             at = problems.find(Words(line), at);
             ASSERT_NE(at, std::string::npos) << line << "\n" << problems;
         }
@@ -341,7 +477,9 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         ASSERT_NE(at, std::string::npos);
     }
     std::string key;
-    for (std::size_t p = 1; p < pages.size(); ++p) key += pages[p];
+    for (std::size_t p = problemPages; p < pages.size(); ++p) key += pages[p];
+    EXPECT_EQ(key.find("階級"), std::string::npos) << key;
+    EXPECT_EQ(key.find("行目"), std::string::npos) << key;
     at = 0;
     for (const TWorksheetAnswers& answers : sheet.Key) {
         SCOPED_TRACE(answers.Title);
@@ -353,4 +491,48 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         }
         EXPECT_NE(key.find(Words(answers.Working[3]), at), std::string::npos) << answers.Working[3];
     }
+
+    // The problems alone, then the key alone.
+    for (const int parts : {1, 2}) {
+        SCOPED_TRACE(parts);
+        w.ComboSheetParts->setCurrentIndex(parts);
+        seam.AnswerPrint(pdf);
+        QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+        seam.Take();
+        const std::vector<std::string> part = PdfPages(pdf);
+        ASSERT_EQ(part.size(), parts == 1 ? problemPages : pages.size() - problemPages);
+        EXPECT_EQ(part.front(), pages[parts == 1 ? 0 : problemPages]);
+    }
+}
+
+TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    EXPECT_FALSE(w.ButtonPrintMarked->isEnabled());  // nothing marked yet
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("60"));
+    Type(w, TAnswerItem::Median, QStringLiteral("65.5"));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    ASSERT_TRUE(w.ButtonPrintMarked->isEnabled());
+    // Typed after marking: not what was marked, not on the sheet.
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("marked.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrintMarked, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習　答案"});
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string words = Words(pages[0]);
+    for (const char* text : {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
+        EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
+    EXPECT_NE(words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
+              std::string::npos)
+        << words;
+    // TOVARI_PRACTICE_PDF=FILE keeps the printed sheet, to look at.
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep + QStringLiteral(".marked.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral(".marked.pdf"));
+    }
+    for (const std::string& line : ValueLines(ValueTexts(ProblemOf(kProblem), false)))
+        EXPECT_NE(words.find(Words(line)), std::string::npos) << line;
 }

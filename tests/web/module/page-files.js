@@ -1,7 +1,8 @@
 // The page's files through its module: a file opened and saved again
 // without an edit comes back byte for byte in its own encoding and line
 // breaks; an edit is saved in the file's format; characters its encoding
-// cannot hold bring the core's question and a UTF-8 save; the table save
+// cannot hold bring the core's question and a UTF-8 save; CP932 codes of a
+// file's own are kept; a file of no text is refused; the table save
 // writes the grid's rows with CR LF.
 //   node page-files.js MODULE_JS
 "use strict";
@@ -57,6 +58,26 @@ async function main() {
   check("lossy save", s.FormatLabel() === "UTF-8 / CR LF", `label ${s.FormatLabel()}`);
   s.delete();
 
+  // 髙 in NEC's selection (EE E0) and ≒ from NEC's row 13 (87 90) keep their
+  // codes, unedited and edited; a 髙 typed anew takes Windows's FB FC.
+  const codes = new M.Session();
+  codes.Open("codes.csv", cp932(0xee, 0xe0, 0x2c, 0x31, 0x0d, 0x0a, 0x87, 0x90, 0x2c, 0x32, 0x0d, 0x0a));
+  check("own codes", codes.SaveQuestion() === null, "asks before a save without an edit");
+  const unedited = codes.SampleFile();
+  check("own codes", same(unedited.bytes, cp932(0xee, 0xe0, 0x2c, 0x31, 0x0d, 0x0a, 0x87, 0x90, 0x2c, 0x32, 0x0d, 0x0a)),
+        `saved ${Array.from(unedited.bytes)}`);
+  check("own codes", unedited.name === "codes.csv", `name ${unedited.name}`);
+  codes.SetMemoText(codes.MemoText() + "髙,3\n", true);
+  check("own codes", codes.SaveQuestion() === null, "asks before an edited save");
+  check("own codes", same(codes.SampleFile().bytes, cp932(0xee, 0xe0, 0x2c, 0x31, 0x0d, 0x0a, 0x87, 0x90, 0x2c, 0x32, 0x0d, 0x0a,
+                                                          0xfb, 0xfc, 0x2c, 0x33, 0x0d, 0x0a)), "edited save");
+  // A file of no text is refused: the memo, its title and its format stay.
+  check("no text", codes.Open("picture.png", cp932(0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d)) === false,
+        "a picture taken");
+  check("no text", codes.MemoText().endsWith("髙,3\n") && codes.FileTitle() === "codes", `memo ${codes.MemoText()}`);
+  check("no text", codes.TakeMessages()[0] === "ファイル picture.png はテキストではありません.", "the message");
+  codes.delete();
+
   // The table save: every row of the grid, CR LF after each.
   const t = new M.Session();
   t.StartUp();
@@ -78,7 +99,7 @@ async function main() {
   t.delete();
 
   for (const f of failures) console.log(f);
-  console.log(`page files: ${roundTrips.length} formats, the lossy save and the table save; ${failures.length} failures`);
+  console.log(`page files: ${roundTrips.length} formats, the lossy save, own codes, a file of no text and the table save; ${failures.length} failures`);
   process.exit(failures.length ? 1 : 0);
 }
 

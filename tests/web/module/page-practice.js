@@ -26,17 +26,25 @@ async function main() {
       check(what, p.SettingLine().includes(`方式${String.fromCharCode(0xff10 + method)}`), p.SettingLine());
       check(what, p.Svg() === "" && p.MarkTexts().every((m) => m === "") && p.AnswerTexts().every((a) => a === ""),
             "something given away before marking");
-      const rows = p.RowCount();
-      check(what, rows >= 4 && p.Rows().length === rows, `rows ${rows}`);
+      check(what, p.RowCount() === 0 && p.Rows().length === 0, "the sorted table before marking");
       check(what, p.DataLines().length === Math.ceil(p.Size() / 8), `lines ${p.DataLines().length} for n ${p.Size()}`);
 
       p.Mark(new Array(items).fill(""));
       check(what, p.MarkTexts().every((m) => m === "") && p.Score() === `${items} 問中 0 問正解`, `empty: ${p.Score()}`);
-      check(what, p.Svg().startsWith("<?xml") || p.Svg().startsWith("<svg"), "no figure once marked");
+      const rows = p.RowCount();
+      check(what, rows >= 4 && p.Rows().length === rows, `rows ${rows} once marked`);
+      check(what, p.Svg() === "", "the figure with no answer typed");
 
       p.RevealAnswers();
-      const right = p.AnswerTexts();
-      check(what, right.every((a) => a !== ""), "an answer not shown");
+      const shown = p.AnswerTexts();
+      check(what, shown.every((a) => a !== ""), "an answer not shown");
+      check(what, p.Svg().startsWith("<?xml") || p.Svg().startsWith("<svg"), "no figure with the answers");
+      // A value with more decimals shows as "150.525（150.53）": both typed
+      // back are right.
+      const right = shown.map((a) => a.replace(/（[^）]*）/g, ""));
+      const rounded = shown.map((a) => a.replace(/[^，]*（([^）]*)）/g, "$1"));
+      p.Mark(rounded);
+      check(what, p.MarkTexts().every((m) => m === "○"), `rounded answers marked ${p.MarkTexts()}`);
       p.Mark(right);
       check(what, p.MarkTexts().every((m) => m === "○"), `right answers marked ${p.MarkTexts()}`);
       check(what, p.Score() === `${items} 問中 ${items} 問正解`, p.Score());
@@ -57,7 +65,9 @@ async function main() {
   p.ChooseNumber(19);
   p.Mark(new Array(items).fill("1"));
   const before = p.SettingLine();
+  check("fence rule", p.Svg() !== "" && p.RowCount() > 0, "every answer marked: the table and the figure");
   s.SetOutliersOnFence(true);
+  check("fence rule", p.Svg() === "" && p.RowCount() === 0, "the figure or the table kept after the rule changed");
   check("fence rule", p.SettingLine() !== before && p.SettingLine().includes("境界ちょうどの値は外れ値とします。"), p.SettingLine());
   check("fence rule", p.MarkTexts().every((m) => m === ""), "marks kept after the rule changed");
   // A number that names no problem: a message, the problem kept.
@@ -76,6 +86,16 @@ async function main() {
   const printed = p.Worksheet(4, false);
   check("worksheet", printed && printed.problems.length === 4 && printed.problems[0].title === "問題 4821",
         JSON.stringify(printed && printed.problems.map((x) => x.title)));
+
+  // The print's pages, the core's SVG: problems and key, apart or together.
+  const both = p.WorksheetPages(4, false, 0), problems = p.WorksheetPages(4, false, 1), key = p.WorksheetPages(4, false, 2);
+  check("worksheet pages", both.length === problems.length + key.length && problems.length >= 2 && key.length >= 1 &&
+        both.every((svg) => svg.startsWith("<svg")) && both[problems.length] === key[0],
+        `${problems.length} + ${key.length} of ${both.length}`);
+  check("worksheet pages", p.WorksheetPages(4, false, 3).length === 0 && p.TakeMessages().length === 1, "parts 3");
+  check("marked sheet", p.MarkedSheetPages().length === 0, "a sheet before marking");
+  p.Mark(new Array(items).fill("1"));
+  check("marked sheet", p.MarkedSheetPages().length === 1, "no sheet once marked");
 
   if (failures.length) {
     console.error(failures.join("\n"));

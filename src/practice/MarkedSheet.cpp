@@ -1,0 +1,23 @@
+#include "practice/MarkedSheet.h"
+
+#include "practice/PracticeTexts.h"
+#include "runtime/TovariError.h"
+
+TMarkedSheet MarkedSheetOf(const TPracticeRound& round)
+{
+    if (!round.Marking()) throw TovariError::RangeCheck();
+    const TMarking& marking = *round.Marking();
+    TMarkedSheet sheet;
+    sheet.Heading = "箱ひげ図の練習　答案";
+    sheet.Title = ProblemTitle(round.Problem()) + "　" + ProblemCaption(round.Problem());
+    sheet.Setting = SettingLine(round.Setting());
+    sheet.Values = ValueTexts(round.Problem(), false);
+    for (const TAnswerItem item : kAnswerItems) {
+        const std::size_t i = IndexOf(item);
+        sheet.Labels[i] = AnswerLabel(item);
+        sheet.Typed[i] = round.MarkedAnswers()[i];
+        sheet.Marks[i] = MarkText(marking.Marks[i].Mark);
+    }
+    sheet.Score = ScoreText(marking);
+    return sheet;
+}

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""An oracle of exact fractions for the numbers a student works out by hand.
+
+Written from the method help page and the table of the six methods (the
+observations that give the first quartile for n = 4k-3, 4k-2, 4k-1, 4k),
+not from the program's code: quartiles, the interquartile range, the fences,
+the whisker ends and the outliers in Python's Fraction, every shown number
+rounded half up (away from zero) at two decimals. It runs a report program
+(tests/crossbuild/ExactReport.cpp, built for the desktop or for node) and
+compares:
+
+  exact_oracle.py REPORT...    REPORT: the program and its arguments before
+                               the mode, e.g. "node build-web/tovari_exact_report.js"
+
+on every practice problem under every method and fence rule, and on random
+data sets of one- and two-decimal values built so that a value lies exactly
+on a fence or a quartile ends in 5 at the third decimal.
+"""
+import random
+import shlex
+import subprocess
+import sys
+from fractions import Fraction
+
+HUNDREDTH = Fraction(1, 100)
+
+
+def quartile_from_low(x, method):
+    """The first quartile of the ordered observations x[0..n-1] (x_k is x[k-1])."""
+    n = len(x)
+    k = (n + 3) // 4  # n has one of the forms 4k-3, 4k-2, 4k-1, 4k
+    form = n - 4 * k + 4  # 1, 2, 3, 4 for the four forms
+    xk = lambda i: x[i - 1]
+    half = lambda a, b: (a + b) // 2  # whole: see scaled()
+    table = {
+        1: {1: lambda: xk(k), 2: lambda: (3 * xk(k) + xk(k + 1)) // 4,
+            3: lambda: half(xk(k), xk(k + 1)), 4: lambda: (xk(k) + 3 * xk(k + 1)) // 4},
+        2: {1: lambda: half(xk(k - 1), xk(k)), 2: lambda: half(xk(k - 1), xk(k)),
+            3: lambda: half(xk(k - 1), xk(k)), 4: lambda: xk(k)},
+        3: {1: lambda: xk(k), 2: lambda: xk(k), 3: lambda: xk(k), 4: lambda: half(xk(k), xk(k + 1))},
+        4: {1: lambda: xk(k), 2: lambda: half(xk(k), xk(k + 1)),
+            3: lambda: half(xk(k), xk(k + 1)), 4: lambda: half(xk(k), xk(k + 1))},
+        5: {1: lambda: xk(k), 2: lambda: xk(k), 3: lambda: half(xk(k), xk(k + 1)), 4: lambda: half(xk(k), xk(k + 1))},
+        6: {1: lambda: half(xk(k - 1), xk(k)), 2: lambda: xk(k), 3: lambda: xk(k), 4: lambda: half(xk(k), xk(k + 1))},
+    }
+    return table[method][form]()
+
+
+def scaled(values):
+    """Whole numbers for the values: each times 8 x 10^p, where 10^p clears
+    every written decimal; quarters, halves and 3/2 of differences of such
+    numbers are whole again, so the arithmetic below is exact in integers."""
+    denominator = 1
+    for v in values:
+        while denominator % v.denominator:
+            denominator *= 10
+    scale = 8 * denominator
+    return sorted(int(v * scale) for v in values), scale
+
+
+def summary_scaled(x, scale, method, on_fence_is_outlier):
+    """The numbers of a box plot of the ascending whole numbers x (values
+    times `scale`), the table ascending."""
+    n = len(x)
+    q1 = quartile_from_low(x, method)
+    q3 = quartile_from_low(x[::-1], method)  # the same from the top end
+    median = x[(n - 1) // 2] if n % 2 else (x[n // 2 - 1] + x[n // 2]) // 2
+    iqr = q3 - q1
+    low, high = q1 - 3 * iqr // 2, q3 + 3 * iqr // 2
+    # A value on a fence is inside, or beyond when the rule says so; with an
+    # interquartile range of 0 the fences are the box's edges, never beyond.
+    beyond_on_fence = on_fence_is_outlier and iqr != 0
+    inside = [v for v in x if (low < v < high) or (v in (low, high) and not beyond_on_fence)]
+    whisker_low, whisker_high = min(inside), max(inside)
+    outliers = sorted({v for v in x if v < whisker_low or v > whisker_high})
+    f = lambda v: Fraction(v, scale)
+    return {"q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "low": f(low), "high": f(high),
+            "whisker_low": f(whisker_low), "whisker_high": f(whisker_high), "outliers": [f(v) for v in outliers],
+            "mean": Fraction(sum(x), scale * n)}
+
+
+def summary(values, method, on_fence_is_outlier):
+    """The numbers of a box plot of `values` (Fractions)."""
+    x, scale = scaled(values)
+    return summary_scaled(x, scale, method, on_fence_is_outlier)
+
+
+def hundredths_half_up(v):
+    """|v| in hundredths, rounded half up (away from zero), in integers."""
+    whole, rest = divmod(abs(v.numerator) * 100, v.denominator)
+    return whole + (2 * rest >= v.denominator)
+
+
+def shown(v):
+    """'%.2f' of the exact value rounded half up; no minus sign on 0.00."""
+    hundredths = hundredths_half_up(v)
+    text = "%d.%02d" % divmod(hundredths, 100)
+    return "-" + text if v < 0 and hundredths else text
+
+
+def has_more_decimals(v):
+    return (v.numerator * 100) % v.denominator != 0
+
+
+def key_text(v):
+    """The key's text: the exact value before the shown one when it has more decimals."""
+    if not has_more_decimals(v):
+        return shown(v)
+    return decimal_text(v) + "（" + shown(v) + "）"
+
+
+class Failures:
+    def __init__(self):
+        self.count = 0
+
+    def check(self, what, got, want):
+        if got != want:
+            self.count += 1
+            if self.count <= 20:
+                print("MISMATCH %s: program %r, oracle %r" % (what, got, want))
+
+
+def run(report, mode, stdin=None):
+    done = subprocess.run(report + [mode], input=stdin, capture_output=True, text=True, check=True)
+    return done.stdout.splitlines()
+
+
+ITEMS = ["q1", "median", "q3", "iqr", "low", "high", "whisker_low", "whisker_high"]
+
+
+def check_practice(report, failures):
+    lines = run(report, "practice")
+    failures.check("practice settings", len(lines), 9999 * 6 * 2)
+    problem = None
+    for line in lines:
+        head, values, answers, outliers, keys, marks = line.split(" | ")
+        number, method, rule = head.split()
+        if problem != number:
+            problem = number
+            x, scale = scaled([Fraction(v) for v in values.split()])
+        want = summary_scaled(x, scale, int(method), rule == "1")
+        where = "problem %s method %s rule %s" % (number, method, rule)
+        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ITEMS])
+        failures.check(where + " outliers", [Fraction(o) for o in outliers.split()], want["outliers"])
+        want_keys = [key_text(want[i]) for i in ITEMS]
+        want_keys.append("，".join(key_text(o) for o in want["outliers"]) or "なし")
+        failures.check(where + " keys", keys.split(" "), want_keys)
+        exact, as_shown, plus, minus = marks.split()
+        # The exact and the half-up answers are right; a hundredth off is
+        # wrong, but for an empty outlier list, which stays "なし".
+        failures.check(where + " exact answers", exact, "R" * 9)
+        failures.check(where + " half-up answers", as_shown, "R" * 9)
+        off = "W" * 8 + ("R" if not want["outliers"] else "W")
+        failures.check(where + " answers a hundredth above", plus, off)
+        failures.check(where + " answers a hundredth below", minus, off)
+
+
+def decimal_text(v):
+    """A Fraction with a power-of-ten denominator as the student writes it."""
+    for places in range(0, 7):
+        if (v * 10 ** places).denominator == 1:
+            scaled = v * 10 ** places
+            if places == 0:
+                return str(scaled.numerator)
+            sign = "-" if scaled < 0 else ""
+            digits = str(abs(scaled.numerator)).rjust(places + 1, "0")
+            return sign + digits[:-places] + "." + digits[-places:]
+    raise ValueError(v)
+
+
+def random_sets(count, seed):
+    """Data sets with a value exactly on a fence or a quartile with a 5 in the
+    third decimal; each with its method and fence rule."""
+    rng = random.Random(seed)
+    sets = []
+    while len(sets) < count:
+        method = rng.randint(1, 6)
+        rule = rng.random() < 0.5
+        n = rng.randint(200, 255) if rng.random() < 0.05 else rng.randint(7, 40)  # up to a full table
+        places = rng.choice([1, 2])
+        centre = rng.randint(-2000, 20000)
+        spread = rng.randint(5, 400)
+        values = [Fraction(centre + rng.randint(-spread, spread), 10 ** places) for _ in range(n)]
+        kind = rng.random()
+        if kind < 0.1:
+            # Most values equal: an interquartile range of 0, whose fences
+            # are the box's own edges.
+            values[: n * 4 // 5] = [values[0]] * (n * 4 // 5)
+        if len(set(values)) < 4:
+            continue
+        if kind < 0.1:
+            pass
+        elif kind < 0.6:
+            # Put the largest or the smallest value on its fence; keep the set
+            # only when the value still lies on the fence of the new data.
+            s = summary(values, method, rule)
+            values.sort()
+            upper = rng.random() < 0.5
+            fence = s["high"] if upper else s["low"]
+            values[-1 if upper else 0] = fence
+            s = summary(values, method, rule)
+            if fence not in (s["high"], s["low"]) or len(set(values)) < 4:
+                continue
+        else:
+            s = summary(values, method, rule)
+            if not any(has_more_decimals(s[q]) and (s[q] * 1000).denominator == 1 and (s[q] * 1000).numerator % 10 == 5
+                       for q in ("q1", "median", "q3", "low", "high")):
+                continue
+        sets.append((method, rule, values))
+    return sets
+
+
+def check_data(report, failures, count=12000, seed=31):
+    sets = random_sets(count, seed)
+    stdin = "".join("%d %d %s\n" % (m, r, " ".join(decimal_text(v) for v in vs)) for m, r, vs in sets)
+    lines = run(report, "data", stdin)
+    failures.check("data sets reported", len(lines), len(sets))
+    on_fence = 0
+    for (method, rule, values), line in zip(sets, lines):
+        where = "data %s (method %d, rule %d)" % (" ".join(decimal_text(v) for v in values), method, rule)
+        want = summary(values, method, rule)
+        on_fence += any(v in (want["low"], want["high"]) for v in values)
+        try:
+            numbers, outliers, texts, description = line.split(" | ")
+        except ValueError:
+            failures.check(where, line, "a report")
+            continue
+        failures.check(where + " numbers", [Fraction(v) for v in numbers.split()], [want[i] for i in ITEMS])
+        failures.check(where + " outliers", [Fraction(v) for v in outliers.split()], want["outliers"])
+        want_texts = [shown(want[i]) for i in ITEMS] + [shown(want["mean"])]
+        failures.check(where + " texts", texts.split(), want_texts)
+        for name, item in (("第1四分位数 ", "q1"), ("中央値 ", "median"), ("第3四分位数 ", "q3")):
+            failures.check(where + " description " + item, name + shown(want[item]) in description, True)
+        failures.check(where + " description's whiskers",
+                       "ひげの端 %s と %s" % (shown(want["whisker_low"]), shown(want["whisker_high"])) in description, True)
+    # The sets are built to be hard: many values lie on a fence.
+    failures.check("sets with a value on a fence, at least a third", on_fence * 3 >= len(sets), True)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    report = [part for arg in sys.argv[1:] for part in shlex.split(arg)]
+    failures = Failures()
+    check_practice(report, failures)
+    check_data(report, failures)
+    if failures.count:
+        print("%d mismatches" % failures.count)
+        return 1
+    print("the program agrees with the oracle")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
