@@ -12,7 +12,7 @@
 
 namespace {
 
-double PowerOfTen(int decimals) { return std::pow(10.0, decimals); }
+double StepsPerUnit(int decimals) { return std::pow(10.0, decimals); }
 
 // The text of each observation's entry, in memo order, and where the row of
 // each stands (`rows` of ReadColumn).
@@ -103,7 +103,7 @@ bool TSession::StartMove()
     const double low = std::min({table_.PlotFrom, table_.PlotTo, table_.Steps.FirstFence, table_.Steps.LastFence});
     const double high = std::max({table_.PlotFrom, table_.PlotTo, table_.Steps.FirstFence, table_.Steps.LastFence});
     const double margin = (high - low) / 20;
-    const double scale = PowerOfTen(move.Decimals);
+    const double scale = StepsPerUnit(move.Decimals);
     move.LowUnits = static_cast<std::int64_t>(std::ceil((low - margin) * scale));
     move.HighUnits = static_cast<std::int64_t>(std::floor((high + margin) * scale));
     const double from = static_cast<double>(move.LowUnits) / scale, to = static_cast<double>(move.HighUnits) / scale;
@@ -128,7 +128,7 @@ void TSession::MoveDot(std::int64_t steps)
 void TSession::MoveDotTo(double value)
 {
     if (!move_) return;
-    const auto units = static_cast<std::int64_t>(std::llround(value * PowerOfTen(move_->Decimals)));
+    const auto units = static_cast<std::int64_t>(std::llround(value * StepsPerUnit(move_->Decimals)));
     MoveDot(std::clamp(units, move_->LowUnits, move_->HighUnits) - move_->Units);
 }
 
