@@ -7,8 +7,10 @@ what the view models answer. Each decision below names the core file that
 makes it and the marks a copy of it would leave in a view: the call that
 only the decision needs, or a phrase of its reasoning. The check fails when
 a decision's own definition is gone from its file (so that a renamed
-decision is not checked against nothing) or when a view holds one of its
-marks. Prints every breach and exits 1 when there is one.
+decision is not checked against nothing), when a view holds one of its
+marks, or when a view folder holds no file to search (so that a moved
+folder is not searched as empty). Prints every breach and exits 1 when
+there is one.
 
 The menus' keys and checks (src/session/Menus.cpp) and the quartile
 methods (src/data/QuartileMethods.cpp) are checked the same way; a method
@@ -105,12 +107,15 @@ DECISIONS = [
 VIEWS = ["src/app", "web/bindings", "web/page"]
 
 
-def main() -> int:
-    root = Path(sys.argv[1])
+def breaches_in(root: Path) -> list[str]:
     breaches = []
     def sources(folders):
         return [p for folder in folders for p in sorted((root / folder).rglob("*"))
                 if p.suffix in (".h", ".cpp", ".js", ".html")]
+    for folder in VIEWS:
+        # A moved or renamed view folder would leave nothing to search.
+        if not sources([folder]):
+            breaches.append(f"{folder}: no view file to search")
     texts = {p: p.read_text(encoding="utf-8") for p in sources(["src", "web/bindings", "web/page"])}
     for decision in DECISIONS:
         home = root / decision["home"]
@@ -125,6 +130,11 @@ def main() -> int:
                     shown = text.splitlines()[line - 1].strip()
                     breaches.append(f"{path.relative_to(root)}:{line}: {decision['what']} is decided in "
                                     f"{decision['home']}, not here: {shown}")
+    return breaches
+
+
+def main() -> int:
+    breaches = breaches_in(Path(sys.argv[1]))
     for breach in breaches:
         print(breach)
     return 1 if breaches else 0

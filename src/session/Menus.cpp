@@ -37,6 +37,8 @@ std::vector<TMenuEntry> MenuTable()
         // The fence rule of textbooks that call a value at a fence an
         // outlier; off, as at start, such a value ends its whisker.
         {.Menu = "MenuView", .Name = "MenuKyoukai", .Caption = "境界上の値を外れ値にする", .Check = TMenuCheck::FenceRule},
+        // Exploring by moving the data: off at start.
+        {.Menu = "MenuView", .Name = "MenuLive", .Caption = "動かして調べる", .Check = TMenuCheck::Live},
         {"MenuView", "MenuPractice", "練習…"},
         {"", "MenuHoushiki", "計算方式(&E)"},
     };
@@ -101,6 +103,7 @@ bool MenuChecked(const TMenuEntry& entry, const TSession& session, bool workingS
     case TMenuCheck::Comparison: return session.ComparisonShown();
     case TMenuCheck::Working: return workingShown;
     case TMenuCheck::FenceRule: return session.Table().OutliersOnFence;
+    case TMenuCheck::Live: return session.LiveMode();
     }
     return false;
 }

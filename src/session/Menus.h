@@ -17,8 +17,10 @@ enum class TView : std::uint8_t { Desktop = 1, Page = 2 };
 bool Includes(TViews views, TView view);
 
 // What an item's check shows: none, the session's method (one radio item
-// per method), or one of the on-off settings below.
-enum class TMenuCheck : std::uint8_t { None, Method, Comparison, Working, FenceRule };
+// per method), or one of the on-off settings: the comparison shown, the
+// working shown, the fence rule, the figure's dots to explore the data with
+// (on while the table's figure shows them, not under the comparison).
+enum class TMenuCheck : std::uint8_t { None, Method, Comparison, Working, FenceRule, Live };
 
 // One entry of the menu bar: a menu (Menu empty), an item of the menu
 // named Menu, or a separator line (Caption "-").

@@ -1,15 +1,18 @@
 #include "session/Session.h"
 
 #include "data/Classes.h"
+#include "data/EntrySpan.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
 #include "data/QuartileMethods.h"
+#include "data/Reader.h"
 #include "data/Summary.h"
 #include "runtime/ReadingBytes.h"
 #include "runtime/TovariError.h"
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -62,6 +65,7 @@ void TSession::StartUp()
 
 void TSession::New()
 {
+    ForgetLive();
     HideComparison();
     memo_.Changed();
     heading_ = THeadingChoice::Detect;
@@ -74,6 +78,7 @@ void TSession::New()
 
 void TSession::Opened()
 {
+    ForgetLive();
     memo_.Changed();
     heading_ = THeadingChoice::Detect;
     table_.ClassWidth = 0.0;
@@ -112,7 +117,8 @@ bool TSession::SummaryAhead(const TTableState&)
 void TSession::RunTableChain(TChainRun run)
 {
     run.Heading = heading_;
-    const std::vector<std::string>& lines = run.From == TChainStep::Read ? memo_.Lines() : kNoLines;
+    const std::vector<std::string>& lines =
+        run.From != TChainStep::Read ? kNoLines : move_ ? move_->Lines : memo_.Lines();
     std::optional<TSummaryResult> result;
     try {
         result = RunChain(table_, lines, run, *this);
@@ -125,6 +131,12 @@ void TSession::RunTableChain(TChainRun run)
     if (result == TSummaryResult::NoQuartile) {
         Say(kNoQuartileMessage);
         return;
+    }
+    // The axis stays still while a value moves along it.
+    if (move_) {
+        table_.PlotFrom = move_->PlotFrom;
+        table_.PlotTo = move_->PlotTo;
+        FollowMovedDot();
     }
     Notify(TStage::Table);
     DrawFigure();
@@ -168,6 +180,7 @@ void TSession::HideComparison()
 
 void TSession::ChooseTable()
 {
+    ForgetLive();
     table_.SampleColumn = 0;
     HideComparison();
     LoadData();
@@ -184,6 +197,7 @@ TColumnOffer TSession::OfferColumns()
 
 void TSession::ChooseColumn(std::uint8_t column)
 {
+    ForgetLive();
     table_.SampleColumn = column;
     HideComparison();
     LoadData();
@@ -191,6 +205,7 @@ void TSession::ChooseColumn(std::uint8_t column)
 
 void TSession::ToggleOrder()
 {
+    ForgetLive();
     // The width's sign follows: SignedClassWidth.
     table_.Descending = !table_.Descending;
     SortTable();
@@ -210,6 +225,7 @@ void TSession::ChooseMethod(std::uint8_t method)
 
 void TSession::SetClasses(double width, double base)
 {
+    ForgetLive();
     table_.ClassWidth = width;
     table_.ClassBase = base;
     ChangeClasses();
@@ -276,6 +292,7 @@ bool TSession::SetRange(double from, double to)
 
 void TSession::SetComparisonShown(bool shown)
 {
+    if (shown) ForgetLive();
     comparisonShown_ = shown;
     Notify(TStage::Comparison);
     if (shown) {

@@ -146,6 +146,11 @@ TEST(Menus, TheChecksFollowTheSessionAfterEachCommand)
         {"column 2", [&] { session.ChooseColumn(2); }, true, {"MenuKatei", "MenuKyoukai", "MenuH3"}},
         {"method 1", [&] { session.ChooseMethod(1); }, false, {"MenuKyoukai", "MenuH1"}},
         {"fence rule off", [&] { session.SetOutliersOnFence(false); }, false, {"MenuH1"}},
+        {"dots", [&] { session.SetLiveMode(true); }, false, {"MenuLive", "MenuH1"}},
+        // Under the comparison the figure shows no dots.
+        {"comparison over the dots", [&] { session.SetComparisonShown(true); }, false, {"MenuCompare", "MenuH1"}},
+        {"comparison off", [&] { session.SetComparisonShown(false); }, false, {"MenuLive", "MenuH1"}},
+        {"dots off", [&] { session.SetLiveMode(false); }, false, {"MenuH1"}},
         {"unknown method",
          [&] { EXPECT_THROW(session.ChooseMethod(std::uint8_t(QuartileMethods().size() + 1)), TovariError); },
          false,

@@ -353,6 +353,7 @@ void TFormMain::CreateMenus()
     MenuKatei = item("MenuKatei");
     MenuKyoukaiShikiri = item("MenuKyoukaiShikiri");
     MenuKyoukai = item("MenuKyoukai");
+    MenuLive = item("MenuLive");
     MenuPractice = item("MenuPractice");
     MenuHoushiki = menu("MenuHoushiki");
     MenuH1 = item("MenuH1");
@@ -395,6 +396,9 @@ void TFormMain::WireViews()
 {
     TSession& session = *session_;
     session.SetMessageSink([](const std::string& text) { UiSeam().Message(QString::fromStdString(text)); });
+    session.SetMemoWriter([this](std::size_t line, const std::string& text) {
+        MemoFile->WriteLine(line, QString::fromStdString(text));
+    });
 
     kindPanel_ = std::make_unique<TDataKindPanel>(session, *PanelColumn, *HeadingRow, *PanelRetsu, *SpinEditColumn,
                                                   *ColumnNameRow);
@@ -444,6 +448,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
     onTrigger(MenuKyoukai, &TFormMain::MenuKyoukaiClick);
+    onTrigger(MenuLive, &TFormMain::MenuLiveClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
