@@ -7,8 +7,8 @@ folder includes only the folders below it (LAYERS); only main.cpp and the
 window's own folder include the window; and no file reaches itself through
 its includes. The page's bindings (web/bindings, given as WEB_DIR) are held
 to the same rules: they stand on the core alone, as the window's features
-stand on it and the widgets. Prints every breach and exits 1 when there is
-one.
+stand on it and the widgets. A folder given that holds no file to check is
+a breach too. Prints every breach and exits 1 when there is one.
 
 Usage: check_includes.py SRC_DIR [WEB_DIR]
 """
@@ -96,6 +96,12 @@ def main() -> int:
                 breaches.append(f"{name}: includes {included}; only main.cpp and app/window/ include the window")
             elif folder in LAYERS and target not in LAYERS[folder]:
                 breaches.append(f"{name}: includes {included}, but {folder}/ lies below {target}/")
+    # A moved folder would leave nothing to check, and pass.
+    bound = [name for name in graph if name.startswith(WEB_BINDINGS + "/")]
+    if len(bound) == len(graph):
+        breaches.append(f"{src}: no source file to check")
+    if web is not None and not bound:
+        breaches.append(f"{web / 'bindings'}: no binding file to check")
     breaches += include_circles(graph)
     for breach in breaches:
         print(breach)

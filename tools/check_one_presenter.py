@@ -7,8 +7,10 @@ what the view models answer. Each decision below names the core file that
 makes it and the marks a copy of it would leave in a view: the call that
 only the decision needs, or a phrase of its reasoning. The check fails when
 a decision's own definition is gone from its file (so that a renamed
-decision is not checked against nothing) or when a view holds one of its
-marks. Prints every breach and exits 1 when there is one.
+decision is not checked against nothing), when a view holds one of its
+marks, or when a view folder holds no file to search (so that a moved
+folder is not searched as empty). Prints every breach and exits 1 when
+there is one.
 
 Usage: check_one_presenter.py ROOT
 """
@@ -73,11 +75,15 @@ DECISIONS = [
 VIEWS = ["src/app", "web/bindings", "web/page"]
 
 
-def main() -> int:
-    root = Path(sys.argv[1])
+def breaches_in(root: Path) -> list[str]:
     breaches = []
-    views = [p for folder in VIEWS for p in sorted((root / folder).rglob("*"))
-             if p.suffix in (".h", ".cpp", ".js", ".html")]
+    views = []
+    for folder in VIEWS:
+        found = [p for p in sorted((root / folder).rglob("*")) if p.suffix in (".h", ".cpp", ".js", ".html")]
+        # A moved or renamed view folder would leave nothing to search.
+        if not found:
+            breaches.append(f"{folder}: no view file to search")
+        views += found
     texts = {p: p.read_text(encoding="utf-8") for p in views}
     for decision in DECISIONS:
         home = root / decision["home"]
@@ -90,6 +96,11 @@ def main() -> int:
                     shown = text.splitlines()[line - 1].strip()
                     breaches.append(f"{path.relative_to(root)}:{line}: {decision['what']} is decided in "
                                     f"{decision['home']}, not here: {shown}")
+    return breaches
+
+
+def main() -> int:
+    breaches = breaches_in(Path(sys.argv[1]))
     for breach in breaches:
         print(breach)
     return 1 if breaches else 0

@@ -7,6 +7,8 @@
     the end of that memo, each until painted;
   - a 4 MiB file opened the same way;
   - a 255-row regrouping, timed in the page around the core's call;
+  - 100 steps of a drag on 255 values (動かして調べる), each with the page's
+    showing of it;
   - the size of the file.
 Every time is the page's own clock (performance.now(), from the start of
 the navigation), read after the next animation frame, that is once the
@@ -147,6 +149,29 @@ def regroup_ms(page, rounds):
     return rows, times
 
 
+def drag_steps_ms(page, steps):
+    """255 different values with one decimal read as samples, 動かして調べる
+    on, the middle dot chosen by the keys, then `steps` steps of one move
+    (Shift + an arrow), each timed around the core's step and the page's
+    showing of it (grid, figure, description)."""
+    values = "\n".join("%d.%d" % (100 + k // 10, k % 10) for k in range(255, 0, -1)) + "\n"
+    page.set_memo(values)
+    page.read_samples(column=1)
+    return page.js("""const s = TovariPage.session, times = [];
+        s.SetLiveMode(true);
+        for (let k = 0; k < 128; ++k) s.FigureKey(0, false);
+        TovariPage.refresh();
+        for (let i = 0; i < arguments[0]; ++i) {
+          const t = performance.now();
+          s.FigureKey(i % 2 ? 1 : 0, true);
+          TovariPage.refresh();
+          times.push(performance.now() - t);
+        }
+        s.FigureKey(3, false);
+        TovariPage.refresh();
+        return times;""", steps)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page")
@@ -218,6 +243,11 @@ def main():
               % (rows, classes, statistics.median(core), max(core), statistics.median(shown)))
         print("  for scale, a change of method on those 255 rows (summary and figure again): %.2f ms"
               % statistics.median(method))
+        navigate(p, page_url, "ready")
+        p.install_helpers()
+        drag = drag_steps_ms(p, 100)
+        print("a drag step on 255 values (core, grid and figure shown): median %.2f ms, worst %.2f ms of %d (budget 33 ms)"
+              % (statistics.median(drag), max(drag), len(drag)))
         print("file size: %d bytes (%.2f MB)" % (os.path.getsize(args.page), os.path.getsize(args.page) / 1e6))
     finally:
         p.close()

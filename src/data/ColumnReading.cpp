@@ -39,7 +39,8 @@ void CheckUsedEntry(std::size_t lineNumber, std::string_view entry)
 
 // The reader's own rules, line r of the memo into row r. Lines are read in
 // place; only a line with full-width forms is copied, to be folded.
-std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t column, TRowArray& rows)
+std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t column, TRowArray& rows,
+                       std::vector<std::size_t>& rowLines)
 {
     const std::uint8_t entriesToCut = std::max<std::uint8_t>(1, column);
     std::uint8_t r = 0;
@@ -76,7 +77,9 @@ std::uint8_t ReadPlain(const std::vector<std::string>& lines, std::uint8_t colum
         error.SetLine(reading);
         throw;
     }
-    return lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
+    const std::uint8_t count = lastEntryEmpty ? static_cast<std::uint8_t>(r - 1u) : r;
+    for (std::size_t line = 0; line < count; ++line) rowLines.push_back(line);
+    return count;
 }
 
 bool AllEmpty(const std::vector<std::string>& cells)
@@ -133,6 +136,7 @@ std::uint8_t ReadHeaded(const std::vector<std::string>& lines, const TMemoLayout
                 CountRow(count);
                 SetReadValue(rows[count], CellNumberReading(cells[valueIndex]));
                 rows[count].Freq = column > 0 ? 1 : RoundInt32(CellNumberValue(cells[1]));
+                report.RowLines.push_back(i);
             } catch (TovariError& error) {
                 error.SetLine(i + 1);
                 throw;
@@ -153,7 +157,7 @@ std::uint8_t ReadColumnInto(const std::vector<std::string>& lines, std::uint8_t 
     report = TColumnReport();
     const TMemoLayout layout = LayoutOf(lines, heading);
     if (!layout.HasHeading) {
-        const std::uint8_t count = ReadPlain(lines, column, rows);
+        const std::uint8_t count = ReadPlain(lines, column, rows, report.RowLines);
         report.DataEnd = count;
         return count;
     }

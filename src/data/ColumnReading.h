@@ -77,6 +77,9 @@ struct TColumnReport {
     // 1-based line number of the heading of a second table that ended the
     // data; 0 when none did.
     std::size_t NextTableLine = 0;
+    // 0-based memo line of each row read, in memo order (a record's first
+    // line): where a value moved on the figure is written back.
+    std::vector<std::size_t> RowLines;
 
     std::size_t SkippedCount() const { return SkippedLines.size(); }
 };

@@ -3,6 +3,7 @@
 #include "data/ExactSummary.h"
 #include "figure/BoxShape.h"
 #include "figure/Canvas.h"
+#include "figure/Dots.h"
 #include "figure/FigurePanels.h"
 #include "figure/FigureSquare.h"
 #include "figure/LabelFont.h"
@@ -122,7 +123,7 @@ void DrawHistogram(TCanvas& image, const TTableState& s, const TFigureFrame& fra
 
 }  // namespace
 
-bool DrawFigureOn(TCanvas& image, const TTableState& s)
+bool DrawFigureOn(TCanvas& image, const TTableState& s, const TLiveMarks& marks)
 {
     if (s.RowCount <= 3) return false;
 
@@ -133,6 +134,10 @@ bool DrawFigureOn(TCanvas& image, const TTableState& s)
     const TPendingLabel mean = DrawBoxPlot(image, s, frame);
     image.SetElement(kHistogramElement);
     DrawHistogram(image, s, frame, mean);
+    if (marks.Dots) {
+        image.SetElement(kDotsElement);
+        DrawDots(image, s, marks);
+    }
     image.SetElement(0);
     return true;
 }

@@ -45,6 +45,15 @@ double ValueAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint
     return value;
 }
 
+double AcrossAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
+{
+    TWorldTransform panel = surface;
+    EnterBoxPlotPanel(panel, FigureFrameOf(panel, s));
+    double across, value;
+    panel.ToWorld(pixel.x(), pixel.y(), across, value);
+    return across;
+}
+
 TPoint PixelOfValue(const TWorldTransform& surface, const TTableState& s, double value)
 {
     TWorldTransform panel = surface;

@@ -43,3 +43,5 @@ void EnterHistogramPanel(TWorldTransform& surface, const TFigureFrame& frame, st
 // `s` was drawn on, and the pixel of a value on the box plot's centre line.
 double ValueAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel);
 TPoint PixelOfValue(const TWorldTransform& surface, const TTableState& s, double value);
+// Across the value axis at a pixel, in the box plot's frame: from -1 to 1 on the box.
+double AcrossAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel);

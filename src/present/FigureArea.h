@@ -33,13 +33,25 @@ enum class TFigureAction : std::uint8_t {
     Turn,        // the figure turns: upright or lying
     Whiskers,    // the whiskers go to the fences or to the ends
     ReadColumn,  // the column of the comparison's box pressed is read as samples
+    // While the data are explored (TSession::LiveMode):
+    MoveDot,     // the dot pressed (Rank) is chosen and starts to move
+    CountPart,   // the part of the box plot at Value is counted
+    Nothing,     // a primary press beside the dots and the box
 };
 
 struct TFigureHit {
     TFigureAction Action = TFigureAction::Turn;
     std::uint8_t Column = 0;  // for ReadColumn: the memo's column, 1-based
+    std::int32_t Rank = 0;    // for MoveDot: the dot's first observation
+    double Value = 0;         // for CountPart: the value along the axis
+    TPoint Pixel;             // for MoveDot: where the press was
     bool operator==(const TFigureHit&) const = default;
 };
+
+// A key on the figure while the data are explored: along the value axis to
+// the next or the previous dot (with the step key held, the chosen dot moves
+// one step that way), write the moved value, take it back.
+enum class TFigureKey : std::uint8_t { Next, Previous, Write, TakeBack };
 
 class TFigureArea : public TSessionListener {
 public:
@@ -64,8 +76,22 @@ public:
     TFigureHit HitAt(TPoint pixel, TPress press) const;
     // Does what the hit means, on the session.
     void Follow(const TFigureHit& hit);
+    // A dot moved by a drag to the canvas's pixel, and let go.
+    void DragTo(TPoint pixel);
+    void Release();
+    // A key pressed on the figure, `step` with the step key held; false when
+    // the key is not the figure's now (the mode off, Escape with no move).
+    bool Key(TFigureKey key, bool step);
+    // Whether Key would use the key now (before the window's shortcuts see it).
+    bool TakesKey(TFigureKey key) const;
 
-    // For screen readers: what the canvas shows now, in words.
+    // What a screen reader says of the mode now: the moved value and the
+    // quartiles while a dot moves, the count of a part, the chosen dot's
+    // name; empty when none applies.
+    std::string LiveAnnouncement() const;
+
+    // For screen readers: what the canvas shows now, in words; while the
+    // data are explored, followed by LiveAnnouncement.
     std::string Description() const;
     // The heading above the printed figure, and the print's document name.
     std::string PrintHeading() const;
@@ -74,12 +100,16 @@ public:
 private:
     enum class TShown : std::uint8_t { Nothing, Figure, Comparison };
 
+    TFigureHit LiveHitAt(TPoint pixel) const;
     void Draw();
     void Clear();
     void Changed();
 
     TSession& session_;
     TCanvas* canvas_ = nullptr;
+    // While a dot moves: its value less the value under the pointer, so that
+    // the dot keeps its place under the pointer although the axis widened.
+    double grab_ = 0;
     std::function<void()> follow_;
     TShown shown_ = TShown::Nothing;
     int version_ = 0;

@@ -1,13 +1,16 @@
 #include "session/Session.h"
 
 #include "data/Classes.h"
+#include "data/EntrySpan.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
+#include "data/Reader.h"
 #include "data/Summary.h"
 #include "runtime/ReadingBytes.h"
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -60,6 +63,7 @@ void TSession::StartUp()
 
 void TSession::New()
 {
+    ForgetLive();
     HideComparison();
     memo_.Changed();
     heading_ = THeadingChoice::Detect;
@@ -72,6 +76,7 @@ void TSession::New()
 
 void TSession::Opened()
 {
+    ForgetLive();
     memo_.Changed();
     heading_ = THeadingChoice::Detect;
     table_.ClassWidth = 0.0;
@@ -110,7 +115,8 @@ bool TSession::SummaryAhead(const TTableState&)
 void TSession::RunTableChain(TChainRun run)
 {
     run.Heading = heading_;
-    const std::vector<std::string>& lines = run.From == TChainStep::Read ? memo_.Lines() : kNoLines;
+    const std::vector<std::string>& lines =
+        run.From != TChainStep::Read ? kNoLines : move_ ? move_->Lines : memo_.Lines();
     std::optional<TSummaryResult> result;
     try {
         result = RunChain(table_, lines, run, *this);
@@ -123,6 +129,12 @@ void TSession::RunTableChain(TChainRun run)
     if (result == TSummaryResult::NoQuartile) {
         Say(kNoQuartileMessage);
         return;
+    }
+    // The axis stays still while a value moves along it.
+    if (move_) {
+        table_.PlotFrom = move_->PlotFrom;
+        table_.PlotTo = move_->PlotTo;
+        FollowMovedDot();
     }
     Notify(TStage::Table);
     DrawFigure();
@@ -166,6 +178,7 @@ void TSession::HideComparison()
 
 void TSession::ChooseTable()
 {
+    ForgetLive();
     table_.SampleColumn = 0;
     HideComparison();
     LoadData();
@@ -182,6 +195,7 @@ TColumnOffer TSession::OfferColumns()
 
 void TSession::ChooseColumn(std::uint8_t column)
 {
+    ForgetLive();
     table_.SampleColumn = column;
     HideComparison();
     LoadData();
@@ -189,6 +203,7 @@ void TSession::ChooseColumn(std::uint8_t column)
 
 void TSession::ToggleOrder()
 {
+    ForgetLive();
     table_.Descending = !table_.Descending;
     table_.ClassWidth = -table_.ClassWidth;
     SortTable();
@@ -207,6 +222,7 @@ void TSession::ChooseMethod(std::uint8_t method)
 
 void TSession::SetClasses(double width, double base)
 {
+    ForgetLive();
     table_.ClassWidth = width;
     table_.ClassBase = base;
     ChangeClasses();
@@ -268,6 +284,7 @@ bool TSession::SetRange(double from, double to)
 
 void TSession::SetComparisonShown(bool shown)
 {
+    if (shown) ForgetLive();
     comparisonShown_ = shown;
     Notify(TStage::Comparison);
     if (shown) {

@@ -6,8 +6,10 @@
 // needs; the session tells its listeners which stage it reached, and they
 // show it. Plain C++: the desktop window, the web page and the tests drive
 // the same session, and nothing here knows a widget.
+#include "data/BoxParts.h"
 #include "data/ColumnReading.h"
 #include "data/ColumnSummary.h"
+#include "data/LiveMarks.h"
 #include "data/TableState.h"
 #include "session/Chain.h"
 #include "session/ReadingText.h"
@@ -15,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +65,16 @@ public:
     void StartUp();
 
     // ---- The memo
-    // Typed into: the text is taken again at the next reading.
-    void MemoChanged() { memo_.Changed(); }
+    // Typed into: the text is taken again at the next reading; a move under
+    // way is forgotten.
+    void MemoChanged()
+    {
+        move_.reset();
+        memo_.Changed();
+    }
+    // Writes one line of the memo where the user edits it (0-based, UTF-8):
+    // a moved value let go is typed data.
+    void SetMemoWriter(std::function<void(std::size_t line, const std::string& text)> writer);
     // New: the memo is emptied, and with it the table and the figure.
     void New();
     // A file's text replaced the memo's: no class width chosen for it yet.
@@ -119,12 +130,61 @@ public:
     // Every column of the memo read, grouped and summarised as the table is.
     TColumnSummaries CompareColumns();
 
+    // ---- Exploring by moving the data (off at start)
+    // The table's figure shows a dot per observation: the mode is on and the
+    // comparison is not shown.
+    bool LiveMode() const { return liveMode_ && !comparisonShown_; }
+    void SetLiveMode(bool on);
+    // Whether the dots can be moved: the values as read (samples or a
+    // distribution table's rows, no class width chosen); regrouped classes
+    // show and count but do not move.
+    bool DotsMovable() const { return LiveMode() && !rowsGrouped_ && HasFigureClasses(table_); }
+    // Chooses the dot of rank `rank` (the keyboard's choice; no move yet).
+    void ChooseDot(std::int32_t rank);
+    std::int32_t ChosenDot() const { return chosen_; }
+    // Starts moving the chosen dot: its entry in the memo is found, the
+    // step is the data's finest decimal and the axis is frozen, widened to
+    // both fences and a margin. False when the entry cannot be rewritten.
+    bool StartMove();
+    bool Moving() const { return move_.has_value(); }
+    // Moves it by `steps` steps, or to the step nearest `value`, never off
+    // the frozen axis; the table, the summary and the figure follow.
+    void MoveDot(std::int64_t steps);
+    void MoveDotTo(double value);
+    // The moved value as it will be written ("129.3").
+    std::string MovedValueText() const;
+    // Lets go: the entry's line is written into the memo (the writer), which
+    // is read again; the same value writes nothing.
+    void ReleaseDot();
+    // Takes the move back: the table of the memo as it is.
+    void CancelMove();
+    // Counts the part of the box plot at `value`, and tints its dots.
+    std::optional<TPartCount> CountPartAt(double value);
+    std::optional<TPartCount> CountedPart() const;
+    // What the figure shows of the mode.
+    TLiveMarks LiveMarks() const;
+
 private:
     void Notify(TStage stage);
     void Say(const std::string& message);
     void RunTableChain(TChainRun run);
     // Hides the comparison without drawing: a reading follows.
     void HideComparison();
+
+    // A move under way: the memo's lines with the moved entry, and its steps.
+    struct TMove {
+        std::vector<std::string> Lines;
+        std::size_t Line = 0;
+        std::string Before, After;  // the line around the entry
+        int Decimals = 0;
+        std::int64_t Units = 0, StartUnits = 0, LowUnits = 0, HighUnits = 0;
+        double PlotFrom = 0, PlotTo = 0;  // the frozen axis
+        std::int32_t StartRank = 0;       // the dot chosen when the move began
+    };
+    void ApplyMove();
+    void FollowMovedDot();
+    // Ends a move and a count: the table is read anew by another command.
+    void ForgetLive();
 
     void RowsRead(const TColumnReport& report) override;
     void RowsRegrouped() override;
@@ -140,4 +200,9 @@ private:
     std::string fileTitle_;
     std::vector<TSessionListener*> listeners_;
     std::function<void(const std::string&)> say_;
+    std::function<void(std::size_t, const std::string&)> writeLine_;
+    bool liveMode_ = false;
+    std::int32_t chosen_ = 0;
+    std::optional<TMove> move_;
+    std::optional<std::pair<TBoxPart, double>> counted_;
 };

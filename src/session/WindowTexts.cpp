@@ -31,6 +31,7 @@ const std::vector<TMenuEntry> kMenus = {
     {"MenuView", "MenuKatei", "計算の過程を表示"},
     {"MenuView", "MenuKyoukaiShikiri", "-"},
     {"MenuView", "MenuKyoukai", "境界上の値を外れ値にする"},
+    {"MenuView", "MenuLive", "動かして調べる"},
     {"MenuView", "MenuPractice", "練習…"},
     {"", "MenuHoushiki", "計算方式(&E)"},
     {"MenuHoushiki", "MenuH1", "方式&1"},

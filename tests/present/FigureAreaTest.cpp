@@ -3,6 +3,9 @@
 // its print, for the built-in figure and for the comparison of columns.
 #include "present/FigureArea.h"
 
+#include "figure/Dots.h"
+#include "figure/Figure.h"
+#include "figure/FigurePanels.h"
 #include "figure/VectorCanvas.h"
 #include "session/BuiltInData.h"
 #include "session/Session.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +161,19 @@ TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
     EXPECT_EQ(area.Description(), "図はありません");
 }
 
+// A column without a box is described by why it has none, so that a screen
+// reader hears every column the comparison lays out.
+TEST_F(FigureAreaTest, AComparisonSaysWhyAColumnHasNoBox)
+{
+    // 国語 as in kTwoColumns; 数学 has no number, 理科 two values (two classes).
+    memo = "国語,数学,理科\n1,,7\n2,,8\n3,,\n4,,\n5,,\n";
+    session.StartUp();
+    session.SetComparisonShown(true);
+    EXPECT_EQ(area.Description(),
+              "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+              "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
+}
+
 // Twelve columns, column k holding k, k+1, k+2, k+3: every one is named in
 // the heading, and the method kept.
 TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
@@ -188,4 +205,145 @@ TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
     }
     EXPECT_EQ(area.PrintHeading(), heading + "　方式6");
     EXPECT_EQ(area.Description(), description);
+}
+
+// A reading or a class change that ends without a figure leaves none of the
+// figure drawn before it: each reading empties the area before the table is
+// drawn again, and a regrouping to three classes or fewer empties it after
+// the data as read were drawn.
+TEST_F(FigureAreaTest, ACommandThatEndsWithoutAFigureLeavesTheAreaEmpty)
+{
+    std::vector<std::string> said;
+    session.SetMessageSink([&](const std::string& m) { said.push_back(m); });
+    const struct {
+        const char* What;
+        std::function<void()> Command;
+        const char* Said;
+    } cases[] = {
+        // Four classes holding one value: no class holds a quartile rank.
+        {"a table of one value",
+         [&] {
+             memo = "1 1\n2 0\n3 0\n4 0\n";
+             session.MemoChanged();
+             session.ChooseColumn(0);
+         },
+         "四分位点を求められません"},
+        // The built-in data by tens: 120, 130, 140.
+        {"three classes of width 10", [&] { session.SetClasses(10, 0); }, "階級が３個以下しかありません"},
+    };
+    for (const auto& c : cases) {
+        memo = BuiltInSampleText();
+        session.StartUp();
+        ASSERT_TRUE(area.ShowsFigure());
+        said.clear();
+        c.Command();
+        EXPECT_EQ(said, std::vector<std::string>{c.Said}) << c.What;
+        EXPECT_FALSE(area.ShowsFigure()) << c.What;
+        EXPECT_TRUE(canvas.Drawing().Items.empty()) << c.What;
+        EXPECT_EQ(area.Description(), "図はありません") << c.What;
+    }
+}
+
+// Exploring by moving the data: a press on a drawn dot starts its move, a
+// drag carries it along the axis, letting go writes the memo's entry; a
+// press on the box counts its part. Upright and lying alike.
+class LiveFigureAreaTest : public FigureAreaTest {
+protected:
+    LiveFigureAreaTest()
+    {
+        session.SetMemoWriter([this](std::size_t line, const std::string& text) {
+            std::size_t start = 0;
+            for (std::size_t k = 0; k < line; ++k) start = memo.find('\n', start) + 1;
+            memo.replace(start, memo.find('\n', start) - start, text);
+            session.MemoChanged();
+        });
+    }
+
+    TPoint DotOfRank(std::int32_t rank) const
+    {
+        for (const TDotPlace& dot : DotPlaces(canvas, session.Table()))
+            if (dot.Rank == rank) return dot.Centre;
+        ADD_FAILURE() << "no dot of rank " << rank;
+        return {};
+    }
+};
+
+TEST_F(LiveFigureAreaTest, ADotDraggedFromWhereItIsDrawnIsWrittenIntoTheMemo)
+{
+    for (const bool lying : {false, true}) {
+        SCOPED_TRACE(lying ? "lying" : "upright");
+        memo = BuiltInSampleText();
+        session.MemoChanged();
+        session.StartUp();
+        if (lying) session.ToggleOrientation();
+        session.SetLiveMode(true);
+        // Rank 24 is the first 129.2, memo line 10 (129.2, 70.0).
+        const TPoint dot = DotOfRank(24);
+        EXPECT_EQ(canvas.ElementAt(dot), kDotsElement);
+        const TFigureHit hit = area.HitAt(dot, TPress::Primary);
+        ASSERT_EQ(hit.Action, TFigureAction::MoveDot);
+        EXPECT_EQ(hit.Rank, 24);
+        area.Follow(hit);
+        ASSERT_TRUE(session.Moving());
+        // The pointer goes as far as 129.2 lies from 127.0 on the axis as it now stands.
+        const TPoint from = PixelOfValue(canvas, session.Table(), 129.2);
+        const TPoint to = PixelOfValue(canvas, session.Table(), 127.0);
+        area.DragTo({dot.x() + to.x() - from.x(), dot.y() + to.y() - from.y()});
+        EXPECT_EQ(session.MovedValueText(), "127.0");
+        EXPECT_NE(area.Description().find("127.0 にしました。第1四分位数 127.00、中央値 129.00、第3四分位数 130.60"),
+                  std::string::npos)
+            << area.Description();
+        EXPECT_EQ(memo, BuiltInSampleText());
+        area.Release();
+        EXPECT_FALSE(session.Moving());
+        std::string expected = BuiltInSampleText();
+        expected.replace(expected.find("129.2 \t70.0"), 11, "127.0 \t70.0");
+        EXPECT_EQ(memo, expected);
+        EXPECT_NE(area.Description().find("第1四分位数 127.00、中央値 129.00"), std::string::npos) << area.Description();
+    }
+}
+
+TEST_F(LiveFigureAreaTest, APressOnTheBoxCountsItsPartAndElsewhereDoesNothing)
+{
+    session.StartUp();
+    session.SetLiveMode(true);
+    const TPoint inLowerHalf = PixelOfValue(canvas, session.Table(), 128.0);
+    const TFigureHit hit = area.HitAt(inLowerHalf, TPress::Primary);
+    ASSERT_EQ(hit.Action, TFigureAction::CountPart);
+    area.Follow(hit);
+    EXPECT_NE(area.Description().find("この部分に 15 個（全体の 32%）"), std::string::npos) << area.Description();
+    const TPoint outlier = PixelOfValue(canvas, session.Table(), 137.8);
+    area.Follow(area.HitAt({outlier.x() + 2, outlier.y()}, TPress::Primary));
+    EXPECT_NE(area.Description().find("この部分に 1 個（全体の 2%）"), std::string::npos) << area.Description();
+    const int drawings = area.Version();
+    EXPECT_EQ(area.HitAt({2, 2}, TPress::Primary).Action, TFigureAction::Nothing);
+    EXPECT_EQ(area.HitAt(inLowerHalf, TPress::Secondary).Action, TFigureAction::Whiskers);
+    EXPECT_EQ(area.Version(), drawings);
+}
+
+TEST_F(LiveFigureAreaTest, TheKeysChooseADotMoveItAStepAndWriteOrTakeItBack)
+{
+    session.StartUp();
+    EXPECT_FALSE(area.Key(TFigureKey::Next, false)) << "the mode off: the keys are not the figure's";
+    session.SetLiveMode(true);
+    ASSERT_TRUE(area.Key(TFigureKey::Next, false));
+    EXPECT_EQ(session.ChosenDot(), 1);
+    EXPECT_NE(area.Description().find("1番目の値 123.90"), std::string::npos) << area.Description();
+    area.Key(TFigureKey::Previous, false);
+    EXPECT_EQ(session.ChosenDot(), 1) << "no dot before the first";
+    area.Key(TFigureKey::Next, false);
+    EXPECT_EQ(session.ChosenDot(), 2);
+    // Rank 2 is the second 123.9 (memo line 17, "123.9 \t70.9"): up three steps.
+    for (int k = 0; k < 3; ++k) area.Key(TFigureKey::Next, true);
+    EXPECT_EQ(session.MovedValueText(), "124.2");
+    EXPECT_TRUE(area.Key(TFigureKey::Write, false));
+    std::string expected = BuiltInSampleText();
+    const std::size_t second = expected.find("123.9 \t70.9");
+    expected.replace(second, 11, "124.2 \t70.9");
+    EXPECT_EQ(memo, expected);
+    area.Key(TFigureKey::Previous, true);
+    ASSERT_TRUE(session.Moving());
+    EXPECT_TRUE(area.Key(TFigureKey::TakeBack, false));
+    EXPECT_EQ(memo, expected);
+    EXPECT_FALSE(area.Key(TFigureKey::TakeBack, false)) << "Escape with no move is not the figure's";
 }

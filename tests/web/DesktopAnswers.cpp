@@ -16,13 +16,8 @@
 //   range FROM TO (the drawn range, then the figure drawn again)
 // Prints one JSON object on standard output.
 #include "data/WorkingText.h"
-#include "figure/FigureSquare.h"
-#include "figure/SvgFigure.h"
-#include "figure/VectorCanvas.h"
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
-#include "present/FigureArea.h"
-#include "present/GridModel.h"
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 #include "session/HelpTexts.h"
@@ -30,6 +25,7 @@
 #include "session/SaveQuestions.h"
 #include "session/Session.h"
 #include "session/WindowTexts.h"
+#include "AnswerViews.h"
 #include "SessionCommands.h"
 
 #include <cstdio>
@@ -67,14 +63,6 @@ std::string JsonList(const std::vector<std::string>& items)
     return out + "]";
 }
 
-// The figure area's square as SVG, empty while it shows no figure.
-std::string FigureSvg(const TFigureArea& area, TVectorCanvas& canvas)
-{
-    if (!area.ShowsFigure()) return {};
-    canvas.ResetTransform();
-    return SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -88,14 +76,7 @@ int main(int argc, char** argv)
     bytes << file.rdbuf();
     const std::string text = MemoTextOf(DecodeText(bytes.str()).Text).Text;
     TSession session([&] { return text; });
-    // The views' models as the window holds them: their answers are what
-    // both views show.
-    TVectorCanvas canvas(kFigureAreaPixels);
-    TFigureArea area(session);
-    area.Attach(canvas);
-    TGridModel grid(session);
-    session.AddListener(grid);
-    session.AddListener(area);
+    TAnswerViews views(session);
     std::vector<std::string> messages, errors;
     session.SetMessageSink([&](const std::string& m) { messages.push_back(m); });
     auto run = [&](auto&& command) {
@@ -115,12 +96,8 @@ int main(int argc, char** argv)
         }
     }
     const TTableState& t = session.Table();
-    std::vector<std::string> rows;
-    for (int r = 1; r <= grid.RowCount(); ++r) {
-        const std::vector<std::string> cells = grid.Row(r);
-        rows.push_back(cells[0] + cells[1] + cells[2]);
-    }
-    const std::string svg = FigureSvg(area, canvas);
+    const std::vector<std::string> rows = views.Rows();
+    const std::string svg = views.Svg();
     const TWorkingRows tint = WorkingRowsOf(t);
     auto numbers = [](const std::vector<int>& rows) {
         std::string out = "[";
@@ -135,8 +112,8 @@ int main(int argc, char** argv)
     std::cout << "{\"svg\":" << Json(svg) << ",\n\"rows\":" << JsonList(rows)
               << ",\n\"working\":" << JsonList(WorkingLines(t, session.Report()))
               << ",\n\"quartileRows\":" << numbers(tint.Quartiles) << ",\n\"whiskerRows\":" << numbers(tint.WhiskerEnds)
-              << ",\n\"description\":" << Json(t.Total > 0 ? area.Description() : "")
-              << ",\n\"heading\":" << Json(area.PrintHeading())
+              << ",\n\"description\":" << Json(t.Total > 0 ? views.Area.Description() : "")
+              << ",\n\"heading\":" << Json(views.Area.PrintHeading())
               << ",\n\"missing\":" << Json(MissingReportText(session.Report(), session.ColumnHeading(), t.SampleColumn))
               << ",\n\"messages\":" << JsonList(messages) << ",\n\"errors\":" << JsonList(errors)
               << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())

@@ -23,8 +23,6 @@
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
 #include "practice/MemoProblem.h"
-#include "present/FigureArea.h"
-#include "present/GridModel.h"
 #include "practice/PracticeRound.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
@@ -34,6 +32,7 @@
 #include "runtime/TovariError.h"
 #include "session/ReportText.h"
 #include "session/Session.h"
+#include "AnswerViews.h"
 #include "SessionCommands.h"
 
 #include <cstdio>
@@ -141,13 +140,7 @@ int SessionAnswers(const std::vector<std::string>& args)
 {
     const std::string text = FileText(args.at(0));
     TSession session([&] { return text; });
-    // The views' models as the window holds them: what both views show.
-    TVectorCanvas canvas(kFigureAreaPixels);
-    TFigureArea area(session);
-    area.Attach(canvas);
-    TGridModel grid(session);
-    session.AddListener(grid);
-    session.AddListener(area);
+    TAnswerViews views(session);
     TRun run;
     session.SetMessageSink([&](const std::string& m) { run.Messages.push_back(m); });
     run([&] { session.StartUp(); });
@@ -159,16 +152,8 @@ int SessionAnswers(const std::vector<std::string>& args)
         }
     }
     const TTableState& t = session.Table();
-    std::string svg;
-    if (area.ShowsFigure()) {
-        canvas.ResetTransform();
-        svg = SvgOfFigure(canvas.Drawing(), FigureSquarePixels(canvas));
-    }
-    std::vector<std::string> rows;
-    for (int r = 1; r <= grid.RowCount(); ++r) {
-        const std::vector<std::string> cells = grid.Row(r);
-        rows.push_back(cells[0] + cells[1] + cells[2]);
-    }
+    const std::string svg = views.Svg();
+    const std::vector<std::string> rows = views.Rows();
     TColumnOffer offer;
     run([&] { offer = session.OfferColumns(); });
     const TWorkingRows tinted = WorkingRowsOf(t);
@@ -181,7 +166,7 @@ int SessionAnswers(const std::vector<std::string>& args)
         .Add("quartileRows", tinted.Quartiles)
         .Add("whiskerRows", tinted.WhiskerEnds)
         .Add("svg", svg)
-        .Add("description", t.Total > 0 ? area.Description() : std::string())
+        .Add("description", t.Total > 0 ? views.Area.Description() : std::string())
         .Add("missing", missing)
         .Add("headingLine", session.HeadingLine())
         .Add("offeredCount", static_cast<int>(offer.Count))

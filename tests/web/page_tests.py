@@ -2,7 +2,9 @@
 feature is its own ctest entry (web_page_<feature>) and a failing or slow
 one names itself. A feature is a list of test modules or classes of this
 folder; "others" runs every test of the folder's test_*.py that no feature
-names, so that a test added anywhere runs even before it is given a feature.
+names, so that a test added anywhere runs even before it is given a feature;
+it fails when the discovery misses a feature's tests, rather than passing on
+nothing.
 
 Usage: page_tests.py FEATURE | --list
 """
@@ -21,6 +23,7 @@ FEATURES = {
     "fence_heading": ["test_fence_heading_page"],
     "practice": ["test_practice_page"],
     "working_place": ["test_working_place_page"],
+    "live": ["test_live_page"],
 }
 OTHERS = "others"
 
@@ -38,8 +41,15 @@ def suite_of(feature):
     if feature != OTHERS:
         return loader.loadTestsFromNames(FEATURES[feature])
     named = tuple(name + "." for names in FEATURES.values() for name in names)
-    every = loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE)
-    return unittest.TestSuite(t for t in tests_of(every) if not (t.id() + ".").startswith(named))
+    found = list(tests_of(loader.discover(HERE, pattern="test_*.py", top_level_dir=HERE)))
+    # Most days no test is left for "others": that passes only when the
+    # discovery saw every feature's own tests, so that a discovery that
+    # finds nothing (a moved folder, a renamed pattern) fails here.
+    unseen = [name for names in FEATURES.values() for name in names
+              if not any((t.id() + ".").startswith(name + ".") for t in found)]
+    if unseen:
+        raise LookupError("the discovery of the page's tests did not find " + ", ".join(unseen))
+    return unittest.TestSuite(t for t in found if not (t.id() + ".").startswith(named))
 
 
 def main():

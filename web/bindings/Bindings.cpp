@@ -93,6 +93,7 @@ val Rows(const Source& s)
 val RangeTexts(TWebSession& s) { return Array(s.RangeTexts()); }
 val SessionWorkingLines(const TWebSession& s) { return Array(s.WorkingLines()); }
 val QuartileRows(const TWebSession& s) { return Array(s.QuartileRows()); }
+val PartRows(const TWebSession& s) { return Array(s.PartRows()); }
 val WhiskerRows(const TWebSession& s) { return Array(s.WhiskerRows()); }
 val TakeMessages(TWebSession& s) { return Array(s.TakeMessages()); }
 val SaveQuestion(TWebSession& s) { return Question(s.SaveQuestion()); }
@@ -256,6 +257,15 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("SetComparisonShown", &TWebSession::SetComparisonShown)
         .function("ComparisonShown", &TWebSession::ComparisonShown)
         .function("FigureClicked", &TWebSession::FigureClicked)
+        .function("SetLiveMode", &TWebSession::SetLiveMode)
+        .function("LiveMode", &TWebSession::LiveMode)
+        .function("FigurePressed", &TWebSession::FigurePressed)
+        .function("FigureDragged", &TWebSession::FigureDragged)
+        .function("FigureReleased", &TWebSession::FigureReleased)
+        .function("FigureKey", &TWebSession::FigureKey)
+        .function("LiveAnnouncement", &TWebSession::LiveAnnouncement)
+        .function("WrittenLineNumber", &TWebSession::WrittenLineNumber)
+        .function("TakeWrittenLine", &TWebSession::TakeWrittenLine)
         .function("RowCount", &TWebSession::RowCount)
         .function("Rows", &Rows<TWebSession>)
         .function("MissingLine", &TWebSession::MissingLine)
@@ -265,6 +275,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("PrintHeading", &TWebSession::PrintHeading)
         .function("WorkingLines", &SessionWorkingLines)
         .function("QuartileRows", &QuartileRows)
+        .function("PartRows", &PartRows)
         .function("WhiskerRows", &WhiskerRows)
         .function("TakeMessages", &TakeMessages)
         .function("CanSaveSamples", &TWebSession::CanSaveSamples)

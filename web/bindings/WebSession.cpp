@@ -41,6 +41,22 @@ TWebSession::TWebSession()
     session_.AddListener(area_);
     session_.AddListener(*this);
     session_.SetMessageSink([this](const std::string& text) { messages_.push_back(text); });
+    // A moved value let go is typed data: the page's text area takes the
+    // line too (TakeWrittenLine), so that its undo takes it back.
+    session_.SetMemoWriter([this](std::size_t line, const std::string& text) {
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < line && start != std::string::npos; ++k) {
+            start = memo_.find('\n', start);
+            if (start != std::string::npos) ++start;
+        }
+        if (start == std::string::npos) return;
+        const std::size_t end = memo_.find('\n', start);
+        memo_.replace(start, (end == std::string::npos ? memo_.size() : end) - start, text);
+        writtenLine_ = static_cast<int>(line);
+        writtenText_ = text;
+        document_.SetEdited(true);
+        session_.MemoChanged();
+    });
     canvas_.Clear();
 }
 
@@ -245,6 +261,47 @@ void TWebSession::FigureClicked(int x, int y)
     });
 }
 
+void TWebSession::SetLiveMode(bool on)
+{
+    Guard([&] { session_.SetLiveMode(on); });
+}
+
+bool TWebSession::FigurePressed(int x, int y)
+{
+    Guard([&] {
+        const TRect square = FigureSquarePixels(canvas_);
+        area_.Follow(area_.HitAt({square.left() + x, square.top() + y}, TPress::Primary));
+    });
+    return session_.Moving();
+}
+
+void TWebSession::FigureDragged(int x, int y)
+{
+    Guard([&] {
+        const TRect square = FigureSquarePixels(canvas_);
+        area_.DragTo({square.left() + x, square.top() + y});
+    });
+}
+
+void TWebSession::FigureReleased()
+{
+    Guard([&] { area_.Release(); });
+}
+
+bool TWebSession::FigureKey(int key, bool step)
+{
+    if (key < 0 || key > 3) return false;
+    bool used = false;
+    Guard([&] { used = area_.Key(static_cast<TFigureKey>(key), step); });
+    return used;
+}
+
+std::string TWebSession::TakeWrittenLine()
+{
+    writtenLine_ = -1;
+    return std::exchange(writtenText_, {});
+}
+
 void TWebSession::StageReached(TStage stage)
 {
     if (stage == TStage::RowLimit)
@@ -277,6 +334,12 @@ std::vector<std::string> TWebSession::WorkingLines() const
 }
 
 std::vector<int> TWebSession::QuartileRows() const { return WorkingRowsOf(session_.Table()).Quartiles; }
+
+std::vector<int> TWebSession::PartRows() const
+{
+    const std::optional<TPartCount> part = session_.CountedPart();
+    return part ? RowsInPart(session_.Table(), *part) : std::vector<int>{};
+}
 
 std::vector<int> TWebSession::WhiskerRows() const { return WorkingRowsOf(session_.Table()).WhiskerEnds; }
 

@@ -95,6 +95,25 @@ public:
     // the column whose box holds it is read; else the orientation turns.
     void FigureClicked(int x, int y);
 
+    // ---- 動かして調べる: the data explored by moving them (off at start)
+    void SetLiveMode(bool on);
+    bool LiveMode() const { return session_.LiveMode(); }
+    // A press at a pixel of the square: a dot starts to move (true), or the
+    // part of the box plot there is counted (false).
+    bool FigurePressed(int x, int y);
+    // The moved dot follows the pointer; letting go writes the memo's line.
+    void FigureDragged(int x, int y);
+    void FigureReleased();
+    // The figure's keys: 0 the next dot, 1 the previous one (with `step`:
+    // move it), 2 write, 3 take back. False when the key is not the figure's.
+    bool FigureKey(int key, bool step);
+    // What a screen reader says of the mode now (TFigureArea::LiveAnnouncement).
+    std::string LiveAnnouncement() const { return area_.LiveAnnouncement(); }
+    // The memo's line written by the last let go, once: its 0-based number
+    // (-1 for none) and its text, for the page's text area to take with undo.
+    int WrittenLineNumber() const { return writtenLine_; }
+    std::string TakeWrittenLine();
+
     // ---- What the page shows
     int RowCount() const { return session_.Table().RowCount; }
     const TTableState& Table() const { return session_.Table(); }
@@ -124,6 +143,8 @@ public:
     std::string PrintHeading() const { return area_.PrintHeading(); }
     std::vector<std::string> WorkingLines() const;
     std::vector<int> QuartileRows() const;
+    // The rows of the part of the box plot counted on the figure.
+    std::vector<int> PartRows() const;
     std::vector<int> WhiskerRows() const;
     // The messages since the last call, each as its box shows it.
     std::vector<std::string> TakeMessages();
@@ -154,6 +175,8 @@ private:
     void FigureChanged();
 
     std::string memo_;
+    int writtenLine_ = -1;
+    std::string writtenText_;
     TMemoDocument document_;
     TSaveChoice save_;
     TSession session_;

@@ -74,6 +74,77 @@
     });
   }
 
+  // ---- The figure that moves with the data (動かして調べる)
+
+  // A pointer's place in the figure's 600 x 600 square; null without a figure.
+  function squarePoint(event) {
+    const box = $("MyImage").getBoundingClientRect();
+    if (box.width === 0 || S.Svg() === "") return null;
+    return {
+      x: Math.floor(((event.clientX - box.left) * 600) / box.width),
+      y: Math.floor(((event.clientY - box.top) * 600) / box.height),
+    };
+  }
+
+  // The memo's line written by a let go goes into the text area as typing
+  // would, so that the text area's undo takes it back; the focus stays.
+  function takeWrittenLine() {
+    const number = S.WrittenLineNumber();
+    if (number < 0) return;
+    const text = S.TakeWrittenLine();
+    const memo = $("MemoHyouhon");
+    let start = 0;
+    for (let k = 0; k < number; ++k) start = memo.value.indexOf("\n", start) + 1;
+    const stop = memo.value.indexOf("\n", start);
+    const end = stop < 0 ? memo.value.length : stop;
+    const focused = document.activeElement;
+    memo.focus();
+    memo.setSelectionRange(start, end);
+    if (!document.execCommand("insertText", false, text)) memo.setRangeText(text, start, end, "end");
+    memoDirty = false;
+    if (focused && focused !== memo) focused.focus();
+  }
+
+  // A press on a dot moves it with the pointer (a finger too: the page does
+  // not pan then); a press on the box counts its part; letting go writes.
+  function wireLiveFigure() {
+    const image = $("MyImage");
+    let moving = false;
+    image.addEventListener("pointerdown", (event) => {
+      if (!S.LiveMode() || event.button !== 0) return;
+      const at = squarePoint(event);
+      if (!at) return;
+      run(() => { moving = S.FigurePressed(at.x, at.y); });
+      if (!moving) return;
+      event.preventDefault();
+      image.setPointerCapture(event.pointerId);
+    });
+    image.addEventListener("touchstart", (event) => { if (moving) event.preventDefault(); }, { passive: false });
+    image.addEventListener("pointermove", (event) => {
+      if (!moving) return;
+      const at = squarePoint(event);
+      if (at) run(() => S.FigureDragged(at.x, at.y));
+    });
+    const letGo = () => {
+      if (!moving) return;
+      moving = false;
+      run(() => S.FigureReleased());
+      takeWrittenLine();
+    };
+    image.addEventListener("pointerup", letGo);
+    image.addEventListener("pointercancel", letGo);
+    const keys = { ArrowRight: 0, ArrowUp: 0, ArrowLeft: 1, ArrowDown: 1, Enter: 2, " ": 2, Escape: 3 };
+    image.addEventListener("keydown", (event) => {
+      if (!(event.key in keys)) return;
+      let used = false;
+      run(() => { used = S.FigureKey(keys[event.key], event.shiftKey); });
+      if (!used) return;
+      event.preventDefault();
+      event.stopPropagation();
+      takeWrittenLine();
+    });
+  }
+
   // ---- Running a command on the session
 
   function syncMemo() {
@@ -105,6 +176,10 @@
     setChecked("MenuCompare", S.ComparisonShown());
     setChecked("MenuKatei", working);
     setChecked("MenuKyoukai", S.OutliersOnFence());
+    setChecked("MenuLive", S.LiveMode());
+    // While the data are explored the figure is one Tab stop with keys of its own.
+    if (S.LiveMode()) $("MyImage").tabIndex = 0;
+    else $("MyImage").removeAttribute("tabindex");
     for (const message of S.TakeMessages()) messages.push(message);
     if (P) {
       // The practice follows the method and the fence rule of the table.
@@ -126,6 +201,16 @@
     tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
+    // As many rows as shown (a value moved on the figure, say): only the
+    // texts that changed are written, which keeps a drag within its frame.
+    if (body.rows.length === rows.length && rows.length > 0 && rows.every((cells, r) => body.rows[r].cells.length === cells.length)) {
+      rows.forEach((cells, r) => cells.forEach((text, c) => {
+        const td = body.rows[r].cells[c];
+        if (td.textContent !== text) td.textContent = text;
+      }));
+      setGridStop(gridAt.row, gridAt.col, body.contains(document.activeElement));
+      return;
+    }
     const fragment = document.createDocumentFragment();
     for (const cells of rows) {
       const tr = document.createElement("tr");
@@ -164,7 +249,10 @@
 
   function showWorking() {
     const body = $("StringGridData").tBodies[0];
-    for (const tr of body.rows) tr.classList.remove("tint-quartile", "tint-whisker");
+    for (const tr of body.querySelectorAll("tr.tint-quartile, tr.tint-whisker, tr.tint-part"))
+      tr.classList.remove("tint-quartile", "tint-whisker", "tint-part");
+    // The part of the box plot counted on the figure (動かして調べる).
+    for (const row of S.PartRows()) if (body.rows[row - 1]) body.rows[row - 1].classList.add("tint-part");
     $("WorkingWindow").hidden = !working;
     holdWhatLiesUnder();
     if (!working) return;
@@ -316,7 +404,8 @@
       item.id = entry.name;
       item.tabIndex = -1;
       const method = /^MenuH[1-6]$/.test(entry.name);
-      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai";
+      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai" ||
+        entry.name === "MenuLive";
       item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
       if (method || checkbox) item.setAttribute("aria-checked", "false");
       const caption = document.createElement("span");
@@ -1148,6 +1237,7 @@
       MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
       MenuKatei: toggleWorking,
       MenuKyoukai: () => run(() => S.SetOutliersOnFence(!S.OutliersOnFence())),
+      MenuLive: () => run(() => S.SetLiveMode(!S.LiveMode())),
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,
@@ -1195,12 +1285,12 @@
     $("ButtonHelpClose").addEventListener("click", () => closeFrontHelp());
     $("ButtonWorkingClose").addEventListener("click", closeWorking);
     $("MyImage").addEventListener("click", (event) => {
-      const box = $("MyImage").getBoundingClientRect();
-      if (box.width === 0 || S.Svg() === "") return;
-      const x = Math.floor(((event.clientX - box.left) * 600) / box.width);
-      const y = Math.floor(((event.clientY - box.top) * 600) / box.height);
-      run(() => S.FigureClicked(x, y));
+      // While the data are explored, a press is the pointer's (wireLiveFigure).
+      if (S.LiveMode()) return;
+      const at = squarePoint(event);
+      if (at) run(() => S.FigureClicked(at.x, at.y));
     });
+    wireLiveFigure();
 
     // Enter in an edit presses the default button of the first shown panel.
     for (const edit of document.querySelectorAll(".panel input:not([type=radio])")) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -135,6 +136,17 @@ QString TMemoFile::Text() const
 QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const
 {
     return rows_.TextOf(Shown(), from, to);
+}
+
+bool TMemoFile::WriteLine(std::size_t line, const QString& text)
+{
+    if (Loading() || !rows_.None()) return false;
+    const QTextBlock block = memo_->document()->findBlockByNumber(static_cast<int>(line));
+    if (!block.isValid()) return false;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    return true;
 }
 
 bool TMemoFile::Edited() const

@@ -40,6 +40,10 @@ public:
     QString Text() const;
     // The text between two positions of the memo's document.
     QString TextBetween(qsizetype from, qsizetype to) const;
+    // Writes line `line` (0-based) anew, as typing would: one step of the
+    // memo's undo, and typed data. Not while a long file is still coming in
+    // or a long line is shown in rows; false then.
+    bool WriteLine(std::size_t line, const QString& text);
     // Typed into since it was last filled or saved, and not empty.
     bool Edited() const;
 

@@ -8,6 +8,7 @@
 namespace {
 const QColor kQuartileTint(255, 236, 160);  // pale amber
 const QColor kWhiskerTint(200, 228, 255);   // pale blue
+const QColor kPartTint(255, 214, 170);      // pale orange, as the figure's tinted dots
 }  // namespace
 
 void TGridTint::Show(const TWorkingRows& rows)
@@ -20,6 +21,15 @@ void TGridTint::Show(const TWorkingRows& rows)
     }
     for (int row : rows.Quartiles) {
         grid_->SetRowBackground(row, kQuartileTint);
+        tinted_.push_back(row);
+    }
+}
+
+void TGridTint::ShowPart(const std::vector<int>& rows)
+{
+    Clear();
+    for (int row : rows) {
+        grid_->SetRowBackground(row, kPartTint);
         tinted_.push_back(row);
     }
 }

@@ -14,6 +14,8 @@ public:
     explicit TGridTint(TStringGrid* grid) : grid_(grid) {}
 
     void Show(const TWorkingRows& rows);
+    // The rows of a counted part of the box plot (動かして調べる).
+    void ShowPart(const std::vector<int>& rows);
     void Clear();
 
 private:

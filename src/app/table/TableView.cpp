@@ -34,7 +34,8 @@ void ShowGridRows(TStringGrid& grid, const TTableState& s, TGridRows rows)
         ShowRow(grid, r, GridRowTexts(s, r, rows));
 }
 
-TTableView::TTableView(const TSession& session, TStringGrid& grid) : model_(session), grid_(grid)
+TTableView::TTableView(const TSession& session, TStringGrid& grid)
+    : model_(session), session_(session), grid_(grid), partTint_(&grid)
 {
     model_.SetFollower([this, &session] { ShowGridRows(grid_, session.Table(), model_.Rows()); });
     cellEdits_ = QObject::connect(&grid, &TStringGrid::CellEdited, &grid,
@@ -42,6 +43,15 @@ TTableView::TTableView(const TSession& session, TStringGrid& grid) : model_(sess
 }
 
 TTableView::~TTableView() { QObject::disconnect(cellEdits_); }
+
+void TTableView::StageReached(TStage stage)
+{
+    model_.StageReached(stage);
+    if (stage != TStage::Figure && stage != TStage::FigureCleared && stage != TStage::Emptied) return;
+    const std::optional<TPartCount> part = session_.CountedPart();
+    if (part) partTint_.ShowPart(RowsInPart(session_.Table(), *part));
+    else partTint_.Clear();
+}
 
 void TTableView::ShowHeadings()
 {

@@ -3,6 +3,7 @@
 // grid model (present/GridModel) whenever it writes them anew, and tells
 // it of the user's hand edits. The grid shows the table's first rows; the
 // texts of rows past it are kept by the grid for the table file.
+#include "app/table/GridTint.h"
 #include "present/GridModel.h"
 #include "session/Stage.h"
 
@@ -29,13 +30,16 @@ public:
 
     void ShowHeadings();
 
-    void StageReached(TStage stage) override { model_.StageReached(stage); }
+    void StageReached(TStage stage) override;
 
     // The rows shown, and whether the user has edited them by hand.
     TGridModel& Model() { return model_; }
 
 private:
     TGridModel model_;
+    const TSession& session_;
     TStringGrid& grid_;
+    // The rows of the part of the box plot counted on the figure.
+    TGridTint partTint_;
     QMetaObject::Connection cellEdits_;
 };

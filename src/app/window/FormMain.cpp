@@ -3,6 +3,7 @@
 #include "app/window/FormMain.h"
 
 #include "app/dialogs/EventGuard.h"
+#include "app/figure/FigureKeys.h"
 #include "app/figure/FigureOutputs.h"
 #include "app/figure/FigureView.h"
 #include "app/files/FileCommands.h"
@@ -73,6 +74,7 @@ void TFormMain::TimerCreateTimer()
     MyImage->SetDisplayScale(scale_);
     MyImage->setObjectName(QStringLiteral("MyImage"));
     figureView_->Attach(*MyImage);
+    figureKeys_ = new TFigureKeys(*MyImage, figureView_->Area());
     figureOutputs_->Attach(*MyImage);
     clientAligned_->Add(MyImage, TAlign::Client);
     figureStack_.Add(MyImage, TFigureStack::TKind::Painted);
@@ -265,9 +267,15 @@ void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, in
     area.Follow(hit);
 }
 
-void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int, int) {}
+void TFormMain::MenuLiveClick()
+{
+    session_->SetLiveMode(MenuLive->isChecked());
+    if (figureKeys_) figureKeys_->Offer(MenuLive->isChecked());
+}
 
-void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) { figureView_->Area().DragTo({X, Y}); }
+
+void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { figureView_->Area().Release(); }
 
 void TFormMain::MenuPictureClick()
 {

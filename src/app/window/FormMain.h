@@ -29,6 +29,7 @@ class TColumnNameRow;
 class TDataKindPanel;
 class TDefaultButtons;
 class TFigureOutputs;
+class TFigureKeys;
 class TFigureView;
 class TFileCommands;
 class THeadingRow;
@@ -117,6 +118,7 @@ public:
     QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
     QAction* MenuKyoukaiShikiri;
     QAction* MenuKyoukai;  // checkable: a value exactly on a fence is an outlier
+    QAction* MenuLive;     // checkable: the data explored by moving them (dots)
     QMenu* MenuHoushiki;
     QActionGroup* MethodGroup;  // MenuH1..MenuH6, one checked
     QAction* MenuH1;
@@ -164,6 +166,7 @@ public:
     void MenuDirectionClick();
     void MenuHigeClick();
     void MenuKyoukaiClick();
+    void MenuLiveClick();
     void MenuPictureClick();
     void ButtonPictureClick();
     void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -212,6 +215,7 @@ private:
     std::unique_ptr<TDataKindPanel> kindPanel_;
     std::unique_ptr<TTableView> tableView_;
     std::unique_ptr<TFigureView> figureView_;
+    TFigureKeys* figureKeys_ = nullptr;  // a child of the figure surface
     std::unique_ptr<TFileCommands> fileCommands_;
     std::unique_ptr<TFigureOutputs> figureOutputs_;
     std::unique_ptr<THelpView> helpView_;

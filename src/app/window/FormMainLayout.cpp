@@ -340,6 +340,9 @@ void TFormMain::CreateMenus()
     MenuKyoukaiShikiri = Separator(MenuView, QStringLiteral("MenuKyoukaiShikiri"));
     MenuKyoukai = MenuItem(MenuView, QStringLiteral("MenuKyoukai"), Text("MenuKyoukai"));
     MenuKyoukai->setCheckable(true);
+    // Exploring by moving the data: off at start.
+    MenuLive = MenuItem(MenuView, QStringLiteral("MenuLive"), Text("MenuLive"));
+    MenuLive->setCheckable(true);
 
     MenuHoushiki = Named(bar->addMenu(Text("MenuHoushiki")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
@@ -380,6 +383,9 @@ void TFormMain::WireViews()
 {
     TSession& session = *session_;
     session.SetMessageSink([](const std::string& text) { UiSeam().Message(QString::fromStdString(text)); });
+    session.SetMemoWriter([this](std::size_t line, const std::string& text) {
+        MemoFile->WriteLine(line, QString::fromStdString(text));
+    });
 
     kindPanel_ = std::make_unique<TDataKindPanel>(session, *PanelColumn, *HeadingRow, *PanelRetsu, *SpinEditColumn,
                                                   *ColumnNameRow);
@@ -430,6 +436,7 @@ void TFormMain::WireEvents()
     onTrigger(MenuDirection, &TFormMain::MenuDirectionClick);
     onTrigger(MenuHige, &TFormMain::MenuHigeClick);
     onTrigger(MenuKyoukai, &TFormMain::MenuKyoukaiClick);
+    onTrigger(MenuLive, &TFormMain::MenuLiveClick);
     onTrigger(MenuPicture, &TFormMain::MenuPictureClick);
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);

@@ -388,7 +388,7 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
 // items, "-" for a separator. The figure's copy and print stand right after
 // its save, before the separator above 終了; the view menu's own items end at
 // 図のサイズを変更, the comparison and the working follow below a separator
-// of their own, and the fence rule below another.
+// of their own, and the fence rule and exploring by moving the data below another.
 TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
 {
     auto shown = [](const QList<QAction*>& actions) {
@@ -407,7 +407,8 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
                         "図を印刷 (&Print)", "-", "終了 (e&Xit)"}));
     EXPECT_EQ(shown(form->MenuView->actions()),
               (Captions{"昇順⇔降順", "階級変更", "縦⇔横", "ひげの範囲を変更", "図のサイズを変更 ", "-",
-                        "標本を並べる (&Groups)", "計算の過程を表示", "-", "境界上の値を外れ値にする", "練習…"}));
+                        "標本を並べる (&Groups)", "計算の過程を表示", "-", "境界上の値を外れ値にする", "動かして調べる",
+                        "練習…"}));
     EXPECT_EQ(shown(form->MenuHoushiki->actions()),
               (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
     EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));

@@ -1,0 +1,108 @@
+"""動かして調べる in the page: the menu item, the figure's keys, a dot dragged
+with the mouse from where the figure draws it, and what the memo (with its
+undo) and the figure's description then say. The built-in data's first
+column: rank 1 is the first 123.9, on memo line 4 ("123.9 \\t68.6")."""
+import re
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from webpage import PageCase
+
+MEMO = "return document.getElementById('MemoHyouhon').value"
+# The centre, in CSS pixels of the viewport, of the rectangles of one fill:
+# the pixel rows of the chosen dot.
+CHOSEN_DOT = """const rects = Array.from(document.querySelectorAll('#MyImage svg rect'))
+    .filter(r => (r.getAttribute('fill') || '').toLowerCase() === '#005adc')
+    .map(r => r.getBoundingClientRect());
+if (rects.length === 0) return null;
+const left = Math.min(...rects.map(r => r.left)), right = Math.max(...rects.map(r => r.right));
+const top = Math.min(...rects.map(r => r.top)), bottom = Math.max(...rects.map(r => r.bottom));
+return [(left + right) / 2, (top + bottom) / 2];"""
+
+
+BOX_OF_FIGURE = ("const r = document.getElementById('MyImage').getBoundingClientRect();"
+                 "return [r.left, r.top, r.width, r.height]")
+# Where the figure says a value: the middle height of its label beside the
+# box (the rightmost of its labels, upright); and a place inside the box,
+# 25 CSS pixels left of the median's label there.
+LABEL_Y = """const texts = Array.from(document.querySelectorAll('#MyImage svg text'))
+    .filter(t => t.textContent.trim() === arguments[0]).map(t => t.getBoundingClientRect());
+const right = texts.reduce((a, b) => (b.left > a.left ? b : a));
+return right.top + right.height / 2;"""
+BOX_CENTRE_X = """const texts = Array.from(document.querySelectorAll('#MyImage svg text'))
+    .filter(t => t.textContent.trim() === '129.20').map(t => t.getBoundingClientRect());
+const right = texts.reduce((a, b) => (b.left > a.left ? b : a));
+return right.left - 25;"""
+
+
+class LiveFigure(PageCase):
+    def start(self):
+        p = self.page
+        p.menu("MenuView", "MenuLive")
+        self.assertEqual(p.element("MenuLive").get_attribute("aria-checked"), "true")
+        self.before = p.js(MEMO)
+        p.element("MyImage").send_keys(Keys.ARROW_RIGHT)
+        p.idle()
+        self.assertIn("1番目の値 123.90", p.description())
+
+    def line(self, number):
+        return self.page.js(MEMO).split("\n")[number - 1]
+
+    def test_the_keys_choose_move_write_and_take_back(self):
+        p = self.page
+        self.start()
+        image = p.element("MyImage")
+        for _ in range(3):
+            image.send_keys(Keys.SHIFT, Keys.ARROW_UP)
+        p.idle()
+        self.assertIn("124.2 にしました。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60", p.description())
+        self.assertEqual(p.js(MEMO), self.before, "written only when let go")
+        image.send_keys(Keys.ESCAPE)
+        p.idle()
+        self.assertEqual(p.js(MEMO), self.before)
+        image.send_keys(Keys.SHIFT, Keys.ARROW_UP)
+        image.send_keys(Keys.ENTER)
+        p.idle()
+        self.assertEqual(self.line(4), "124.0 \t68.6")
+        self.assertEqual(p.js(MEMO).replace("124.0 \t68.6", "123.9 \t68.6", 1), self.before)
+
+    def test_a_dot_dragged_with_the_mouse_is_written_and_undone(self):
+        p = self.page
+        self.start()
+        x, y = p.js(CHOSEN_DOT)
+        # Upright, larger values lie lower: 60 CSS pixels down.
+        box = p.js(BOX_OF_FIGURE)
+        dx, dy = x - (box[0] + box[2] / 2), y - (box[1] + box[3] / 2)
+        actions = ActionChains(p.driver)
+        actions.move_to_element_with_offset(p.element("MyImage"), int(dx), int(dy)).click_and_hold()
+        actions.move_by_offset(0, 30).move_by_offset(0, 30).release().perform()
+        p.idle()
+        moved = self.line(4)
+        self.assertRegex(moved, r"^\d{3}\.\d \t68\.6$")
+        self.assertGreater(float(moved.split()[0]), 123.9)
+        self.assertEqual(p.js(MEMO).replace(moved, "123.9 \t68.6", 1), self.before)
+        self.assertNotIn("にしました", p.description())
+        # The text area's undo takes the value back, and the figure follows.
+        p.js("document.getElementById('MemoHyouhon').focus(); document.execCommand('undo')")
+        p.idle()
+        self.assertEqual(p.js(MEMO), self.before)
+
+    def test_a_press_on_the_box_counts_its_part_and_tints_its_rows(self):
+        # The lower half runs from Q1 = 127.3 (grid row 10) to the median 129.2 (row 18).
+        p = self.page
+        self.start()
+        box = p.js(BOX_OF_FIGURE)
+        q1, median = p.js(LABEL_Y, "127.30"), p.js(LABEL_Y, "129.20")
+        ActionChains(p.driver).move_to_element_with_offset(
+            p.element("MyImage"), int(p.js(BOX_CENTRE_X) - (box[0] + box[2] / 2)),
+            int((q1 + median) / 2 - (box[1] + box[3] / 2))).click().perform()
+        p.idle()
+        self.assertIn("この部分に 15 個（全体の 32%）", p.description())
+        tinted = p.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
+                      ".map((tr, i) => tr.classList.contains('tint-part') ? i + 1 : 0).filter(i => i)")
+        self.assertEqual(tinted, list(range(10, 19)))
+
+
+if __name__ == "__main__":
+    unittest.main()
