@@ -20,9 +20,10 @@ struct TGroup {
     std::int32_t Deviation;
 };
 
-// Boys and girls of one age, 12 (中学1年) to 17 (高校3年): the national
-// surveys' means and standard deviations, rounded (notes/practice.md names
-// them). Heights in tenths of a cm, 50 m times in tenths of a second.
+// Boys and girls of one age, 12 (中学1年) to 17 (高校3年): means and
+// standard deviations approximating the national surveys' (named in
+// docs/reference/practice-problems.md). Heights in tenths of a cm, 50 m
+// times in tenths of a second.
 struct TAgeRow {
     TGroup Boys;
     TGroup Girls;

@@ -87,6 +87,28 @@ class Reflow(ZoomCase):
         # It pans by touch, and by keys: a Tab stop of its own.
         self.assertEqual(area[2:], ["auto", 0])
 
+    def test_phone_each_figure_shown_sets_the_side_its_labels_need(self):
+        # The side follows the figure shown, not only the area's size: with
+        # no figure (a reading of too few classes clears it) the square is as
+        # wide as its box and does not pan; the next figure pans again, its
+        # labels 10 px high.
+        p = self.page
+        self.screen(390, 844, 1)
+        side = "return [parseFloat(document.getElementById('MyImage').style.width), document.getElementById('FigureArea').clientWidth]"
+        for memo, pans in (("1\n2\n3\n", False), ("".join("%d\n" % k for k in range(255, 0, -1)), True)):
+            with self.subTest(memo=memo[:6]):
+                p.set_memo(memo)
+                p.read_samples(column=1)
+                if p.message() is not None:
+                    p.click("MessageOk")
+                image, box = p.js(side)
+                self.assertEqual(image > box, pans)
+                self.assertEqual(p.js("return document.getElementById('FigureArea').tabIndex"), 0 if pans else -1)
+                if pans:
+                    self.assertGreaterEqual(p.js(SMALLEST_LABEL), 10)
+                else:
+                    self.assertEqual(image, box)
+
     def test_the_states_that_cover_the_page_fit_too(self):
         p = self.page
         states = [

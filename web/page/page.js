@@ -235,7 +235,12 @@
     image.setAttribute("aria-description", S.FigureDescription());
     $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
-    fitFigure();
+    // The square's side follows its area (fitted by the area's ResizeObserver
+    // and the viewport's change); a figure changes it only in a narrow
+    // viewport, through its labels' sizes. Fitting reads the layout, which
+    // here would lay the whole page out, every row of the grid just written
+    // too, once more before the frame's own layout.
+    if (narrowViewport.matches && legibleSide() !== fittedLegible) fitFigure();
   }
 
   function showWorking() {
@@ -303,12 +308,14 @@
   // the area but never so small that a label is under 10 px high.
   const narrowViewport = window.matchMedia("(max-width: 700px)");
   const leastLabelPx = 10;
+  let fittedLegible = -1; // legibleSide() of the figure last fitted in a narrow viewport
   function fitFigure() {
     const area = $("FigureArea");
     const image = $("MyImage");
     let side;
     if (narrowViewport.matches) {
-      side = Math.max(area.clientWidth, legibleSide());
+      fittedLegible = legibleSide();
+      side = Math.max(area.clientWidth, fittedLegible);
       area.style.height = side + (area.offsetHeight - area.clientHeight) + "px";
     } else {
       area.style.height = "";
