@@ -27,6 +27,7 @@ public:
     }
     std::optional<QString> SaveFile(const TFileRequest&) override { return std::nullopt; }
     TPrintResult Print(const TPrintJob&) override { return TPrintResult::Cancelled; }
+    void Browse(const QString&) override {}
 
     int shown = 0;
     std::string last;

@@ -12,6 +12,10 @@ marks, or when a view folder holds no file to search (so that a moved
 folder is not searched as empty). Prints every breach and exits 1 when
 there is one.
 
+The menus' keys and checks (src/session/Menus.cpp) and the quartile
+methods (src/data/QuartileMethods.cpp) are checked the same way; a method
+told by its number is looked for in the whole core too.
+
 Usage: check_one_presenter.py ROOT
 """
 import re
@@ -70,6 +74,34 @@ DECISIONS = [
         "definition": r"void TGridModel::CellEdited\(",
         "marks": [r"\btableEdited\b", r"\bTTableEdits\b"],
     },
+    {
+        "what": "the menus' keys and which view offers each",
+        "home": "src/session/Menus.cpp",
+        "definition": r"std::vector<TMenuEntry> MenuEntriesOf\(TView view\)",
+        "marks": [r"Qt::CTRL", r"\"Ctrl\+[A-Z]", r"\"Control\+[A-Z]\"", r"\{\s*O:\s*\"MenuOpen\""],
+    },
+    {
+        "what": "the menu items that carry a check, one per method among them",
+        "home": "src/session/Menus.cpp",
+        "definition": r"bool MenuChecked\(",
+        "marks": [r"MenuH%1", r"tag <= 6", r"\"MenuH\"\s*\+", r"MenuH\[1-6\]", r"\bm <= 6",
+                  r"\"MenuCompare\"\s*\|\|", r"=== \"MenuKatei\""],
+    },
+    {
+        "what": "which methods there are",
+        "home": "src/session/Session.cpp",
+        "definition": r"void TSession::ChooseMethod\(",
+        "marks": [r"\b[mM]ethod\s*(==|!=|<=|>=|<|>)\s*[0-9]"],
+    },
+    {
+        # Checked in the whole core as well: a method told by its number
+        # anywhere but its table would be a second definition of it.
+        "what": "what each quartile method does",
+        "home": "src/data/QuartileMethods.cpp",
+        "definition": r"const TQuartileMethod\* QuartileMethodOf\(",
+        "marks": [r"\bMethod\s*(==|!=|<=|>=|<|>)\s*[0-9]", r"switch \(.*\bMethod\)"],
+        "in": ["src", "web/bindings", "web/page"],
+    },
 ]
 
 VIEWS = ["src/app", "web/bindings", "web/page"]
@@ -77,19 +109,21 @@ VIEWS = ["src/app", "web/bindings", "web/page"]
 
 def breaches_in(root: Path) -> list[str]:
     breaches = []
-    views = []
+    def sources(folders):
+        return [p for folder in folders for p in sorted((root / folder).rglob("*"))
+                if p.suffix in (".h", ".cpp", ".js", ".html")]
     for folder in VIEWS:
-        found = [p for p in sorted((root / folder).rglob("*")) if p.suffix in (".h", ".cpp", ".js", ".html")]
         # A moved or renamed view folder would leave nothing to search.
-        if not found:
+        if not sources([folder]):
             breaches.append(f"{folder}: no view file to search")
-        views += found
-    texts = {p: p.read_text(encoding="utf-8") for p in views}
+    texts = {p: p.read_text(encoding="utf-8") for p in sources(["src", "web/bindings", "web/page"])}
     for decision in DECISIONS:
         home = root / decision["home"]
         if not home.exists() or not re.search(decision["definition"], home.read_text(encoding="utf-8")):
             breaches.append(f"{decision['home']}: does not define {decision['what']} ({decision['definition']})")
-        for path, text in texts.items():
+        scanned = [p for p in sources(decision.get("in", VIEWS)) if p != home]
+        for path in scanned:
+            text = texts[path]
             for mark in decision["marks"]:
                 for match in re.finditer(mark, text):
                     line = text.count("\n", 0, match.start()) + 1

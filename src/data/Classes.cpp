@@ -16,6 +16,8 @@ void DeriveClassWidth(TTableState& s)
         if (Abs(step) < Abs(static_cast<Extended>(s.ClassWidth)))
             s.ClassWidth = StoreDouble(step);
     }
+    // Its sign is the table's order, which Descending holds.
+    if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;
 }
 
 void MoveToClasses(TTableState& s)
@@ -34,4 +36,6 @@ void MoveToClasses(TTableState& s)
         row.Value = StoreDouble(static_cast<Extended>(multiple) * s.ClassWidth + s.ClassBase);
         SetExactValue(row, Add(base, MultiplySmall(width, multiple)));
     }
+    // The sign has set the order; the width keeps its size.
+    if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;
 }

@@ -1,5 +1,6 @@
 #include "data/Summary.h"
 
+#include "data/QuartileMethods.h"
 #include "data/RowValue.h"
 #include "runtime/Checked.h"
 #include "runtime/Extended.h"
@@ -25,31 +26,6 @@ void ComputeRanksTotalMean(TTableState& s)
     s.Mean = StoreDouble(Divide(s.Mean, s.Total));
 }
 
-// m1 of the quartile method; `previous` stands when the method is unknown.
-// `term` receives the whole number the method's formula takes from n or m2
-// (0 when it takes none), for the working.
-double FirstQuartilePosition(std::uint8_t method, std::int32_t n, double m2, double previous, std::int32_t& term)
-{
-    term = 0;
-    switch (method) {
-    case 1: return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{3})) / 4);
-    case 2: return StoreDouble(static_cast<Extended>(n) / 4);
-    case 3:
-        // A whole rank unless n is a multiple of 4.
-        if (n % 4 == 0) return StoreDouble(static_cast<Extended>(CheckedAdd(n, std::int32_t{2})) / 4);
-        term = CeilInt32(static_cast<Extended>(n) / 4);
-        return term;
-    case 4: return StoreDouble((static_cast<Extended>(m2) + 1) / 2);
-    case 5:
-        term = FloorInt32(m2);
-        return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
-    case 6:
-        term = FloorInt32(static_cast<Extended>(m2) - 0.5);
-        return StoreDouble(static_cast<Extended>(CheckedAdd(term, One)) / 2);
-    default: return previous;
-    }
-}
-
 // Forward search for the row holding `rank`, starting at row j. j never goes
 // past RowCount: the rows beyond hold leftovers, not data.
 bool SeekRank(const TTableState& s, std::int32_t rank, int& j)
@@ -65,12 +41,12 @@ bool SeekRank(const TTableState& s, std::int32_t rank, int& j)
 
 double DefaultPlotFrom(const TTableState& s)
 {
-    return StoreDouble(static_cast<Extended>(s.Rows[1].Value) - s.ClassWidth);
+    return StoreDouble(static_cast<Extended>(s.Rows[1].Value) - SignedClassWidth(s));
 }
 
 double DefaultPlotTo(const TTableState& s)
 {
-    return StoreDouble(static_cast<Extended>(s.Rows[s.RowCount].Value) + s.ClassWidth);
+    return StoreDouble(static_cast<Extended>(s.Rows[s.RowCount].Value) + SignedClassWidth(s));
 }
 
 TSummaryResult ComputeSummaryOf(TTableState& s)
@@ -99,7 +75,10 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
     const std::int32_t n = s.Total;
     const std::int32_t nPlusOne = CheckedAdd(n, One);
     const double m2 = StoreDouble(static_cast<Extended>(nPlusOne) / 2);
-    const double m1 = FirstQuartilePosition(s.Method, n, m2, summary[SummarySlot::Q1].Pos, steps.M1Term);
+    // An unknown method keeps the position of the last computation.
+    const TQuartileMethod* method = QuartileMethodOf(s.Method);
+    steps.M1Term = 0;  // for an unknown method
+    const double m1 = method ? method->FirstPosition(n, m2, steps.M1Term) : summary[SummarySlot::Q1].Pos;
     const double m3 = StoreDouble(static_cast<Extended>(nPlusOne) - m1);
     summary[SummarySlot::Q1].Pos = m1;
     summary[SummarySlot::Median].Pos = m2;
@@ -123,7 +102,7 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
         const Extended xC = rows[j].Value;
         TDecimal& exact = exactSummary[static_cast<std::size_t>(q)];
         const bool oneRow = step.FloorRow == step.CeilRow;
-        if (s.Method == 1) {
+        if (method && method->Interpolates) {
             const Extended wF = ceilRank - p;
             const Extended wC = p + 1 - ceilRank;
             // Both lie in 0..1 and are exact: no rounding or check needed.

@@ -48,7 +48,9 @@ struct TTableState {
     // base (RankHigh 0) of the cumulative count.
     std::array<TClassRow, 256> Rows{};
     std::uint8_t RowCount = 0;
-    double ClassWidth = 0;  // 0: none chosen; otherwise its sign follows the order
+    // The class width, 0 while none is chosen. Its size only: the order is
+    // Descending's, and SignedClassWidth gives the width with its sign.
+    double ClassWidth = 0;
     double ClassBase = 0;   // value on which one class is centred
     std::int32_t Total = 0;
     double Mean = 0;
@@ -69,7 +71,15 @@ struct TTableState {
     // that call a value at or beyond a fence an outlier). Off, such a value is
     // inside and ends the whisker.
     bool OutliersOnFence = false;
-    std::uint8_t Method = 0;  // quartile method 1..6
+    std::uint8_t Method = 0;  // the quartile method, a number of QuartileMethods
     // How the last summary found its numbers (for showing the working).
     TSummarySteps Steps{};
 };
+
+// The class width with the order's sign, negative in descending order, as
+// the drawn range, the bars and the range's check take it.
+inline double SignedClassWidth(const TTableState& s)
+{
+    const double width = s.ClassWidth < 0 ? -s.ClassWidth : s.ClassWidth;
+    return s.Descending && width != 0 ? -width : width;
+}

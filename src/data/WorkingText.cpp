@@ -1,5 +1,6 @@
 #include "data/WorkingText.h"
 
+#include "data/QuartileMethods.h"
 #include "data/RowValue.h"
 #include "runtime/Decimal.h"
 #include "runtime/Format.h"
@@ -75,48 +76,28 @@ const char* PositionName(int q)
 std::string PositionFormula(const TTableState& s, int q)
 {
     const TSummarySteps& st = s.Steps;
-    const std::string n = Int(s.Total);
-    const std::string m2 = Rank(st.Quartiles[kM2].Pos);
-    // The mirrored whole number of methods 5 and 6: m3 = (n + (n+1-term))/2.
-    const std::string mirrored = Int(std::int64_t{s.Total} + 1 - st.M1Term);
-    const bool wholeMethod3 = s.Total % 4 != 0;
-    switch (st.Method) {
-    case 1: {
-        const char* const formulas[] = {"(", "(2×", "(3×"};
-        const char* const tails[] = {"+3)/4", "+2)/4", "+1)/4"};
-        return formulas[q] + n + tails[q];
-    }
-    case 2:
-        if (q == kM1) return n + "/4";
-        if (q == kM2) return "(" + n + "+1)/2";
-        return n + "+1−" + Rank(st.Quartiles[kM1].Pos);
-    case 3:
-        if (q == kM2) return "(2×" + n + "+2)/4";
-        if (q == kM1) return "(" + n + "+2)/4" + (wholeMethod3 ? " に最も近い整数" : "");
-        return "(3×" + n + "+2)/4" + (wholeMethod3 ? " に最も近い整数" : "");
-    case 4:
-        if (q == kM2) return "(1+" + n + ")/2";
-        if (q == kM1) return "(1+" + m2 + ")/2";
-        return "(" + m2 + "+" + n + ")/2";
-    case 5:
-    case 6:
-        if (q == kM2) return "(1+" + n + ")/2";
-        if (q == kM1) return "(1+" + Int(st.M1Term) + ")/2";
-        return "(" + n + "+" + mirrored + ")/2";
-    default: return "";
-    }
+    const TQuartileMethod* method = QuartileMethodOf(st.Method);
+    if (!method) return "";
+    TFormulaNumbers numbers;
+    numbers.N = Int(s.Total);
+    numbers.M1 = Rank(st.Quartiles[kM1].Pos);
+    numbers.M2 = Rank(st.Quartiles[kM2].Pos);
+    numbers.Term = Int(st.M1Term);
+    numbers.Mirrored = Int(std::int64_t{s.Total} + 1 - st.M1Term);
+    numbers.NMultipleOf4 = s.Total % 4 == 0;
+    return method->Formula(numbers, static_cast<TPosition>(q));
 }
 
-// Where the whole number inside the formula of methods 5 and 6 comes from,
-// in the words of the method page ("m2以下の最大の整数").
+// Where the whole number inside the formula of methods that take one from
+// m2 comes from, in the words of the method page ("m2以下の最大の整数").
 std::string TermNote(const TTableState& s, int q)
 {
     const TSummarySteps& st = s.Steps;
-    if ((st.Method != 5 && st.Method != 6) || q == kM2) return {};
+    const TQuartileMethod* method = QuartileMethodOf(st.Method);
+    if (!method || *method->TermBelowM2 == '\0' || q == kM2) return {};
     const std::string m2 = Rank(st.Quartiles[kM2].Pos);
     const std::int64_t term = q == kM1 ? st.M1Term : std::int64_t{s.Total} + 1 - st.M1Term;
-    const char* what = st.Method == 5 ? (q == kM1 ? "以下の最大の整数" : "以上の最小の整数")
-                                      : (q == kM1 ? "未満の最大の整数" : "超過の最小の整数");
+    const char* what = q == kM1 ? method->TermBelowM2 : method->TermAboveM2;
     return "　（m2 = " + m2 + " なので，m2 " + what + "は " + Int(term) + "）";
 }
 
@@ -144,7 +125,7 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
         if (std::string note = TermNote(s, q); !note.empty()) lines.push_back(note);
         lines.push_back("　" + low + " = " + ValueAtRow(At(s, step.FloorRow), step.FloorRow) + "，" + high + " = "
                         + ValueAtRow(At(s, step.CeilRow), step.CeilRow));
-        if (s.Steps.Method == 1)
+        if (const TQuartileMethod* method = QuartileMethodOf(s.Steps.Method); method && method->Interpolates)
             lines.push_back("　" + std::string(QuartileName(s, q)) + " = " + Rank(step.FloorWeight) + "×"
                             + Num(At(s, step.FloorRow)) + " + " + Rank(step.CeilWeight) + "×" + Num(At(s, step.CeilRow)) + " = "
                             + Num(value));

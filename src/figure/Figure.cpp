@@ -96,10 +96,12 @@ void DrawHistogram(TCanvas& image, const TTableState& s, const TFigureFrame& fra
 
     // The mean's label faces its mark, away from the bars, and moves off any bar.
     TLabelLayout meanLayout = RowLayout(image, s.Horizontal, +1);
+    // Each bar from its side towards row 1 to the other, as the order runs.
+    const Extended width = SignedClassWidth(s);
     for (int i = 1; i <= s.RowCount; ++i) {
         const TClassRow& row = s.Rows[i];
-        const double from = StoreDouble(row.Value - Extended(s.ClassWidth) / 2);
-        const double to = StoreDouble(row.Value + Extended(s.ClassWidth) / 2);
+        const double from = StoreDouble(row.Value - width / 2);
+        const double to = StoreDouble(row.Value + width / 2);
         image.RectLine(0, row.Freq, from, to);
         meanLayout.AddObstacle(BarArea(image, row.Freq, from, to));
     }

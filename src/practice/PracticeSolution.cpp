@@ -1,5 +1,6 @@
 #include "practice/PracticeSolution.h"
 
+#include "data/QuartileMethods.h"
 #include "data/RowValue.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
@@ -14,7 +15,7 @@ const char* const kFewClasses = "階級が３個以下しかありません";
 // decimals of the texts the student reads.
 TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& setting)
 {
-    if (setting.Method < 1 || setting.Method > 6) throw TovariError::RangeCheck();
+    if (!QuartileMethodOf(setting.Method)) throw TovariError::RangeCheck();
     TTableState t;
     if (problem.Values.size() > t.Rows.size() - 1) throw TovariError::RangeCheck();
     for (std::size_t i = 0; i < problem.Values.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // A practice problem worked out: its own table and summary, and the right
 // answers taken from them.
+#include "data/QuartileMethods.h"
 #include "data/TableState.h"
 #include "practice/AnswerItems.h"
 #include "practice/PracticeProblem.h"
@@ -14,7 +15,7 @@
 // How the practice works a problem out: the quartile method chosen in the
 // method menu and the fence rule.
 struct TPracticeSetting {
-    std::uint8_t Method = 6;
+    std::uint8_t Method = kStartMethod;
     bool OutliersOnFence = false;
     bool operator==(const TPracticeSetting&) const = default;
 };
@@ -33,8 +34,8 @@ struct TPracticeSolution {
 };
 
 // Works the problem out through the program's own chain (sort, summary).
-// Raises the range-check error for a method outside 1..6 or more than 255
-// values, "階級が３個以下しかありません" for fewer than four different
+// Raises the range-check error for a method that QuartileMethods lacks or
+// for more than 255 values, "階級が３個以下しかありません" for fewer than four different
 // values, and the summary's own errors.
 TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeSetting& setting);
 

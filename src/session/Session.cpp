@@ -4,9 +4,11 @@
 #include "data/EntrySpan.h"
 #include "data/LoadRows.h"
 #include "data/MemoHeading.h"
+#include "data/QuartileMethods.h"
 #include "data/Reader.h"
 #include "data/Summary.h"
 #include "runtime/ReadingBytes.h"
+#include "runtime/TovariError.h"
 #include "session/ColumnSummaries.h"
 
 #include <algorithm>
@@ -57,7 +59,7 @@ void TSession::StartUp()
     table_.ColumnCount = 1;
     table_.SampleColumn = 1;
     table_.FenceWhiskers = true;
-    table_.Method = 6;
+    table_.Method = kStartMethod;
     LoadData();
 }
 
@@ -204,13 +206,14 @@ void TSession::ChooseColumn(std::uint8_t column)
 void TSession::ToggleOrder()
 {
     ForgetLive();
+    // The width's sign follows: SignedClassWidth.
     table_.Descending = !table_.Descending;
-    table_.ClassWidth = -table_.ClassWidth;
     SortTable();
 }
 
 void TSession::ChooseMethod(std::uint8_t method)
 {
+    if (!QuartileMethodOf(method)) throw TovariError::RangeCheck();
     table_.Method = method;
     if (!HasFigureClasses(table_)) {
         if (comparisonShown_) DrawFigure();
@@ -253,11 +256,15 @@ void TSession::SetOutliersOnFence(bool on)
     RunTableChain({TChainStep::Summary});
 }
 
-bool TSession::RangeChangeable()
+bool TSession::RangeChangeable() const { return HasFigureClasses(table_); }
+
+std::optional<TDrawnRange> TSession::OfferRange()
 {
-    if (HasFigureClasses(table_)) return true;
-    Say(kFewClassesMessage);
-    return false;
+    if (!RangeChangeable()) {
+        Say(kFewClassesMessage);
+        return std::nullopt;
+    }
+    return TDrawnRange{table_.PlotFrom, table_.PlotTo};
 }
 
 bool TSession::SetRange(double from, double to)
@@ -279,6 +286,7 @@ bool TSession::SetRange(double from, double to)
     }
     table_.PlotFrom = from;
     table_.PlotTo = to;
+    DrawFigure();
     return true;
 }
 

@@ -27,6 +27,12 @@ struct TColumnOffer {
     std::vector<std::string> Names;  // their names on the heading line (UTF-8), none without one
 };
 
+// The ends of the drawn value range (PlotFrom, PlotTo).
+struct TDrawnRange {
+    double From = 0;
+    double To = 0;
+};
+
 class TSession : private TChainObserver {
 public:
     // `memoText` gives the memo's text when the session reads it after a change.
@@ -40,7 +46,7 @@ public:
     void SetMessageSink(std::function<void(const std::string&)> sink);
 
     // ---- State
-    TTableState& Table() { return table_; }
+    // Views read the state; only the commands below change it.
     const TTableState& Table() const { return table_; }
     // What the reading that filled the table reported.
     const TColumnReport& Report() const { return report_; }
@@ -56,7 +62,9 @@ public:
     // Whether the figure area can show a figure: the comparison, or a table
     // of more than three classes.
     bool FigureDrawable() const { return comparisonShown_ || HasFigureClasses(table_); }
-    TReadingText& Memo() { return memo_; }
+    // The memo as read; MemoHasLines takes its text when it changed.
+    const TReadingText& Memo() const { return memo_; }
+    bool MemoHasLines() { return memo_.HasLines(); }
     // The bare name of the file last opened or saved (FileTitleOf).
     const std::string& FileTitle() const { return fileTitle_; }
     void SetFileTitle(std::string title);
@@ -107,6 +115,8 @@ public:
     // Column `column` of the memo, read as samples.
     void ChooseColumn(std::uint8_t column);
     void ToggleOrder();
+    // One of QuartileMethods; raises the range-check error for a number
+    // that is none, and keeps the method.
     void ChooseMethod(std::uint8_t method);
     void SetClasses(double width, double base);
     void ToggleOrientation();
@@ -115,13 +125,15 @@ public:
     // whisker's end). The summary, the figure, the working and the
     // comparison follow.
     void SetOutliersOnFence(bool on);
-    // Whether the drawn range may be changed now; says why not.
-    bool RangeChangeable();
+    // Whether the drawn range may be changed now. Says nothing.
+    bool RangeChangeable() const;
+    // The command that opens the range panel: the range drawn now, to be
+    // edited; nothing when it may not be changed, and the message says why.
+    std::optional<TDrawnRange> OfferRange();
     // The drawn range is taken only when it holds the table's default range
     // and runs the table's way, from the first row's end to the last row's,
-    // with two different ends (the figure is drawn with it by the next
-    // DrawFigure); otherwise says "不適切な範囲です", keeps the range drawn
-    // and returns false.
+    // with two different ends, and the figure is drawn with it; otherwise
+    // says "不適切な範囲です", keeps the range drawn and returns false.
     bool SetRange(double from, double to);
     // Shows or hides the comparison of the memo's columns.
     void SetComparisonShown(bool shown);

@@ -178,7 +178,9 @@ TEST_P(DeriveWidth, ClosestNeighboursFirstPairOnTies)
     s.Descending = c.descending;
     RunChain(s);
     DeriveClassWidth(s);
-    EXPECT_EQ(s.ClassWidth, c.width);
+    // The width's size; its sign is the order's.
+    EXPECT_EQ(s.ClassWidth, c.width < 0 ? -c.width : c.width);
+    EXPECT_EQ(SignedClassWidth(s), c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,12 +192,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WidthCase{"TwoRows", {2, 5}, true, -3}),
     [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
 
-TEST(DeriveClassWidth, TieKeepsTheFirstPairWithItsSign)
+TEST(DeriveClassWidth, TheSignIsTheOrdersWhateverThePairs)
 {
     // Out of order on purpose: the two closest pairs differ only in sign.
     TTableState s = SampleTable({0, 1, 0});
     DeriveClassWidth(s);
     EXPECT_EQ(s.ClassWidth, 1);
+    EXPECT_EQ(SignedClassWidth(s), 1);
+    s.Descending = true;
+    EXPECT_EQ(SignedClassWidth(s), -1);
 }
 
 TEST(DeriveClassWidth, BuiltInDataAboutOneTenth)
@@ -207,7 +212,7 @@ TEST(DeriveClassWidth, BuiltInDataAboutOneTenth)
     s.Descending = true;
     RunChain(s);
     DeriveClassWidth(s);
-    EXPECT_NEAR(s.ClassWidth, -0.1, 1e-12);
+    EXPECT_NEAR(SignedClassWidth(s), -0.1, 1e-12);
 }
 
 TEST(DeriveClassWidth, FewerThanTwoRowsKeepsWidthZero)

@@ -145,3 +145,22 @@ TEST(SessionFromFile, ADistributionTableFromAUtf16File)
     const std::string svg = FigureSvg(opened.session);
     for (const char* label : {">15.00<", ">20.00<", ">35.00<"}) EXPECT_EQ(Occurrences(svg, label), 2u) << label;
 }
+
+// A file's text replaces the memo's without any typing: Opened alone makes
+// the next reading take it, not the data read before.
+TEST(SessionFromFile, AnOpenedFileIsReadWithoutTypingInBetween)
+{
+    TOpened opened(BuiltInSampleText());
+    opened.session.StartUp();
+    ASSERT_EQ(opened.session.Table().Total, 47);
+
+    opened.text = MemoTextOf(DecodeText("5\n1\n4\n2\n3\n").Text).Text;
+    opened.session.Opened();
+    opened.session.ChooseColumn(1);
+    const TTableState& t = opened.session.Table();
+    EXPECT_EQ(t.Total, 5);
+    EXPECT_EQ(t.RowCount, 5);
+    EXPECT_EQ(t.Rows[1].Value, 1);
+    EXPECT_EQ(t.Rows[5].Value, 5);
+    EXPECT_EQ(t.Summary[SummarySlot::Median].Value, 3);
+}

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include "data/BuiltInData.h"
+#include "data/QuartileMethods.h"
 #include "data/QuartilesByHand.h"
 #include "data/WorkingText.h"
 #include "session/BuiltInData.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,23 @@ protected:
     {
         memo = std::move(text);
         session.MemoChanged();
+    }
+
+    // The values 1 to 10 in the order given, with the class width given;
+    // `failed`: the width was typed in a class change whose reading failed,
+    // so that it stands over the table as it was.
+    void SetUpTable(bool descending, double width, bool failed)
+    {
+        Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
+        session.Opened();  // as a file's text: no class width yet
+        session.StartUp();
+        if (session.Table().Descending != descending) session.ToggleOrder();
+        if (failed) {
+            Type("1\n2\nabc\n4\n");
+            EXPECT_ANY_THROW(session.SetClasses(width, 0));
+        } else if (width != 0) {
+            session.SetClasses(width, 0);
+        }
     }
 
     std::vector<double> Values() const
@@ -255,17 +274,18 @@ TEST_F(SessionTest, ARangeIsTakenOnlyWidenedAndRunningTheTablesWay)
         const char* name;
         bool descending;
         double width;
+        bool failed;
         double from0, to0;  // the default range, by hand
     };
     const State states[] = {
-        {"ascending, no width", false, 0, 1, 10},
-        {"ascending, width 1", false, 1, 0, 11},
-        {"descending, no width", true, 0, 10, 1},
-        {"descending, width -1", true, -1, 11, 0},
-        // Left by a class change whose reading failed: the width's sign
-        // against the order; the default range is then narrower than the data.
-        {"ascending, width -2", false, -2, 3, 8},
-        {"descending, width 2", true, 2, 8, 3},
+        {"ascending, no width", false, 0, false, 1, 10},
+        {"ascending, width 1", false, 1, false, 0, 11},
+        {"descending, no width", true, 0, false, 10, 1},
+        {"descending, width -1", true, -1, false, 11, 0},
+        // Left by a class change whose reading failed: the width typed
+        // against the order keeps the table's order, one width beyond the ends.
+        {"ascending, width -2 typed, its reading failed", false, -2, true, -1, 12},
+        {"descending, width 2 typed, its reading failed", true, 2, true, 12, -1},
     };
     struct Typed {
         const char* name;
@@ -284,12 +304,8 @@ TEST_F(SessionTest, ARangeIsTakenOnlyWidenedAndRunningTheTablesWay)
     for (const State& st : states)
         for (const Typed& ty : typed) {
             SCOPED_TRACE(testing::Message() << st.name << ": " << ty.name);
-            Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
-            session.StartUp();
-            TTableState& t = session.Table();
-            t.Descending = st.descending;
-            session.SortTable();
-            t.ClassWidth = st.width;
+            SetUpTable(st.descending, st.width, st.failed);
+            const TTableState& t = session.Table();
             const double outward = st.descending ? -1 : +1;  // toward greater ends along the table
             const double from = st.from0 - outward * ty.from;
             const double to = st.to0 + outward * ty.to;
@@ -311,30 +327,26 @@ TEST_F(SessionTest, ARangeOfEqualOrReversedEndsIsRefused)
         const char* name;
         bool descending;
         double width;
+        bool failed;  // the width typed, its reading failed
         double from, to;
     };
     const Case cases[] = {
-        {"ascending, equal ends past the last value", false, 0, 12, 12},
-        {"ascending, reversed", false, 0, 12, -3},
-        {"ascending, width 1, reversed", false, 1, 11, 0},
-        {"descending, equal ends", true, 0, -1, -1},
-        {"descending, reversed", true, 0, 1, 10},
-        {"descending, width -1, reversed", true, -1, 0, 11},
-        // The default range itself is empty: 1 + 4.5 to 10 - 4.5.
-        {"ascending, width -4.5, the default ends typed back", false, -4.5, 5.5, 5.5},
-        {"descending, width 4.5, the default ends typed back", true, 4.5, 5.5, 5.5},
-        // 6 and 5 hold the default range 1 + 5 to 10 - 5, yet run backward.
-        {"ascending, width -5, reversed", false, -5, 6, 5},
-        {"descending, width 5, reversed", true, 5, 5, 6},
+        {"ascending, equal ends past the last value", false, 0, false, 12, 12},
+        {"ascending, reversed", false, 0, false, 12, -3},
+        {"ascending, width 1, reversed", false, 1, false, 11, 0},
+        {"descending, equal ends", true, 0, false, -1, -1},
+        {"descending, reversed", true, 0, false, 1, 10},
+        {"descending, width -1, reversed", true, -1, false, 0, 11},
+        // The default range is 1 - 5 to 10 + 5 in the table's own order.
+        {"ascending, width -5 typed, equal ends", false, -5, true, -4, -4},
+        {"descending, width 5 typed, equal ends", true, 5, true, 15, 15},
+        {"ascending, width -5 typed, reversed", false, -5, true, 15, -4},
+        {"descending, width 5 typed, reversed", true, 5, true, -4, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Type("3\n1\n4\n10\n5\n9\n2\n6\n8\n7\n");
-        session.StartUp();
-        TTableState& t = session.Table();
-        t.Descending = c.descending;
-        session.SortTable();
-        t.ClassWidth = c.width;
+        SetUpTable(c.descending, c.width, c.failed);
+        const TTableState& t = session.Table();
         const double keptFrom = t.PlotFrom, keptTo = t.PlotTo;
         messages.clear();
         EXPECT_FALSE(session.SetRange(c.from, c.to));
@@ -342,6 +354,90 @@ TEST_F(SessionTest, ARangeOfEqualOrReversedEndsIsRefused)
         EXPECT_EQ(t.PlotTo, keptTo);
         EXPECT_EQ(messages, std::vector<std::string>{"不適切な範囲です"});
     }
+}
+
+// A taken range is drawn at once; the range offered to edit is the one drawn.
+TEST_F(SessionTest, ATakenRangeIsDrawnAndOfferedNext)
+{
+    session.StartUp();
+    session.SetClasses(0.5, 0);  // ascending classes: the range runs upward
+    const double from = session.Table().PlotFrom;
+    const double to = session.Table().PlotTo;
+    TakeStages();
+    EXPECT_FALSE(session.SetRange(from + 1, to));
+    EXPECT_EQ(TakeStages(), TStages{});
+    EXPECT_TRUE(session.SetRange(from - 10, to + 10));
+    EXPECT_EQ(TakeStages(), TStages{TStage::Figure});
+    const std::optional<TDrawnRange> offered = session.OfferRange();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->From, from - 10);
+    EXPECT_EQ(offered->To, to + 10);
+}
+
+// Whether the range may change is a question that says nothing; the
+// command that opens the range's panel says why not.
+TEST_F(SessionTest, TheRangeIsOfferedOnlyForMoreThanThreeClasses)
+{
+    Type("1\n2\n3\n");
+    session.StartUp();
+    messages.clear();
+    EXPECT_FALSE(session.RangeChangeable());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(session.OfferRange());
+    EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
+
+    Type("1\n2\n3\n4\n");
+    session.LoadData();
+    messages.clear();
+    EXPECT_TRUE(session.RangeChangeable());
+    EXPECT_TRUE(session.OfferRange());
+    EXPECT_TRUE(messages.empty());
+}
+
+// The width's sign is the order's: one class width beyond the first and
+// the last row, on the side the order puts them. A width derived from the
+// rows 1, 2, 4, 7 is 1 and takes effect at the next summary.
+TEST_F(SessionTest, TheDrawnRangeFollowsTheOrderBeyondBothEnds)
+{
+    Type("1\n2\n4\n7\n");
+    session.StartUp();
+    session.SetClasses(0, 0);
+    EXPECT_EQ(session.Table().ClassWidth, 1);
+    const struct {
+        bool descending;
+        double from, to, width;
+    } steps[] = {{true, 8, 0, -1}, {false, 0, 8, 1}, {true, 8, 0, -1}};
+    for (const auto& step : steps) {
+        session.ToggleOrder();
+        EXPECT_EQ(session.Table().Descending, step.descending);
+        EXPECT_EQ(SignedClassWidth(session.Table()), step.width);
+        EXPECT_EQ(session.Table().PlotFrom, step.from) << step.descending;
+        EXPECT_EQ(session.Table().PlotTo, step.to) << step.descending;
+    }
+    // Descending, a wider range runs downward: 9 to -1 holds 8 to 0, 7 to -1 does not.
+    EXPECT_FALSE(session.SetRange(7, -1));
+    EXPECT_TRUE(session.SetRange(9, -1));
+    // A width typed with a sign orders the table by it.
+    session.SetClasses(2, 0);
+    EXPECT_FALSE(session.Table().Descending);
+    EXPECT_EQ(SignedClassWidth(session.Table()), 2);
+    session.SetClasses(-2, 0);
+    EXPECT_TRUE(session.Table().Descending);
+    EXPECT_EQ(session.Table().ClassWidth, 2);
+    EXPECT_EQ(SignedClassWidth(session.Table()), -2);
+}
+
+TEST_F(SessionTest, AnUnknownMethodIsRefusedAndTheMethodKept)
+{
+    session.StartUp();
+    session.ChooseMethod(3);
+    TakeStages();
+    const auto beyond = static_cast<std::uint8_t>(QuartileMethods().size() + 1);
+    for (const std::uint8_t method : {std::uint8_t{0}, beyond}) {
+        EXPECT_THROW(session.ChooseMethod(method), TovariError) << int(method);
+        EXPECT_EQ(session.Table().Method, 3);
+    }
+    EXPECT_EQ(TakeStages(), TStages{});
 }
 
 TEST_F(SessionTest, AFailedReadingLeavesTheTable)

@@ -86,7 +86,7 @@ void WriteTable(const TTableState& s, TSummaryResult result, std::vector<std::st
     for (int i = 0; i < 7; ++i)
         out.push_back("summary " + std::to_string(i) + " " + HexFloat(s.Summary[i].Pos) + " " + HexFloat(s.Summary[i].Value));
     out.push_back("range " + HexFloat(s.PlotFrom) + " " + HexFloat(s.PlotTo));
-    out.push_back("classes " + HexFloat(s.ClassWidth) + " " + HexFloat(s.ClassBase) + (s.Descending ? " descending" : " ascending"));
+    out.push_back("classes " + HexFloat(SignedClassWidth(s)) + " " + HexFloat(s.ClassBase) + (s.Descending ? " descending" : " ascending"));
     out.push_back(std::string("result ") + ResultName(result));
 }
 

@@ -86,7 +86,7 @@ void ObserveTable(const TTableState& s, bool texts, TObserver& o)
     }
     o.Number("plot from", s.PlotFrom);
     o.Number("plot to", s.PlotTo);
-    o.Number("class width", s.ClassWidth);
+    o.Number("class width", SignedClassWidth(s));
     o.Integer("descending", s.Descending);
     const TSummarySteps& steps = s.Steps;
     o.Integer("result", static_cast<int>(steps.Result));

@@ -23,6 +23,10 @@ HOMES = {
     'src/present/ColumnNames.cpp': 'std::vector<std::string> ColumnChoices(const TColumnOffer& offer) {}\n',
     'src/present/GridModel.cpp': 'void TGridModel::StageReached(TStage stage) {}\n'
                                  'void TGridModel::CellEdited(int col, int row) {}\n',
+    'src/session/Menus.cpp': 'std::vector<TMenuEntry> MenuEntriesOf(TView view) {}\n'
+                             'bool MenuChecked(const TMenuEntry& entry, const TSession& session, bool working) {}\n',
+    'src/session/Session.cpp': 'void TSession::ChooseMethod(std::uint8_t method) {}\n',
+    'src/data/QuartileMethods.cpp': 'const TQuartileMethod* QuartileMethodOf(std::uint8_t number) {}\n',
 }
 
 # Views that only show what the models answer: method calls of the same
@@ -48,6 +52,12 @@ COPIES = [
     ('src/app/memo/ColumnNameRow.cpp', 'combo->addItem(offer.Names[i]);'),
     ('src/app/table/TableView.cpp', 'const TRowTexts t = RowTexts(row, total, 3);'),
     ('web/page/page.js', 'let tableEdited = false;'),
+    ('src/app/window/FormMainLayout.cpp', 'MenuOpen->setShortcut(Qt::CTRL | Qt::Key_O);'),
+    ('web/page/page.js', 'const shortcuts = { O: "MenuOpen", M: "MenuMove" };'),
+    ('web/page/page.js', 'for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);'),
+    ('web/page/page.js', 'const box = entry.name === "MenuCompare" || entry.name === "MenuKatei";'),
+    ('web/bindings/WebSession.cpp', 'if (method < 1 || method > 6) throw TovariError::RangeCheck();'),
+    ('src/data/WorkingText.cpp', 'if (s.Steps.Method == 1) lines.push_back(weights);'),
 ]
 
 

@@ -86,6 +86,25 @@ class StartUp(PageTest):
                                  ["MenuSave", "Ctrl+S", "Control+S"], ["MenuBmp", "Ctrl+B", "Control+B"],
                                  ["MenuPrint", "Ctrl+P", "Control+P"]])
 
+    def test_the_menus_are_the_cores_table(self):
+        """Every entry the core gives the page, in its menu and order, with its
+        caption, its kind of item and its key; nothing else in the bar."""
+        p = self.page
+        shown = p.js("""return Array.from(document.querySelectorAll('#MainMenu .menu')).flatMap(menu => {
+            const title = menu.querySelector(':scope > button');
+            const items = Array.from(menu.querySelector('.menu-list').children).map(e => e.localName === 'hr'
+                ? ['-'] : [e.id, e.querySelector('span').textContent, e.getAttribute('role'),
+                           e.querySelector('.key') ? e.querySelector('.key').textContent : '']);
+            return [[title.id, title.textContent]].concat(items);
+        })""")
+        table = p.js("""return TovariPage.module.MenuEntries().map(e => e.menu === '' ? [e.name, e.caption]
+            : e.caption === '-' ? ['-'] : [e.name, e.caption,
+              {radio: 'menuitemradio', box: 'menuitemcheckbox'}[e.check] || 'menuitem', e.shortcut])""")
+        self.assertEqual(shown, table)
+        self.assertIn(["MenuH6", "方式6", "menuitemradio", ""], shown)
+        self.assertIn(["MenuKyoukai", "境界上の値を外れ値にする", "menuitemcheckbox", ""], shown)
+        self.assertNotIn("MenuExit", [row[0] for row in shown])
+
     def test_each_box_is_named_and_read_out_when_it_asks(self):
         """A screen reader names the open box as the desktop titles its boxes
         (the program's name) and reads its text as the box's description."""

@@ -13,6 +13,8 @@
 #include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
+#include "session/Menus.h"
+#include "session/ProgramInfo.h"
 #include "session/SaveQuestions.h"
 #include "session/WindowTexts.h"
 
@@ -192,17 +194,24 @@ val PracticeTexts()
 
 // ---- The window's texts
 
+// The entries of the page's menu bar: what the page shows of the table,
+// the key only where the page offers it, the kind of check an item carries.
 val MenuEntriesShown()
 {
     val entries = val::array();
-    for (const TMenuEntry& entry : MenuEntries()) {
+    for (const TMenuEntry& entry : MenuEntriesOf(TView::Page)) {
+        const bool key = entry.Key != 0 && Includes(entry.KeyIn, TView::Page);
         val item = val::object();
-        item.set("menu", std::string(entry.Menu));
-        item.set("name", std::string(entry.Name));
+        item.set("menu", entry.Menu);
+        item.set("name", entry.Name);
         item.set("caption", CaptionWithoutAccess(entry.Caption));
-        item.set("key", entry.Key ? std::string(1, entry.Key) : std::string());
+        item.set("key", key ? std::string(1, entry.Key) : std::string());
         item.set("shift", entry.Shift);
-        item.set("shortcut", ShortcutText(entry));
+        item.set("shortcut", key ? ShortcutText(entry) : std::string());
+        item.set("check", entry.Check == TMenuCheck::None     ? ""
+                          : entry.Check == TMenuCheck::Method ? "radio"
+                                                              : "box");
+        item.set("method", entry.Method);
         entries.call<void>("push", item);
     }
     return entries;
@@ -214,6 +223,9 @@ val WindowTexts()
     for (const std::string& name : WindowTextNames()) texts.set(name, WindowText(name));
     return texts;
 }
+
+val CheckedItems(const TWebSession& session, bool working) { return Array(session.CheckedItems(working)); }
+std::string PageVersionMessage() { return VersionMessage(TView::Page); }
 
 val UsagePage() { return Array(UsagePageText()); }
 val MethodPage() { return Array(MethodPageText()); }
@@ -252,6 +264,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("SetRange", &TWebSession::SetRange)
         .function("SetOutliersOnFence", &TWebSession::SetOutliersOnFence)
         .function("OutliersOnFence", &TWebSession::OutliersOnFence)
+        .function("CheckedItems", &CheckedItems)
         .function("HeadingLine", &TWebSession::HeadingLine)
         .function("SetHeadingLine", &TWebSession::SetHeadingLine)
         .function("SetComparisonShown", &TWebSession::SetComparisonShown)
@@ -330,6 +343,9 @@ EMSCRIPTEN_BINDINGS(tovari)
     // A spin edit's arrow key on the typed text.
     function("SteppedOfTyped", &SteppedOfTyped);
     function("MenuEntries", &MenuEntriesShown);
+    function("VersionMessage", &PageVersionMessage);
+    function("GuideBesidePage", &GuideBesidePage);
+    function("GuideWhereMessage", &GuideWhereMessage);
     function("WindowTexts", &WindowTexts);
     function("MemoLineText", &TypedMemoText);
     function("UsagePage", &UsagePage);

@@ -2,17 +2,18 @@
 
 #include "data/FileText.h"
 #include "data/TypedNumber.h"
-#include "runtime/Checked.h"
 #include "data/WorkingText.h"
 #include "figure/FigureSquare.h"
 #include "figure/SvgFigure.h"
 #include "io/MemoText.h"
 #include "io/TextCodec.h"
 #include "present/ColumnNames.h"
+#include "runtime/Checked.h"
 #include "runtime/Cp932.h"
 #include "runtime/Format.h"
 #include "runtime/TovariError.h"
 #include "session/BuiltInData.h"
+#include "session/Menus.h"
 #include "session/ReportText.h"
 #include "session/WindowTexts.h"
 
@@ -192,8 +193,7 @@ void TWebSession::ToggleOrder()
 void TWebSession::ChooseMethod(int method)
 {
     Guard([&] {
-        if (method < 1 || method > 6) throw TovariError::RangeCheck();
-        session_.ChooseMethod(static_cast<std::uint8_t>(method));
+        session_.ChooseMethod(RangeChecked<std::uint8_t>(method));
     });
 }
 
@@ -224,8 +224,8 @@ std::vector<std::string> TWebSession::RangeTexts()
 {
     std::vector<std::string> texts;
     Guard([&] {
-        if (!session_.RangeChangeable()) return;
-        texts = {FloatToStr(session_.Table().PlotFrom), FloatToStr(session_.Table().PlotTo)};
+        if (const std::optional<TDrawnRange> range = session_.OfferRange())
+            texts = {FloatToStr(range->From), FloatToStr(range->To)};
     });
     return texts;
 }
@@ -236,9 +236,7 @@ bool TWebSession::SetRange(const std::string& from, const std::string& to)
     Guard([&] {
         const double f = NumberOfTyped(from);
         const double t = NumberOfTyped(to);
-        if (!session_.SetRange(f, t)) return;
-        taken = true;
-        session_.DrawFigure();
+        taken = session_.SetRange(f, t);
     });
     return taken;
 }
@@ -246,6 +244,15 @@ bool TWebSession::SetRange(const std::string& from, const std::string& to)
 void TWebSession::SetOutliersOnFence(bool on)
 {
     Guard([&] { session_.SetOutliersOnFence(on); });
+}
+
+std::vector<std::string> TWebSession::CheckedItems(bool working) const
+{
+    std::vector<std::string> checked;
+    for (const TMenuEntry& entry : MenuEntries())
+        if (Includes(entry.ShownIn, TView::Page) && MenuChecked(entry, session_, working))
+            checked.push_back(entry.Name);
+    return checked;
 }
 
 void TWebSession::SetComparisonShown(bool shown)
@@ -347,7 +354,7 @@ std::vector<std::string> TWebSession::TakeMessages() { return std::exchange(mess
 
 // ---- Saves
 
-bool TWebSession::CanSaveSamples() { return session_.Memo().HasLines(); }
+bool TWebSession::CanSaveSamples() { return session_.MemoHasLines(); }
 
 TQuestionText TWebSession::SaveQuestion()
 {

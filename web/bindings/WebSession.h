@@ -91,6 +91,9 @@ public:
     bool OutliersOnFence() const { return session_.Table().OutliersOnFence; }
     void SetComparisonShown(bool shown);
     bool ComparisonShown() const { return session_.ComparisonShown(); }
+    // The menu items that carry their check now (session/Menus); `working`:
+    // the page shows the working.
+    std::vector<std::string> CheckedItems(bool working) const;
     // A click at a pixel of the figure's 600 x 600 square: in the comparison
     // the column whose box holds it is read; else the orientation turns.
     void FigureClicked(int x, int y);

@@ -171,12 +171,8 @@
     $("FileTitle").textContent = S.FileTitle();
     document.title = S.DocumentTitle();
     $("LabelEncoding").textContent = S.FormatLabel();
-    const method = S.Method();
-    for (let m = 1; m <= 6; ++m) setChecked("MenuH" + m, m === method);
-    setChecked("MenuCompare", S.ComparisonShown());
-    setChecked("MenuKatei", working);
-    setChecked("MenuKyoukai", S.OutliersOnFence());
-    setChecked("MenuLive", S.LiveMode());
+    const checked = new Set(S.CheckedItems(working));
+    for (const item of document.querySelectorAll("#MainMenu [aria-checked]")) setChecked(item.id, checked.has(item.id));
     // While the data are explored the figure is one Tab stop with keys of its own.
     if (S.LiveMode()) $("MyImage").tabIndex = 0;
     else $("MyImage").removeAttribute("tabindex");
@@ -345,9 +341,8 @@
   // ---- Menus
 
   const commands = {};
-  const shortcuts = { O: "MenuOpen", M: "MenuMove", S: "MenuSave", B: "MenuBmp", P: "MenuPrint" };
-  // What a page cannot do: close its tab.
-  const notOffered = new Set(["MenuExit", "MenuFileShikiri2"]);
+  // Ctrl + a letter: the item whose key the page offers (the core's table says which).
+  const shortcuts = {};
 
   // The menu bar as the WAI-ARIA menubar pattern has it: one Tab stop (the
   // title last focused), Left/Right between the menus, Down/Up/Enter/Space
@@ -358,7 +353,6 @@
     const bar = $("MainMenu");
     const lists = {};
     for (const entry of M.MenuEntries()) {
-      if (notOffered.has(entry.name)) continue;
       if (entry.menu === "") {
         const menu = document.createElement("div");
         menu.className = "menu";
@@ -403,20 +397,19 @@
       item.type = "button";
       item.id = entry.name;
       item.tabIndex = -1;
-      const method = /^MenuH[1-6]$/.test(entry.name);
-      const checkbox = entry.name === "MenuCompare" || entry.name === "MenuKatei" || entry.name === "MenuKyoukai" ||
-        entry.name === "MenuLive";
-      item.setAttribute("role", method ? "menuitemradio" : checkbox ? "menuitemcheckbox" : "menuitem");
-      if (method || checkbox) item.setAttribute("aria-checked", "false");
+      item.setAttribute("role", { radio: "menuitemradio", box: "menuitemcheckbox" }[entry.check] || "menuitem");
+      if (entry.check) item.setAttribute("aria-checked", "false");
+      if (entry.method) commands[entry.name] = () => run(() => S.ChooseMethod(entry.method));
       const caption = document.createElement("span");
       caption.textContent = entry.caption;
       item.appendChild(caption);
-      if (entry.key && shortcuts[entry.key] === entry.name && !entry.shift) {
+      if (entry.key) {
         const key = document.createElement("span");
         key.className = "key";
         key.textContent = entry.shortcut;
         item.appendChild(key);
-        item.setAttribute("aria-keyshortcuts", "Control+" + entry.key);
+        item.setAttribute("aria-keyshortcuts", entry.shortcut.replace("Ctrl", "Control"));
+        if (!entry.shift) shortcuts[entry.key] = entry.name;
       }
       // The mouse moved over an item takes the focus (not the browser's own
       // move events of no movement, which would take it from the keys).
@@ -1016,6 +1009,18 @@
     bringToFront("ImageHoushiki");
   }
 
+  // The guide in Japanese beside the page on a web server; a page opened
+  // from a file says where the guide belongs instead.
+  function openGuide() {
+    const guide = new URL(M.GuideBesidePage(), location.href);
+    if (location.protocol === "file:") {
+      messages.push(M.GuideWhereMessage(decodeURI(guide.href)));
+      showNextMessage();
+      return;
+    }
+    window.open(guide.href, "_blank", "noopener");
+  }
+
   // ---- Practice: the panel shows the core's round (web/bindings/WebPractice).
 
   // The answer boxes' ids, in the sheet's order, as the desktop names them.
@@ -1241,8 +1246,9 @@
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,
+      MenuHelpGuide: openGuide,
+      MenuHelpVersion: () => { messages.push(M.VersionMessage()); showNextMessage(); },
     });
-    for (let m = 1; m <= 6; ++m) commands["MenuH" + m] = () => run(() => S.ChooseMethod(m));
 
     const memo = $("MemoHyouhon");
     memo.addEventListener("input", () => { memoDirty = true; });
@@ -1375,6 +1381,7 @@
     M = module;
     S = new M.Session();
     page.session = S;
+    page.module = M;
     memoView = window.TovariMemoView($("MemoHyouhon"), $("MemoView"));
     page.memoText = () => memoView.text();
     fillTexts();

@@ -4,10 +4,12 @@
 #include "app/dialogs/TypedFileName.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -95,6 +97,11 @@ TPrintResult TQtUiSeam::Print(const TPrintJob& job)
 }
 
 // The seam in use: this one unless a replacement is installed.
+void TQtUiSeam::Browse(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 namespace {
 
 TUiSeam*& InstalledSeam()

@@ -1,5 +1,5 @@
 #pragma once
-// The seam's real side: QMessageBox, QFileDialog and the print module.
+// The seam's real side: QMessageBox, QFileDialog, the print module and QDesktopServices.
 #include "app/dialogs/UiSeam.h"
 
 class TQtUiSeam : public TUiSeam {
@@ -10,4 +10,5 @@ public:
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
     TPrintResult Print(const TPrintJob& job) override;
+    void Browse(const QString& path) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Every message box and file dialog of the program goes through one seam, so
-// that the commands can run without a person clicking (tests install a fake).
+// Every message box, file dialog and browser the program opens goes through
+// one seam, so that the commands can run without a person clicking (tests
+// install a fake).
 #include "print/PrintJob.h"
 
 #include <QString>
@@ -48,6 +49,8 @@ public:
     // Prints one page through the print module: the system print dialog
     // chooses the printer.
     virtual TPrintResult Print(const TPrintJob& job) = 0;
+    // Opens a local file in the system's browser (the guide).
+    virtual void Browse(const QString& path) = 0;
 };
 
 // The seam in use: the Qt one unless a replacement is installed.

@@ -93,7 +93,7 @@ void TFileCommands::Open(std::optional<QString> path)
 
 bool TFileCommands::SaveSamples()
 {
-    if (!session_.Memo().HasLines())
+    if (!session_.MemoHasLines())
         return false;
     const TFileRequest request =
         SampleSaveRequest(dialogs_.SamplePath, QString::fromStdString(session_.FileTitle()), dialogs_.Folder);

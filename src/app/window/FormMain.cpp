@@ -7,6 +7,7 @@
 #include "app/figure/FigureOutputs.h"
 #include "app/figure/FigureView.h"
 #include "app/files/FileCommands.h"
+#include "app/help/AboutCommands.h"
 #include "app/help/HelpView.h"
 #include "app/memo/DataKindPanel.h"
 #include "app/memo/HeadingRow.h"
@@ -279,10 +280,11 @@ void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
 
 void TFormMain::MenuPictureClick()
 {
-    if (!session_->RangeChangeable())
+    const std::optional<TDrawnRange> range = session_->OfferRange();
+    if (!range)
         return;
-    EditMin->setText(QString::fromStdString(FloatToStr(session_->Table().PlotFrom)));
-    EditMax->setText(QString::fromStdString(FloatToStr(session_->Table().PlotTo)));
+    EditMin->setText(QString::fromStdString(FloatToStr(range->From)));
+    EditMax->setText(QString::fromStdString(FloatToStr(range->To)));
     PanelPicture->show();
     EnterEdit(EditMin);
 }
@@ -296,7 +298,6 @@ void TFormMain::ButtonPictureClick()
         return;
     }
     PanelPicture->hide();
-    session_->DrawFigure();
 }
 
 void TFormMain::MenuCompareClick()
@@ -319,6 +320,16 @@ void TFormMain::MemoHyoujiClick()
 void TFormMain::MenuHelpHoushikiClick()
 {
     helpView_->ShowMethods();
+}
+
+void TFormMain::MenuHelpGuideClick()
+{
+    OpenGuide();
+}
+
+void TFormMain::MenuHelpVersionClick()
+{
+    ShowVersion();
 }
 
 void TFormMain::MenuPracticeClick()

@@ -5,7 +5,7 @@
 // under the table and the working are views that follow the session. The
 // controls keep the program's own names (MemoHyouhon, PanelKaikyuu, ...),
 // which docs/ARCHITECTURE.md explains. Handlers are named control + event
-// (MemoHyouhonClick; MenuH6Click serves all six method items).
+// (MemoHyouhonClick; MenuH6Click serves every method item).
 #include "app/files/DialogMemory.h"
 #include "app/widgets/FigureStack.h"
 #include "session/Session.h"
@@ -130,6 +130,8 @@ public:
     QMenu* MenuHelp;
     QAction* MenuHelpHyouji;
     QAction* MenuHelpHoushiki;
+    QAction* MenuHelpGuide;    // the guide in Japanese, in the browser
+    QAction* MenuHelpVersion;  // the program's version
     QAction* MenuPractice;  // the last item of MenuView: the practice window
 
     // What the file dialogs remember between uses.
@@ -178,6 +180,8 @@ public:
     void MemoHoushikiClick();
     void ImageHoushikiClick();
     void MenuCompareClick();
+    void MenuHelpGuideClick();
+    void MenuHelpVersionClick();
     void HelpEscape();
     void MenuPracticeClick();
 
@@ -205,6 +209,8 @@ private:
     void SetTabOrders();
     void WireEvents();
     void WireViews();
+    // The menus' checks as the core's table says for the session now.
+    void ShowMenuChecks();
     void NameControls();
     // A left click on a box of the comparison reads that column as samples.
 
@@ -219,8 +225,8 @@ private:
     std::unique_ptr<TFileCommands> fileCommands_;
     std::unique_ptr<TFigureOutputs> figureOutputs_;
     std::unique_ptr<THelpView> helpView_;
-    // The window's own small followers: the comparison's menu check and the
-    // data pane's caption.
+    // The window's own small followers: the menus' checks and the data
+    // pane's caption.
     std::unique_ptr<TSessionListener> windowFollower_;
     const double scale_;  // the layout scale the window was made at
 };

@@ -12,6 +12,7 @@
 #include "plot/QtGeometry.h"
 #include "present/FigureArea.h"
 #include "session/BuiltInData.h"
+#include "session/Menus.h"
 #include "session/WindowTexts.h"
 #include "app/memo/ColumnNameRow.h"
 #include "app/memo/DataKindPanel.h"
@@ -55,6 +56,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <map>
+
 namespace {
 
 constexpr int kClientWidth = 1077;
@@ -94,21 +97,7 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text, const
 }
 
 // The window's texts, from the core's table (session/WindowTexts).
-QString Text(const std::string& menuName) { return QString::fromStdString(MenuCaption(menuName)); }
 QString Window(const char* name) { return QString::fromStdString(WindowText(name)); }
-
-QAction* MenuItem(QMenu* menu, const QString& name, const QString& caption,
-                  QKeySequence shortcut = QKeySequence())
-{
-    QAction* item = Named(menu->addAction(caption), name);
-    item->setShortcut(shortcut);
-    return item;
-}
-
-QAction* Separator(QMenu* menu, const QString& name)
-{
-    return Named(menu->addSeparator(), name);
-}
 
 }  // namespace
 
@@ -309,60 +298,84 @@ void TFormMain::CreateTablePane()
 
 void TFormMain::CreateMenus()
 {
+    // Every menu, item, key and check from the core's one table.
     QMenuBar* bar = menuBar();
-    MenuFile = Named(bar->addMenu(Text("MenuFile")), QStringLiteral("MenuFile"));
-    MenuNew = MenuItem(MenuFile, QStringLiteral("MenuNew"), Text("MenuNew"), Qt::CTRL | Qt::Key_N);
-    MenuOpen = MenuItem(MenuFile, QStringLiteral("MenuOpen"), Text("MenuOpen"), Qt::CTRL | Qt::Key_O);
-    MenuMove = MenuItem(MenuFile, QStringLiteral("MenuMove"), Text("MenuMove"),
-                        Qt::CTRL | Qt::Key_M);
-    MenuFileShikiri1 = Separator(MenuFile, QStringLiteral("MenuFileShikiri1"));
-    MenuSave = MenuItem(MenuFile, QStringLiteral("MenuSave"), Text("MenuSave"), Qt::CTRL | Qt::Key_S);
-    MenuWrite = MenuItem(MenuFile, QStringLiteral("MenuWrite"), Text("MenuWrite"), Qt::CTRL | Qt::Key_W);
-    MenuBmp = MenuItem(MenuFile, QStringLiteral("MenuBmp"), Text("MenuBmp"), Qt::CTRL | Qt::Key_B);
-    MenuCopy = MenuItem(MenuFile, QStringLiteral("MenuCopy"), Text("MenuCopy"),
-                        Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    MenuPrint = MenuItem(MenuFile, QStringLiteral("MenuPrint"), Text("MenuPrint"), Qt::CTRL | Qt::Key_P);
-    MenuFileShikiri2 = Separator(MenuFile, QStringLiteral("MenuFileShikiri2"));
-    MenuExit = MenuItem(MenuFile, QStringLiteral("MenuExit"), Text("MenuExit"), Qt::CTRL | Qt::Key_X);
-
-    MenuView = Named(bar->addMenu(Text("MenuView")), QStringLiteral("MenuView"));
-    MenuOrder = MenuItem(MenuView, QStringLiteral("MenuOrder"), Text("MenuOrder"));
-    MenuClass = MenuItem(MenuView, QStringLiteral("MenuClass"), Text("MenuClass"));
-    MenuDirection = MenuItem(MenuView, QStringLiteral("MenuDirection"), Text("MenuDirection"));
-    MenuHige = MenuItem(MenuView, QStringLiteral("MenuHige"), Text("MenuHige"));
-    MenuPicture = MenuItem(MenuView, QStringLiteral("MenuPicture"), Text("MenuPicture"));
-    MenuViewShikiri = Separator(MenuView, QStringLiteral("MenuViewShikiri"));
-    MenuCompare = MenuItem(MenuView, QStringLiteral("MenuCompare"), Text("MenuCompare"));
-    MenuCompare->setCheckable(true);
-    MenuKatei = MenuItem(MenuView, QStringLiteral("MenuKatei"), Text("MenuKatei"));
-    // The fence rule of textbooks that call a value at a fence an outlier;
-    // off, as at start, such a value ends its whisker.
-    MenuKyoukaiShikiri = Separator(MenuView, QStringLiteral("MenuKyoukaiShikiri"));
-    MenuKyoukai = MenuItem(MenuView, QStringLiteral("MenuKyoukai"), Text("MenuKyoukai"));
-    MenuKyoukai->setCheckable(true);
-    // Exploring by moving the data: off at start.
-    MenuLive = MenuItem(MenuView, QStringLiteral("MenuLive"), Text("MenuLive"));
-    MenuLive->setCheckable(true);
-
-    MenuHoushiki = Named(bar->addMenu(Text("MenuHoushiki")), QStringLiteral("MenuHoushiki"));
     MethodGroup = Named(new QActionGroup(this), QStringLiteral("MethodGroup"));
     MethodGroup->setExclusive(true);
-    QAction** methods[] = {&MenuH1, &MenuH2, &MenuH3, &MenuH4, &MenuH5, &MenuH6};
-    for (int tag = 1; tag <= 6; ++tag) {
-        QAction* item = MenuItem(MenuHoushiki, QStringLiteral("MenuH%1").arg(tag),
-                                 Text(QStringLiteral("MenuH%1").arg(tag).toStdString()));
-        item->setCheckable(true);
-        item->setData(tag);
-        MethodGroup->addAction(item);
-        *methods[tag - 1] = item;
+    std::map<std::string, QMenu*> menus;
+    for (const TMenuEntry& entry : MenuEntriesOf(TView::Desktop)) {
+        const QString name = QString::fromStdString(entry.Name);
+        const QString caption = QString::fromStdString(entry.Caption);
+        if (entry.Menu.empty()) {
+            menus[entry.Name] = Named(bar->addMenu(caption), name);
+            continue;
+        }
+        QMenu* menu = menus.at(entry.Menu);
+        if (entry.Caption == "-") {
+            Named(menu->addSeparator(), name);
+            continue;
+        }
+        QAction* item = Named(menu->addAction(caption), name);
+        if (Includes(entry.KeyIn, TView::Desktop))
+            item->setShortcut(QKeySequence(QString::fromStdString(ShortcutText(entry)), QKeySequence::PortableText));
+        item->setCheckable(entry.Check != TMenuCheck::None);
+        if (entry.Check == TMenuCheck::Method) {
+            item->setData(entry.Method);
+            MethodGroup->addAction(item);
+        }
     }
-    MenuH6->setChecked(true);
+    auto menu = [&](const char* name) { return menus.at(name); };
+    auto item = [this](const char* name) {
+        auto* found = findChild<QAction*>(QString::fromLatin1(name));
+        Q_ASSERT(found);
+        return found;
+    };
+    MenuFile = menu("MenuFile");
+    MenuNew = item("MenuNew");
+    MenuOpen = item("MenuOpen");
+    MenuMove = item("MenuMove");
+    MenuFileShikiri1 = item("MenuFileShikiri1");
+    MenuSave = item("MenuSave");
+    MenuWrite = item("MenuWrite");
+    MenuBmp = item("MenuBmp");
+    MenuCopy = item("MenuCopy");
+    MenuPrint = item("MenuPrint");
+    MenuFileShikiri2 = item("MenuFileShikiri2");
+    MenuExit = item("MenuExit");
+    MenuView = menu("MenuView");
+    MenuOrder = item("MenuOrder");
+    MenuClass = item("MenuClass");
+    MenuDirection = item("MenuDirection");
+    MenuHige = item("MenuHige");
+    MenuPicture = item("MenuPicture");
+    MenuViewShikiri = item("MenuViewShikiri");
+    MenuCompare = item("MenuCompare");
+    MenuKatei = item("MenuKatei");
+    MenuKyoukaiShikiri = item("MenuKyoukaiShikiri");
+    MenuKyoukai = item("MenuKyoukai");
+    MenuLive = item("MenuLive");
+    MenuPractice = item("MenuPractice");
+    MenuHoushiki = menu("MenuHoushiki");
+    MenuH1 = item("MenuH1");
+    MenuH2 = item("MenuH2");
+    MenuH3 = item("MenuH3");
+    MenuH4 = item("MenuH4");
+    MenuH5 = item("MenuH5");
+    MenuH6 = item("MenuH6");
+    MenuHelp = menu("MenuHelp");
+    MenuHelpHyouji = item("MenuHelpHyouji");
+    MenuHelpHoushiki = item("MenuHelpHoushiki");
+    MenuHelpGuide = item("MenuHelpGuide");
+    MenuHelpVersion = item("MenuHelpVersion");
+}
 
-    MenuHelp = Named(bar->addMenu(Text("MenuHelp")), QStringLiteral("MenuHelp"));
-    MenuHelpHyouji = MenuItem(MenuHelp, QStringLiteral("MenuHelpHyouji"), Text("MenuHelpHyouji"));
-    MenuHelpHoushiki = MenuItem(MenuHelp, QStringLiteral("MenuHelpHoushiki"), Text("MenuHelpHoushiki"));
-    // Practice stands last in the view menu, after every item above.
-    MenuPractice = MenuItem(MenuView, QStringLiteral("MenuPractice"), Text("MenuPractice"));
+void TFormMain::ShowMenuChecks()
+{
+    for (const TMenuEntry& entry : MenuEntries()) {
+        if (entry.Check == TMenuCheck::None || !Includes(entry.ShownIn, TView::Desktop)) continue;
+        QAction* item = findChild<QAction*>(QString::fromStdString(entry.Name));
+        item->setChecked(MenuChecked(entry, *session_, MenuKatei->isChecked()));
+    }
 }
 
 void TFormMain::SetTabOrders()
@@ -399,9 +412,8 @@ void TFormMain::WireViews()
         return QRect(MemoHyouhon->mapToGlobal(QPoint(0, 0)), MemoHyouhon->size());
     });
     windowFollower_ = std::make_unique<TStageFunction>([this](TStage stage) {
-        if (stage == TStage::Comparison)
-            MenuCompare->setChecked(session_->ComparisonShown());
-        else if (stage == TStage::FileTitle)
+        ShowMenuChecks();
+        if (stage == TStage::FileTitle)
             PanelHyouhon->SetCaption(QString::fromStdString(session_->FileTitle()));
     });
 
@@ -441,6 +453,8 @@ void TFormMain::WireEvents()
     onTrigger(MenuCompare, &TFormMain::MenuCompareClick);
     onTrigger(MenuHelpHyouji, &TFormMain::MenuHelpHyoujiClick);
     onTrigger(MenuHelpHoushiki, &TFormMain::MenuHelpHoushikiClick);
+    onTrigger(MenuHelpGuide, &TFormMain::MenuHelpGuideClick);
+    onTrigger(MenuHelpVersion, &TFormMain::MenuHelpVersionClick);
     onTrigger(MenuPractice, &TFormMain::MenuPracticeClick);
     for (QAction* item : MethodGroup->actions())
         connect(item, &QAction::triggered, this, [this, item] { RunGuarded([this, item] { MenuH6Click(item); }); });

@@ -75,6 +75,10 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
     EXPECT_EQ(saved.substr(saved.size() - 13), "134.8 \t72.1\r\n");
     EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
 
+    // A class width chosen, which the next open forgets.
+    form->Session().SetClasses(2, 0);
+    ASSERT_EQ(form->Session().Table().ClassWidth, 2);
+
     // New data: nothing left to save, and no dialog is shown.
     form->MenuNew->trigger();
     EXPECT_EQ(form->MemoHyouhon->toPlainText(), QString());
@@ -86,7 +90,6 @@ TEST_F(FormMainFileTest, SavedSamplesOpenAgainToTheSameTable)
     form->MenuBmp->trigger();
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 
-    form->Session().Table().ClassWidth = 2;
     seam.Answer(boys);
     form->MenuOpen->trigger();
     // The open dialog proposes the name it held after its last use: none yet.
@@ -467,12 +470,12 @@ TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
     form->ButtonChange->click();
     form->MenuOrder->trigger();
     form->MenuH3->trigger();
-    ASSERT_EQ(form->Session().Table().ClassWidth, -2);
+    ASSERT_EQ(SignedClassWidth(form->Session().Table()), -2);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 
     form->MenuNew->trigger();
     EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
-    EXPECT_EQ(form->Session().Table().ClassWidth, -2);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -2);
     EXPECT_EQ(form->Session().Table().ClassBase, 0.5);
     EXPECT_TRUE(form->Session().Table().Descending);
     EXPECT_EQ(form->Session().Table().Method, 3);

@@ -375,8 +375,8 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
 
-    // The fence rule of the main table, followed at its next stage.
-    form->Session().Table().OutliersOnFence = true;
+    // The fence rule of the main table, and its method.
+    form->MenuKyoukai->trigger();
     form->MenuH6->trigger();
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);

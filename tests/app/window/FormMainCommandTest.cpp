@@ -255,10 +255,14 @@ TEST_F(FormMainTest, ThreeRowsOrFewerKeepTheFigureAndStoreTheMethod)
 TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
 {
     const std::vector<std::string> ascending = GridRows();
-    form->Session().Table().ClassWidth = 0.5;
+    // Width 0: the closest neighbours' difference, the rows as read.
+    form->Session().SetClasses(0, 0);
+    const double width = form->Session().Table().ClassWidth;
+    ASSERT_GT(width, 0);
+    ASSERT_EQ(GridRows(), ascending);
     form->MenuOrder->trigger();
     EXPECT_TRUE(form->Session().Table().Descending);
-    EXPECT_EQ(form->Session().Table().ClassWidth, -0.5);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -width);
     const std::vector<std::string> descending = GridRows();
     ASSERT_EQ(descending.size(), 35u);
     EXPECT_EQ(descending.front(), "  137.80|    1|     1    47");
@@ -266,7 +270,7 @@ TEST_F(FormMainTest, OrderSwitchReversesTheTableAndTheWidthSign)
 
     form->MenuOrder->trigger();
     EXPECT_FALSE(form->Session().Table().Descending);
-    EXPECT_EQ(form->Session().Table().ClassWidth, 0.5);
+    EXPECT_EQ(form->Session().Table().ClassWidth, width);
     EXPECT_EQ(GridRows(), ascending);
 }
 
@@ -303,12 +307,12 @@ TEST_F(FormMainTest, ClassPanelRegroupsTheDataAsRead)
     // Both texts are converted before either is stored.
     regroup("7", "x");
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 'x' は浮動小数点数ではありません."});
-    EXPECT_EQ(form->Session().Table().ClassWidth, -5);
+    EXPECT_EQ(SignedClassWidth(form->Session().Table()), -5);
     EXPECT_FALSE(form->PanelKaikyuu->isHidden());
 
     regroup("0", "0");
     EXPECT_EQ(form->Session().Table().RowCount, 35);
-    EXPECT_NEAR(form->Session().Table().ClassWidth, -0.1, 1e-9);  // descending: the width is negative
+    EXPECT_NEAR(SignedClassWidth(form->Session().Table()), -0.1, 1e-9);  // descending: the width is negative
 }
 
 TEST_F(FormMainTest, PictureRangeIsStoredOnlyWhenBothEndsAreAccepted)

@@ -52,6 +52,11 @@ void TFakeUiSeam::Message(const QString& text)
     calls_.push_back({"message", text.toStdString(), {}});
 }
 
+void TFakeUiSeam::Browse(const QString& path)
+{
+    calls_.push_back({"browse", path.toStdString(), {}});
+}
+
 void TFakeUiSeam::Error(const QString& text)
 {
     calls_.push_back({"error", text.toStdString(), {}});

@@ -17,7 +17,7 @@
 class TFakeUiSeam : public TUiSeam {
 public:
     struct TCall {
-        std::string Kind;  // "message", "error", "question", "open", "save", "print"
+        std::string Kind;  // "message", "error", "question", "open", "save", "print", "browse"
         std::string Text;  // the box text, or the dialog title
         TFileRequest Request;
     };
@@ -45,6 +45,7 @@ public:
     std::optional<QString> OpenFile(const TFileRequest& request) override;
     std::optional<QString> SaveFile(const TFileRequest& request) override;
     TPrintResult Print(const TPrintJob& job) override;
+    void Browse(const QString& path) override;
 
     std::size_t PendingAnswers() const { return answers_.size() + presses_.size() + printAnswers_.size(); }
     // The last question box asked.

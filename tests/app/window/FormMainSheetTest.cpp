@@ -97,8 +97,7 @@ TEST_F(FormMainSheetTest, ACsvFileNamesItsColumnsAndReadsTheChosenOne)
     EXPECT_EQ(form->MemoHyouhon->geometry(), memo);
 
     // A regrouping reads again and says the same without a message box.
-    form->Session().Table().ClassWidth = 10;
-    form->Session().ChangeClasses();
+    form->Session().SetClasses(10, 0);
     EXPECT_EQ(form->MissingReport->text(), QStringLiteral("国語: 欠測 1 個を除きました（4 行目）"));
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 

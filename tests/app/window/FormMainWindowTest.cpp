@@ -9,6 +9,7 @@
 #include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
+#include "session/Menus.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -384,6 +386,40 @@ TEST_F(FormMainTest, MenusCarryCaptionsShortcutsAndTheMethodRadioGroup)
     EXPECT_TRUE(form->MethodGroup->isExclusive());
 }
 
+// The window's menus are the core's table: each entry in its menu in the
+// table's order, with its caption, key and check; and the checks follow the
+// session whichever way a command reached it.
+TEST_F(FormMainTest, MenusAreTheCoresTableAndTheirChecksFollowTheSession)
+{
+    std::map<std::string, QList<QAction*>> shown;
+    shown[""] = form->menuBar()->actions();
+    for (QMenu* menu : {form->MenuFile, form->MenuView, form->MenuHoushiki, form->MenuHelp})
+        shown[menu->objectName().toStdString()] = menu->actions();
+    std::map<std::string, int> next;
+    for (const TMenuEntry& entry : MenuEntriesOf(TView::Desktop)) {
+        const QList<QAction*>& actions = shown[entry.Menu];
+        const int at = next[entry.Menu]++;
+        ASSERT_LT(at, actions.size()) << entry.Name;
+        QAction* item = actions[at];
+        const QString name = entry.Menu.empty() ? item->menu()->objectName() : item->objectName();
+        EXPECT_EQ(name.toStdString(), entry.Name);
+        EXPECT_EQ(item->isSeparator(), entry.Caption == "-") << entry.Name;
+        if (!item->isSeparator()) EXPECT_EQ(item->text().toStdString(), entry.Caption);
+        EXPECT_EQ(item->shortcut().toString().toStdString(), ShortcutText(entry)) << entry.Name;
+        EXPECT_EQ(item->isCheckable(), entry.Check != TMenuCheck::None) << entry.Name;
+    }
+    for (const auto& [menu, actions] : shown) EXPECT_EQ(next[menu], actions.size()) << "more items in " << menu;
+
+    form->Session().ChooseMethod(2);
+    form->Session().SetOutliersOnFence(true);
+    form->Session().SetComparisonShown(true);
+    std::vector<std::string> checked;
+    for (QAction* item : form->findChildren<QAction*>())
+        if (item->isChecked()) checked.push_back(item->objectName().toStdString());
+    std::sort(checked.begin(), checked.end());
+    EXPECT_EQ(checked, (std::vector<std::string>{"MenuCompare", "MenuH2", "MenuKyoukai"}));
+}
+
 // Every menu as the user sees it, top to bottom: the captions of the shown
 // items, "-" for a separator. The figure's copy and print stand right after
 // its save, before the separator above 終了; the view menu's own items end at
@@ -411,7 +447,8 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
                         "練習…"}));
     EXPECT_EQ(shown(form->MenuHoushiki->actions()),
               (Captions{"方式&1", "方式&2", "方式&3", "方式&4", "方式&5", "方式&6"}));
-    EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式"}));
+    // The two help pages, then, below a line, the guide and the version.
+    EXPECT_EQ(shown(form->MenuHelp->actions()), (Captions{"使い方", "計算方式", "-", "ガイド", "バージョン情報"}));
     // The named separators are the ones in those places.
     const QList<QAction*> file = form->MenuFile->actions();
     EXPECT_EQ(file.indexOf(form->MenuFileShikiri1), file.indexOf(form->MenuMove) + 1);
