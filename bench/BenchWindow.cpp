@@ -70,7 +70,8 @@ std::unique_ptr<TFormMain> StartedWindow(std::string& failure)
     QObject::connect(&guard, &QTimer::timeout, [&] { timedOut = true; });
     guard.start(10000);
 
-    while ((window->Session().Table().RowCount == 0 || window->MyImage == nullptr) && !timedOut && QuietSeam().shown == boxesBefore)
+    while ((window->Session().Table().RowCount == 0 || window->MyImage == nullptr) && !timedOut &&
+           QuietSeam().shown == boxesBefore)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // The paint of the grid and of the first figure.
     QCoreApplication::processEvents();

@@ -101,8 +101,7 @@ void BM_RowTexts255(benchmark::State& state)
     ComputeSummaryOf(sorted);
     for (auto _ : state) {
         for (int r = 1; r <= s.RowCount; ++r) benchmark::DoNotOptimize(RowTexts(s.Rows[r], 0, 2));
-        for (int r = 1; r <= sorted.RowCount; ++r)
-            benchmark::DoNotOptimize(RowTexts(sorted.Rows[r], sorted.Total, 3));
+        for (int r = 1; r <= sorted.RowCount; ++r) benchmark::DoNotOptimize(RowTexts(sorted.Rows[r], sorted.Total, 3));
     }
 }
 BENCHMARK(BM_RowTexts255)->Unit(benchmark::kMicrosecond);

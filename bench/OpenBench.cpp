@@ -24,15 +24,11 @@ std::string ShortLines()
 {
     const std::string line = "123.45\t67.8\r\n";
     std::string text;
-    while (text.size() + line.size() <= kMemoLimitBytes)
-        text += line;
+    while (text.size() + line.size() <= kMemoLimitBytes) text += line;
     return text;
 }
 
-std::string OneLine()
-{
-    return std::string(kMemoLimitBytes, '7');
-}
+std::string OneLine() { return std::string(kMemoLimitBytes, '7'); }
 
 // Until the memo shows the file's beginning, or until it holds all of it
 // (a long file comes in a part at a time while the window stays usable).
@@ -66,7 +62,8 @@ void BenchOpen(benchmark::State& state, const std::string& bytes, TUntil until)
         while (until == TUntil::Complete && window->MemoFile->Loading()) {
             const auto turnStart = std::chrono::steady_clock::now();
             QCoreApplication::processEvents();
-            longestTurn = std::max(longestTurn, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart));
+            longestTurn = std::max(
+                longestTurn, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart));
         }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -77,11 +74,9 @@ void BenchOpen(benchmark::State& state, const std::string& bytes, TUntil until)
         window->MenuNew->trigger();
         QCoreApplication::processEvents();
     }
-    if (until == TUntil::Complete)
-        state.counters["longest_turn_ms"] = longestTurn.count();
+    if (until == TUntil::Complete) state.counters["longest_turn_ms"] = longestTurn.count();
     AnswerOpenDialogWith(QString());
-    if (BoxesShown() != boxesBefore)
-        state.SkipWithError(LastBoxText().c_str());
+    if (BoxesShown() != boxesBefore) state.SkipWithError(LastBoxText().c_str());
 }
 
 void BM_OpenShortLines4MiB(benchmark::State& state) { BenchOpen(state, ShortLines(), TUntil::Shown); }

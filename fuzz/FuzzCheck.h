@@ -10,12 +10,12 @@
 #include <cstring>
 
 // Aborts with a note when an invariant does not hold.
-#define FUZZ_REQUIRE(cond)                                                                  \
-    do {                                                                                    \
-        if (!(cond)) {                                                                      \
+#define FUZZ_REQUIRE(cond)                                                                    \
+    do {                                                                                      \
+        if (!(cond)) {                                                                        \
             std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                                   \
-        }                                                                                   \
+            std::abort();                                                                     \
+        }                                                                                     \
     } while (0)
 
 // Runs `step`; true when it finished, false when it raised a TovariError.

@@ -24,8 +24,7 @@ bool LineBreaksOfOneKind(std::string_view bytes, const TTextFormat& format)
     const std::size_t width = utf16 ? 2 : 1;
     auto unitAt = [&](std::size_t k) -> unsigned {
         const std::size_t at = skip + k * width;
-        if (!utf16)
-            return static_cast<unsigned char>(bytes[at]);
+        if (!utf16) return static_cast<unsigned char>(bytes[at]);
         const auto a = static_cast<unsigned char>(bytes[at]);
         const auto b = static_cast<unsigned char>(bytes[at + 1]);
         return format.Encoding == TEncoding::Utf16Be ? (a << 8 | b) : (b << 8 | a);

@@ -35,8 +35,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
     {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            Fail(std::string("iconv cannot convert from ") + from + " to " + to);
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) Fail(std::string("iconv cannot convert from ") + from + " to " + to);
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -63,18 +62,16 @@ private:
 // The one UTF-32BE character of `utf32`, or nothing when it holds another count.
 std::optional<char32_t> OneCharacter(const std::optional<std::string>& utf32)
 {
-    if (!utf32 || utf32->size() != 4)
-        return std::nullopt;
+    if (!utf32 || utf32->size() != 4) return std::nullopt;
     char32_t code = 0;
-    for (const char byte : *utf32)
-        code = (code << 8) | static_cast<unsigned char>(byte);
+    for (const char byte : *utf32) code = (code << 8) | static_cast<unsigned char>(byte);
     return code;
 }
 
 std::string Utf32(char32_t code)
 {
-    return {static_cast<char>(code >> 24), static_cast<char>((code >> 16) & 0xFF), static_cast<char>((code >> 8) & 0xFF),
-            static_cast<char>(code & 0xFF)};
+    return {static_cast<char>(code >> 24), static_cast<char>((code >> 16) & 0xFF),
+            static_cast<char>((code >> 8) & 0xFF), static_cast<char>(code & 0xFF)};
 }
 
 std::string Hex(unsigned value)
@@ -88,8 +85,7 @@ std::string Hex(unsigned value)
 // the mark of "no character".
 char16_t TableChar(char32_t code, const std::string& what)
 {
-    if (code >= kNoChar)
-        Fail(what + " reads as " + Hex(code) + ", which the tables cannot hold");
+    if (code >= kNoChar) Fail(what + " reads as " + Hex(code) + ", which the tables cannot hold");
     return static_cast<char16_t>(code);
 }
 
@@ -107,25 +103,22 @@ void ReadCodes(TTables& t)
     for (unsigned a = 0; a < 256; ++a) {
         const std::string byte(1, static_cast<char>(a));
         const auto code = OneCharacter(decode.Convert(byte));
-        if (!code)
-            continue;
+        if (!code) continue;
         // The program reads a lead byte with the next byte, never alone.
-        if (IsCp932Lead(static_cast<unsigned char>(a)))
-            Fail("the lead byte " + Hex(a) + " is a character on its own");
+        if (IsCp932Lead(static_cast<unsigned char>(a))) Fail("the lead byte " + Hex(a) + " is a character on its own");
         t.Single[a] = TableChar(*code, "byte " + Hex(a));
     }
     for (unsigned a = 0; a < 256; ++a) {
-        if (t.Single[a] != kNoChar)
-            continue;
+        if (t.Single[a] != kNoChar) continue;
         for (unsigned b = 0; b < 256; ++b) {
             const std::string pair{static_cast<char>(a), static_cast<char>(b)};
             const auto code = OneCharacter(decode.Convert(pair));
-            if (!code)
-                continue;
+            if (!code) continue;
             // The program tells a pair from two single bytes by these ranges.
             if (!IsCp932Lead(a) || !IsCp932Trail(b))
                 Fail("the pair " + Hex(a << 8 | b) + " is a character outside the lead and trail byte ranges");
-            t.Double[Cp932LeadIndex(a) * kCp932TrailCount + (b - kCp932TrailFirst)] = TableChar(*code, "pair " + Hex(a << 8 | b));
+            t.Double[Cp932LeadIndex(a) * kCp932TrailCount + (b - kCp932TrailFirst)] =
+                TableChar(*code, "pair " + Hex(a << 8 | b));
         }
     }
 }
@@ -134,11 +127,9 @@ void ReadCharacters(TTables& t)
 {
     Converter encode("CP932", "UTF-32BE");
     for (char32_t code = 0; code <= 0x10FFFF; ++code) {
-        if (code >= 0xD800 && code <= 0xDFFF)
-            continue;
+        if (code >= 0xD800 && code <= 0xDFFF) continue;
         const std::optional<std::string> bytes = encode.Convert(Utf32(code));
-        if (!bytes)
-            continue;
+        if (!bytes) continue;
         const auto first = bytes->empty() ? 0u : static_cast<unsigned char>((*bytes)[0]);
         const auto second = bytes->size() < 2 ? 0u : static_cast<unsigned char>((*bytes)[1]);
         std::uint16_t value = kNoCode;
@@ -183,15 +174,12 @@ void Write(const TTables& t, std::FILE* out)
     std::vector<unsigned> pages(256, kNoCode);
     for (unsigned page = 0; page < 256; ++page) {
         bool used = false;
-        for (unsigned low = 0; low < 256; ++low)
-            used = used || t.Codes[page << 8 | low] != kNoCode;
-        if (!used)
-            continue;
+        for (unsigned low = 0; low < 256; ++low) used = used || t.Codes[page << 8 | low] != kNoCode;
+        if (!used) continue;
         pageIndex[page] = static_cast<unsigned>(pages.size() / 256);
         pages.insert(pages.end(), t.Codes.begin() + (page << 8), t.Codes.begin() + (page << 8) + 256);
     }
-    if (pages.size() / 256 > 255)
-        Fail("too many pages of code points");
+    if (pages.size() / 256 > 255) Fail("too many pages of code points");
 
     std::fprintf(out, "// Generated by tools/WriteCp932Tables.cpp from glibc's iconv \"CP932\". Not to be edited.\n");
     std::fprintf(out, "#include \"runtime/Cp932Tables.h\"\n\n");
@@ -228,10 +216,8 @@ int main(int argc, char** argv)
     const std::string path = argv[1];
     const std::string temporary = path + ".part";
     std::FILE* out = std::fopen(temporary.c_str(), "w");
-    if (!out)
-        Fail("cannot create " + temporary);
+    if (!out) Fail("cannot create " + temporary);
     Write(tables, out);
-    if (std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0)
-        Fail("cannot write " + path);
+    if (std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot write " + path);
     return 0;
 }

@@ -13,7 +13,8 @@
 
 class TPaintWait : public QObject {
 public:
-    explicit TPaintWait(QObject& watchOn, std::function<bool(QObject*)> wanted = [](QObject*) { return true; })
+    explicit TPaintWait(
+        QObject& watchOn, std::function<bool(QObject*)> wanted = [](QObject*) { return true; })
         : watchOn_(watchOn), wanted_(std::move(wanted))
     {
         watchOn_.installEventFilter(this);
@@ -25,8 +26,7 @@ public:
         bool timedOut = false;
         // Tied to this object, so that it cannot fire once the wait is over.
         QTimer::singleShot(10000, this, [&timedOut] { timedOut = true; });
-        while (!painted_ && !timedOut)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!painted_ && !timedOut) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The rest of the paint that was waited for.
         QCoreApplication::processEvents();
         watchOn_.removeEventFilter(this);

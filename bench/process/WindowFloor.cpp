@@ -36,11 +36,16 @@ void AddMenus(QMenuBar* bar)
 {
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
     const std::pair<const char*, QKeyCombination> fileItems[] = {
-        {"新規作成 (&New)", Qt::CTRL | Qt::Key_N},          {"データを読む (&Open)", Qt::CTRL | Qt::Key_O},
-        {"データから分布表へ (&Move)", Qt::CTRL | Qt::Key_M}, {nullptr, {}},
-        {"標本を保存 (&Save)", Qt::CTRL | Qt::Key_S},        {"分布表を保存 (&Write)", Qt::CTRL | Qt::Key_W},
-        {"図を保存 (&Bitmap)", Qt::CTRL | Qt::Key_B},        {"図をコピー (&Copy)", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
-        {"図を印刷 (&Print)", Qt::CTRL | Qt::Key_P},         {nullptr, {}},
+        {"新規作成 (&New)", Qt::CTRL | Qt::Key_N},
+        {"データを読む (&Open)", Qt::CTRL | Qt::Key_O},
+        {"データから分布表へ (&Move)", Qt::CTRL | Qt::Key_M},
+        {nullptr, {}},
+        {"標本を保存 (&Save)", Qt::CTRL | Qt::Key_S},
+        {"分布表を保存 (&Write)", Qt::CTRL | Qt::Key_W},
+        {"図を保存 (&Bitmap)", Qt::CTRL | Qt::Key_B},
+        {"図をコピー (&Copy)", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+        {"図を印刷 (&Print)", Qt::CTRL | Qt::Key_P},
+        {nullptr, {}},
         {"終了 (e&Xit)", Qt::CTRL | Qt::Key_X},
     };
     for (const auto& [caption, key] : fileItems) {
@@ -174,7 +179,8 @@ int main(int argc, char** argv)
     grid->setFont(GridFont());
     grid->horizontalHeader()->setFont(GridFont());
     grid->setGeometry(223, 32, 258, 582);
-    for (const auto& [col, width] : {std::pair{0, 80}, std::pair{1, 50}, std::pair{2, 100}}) grid->SetColWidth(col, width);
+    for (const auto& [col, width] : {std::pair{0, 80}, std::pair{1, 50}, std::pair{2, 100}})
+        grid->SetColWidth(col, width);
     FillTable(*grid, sample);
 
     QImage pixels = FigurePixels(QString::fromLocal8Bit(argv[1]));

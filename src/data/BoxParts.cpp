@@ -96,7 +96,6 @@ TPartCount CountPart(const TTableState& s, TBoxPart part, double value)
         if (SharedEnd(s, part, s.Rows[i].Value)) count.OnBoundary += s.Rows[i].Freq;
     }
     // Half up: floor((100 c + n / 2) / n), in integers.
-    if (s.Total > 0)
-        count.Percent = static_cast<std::int32_t>((200LL * count.Count + s.Total) / (2LL * s.Total));
+    if (s.Total > 0) count.Percent = static_cast<std::int32_t>((200LL * count.Count + s.Total) / (2LL * s.Total));
     return count;
 }

@@ -39,10 +39,7 @@ bool IsGroupedNumber(std::string_view s)
 }
 
 // Two digits below 60 at i.
-bool IsSixtieth(std::string_view s, std::size_t i)
-{
-    return DigitsAt(s, i) == 2 && s[i] <= '5';
-}
+bool IsSixtieth(std::string_view s, std::size_t i) { return DigitsAt(s, i) == 2 && s[i] <= '5'; }
 
 // "m:ss" or "h:mm:ss", the seconds maybe with a fraction. `colons` receives
 // the number of parts after the first.

@@ -13,8 +13,7 @@ void DeriveClassWidth(TTableState& s)
     s.ClassWidth = StoreDouble(static_cast<Extended>(rows[2].Value) - rows[1].Value);
     for (int j = 2; j <= s.RowCount - 1; ++j) {
         const Extended step = static_cast<Extended>(rows[j + 1].Value) - rows[j].Value;
-        if (Abs(step) < Abs(static_cast<Extended>(s.ClassWidth)))
-            s.ClassWidth = StoreDouble(step);
+        if (Abs(step) < Abs(static_cast<Extended>(s.ClassWidth))) s.ClassWidth = StoreDouble(step);
     }
     // Its sign is the table's order, which Descending holds.
     if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;

@@ -4,8 +4,8 @@ std::string TableFileLine(const std::string& valueCell, const std::string& freqC
 {
     // "%5d" leaves no blank before a frequency of five or more digits; joined
     // directly, the line would read back as one number.
-    const bool wouldRunTogether = !valueCell.empty() && valueCell.back() != ' '
-                                  && !freqCell.empty() && freqCell.front() != ' ';
+    const bool wouldRunTogether =
+        !valueCell.empty() && valueCell.back() != ' ' && !freqCell.empty() && freqCell.front() != ' ';
     return wouldRunTogether ? valueCell + ' ' + freqCell : valueCell + freqCell;
 }
 

@@ -94,10 +94,9 @@ std::string FoldFullWidthUtf8(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         // Every folded form is three bytes long in UTF-8 (U+2212, U+3000, U+FFxx).
-        if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size() && IsContinuation(utf8[i + 1]) &&
-            IsContinuation(utf8[i + 2])) {
-            const char32_t code = (char32_t(c & 0x0F) << 12) | (char32_t(utf8[i + 1] & 0x3F) << 6) |
-                                  char32_t(utf8[i + 2] & 0x3F);
+        if ((c & 0xF0) == 0xE0 && i + 2 < utf8.size() && IsContinuation(utf8[i + 1]) && IsContinuation(utf8[i + 2])) {
+            const char32_t code =
+                (char32_t(c & 0x0F) << 12) | (char32_t(utf8[i + 1] & 0x3F) << 6) | char32_t(utf8[i + 2] & 0x3F);
             if (const char a = AsciiOfCode(code)) {
                 out += a;
                 i += 3;

@@ -8,7 +8,7 @@ struct TLiveMarks {
     bool Dots = false;
     std::int32_t Chosen = 0;  // the chosen dot's rank, 0 for none
     bool Moving = false;
-    bool Tinted = false;      // the dots from TintLow to TintHigh are tinted
+    bool Tinted = false;  // the dots from TintLow to TintHigh are tinted
     double TintLow = 0;
     double TintHigh = 0;
 };

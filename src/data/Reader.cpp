@@ -87,8 +87,10 @@ TNumberReading ReadNumberWith(TCursor c, std::size_t& used)
             exact = false;
         }
         v = StoreDouble(Extended(v) * 10 + DigitOf(ch));
-        if (writtenFits && written <= (kWrittenLimit - 9) / 10) written = written * 10 + static_cast<std::uint64_t>(DigitOf(ch));
-        else writtenFits = false;
+        if (writtenFits && written <= (kWrittenLimit - 9) / 10)
+            written = written * 10 + static_cast<std::uint64_t>(DigitOf(ch));
+        else
+            writtenFits = false;
     };
 
     while (IsSkipped(c.Peek())) c.Advance();

@@ -43,7 +43,10 @@ struct TNumberReading {
     std::int64_t ExactSignificand = 0;
     std::int32_t ExactExponent = kExactFromValue;
 
-    TDecimal Exact() const { return ExactExponent == kExactFromValue ? DecimalOfDouble(Value) : DecimalOf(ExactSignificand, ExactExponent); }
+    TDecimal Exact() const
+    {
+        return ExactExponent == kExactFromValue ? DecimalOfDouble(Value) : DecimalOf(ExactSignificand, ExactExponent);
+    }
 };
 
 // The same for a value and its exact decimal, keeping the decimal when its
@@ -52,4 +55,3 @@ TNumberReading ReadingOf(double value, const TDecimal& exact);
 
 // The number NumberAtFront reads, with its exact value.
 TNumberReading ReadingAtFront(std::string_view S);
-

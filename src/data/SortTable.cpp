@@ -26,10 +26,9 @@ void InsertionSortRows(TTableState& s)
         rows[0] = rows[i];
         const TClassRow key = rows[0];
         // First row of 1..i-1 that the scan would have passed over.
-        const auto passed = std::upper_bound(rows.begin() + 1, rows.begin() + i, key,
-                                             [descending](const TClassRow& k, const TClassRow& row) {
-                                                 return RowBefore(k, row, descending);
-                                             });
+        const auto passed = std::upper_bound(
+            rows.begin() + 1, rows.begin() + i, key,
+            [descending](const TClassRow& k, const TClassRow& row) { return RowBefore(k, row, descending); });
         const int k = static_cast<int>(passed - rows.begin()) - 1;
         if (k > 0 && SameClassValue(rows[k], key)) {
             // The value is already in the table: merge into the earlier row

@@ -116,7 +116,8 @@ TSummaryResult ComputeSummaryOf(TTableState& s)
                                          MultiplySmall(ExactValueOf(rows[j]), 4 - quartersF)));
         } else {
             summary[q].Value = StoreDouble((xF + xC) / 2);
-            exact = oneRow ? ExactValueOf(rows[j]) : Half(Add(ExactValueOf(rows[step.FloorRow]), ExactValueOf(rows[j])));
+            exact =
+                oneRow ? ExactValueOf(rows[j]) : Half(Add(ExactValueOf(rows[step.FloorRow]), ExactValueOf(rows[j])));
         }
     }
 

@@ -19,10 +19,10 @@ enum class TSummaryResult : std::uint8_t {
 
 // One quartile (m1, m2 or m3) as it was found.
 struct TQuartileStep {
-    double Pos = 0;                // the rank position, possibly fractional
-    std::int32_t FloorRank = 0;    // the observations on either side of Pos
-    std::int32_t CeilRank = 0;     // (equal when Pos is whole)
-    std::uint8_t FloorRow = 0;     // the table rows holding them; 0 when not found
+    double Pos = 0;              // the rank position, possibly fractional
+    std::int32_t FloorRank = 0;  // the observations on either side of Pos
+    std::int32_t CeilRank = 0;   // (equal when Pos is whole)
+    std::uint8_t FloorRow = 0;   // the table rows holding them; 0 when not found
     std::uint8_t CeilRow = 0;
     double FloorValue = 0;
     double CeilValue = 0;

@@ -51,7 +51,7 @@ struct TTableState {
     // The class width, 0 while none is chosen. Its size only: the order is
     // Descending's, and SignedClassWidth gives the width with its sign.
     double ClassWidth = 0;
-    double ClassBase = 0;   // value on which one class is centred
+    double ClassBase = 0;  // value on which one class is centred
     std::int32_t Total = 0;
     double Mean = 0;
     // The seven points of the summary, named by SummarySlot.

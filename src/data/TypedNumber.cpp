@@ -39,10 +39,7 @@ std::optional<int> TypedInteger(const std::string& typed)
 
 }  // namespace
 
-int IntegerOfTyped(const std::string& typed, int fallback)
-{
-    return TypedInteger(typed).value_or(fallback);
-}
+int IntegerOfTyped(const std::string& typed, int fallback) { return TypedInteger(typed).value_or(fallback); }
 
 int SteppedOfTyped(const std::string& typed, int step, int least, int most)
 {

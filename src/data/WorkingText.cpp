@@ -113,8 +113,8 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const TDecimal& value = s.ExactSummary[SummarySlot::Q1 + static_cast<std::size_t>(q)];
     Lines lines;
-    std::string head = std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
-                       + " = " + Rank(step.Pos);
+    std::string head = std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q) +
+                       " = " + Rank(step.Pos);
     const std::string low = Int(step.FloorRank) + "番目";
     const std::string high = Int(step.CeilRank) + "番目";
     if (step.FloorRank == step.CeilRank) {
@@ -123,15 +123,15 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
     } else {
         lines.push_back(head + " → " + low + "と" + high + "の間");
         if (std::string note = TermNote(s, q); !note.empty()) lines.push_back(note);
-        lines.push_back("　" + low + " = " + ValueAtRow(At(s, step.FloorRow), step.FloorRow) + "，" + high + " = "
-                        + ValueAtRow(At(s, step.CeilRow), step.CeilRow));
+        lines.push_back("　" + low + " = " + ValueAtRow(At(s, step.FloorRow), step.FloorRow) + "，" + high + " = " +
+                        ValueAtRow(At(s, step.CeilRow), step.CeilRow));
         if (const TQuartileMethod* method = QuartileMethodOf(s.Steps.Method); method && method->Interpolates)
-            lines.push_back("　" + std::string(QuartileName(s, q)) + " = " + Rank(step.FloorWeight) + "×"
-                            + Num(At(s, step.FloorRow)) + " + " + Rank(step.CeilWeight) + "×" + Num(At(s, step.CeilRow)) + " = "
-                            + Num(value));
+            lines.push_back("　" + std::string(QuartileName(s, q)) + " = " + Rank(step.FloorWeight) + "×" +
+                            Num(At(s, step.FloorRow)) + " + " + Rank(step.CeilWeight) + "×" + Num(At(s, step.CeilRow)) +
+                            " = " + Num(value));
         else
-            lines.push_back("　" + std::string(QuartileName(s, q)) + " = (" + Num(At(s, step.FloorRow)) + "+"
-                            + Num(At(s, step.CeilRow)) + ")/2 = " + Num(value));
+            lines.push_back("　" + std::string(QuartileName(s, q)) + " = (" + Num(At(s, step.FloorRow)) + "+" +
+                            Num(At(s, step.CeilRow)) + ")/2 = " + Num(value));
     }
     AddSection(out, kQuartileSteps[QuartileAt(s, q)], std::move(lines), QuartileRows(s, q));
 }
@@ -146,7 +146,8 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
         if (row.Freq <= 0) continue;
         rows.push_back(r);
         if (!list.empty()) list += "，";
-        list += Num(ExactValueOf(row)) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
+        list +=
+            Num(ExactValueOf(row)) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
     }
     return list.empty() ? "なし" : list;
 }
@@ -184,10 +185,11 @@ void AddFences(Sections& out, const TTableState& s)
     // Which side of a fence a value exactly on it lies follows the rule the
     // summary used; "以下" and "以上" name the values at or beyond a fence.
     const bool onFenceBeyond = st.OutliersOnFence;
-    AddSection(out, TWorkingStep::WhiskerEnds,
-               {std::string("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は") + (onFenceBeyond ? "外れ値）" : "内側）"),
-                "　" + ValueAtRow(At(s, firstEnd), firstEnd) + "，" + ValueAtRow(At(s, lastEnd), lastEnd)},
-               {firstEnd, lastEnd});
+    AddSection(
+        out, TWorkingStep::WhiskerEnds,
+        {std::string("ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は") + (onFenceBeyond ? "外れ値）" : "内側）"),
+         "　" + ValueAtRow(At(s, firstEnd), firstEnd) + "，" + ValueAtRow(At(s, lastEnd), lastEnd)},
+        {firstEnd, lastEnd});
     const char* lower = onFenceBeyond ? "下の境界以下（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
     const char* upper = onFenceBeyond ? "上の境界以上（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";
     std::vector<int> rows{firstEnd, lastEnd};
@@ -203,8 +205,8 @@ void AddColumn(Sections& out, const TColumnReport& column)
     if (!column.SkippedLines.empty()) {
         std::string skipped;
         for (std::size_t line : column.SkippedLines) skipped += (skipped.empty() ? "" : "，") + std::to_string(line);
-        lines.push_back("欠測として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの "
-                        + skipped + " 行目）");
+        lines.push_back("欠測として " + std::to_string(column.SkippedCount()) + " 行を飛ばしました（データの " +
+                        skipped + " 行目）");
     }
     if (!lines.empty()) AddSection(out, TWorkingStep::Column, std::move(lines));
 }
@@ -222,9 +224,10 @@ void AddNoQuartile(Sections& out, const TTableState& s)
     const int q = MissingQuartile(s.Steps);
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const std::int32_t rank = step.FloorRow == 0 ? step.FloorRank : step.CeilRank;
-    AddSection(out, TWorkingStep::Unavailable,
-               {kNoQuartile, std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q)
-                                 + " = " + Rank(step.Pos) + " → " + Int(rank) + "番目の値をもつ階級がありません"});
+    AddSection(
+        out, TWorkingStep::Unavailable,
+        {kNoQuartile, std::string(QuartileName(s, q)) + "の位置 " + PositionName(q) + " = " + PositionFormula(s, q) +
+                          " = " + Rank(step.Pos) + " → " + Int(rank) + "番目の値をもつ階級がありません"});
 }
 
 }  // namespace
@@ -250,9 +253,10 @@ std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumn
         AddNoQuartile(out, s);
         return out;
     }
-    count.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，"
-                    + (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
-    if (s.Descending) count.push_back("　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です");
+    count.push_back("階級 " + Int(s.RowCount) + " 個を" + (s.Descending ? "降順" : "昇順") + "に並べ，" +
+                    (s.Descending ? "大きい" : "小さい") + "方から順位をつけます");
+    if (s.Descending)
+        count.push_back("　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です");
     AddSection(out, TWorkingStep::Count, std::move(count));
     AddSection(out, TWorkingStep::Gap, {""});
     for (int q : {kM2, LowerPosition(s), UpperPosition(s)}) AddQuartile(out, s, q);
@@ -273,8 +277,8 @@ TWorkingRows WorkingRowsOf(const TTableState& s)
 {
     TWorkingRows rows;
     for (const TWorkingSection& section : WorkingSections(s)) {
-        const bool quartile = section.Step == TWorkingStep::FirstQuartile || section.Step == TWorkingStep::Median
-                              || section.Step == TWorkingStep::ThirdQuartile;
+        const bool quartile = section.Step == TWorkingStep::FirstQuartile || section.Step == TWorkingStep::Median ||
+                              section.Step == TWorkingStep::ThirdQuartile;
         if (quartile) rows.Quartiles.insert(rows.Quartiles.end(), section.Rows.begin(), section.Rows.end());
         if (section.Step == TWorkingStep::WhiskerEnds) rows.WhiskerEnds = section.Rows;
     }

@@ -43,7 +43,8 @@ void DrawAgainInside(TCanvas& image, const TShapeLine& line, const TRect& cell)
 
 TValueScale ValueScaleFor(double y0, double from, double to)
 {
-    return {StoreDouble(Divide(Extended(to) + from, 2)), StoreDouble(Divide(-(Extended(16) / 10) * y0, Extended(to) - from))};
+    return {StoreDouble(Divide(Extended(to) + from, 2)),
+            StoreDouble(Divide(-(Extended(16) / 10) * y0, Extended(to) - from))};
 }
 
 TWhiskerEnds WhiskerEndsOf(const TTableState& s)
@@ -90,7 +91,7 @@ void DrawBoxShape(TCanvas& image, const TTableState& s)
     // the cell covered them. The median keeps its gap around the mark.
     const TRect cell = image.AlignedCell(0, 0, 0, s.Mean, "＋");
     const std::vector<TShapeLine> whole = {
-        {-1, q1, -1, q3}, {-1, q3, 1, q3}, {1, q3, 1, q1}, {1, q1, -1, q1},
+        {-1, q1, -1, q3},    {-1, q3, 1, q3},     {1, q3, 1, q1}, {1, q1, -1, q1},
         {-0.5, lo, 0.5, lo}, {-0.5, hi, 0.5, hi}, {0, lo, 0, q1}, {0, q3, 0, hi},
     };
     for (const TShapeLine& line : whole) DrawAgainInside(image, line, cell);

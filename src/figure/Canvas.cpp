@@ -39,8 +39,7 @@ void TCanvas::PixelRect(const TRect& rect, TColour colour)
 
 void TCanvas::PixelDisc(TPoint centre, std::int32_t radius, TColour colour)
 {
-    for (const TRect& row : DiscRows(centre, radius))
-        PixelRect(row, colour);
+    for (const TRect& row : DiscRows(centre, radius)) PixelRect(row, colour);
 }
 
 void TCanvas::FillRect(double x1, double x2, double y1, double y2, TColour colour)
@@ -60,10 +59,9 @@ void TCanvas::Dot(double x, double y, std::int32_t radius, TColour colour)
 
 void TCanvas::Covered(const TRect& pixels)
 {
-    if (element_ == 0 || pixels.isEmpty())
-        return;
-    const auto box = std::find_if(hitBoxes_.begin(), hitBoxes_.end(),
-                                  [this](const THitBox& b) { return b.Element == element_; });
+    if (element_ == 0 || pixels.isEmpty()) return;
+    const auto box =
+        std::find_if(hitBoxes_.begin(), hitBoxes_.end(), [this](const THitBox& b) { return b.Element == element_; });
     if (box == hitBoxes_.end()) {
         hitBoxes_.push_back({element_, pixels});
         return;
@@ -150,13 +148,19 @@ TPoint TCanvas::AlignedTopLeft(std::int8_t h, std::int8_t v, double x, double y,
     const std::int32_t dh = h;
     const std::int32_t dv = v;
 
-    if (h == 0) X = CheckedSub(X, W / 2);
-    else if (h > 0) X = CheckedAdd(X, dh);
-    else X = CheckedAdd(CheckedSub(X, W), dh);
+    if (h == 0)
+        X = CheckedSub(X, W / 2);
+    else if (h > 0)
+        X = CheckedAdd(X, dh);
+    else
+        X = CheckedAdd(CheckedSub(X, W), dh);
 
-    if (v == 0) Y = CheckedSub(Y, H / 2);
-    else if (v > 0) Y = CheckedSub(CheckedSub(Y, H), dv);
-    else Y = CheckedSub(Y, dv);
+    if (v == 0)
+        Y = CheckedSub(Y, H / 2);
+    else if (v > 0)
+        Y = CheckedSub(CheckedSub(Y, H), dv);
+    else
+        Y = CheckedSub(Y, dv);
 
     return TPoint(X, Y);
 }

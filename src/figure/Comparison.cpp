@@ -19,13 +19,13 @@
 namespace {
 
 constexpr int kMostTicks = 10;
-constexpr int kTickLength = 4;        // pixels, away from the boxes
-constexpr int kLabelGap = 7;          // pixels between a tick label and the axis
-constexpr int kWidestHalfBox = 30;    // the figure's box is 60 pixels wide
-constexpr int kHeadingGap = 4;        // pixels between the headings and the axis
-constexpr int kFrameMargin = 6;       // pixels the table's column frame reaches beyond the axis
-constexpr int kTextInset = 6;         // pixels of a strip's width that its texts leave free, within the frame
-constexpr int kHeadingLines = 3;      // upright headings: room above the axis for three lines
+constexpr int kTickLength = 4;      // pixels, away from the boxes
+constexpr int kLabelGap = 7;        // pixels between a tick label and the axis
+constexpr int kWidestHalfBox = 30;  // the figure's box is 60 pixels wide
+constexpr int kHeadingGap = 4;      // pixels between the headings and the axis
+constexpr int kFrameMargin = 6;     // pixels the table's column frame reaches beyond the axis
+constexpr int kTextInset = 6;       // pixels of a strip's width that its texts leave free, within the frame
+constexpr int kHeadingLines = 3;    // upright headings: room above the axis for three lines
 
 std::string Fmt(double v) { return FormatFixed2(v, 4); }
 
@@ -74,8 +74,10 @@ std::vector<std::string> HeadingLinesUp(const TColumnSummary& c, int width, cons
 {
     std::vector<std::string> up;
     const TCount count = CountOf(c);
-    if (count.Missing.empty() || widthOf(count.Whole()) <= width) up.push_back(count.Whole());
-    else up.insert(up.end(), {count.Missing, count.N});
+    if (count.Missing.empty() || widthOf(count.Whole()) <= width)
+        up.push_back(count.Whole());
+    else
+        up.insert(up.end(), {count.Missing, count.N});
     const std::size_t room = kHeadingLines - up.size();
     std::vector<std::string> name = WrapText(NameOf(c), width, widthOf);
     if (name.size() > room) {
@@ -120,7 +122,7 @@ private:
 
 // The strip of the surface that one column takes, across the plot.
 struct TSlot {
-    int Start;   // pixels from the origin
+    int Start;  // pixels from the origin
     int End;
     int Centre;  // of the box
     int Half;    // half the box's width
@@ -185,8 +187,10 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
         image.Line(0, from, 0, to);
         for (double v : ticks.Values) {
             image.Line(-kTickLength, v, 0, v);
-            if (lying) image.TextAligned(0, kLabelGap, 0, v, Fmt(v));
-            else image.TextAligned(-kLabelGap, 0, 0, v, Fmt(v));
+            if (lying)
+                image.TextAligned(0, kLabelGap, 0, v, Fmt(v));
+            else
+                image.TextAligned(-kLabelGap, 0, 0, v, Fmt(v));
         }
     }
 
@@ -217,7 +221,8 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
             std::int32_t X1, Y1, X2, Y2;
             image.ToScreen(-1, ends.Low, X1, Y1);
             image.ToScreen(1, ends.High, X2, Y2);
-            layout.push_back({column.Column, TRect(TPoint(X1, Y1), TPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
+            layout.push_back(
+                {column.Column, TRect(TPoint(X1, Y1), TPoint(X2, Y2)).normalized().adjusted(-2, -2, 2, 2)});
         }
 
         image.SetFontSize(kLabelPoints);
@@ -231,8 +236,10 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
             const int stackTop = -static_cast<int>(lines.size()) * lineHeight / 2;
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 const int lineCentre = stackTop + static_cast<int>(k) * lineHeight + lineHeight / 2;
-                if (lying) image.TextAligned(0, 0, across(slot.Centre + lineCentre), f.ValueAt(0), lines[k]);
-                else image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
+                if (lying)
+                    image.TextAligned(0, 0, across(slot.Centre + lineCentre), f.ValueAt(0), lines[k]);
+                else
+                    image.TextAligned(0, 0, 0, f.ValueAt(lineCentre), lines[k]);
             }
         }
 
@@ -263,8 +270,8 @@ TComparisonLayout DrawComparisonOn(TCanvas& image, const TColumnSummaries& colum
     }
 
     if (cut) {
-        const std::string note = "全" + std::to_string(columns.ColumnCount) + "列のうち1〜" + std::to_string(shown) +
-                                 "列目を表示しています";
+        const std::string note =
+            "全" + std::to_string(columns.ColumnCount) + "列のうち1〜" + std::to_string(shown) + "列目を表示しています";
         image.SetFontSize(kLabelPoints);
         if (lying) {
             f.Set(slotsEnd + 2, 1);

@@ -63,7 +63,8 @@ std::vector<TRect> DiscBands(TPoint centre, std::int32_t radius)
     const std::vector<TRect> rows = DiscRows(centre, radius);
     std::vector<TRect> bands;
     for (const TRect& row : rows) {
-        const bool seen = std::any_of(bands.begin(), bands.end(), [&](const TRect& b) { return b.width() == row.width(); });
+        const bool seen =
+            std::any_of(bands.begin(), bands.end(), [&](const TRect& b) { return b.width() == row.width(); });
         if (seen) continue;
         int top = row.top(), bottom = row.bottom();
         for (const TRect& other : rows)
@@ -96,6 +97,7 @@ void DrawDots(TCanvas& image, const TTableState& s, const TLiveMarks& marks)
         for (const TRect& band : DiscBands(dot.Centre, chosen && marks.Moving ? kDotRadius + 1 : kDotRadius))
             image.PixelRect(band, colour);
         if (!dot.Count.empty())
-            image.PixelText(dot.Count, TPoint(dot.Centre.x() + kDotRadius + 2, dot.Centre.y() - image.TextAscent() / 2));
+            image.PixelText(dot.Count,
+                            TPoint(dot.Centre.x() + kDotRadius + 2, dot.Centre.y() - image.TextAscent() / 2));
     }
 }

@@ -22,7 +22,7 @@ struct TDotPlace {
     std::int32_t Rank = 0;  // the first observation the dot stands for
     std::int32_t Row = 0;
     TPoint Centre;
-    std::string Count;      // 「×120」 on a stack's last dot that stands for more, else empty
+    std::string Count;  // 「×120」 on a stack's last dot that stands for more, else empty
 };
 
 // Where the dots of `s` lie on a surface its figure was drawn on.

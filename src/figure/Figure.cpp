@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // A label whose place is settled once what it must clear has been drawn.
 struct TPendingLabel {
     std::string Text;
@@ -117,7 +116,8 @@ void DrawHistogram(TCanvas& image, const TTableState& s, const TFigureFrame& fra
     for (int k = 0; k <= 6; ++k) {
         const double v = s.Summary[k].Value;
         const std::string text = SummaryText(s, static_cast<std::size_t>(k), 4);
-        labels.push_back({text, s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text)});
+        labels.push_back(
+            {text, s.Horizontal ? image.AlignedCell(0, -5, 0, v, text) : image.AlignedCell(-5, 0, 0, v, text)});
         baseLabels.Place(text, labels.back().Cell, TLabelLayout::TMove::Forward);
     }
     DrawPlaced(image, baseLabels, labels);

@@ -32,8 +32,10 @@ void EnterHistogramPanel(TWorldTransform& surface, const TFigureFrame& frame, st
     surface.ResetTransform();
     surface.Translate(0, -frame.Scale.M);
     surface.Scale(StoreDouble(Divide(kHistogramSpan, total)), frame.Scale.F);
-    if (frame.Lying) surface.Rotate(kQuarterTurn);
-    else surface.Translate(kHistogramBase, 0);
+    if (frame.Lying)
+        surface.Rotate(kQuarterTurn);
+    else
+        surface.Translate(kHistogramBase, 0);
 }
 
 double ValueAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)

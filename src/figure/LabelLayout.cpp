@@ -171,8 +171,10 @@ void TLabelLayout::StandOffForLeaders(TLabels& labels) const
     std::sort(stretches.begin(), stretches.end(), [](const TStretch& a, const TStretch& b) { return a.From < b.From; });
     std::vector<TStretch> joined;
     for (const TStretch& s : stretches) {
-        if (!joined.empty() && s.From <= joined.back().To + 1) joined.back().To = std::max(joined.back().To, s.To);
-        else joined.push_back(s);
+        if (!joined.empty() && s.From <= joined.back().To + 1)
+            joined.back().To = std::max(joined.back().To, s.To);
+        else
+            joined.push_back(s);
     }
 
     // Every label in a stretch stands off by the same amount, so that the
@@ -192,7 +194,8 @@ void TLabelLayout::StandOffForLeaders(TLabels& labels) const
             const int nearSide = alongX_ ? inside_->top() : inside_->left();
             const int farSide = alongX_ ? inside_->bottom() : inside_->right();
             for (std::size_t i : members)
-                shift = std::min(shift, away > 0 ? farSide - FarEdge(labels[i].Cell) : FarEdge(labels[i].Cell) - nearSide);
+                shift =
+                    std::min(shift, away > 0 ? farSide - FarEdge(labels[i].Cell) : FarEdge(labels[i].Cell) - nearSide);
         }
         if (shift <= 0) continue;
         for (std::size_t i : members) labels[i].Cell = ShiftedAcross(labels[i].Cell, shift * away);
@@ -243,7 +246,8 @@ std::vector<TLabelLayout::TPlace> TLabelLayout::Places() const
     places.reserve(labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         TPlace place{labels[i].Cell, std::nullopt};
-        if (labels[i].SameAs < 0 && Start(labels[i].Cell) != Start(requests_[i].Asked)) place.Leader = Leader(i, labels);
+        if (labels[i].SameAs < 0 && Start(labels[i].Cell) != Start(requests_[i].Asked))
+            place.Leader = Leader(i, labels);
         places.push_back(place);
     }
     return places;

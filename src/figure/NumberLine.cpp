@@ -48,12 +48,14 @@ TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line)
     const TBoxPoints& p = *line.Plot;
     const double top = line.PlotTop + 1.5, bottom = line.AxisY - 2.5, middle = (top + bottom) / 2;
     const double capTop = top + (bottom - top) / 4, capBottom = bottom - (bottom - top) / 4;
-    for (const double v : {p.FirstQuartile, p.ThirdQuartile, p.Median}) marks.Lines.push_back({x(v), top, x(v), bottom, true});
+    for (const double v : {p.FirstQuartile, p.ThirdQuartile, p.Median})
+        marks.Lines.push_back({x(v), top, x(v), bottom, true});
     marks.Lines.push_back({x(p.FirstQuartile), top, x(p.ThirdQuartile), top, true});
     marks.Lines.push_back({x(p.FirstQuartile), bottom, x(p.ThirdQuartile), bottom, true});
     marks.Lines.push_back({x(p.FirstWhisker), middle, x(p.FirstQuartile), middle, true});
     marks.Lines.push_back({x(p.ThirdQuartile), middle, x(p.LastWhisker), middle, true});
-    for (const double end : {p.FirstWhisker, p.LastWhisker}) marks.Lines.push_back({x(end), capTop, x(end), capBottom, true});
+    for (const double end : {p.FirstWhisker, p.LastWhisker})
+        marks.Lines.push_back({x(end), capTop, x(end), capBottom, true});
     for (const double outlier : p.Outliers) marks.Circles.push_back({x(outlier), middle, 0.9});
     return marks;
 }

@@ -73,15 +73,15 @@ public:
     constexpr TSize size() const { return {width(), height()}; }
     constexpr TPoint topLeft() const { return {x1_, y1_}; }
     constexpr TPoint bottomRight() const { return {x2_, y2_}; }
-    constexpr TPoint center() const
-    {
-        return {int((std::int64_t(x1_) + x2_) / 2), int((std::int64_t(y1_) + y2_) / 2)};
-    }
+    constexpr TPoint center() const { return {int((std::int64_t(x1_) + x2_) / 2), int((std::int64_t(y1_) + y2_) / 2)}; }
 
     constexpr bool isNull() const { return x2_ == x1_ - 1 && y2_ == y1_ - 1; }
     constexpr bool isEmpty() const { return x1_ > x2_ || y1_ > y2_; }
 
-    constexpr TRect translated(int dx, int dy) const { return TRect(TPoint(x1_ + dx, y1_ + dy), TPoint(x2_ + dx, y2_ + dy)); }
+    constexpr TRect translated(int dx, int dy) const
+    {
+        return TRect(TPoint(x1_ + dx, y1_ + dy), TPoint(x2_ + dx, y2_ + dy));
+    }
     constexpr TRect adjusted(int dx1, int dy1, int dx2, int dy2) const
     {
         return TRect(TPoint(x1_ + dx1, y1_ + dy1), TPoint(x2_ + dx2, y2_ + dy2));

@@ -36,8 +36,9 @@ std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
 {
     const double left = area.left();
     const double top = area.top();
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"";
     svg += Attribute("width", area.width()) + Attribute("height", area.height());
     svg += " viewBox=\"0 0 " + Number(area.width()) + " " + Number(area.height()) + "\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + figure.Background.Name() + "\"/>\n";
@@ -60,8 +61,8 @@ std::string SvgOfFigure(const TVectorFigure& figure, TRect area)
         const double y = item.TopLeft.y() - top;
         svg += "<rect" + Attribute("x", x) + Attribute("y", y) + Attribute("width", item.Extent.width()) +
                Attribute("height", item.Extent.height()) + " fill=\"#ffffff\"/>\n";
-        svg += "<text" + Attribute("x", x) + Attribute("y", y + item.Ascent) + " font-family=\"" +
-               kLabelFontFamily + "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
+        svg += "<text" + Attribute("x", x) + Attribute("y", y + item.Ascent) + " font-family=\"" + kLabelFontFamily +
+               "\"" + Attribute("font-size", PixelsOfPoints(item.Points)) +
                " fill=\"#000000\" xml:space=\"preserve\">" + SvgEscaped(item.Text) + "</text>\n";
     }
     svg += "</svg>\n";

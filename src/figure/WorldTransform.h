@@ -11,9 +11,9 @@ struct TPoint32 {
 
 class TWorldTransform {
 public:
-    TPoint32 Origin;                // pixel of the matrix output (0, 0)
+    TPoint32 Origin;  // pixel of the matrix output (0, 0)
     std::int32_t PixelsPerUnit = 0;
-    double Matrix[3][4] = {};       // Matrix[1..2][1..3]; row 1 gives x, row 2 gives y
+    double Matrix[3][4] = {};  // Matrix[1..2][1..3]; row 1 gives x, row 2 gives y
 
     void SetOrigin(std::int32_t X, std::int32_t Y);
     void SetUnit(std::int32_t n);

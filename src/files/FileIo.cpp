@@ -19,11 +19,10 @@ void OpenRegularFile(const QString& path, QFile& file)
 {
     const QByteArray native = QFile::encodeName(path);
     const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        throw TovariError::CannotOpen(path.toStdString());
+    if (descriptor < 0) throw TovariError::CannotOpen(path.toStdString());
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         throw TovariError::CannotOpen(path.toStdString());
     }
@@ -44,15 +43,12 @@ std::string LoadFileBytes(const QString& path)
     char buffer[64 * 1024];
     while (total <= limit) {
         const qint64 got = file.read(buffer, sizeof buffer);
-        if (got < 0)
-            throw TovariError::CannotOpen(path.toStdString());
-        if (got == 0)
-            break;
+        if (got < 0) throw TovariError::CannotOpen(path.toStdString());
+        if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         total += got;
     }
-    if (total > limit)
-        throw TovariError::MemoTooLarge();
+    if (total > limit) throw TovariError::MemoTooLarge();
     return bytes;
 }
 
@@ -74,8 +70,8 @@ bool OnlyDirectWritePossible(const QString& path)
     const QByteArray file = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     struct stat status {};
-    return stat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) && access(file.constData(), W_OK) == 0
-           && access(folder.constData(), W_OK) != 0;
+    return stat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) && access(file.constData(), W_OK) == 0 &&
+           access(folder.constData(), W_OK) != 0;
 }
 
 }  // namespace
@@ -89,8 +85,7 @@ void SaveFilePieces(const QString& path, const std::function<void(const TPieceSi
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(OnlyDirectWritePossible(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw TovariError::CannotCreate(path.toStdString());
+    if (!file.open(QIODevice::WriteOnly)) throw TovariError::CannotCreate(path.toStdString());
 
     // QSaveFile (Qt 6.4) does not notice when the final flush of its buffer
     // fails, say on a full disk, and commits the truncated file over the old
@@ -106,6 +101,5 @@ void SaveFilePieces(const QString& path, const std::function<void(const TPieceSi
         file.cancelWriting();
         throw TovariError::StreamWrite();
     }
-    if (!file.commit())
-        throw TovariError::StreamWrite();
+    if (!file.commit()) throw TovariError::StreamWrite();
 }

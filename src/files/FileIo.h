@@ -10,8 +10,8 @@
 #include <string_view>
 
 // The file's bytes. "ファイル <path> は開けません" when it cannot be opened or
-// read, or is no regular file (a FIFO, a device, a socket, a folder); "文字列の大きさが メモ の制限を越えました" when it is larger than
-// kMemoLimitBytes.
+// read, or is no regular file (a FIFO, a device, a socket, a folder); "文字列の大きさが メモ の制限を越えました" when
+// it is larger than kMemoLimitBytes.
 std::string LoadFileBytes(const QString& path);
 
 // Creates or replaces the file through QSaveFile, so a failed write never

@@ -13,8 +13,7 @@ constexpr std::array<std::string_view, 4> kBreaking = {"\xE2\x80\xA8", "\xE2\x80
 std::string_view BreakingAt(std::string_view text, std::size_t at)
 {
     for (const std::string_view c : kBreaking) {
-        if (text.substr(at, c.size()) == c)
-            return c;
+        if (text.substr(at, c.size()) == c) return c;
     }
     return {};
 }
@@ -41,8 +40,7 @@ TMemoText MemoTextOf(std::string_view text)
         }
         memo.Text.append(text, from, at - from);
         memo.Text += '\n';
-        if (memo.Broken.find(c) == std::string::npos)
-            memo.Broken += c;
+        if (memo.Broken.find(c) == std::string::npos) memo.Broken += c;
         from = at + c.size();
     }
     return memo;
@@ -50,10 +48,8 @@ TMemoText MemoTextOf(std::string_view text)
 
 TDecodedText DecodeMemoFile(std::string_view bytes, const std::string& path)
 {
-    if (bytes.size() > kMemoLimitBytes)
-        throw TovariError::MemoTooLarge();
+    if (bytes.size() > kMemoLimitBytes) throw TovariError::MemoTooLarge();
     TDecodedText decoded = DecodeText(bytes);
-    if (decoded.NoText)
-        throw TovariError::NotText(path);
+    if (decoded.NoText) throw TovariError::NotText(path);
     return decoded;
 }

@@ -55,8 +55,7 @@ public:
         std::size_t code = 0;
         for (std::size_t k = 0; k < old_.size(); ++k) {
             firstCode_[k] = code;
-            while (code < file.Codes.size() && file.Codes[code].At < old_[k].To)
-                ++code;
+            while (code < file.Codes.size() && file.Codes[code].At < old_[k].To) ++code;
         }
         firstCode_[old_.size()] = file.Codes.size();
     }
@@ -65,16 +64,12 @@ public:
     {
         const std::size_t most = std::min(old_.size(), new_.size());
         std::size_t head = 0;
-        while (head < most && Same(head, head))
-            ++head;
+        while (head < most && Same(head, head)) ++head;
         std::size_t tail = 0;
-        while (tail < most - head && Same(old_.size() - 1 - tail, new_.size() - 1 - tail))
-            ++tail;
-        for (std::size_t k = 0; k < head; ++k)
-            CarryWhole(k, k);
+        while (tail < most - head && Same(old_.size() - 1 - tail, new_.size() - 1 - tail)) ++tail;
+        for (std::size_t k = 0; k < head; ++k) CarryWhole(k, k);
         CarryMiddle(head, old_.size() - tail, head, new_.size() - tail);
-        for (std::size_t k = tail; k > 0; --k)
-            CarryWhole(old_.size() - k, new_.size() - k);
+        for (std::size_t k = tail; k > 0; --k) CarryWhole(old_.size() - k, new_.size() - k);
         std::sort(carried_.begin(), carried_.end(), [](const TOwnCode& a, const TOwnCode& b) { return a.At < b.At; });
         return std::move(carried_);
     }
@@ -98,8 +93,7 @@ private:
     {
         const std::string_view line = LineText(text_, new_[newLine]);
         for (std::size_t c = firstCode_[oldLine]; c < firstCode_[oldLine + 1]; ++c) {
-            if (line.find(CharacterAt(file_.Text, file_.Codes[c].At)) != std::string_view::npos)
-                return true;
+            if (line.find(CharacterAt(file_.Text, file_.Codes[c].At)) != std::string_view::npos) return true;
         }
         return false;
     }
@@ -113,8 +107,7 @@ private:
             const std::vector<std::size_t> before = Occurrences(file_.Text, old_[oldLine], character);
             const auto k = static_cast<std::size_t>(std::find(before.begin(), before.end(), own.At) - before.begin());
             const std::vector<std::size_t> after = Occurrences(text_, new_[newLine], character);
-            if (k < after.size())
-                carried_.push_back({after[k], own.Code});
+            if (k < after.size()) carried_.push_back({after[k], own.Code});
         }
     }
 
@@ -133,8 +126,7 @@ private:
         std::vector<bool> newTaken(newTo - newFrom);
         for (std::size_t j = newFrom; j < newTo; ++j) {
             const auto found = oldByText.find(LineText(text_, new_[j]));
-            if (found == oldByText.end() || found->second.empty())
-                continue;
+            if (found == oldByText.end() || found->second.empty()) continue;
             const std::size_t match = found->second.back();
             found->second.pop_back();
             newOf[match - oldFrom] = j;
@@ -147,8 +139,7 @@ private:
                 next = newOf[k - oldFrom] + 1;
                 continue;
             }
-            if (!HasCodes(k))
-                continue;
+            if (!HasCodes(k)) continue;
             for (std::size_t j = next; j < newTo && !newTaken[j - newFrom]; ++j) {
                 if (HoldsAnOwnCodesCharacter(k, j)) {
                     CarryInto(k, j);
@@ -171,9 +162,7 @@ private:
 
 TOwnCodes CarryOwnCodes(const TFileCodes& file, std::string_view text)
 {
-    if (file.Codes.empty())
-        return {};
-    if (text == file.Text)
-        return file.Codes;
+    if (file.Codes.empty()) return {};
+    if (text == file.Text) return file.Codes;
     return TCarrier(file, text).Carry();
 }

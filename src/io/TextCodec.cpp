@@ -20,8 +20,7 @@ bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 // at which no character starts becomes U+FFFD of its own.
 std::string Utf8WithReplacements(std::string_view bytes, bool& replaced)
 {
-    if (IsValidUtf8(bytes))
-        return std::string(bytes);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
     replaced = true;
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
@@ -95,8 +94,7 @@ std::string TextToUtf16(std::string_view text, bool bigEndian)
 
 std::string Cp932ToText(std::string_view bytes, bool& damaged, TOwnCodes& own)
 {
-    if (IsAscii(bytes))
-        return std::string(bytes);
+    if (IsAscii(bytes)) return std::string(bytes);
     std::size_t replaced = 0;
     std::string text = Cp932ToUtf8(bytes, &replaced, own);
     damaged = damaged || replaced > 0 || Utf8ToCp932(text, own) != bytes;
@@ -120,22 +118,23 @@ void MoveToLfText(std::string_view text, TOwnCodes& own)
 
 constexpr std::size_t kUnreadableAtLeast = 8;
 
-bool IsTextControl(unsigned char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A; }
+bool IsTextControl(unsigned char c)
+{
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x1A;
+}
 
 bool LooksLikeNoText(std::string_view text)
 {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && !IsTextControl(u))
-            return true;
+        if (u < 0x20 && !IsTextControl(u)) return true;
     }
     constexpr std::string_view replacement = "\xEF\xBF\xBD";
     std::size_t replaced = 0;
     for (std::size_t at = text.find(replacement); at != std::string_view::npos; at = text.find(replacement, at + 3))
         ++replaced;
     // A stray byte or two in a short file is damage, not a sign of no text.
-    if (replaced < kUnreadableAtLeast)
-        return false;
+    if (replaced < kUnreadableAtLeast) return false;
     const auto characters = static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     return replaced * 4 >= characters;
@@ -144,18 +143,15 @@ bool LooksLikeNoText(std::string_view text)
 TLineBreak FirstLineBreak(std::string_view text)
 {
     const std::size_t at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos)
-        return TLineBreak::CrLf;
-    if (text[at] == '\n')
-        return TLineBreak::Lf;
+    if (at == std::string_view::npos) return TLineBreak::CrLf;
+    if (text[at] == '\n') return TLineBreak::Lf;
     return at + 1 < text.size() && text[at + 1] == '\n' ? TLineBreak::CrLf : TLineBreak::Cr;
 }
 
 std::string WithLineBreaks(std::string_view text, TLineBreak lineBreak)
 {
     std::string lf = LfLineBreaks(text);
-    if (lineBreak == TLineBreak::Lf)
-        return lf;
+    if (lineBreak == TLineBreak::Lf) return lf;
     std::string out;
     out.reserve(lf.size() + lf.size() / 16);
     for (const char c : lf) {
@@ -177,8 +173,7 @@ std::string Cp932Unkept(std::string_view text)
             ++i;
             continue;
         }
-        if (c.Code >= 0x80 && seen.insert(c.Code).second && !Cp932Keeps(c.Code))
-            unkept.append(text, i, c.Length);
+        if (c.Code >= 0x80 && seen.insert(c.Code).second && !Cp932Keeps(c.Code)) unkept.append(text, i, c.Length);
         i += c.Length;
     }
     return unkept;
@@ -188,8 +183,7 @@ std::string Cp932Unkept(std::string_view text)
 // never part of a CP932 pair, so the breaks are set in the bytes.
 TEncodedText TextToCp932(std::string_view lfText, TLineBreak lineBreak, TOwnCodes own)
 {
-    if (IsAscii(lfText))
-        return {WithLineBreaks(lfText, lineBreak), {}, {}};
+    if (IsAscii(lfText)) return {WithLineBreaks(lfText, lineBreak), {}, {}};
     std::string bytes = own.empty() ? Utf8ToCp932(lfText) : Utf8ToCp932(lfText, own);
     return {WithLineBreaks(bytes, lineBreak), Cp932Unkept(lfText), std::move(own)};
 }
@@ -203,8 +197,7 @@ std::string LfLineBreaks(std::string_view text)
     for (std::size_t from = 0; from < text.size();) {
         const std::size_t cr = std::min(text.find('\r', from), text.size());
         out.append(text, from, cr - from);
-        if (cr == text.size())
-            break;
+        if (cr == text.size()) break;
         // A CR LF pair is one line break; a CR on its own is one as well.
         out += '\n';
         from = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
@@ -256,8 +249,7 @@ TEncodedText EncodeText(std::string_view text, const TTextFormat& format, const 
     }
     const std::string lines = WithLineBreaks(text, format.LineBreak);
     switch (format.Encoding) {
-    case TEncoding::Cp932:
-        break;
+    case TEncoding::Cp932: break;
     case TEncoding::Utf8: {
         bool replaced = false;
         return {std::string(format.Bom ? kUtf8Bom : "") + Utf8WithReplacements(lines, replaced), {}, {}};
@@ -281,8 +273,7 @@ std::string EncodingName(const TTextFormat& format)
     case TEncoding::Utf16Le: name = "UTF-16 LE"; break;
     case TEncoding::Utf16Be: name = "UTF-16 BE"; break;
     }
-    if (format.Bom)
-        name += " BOM付き";
+    if (format.Bom) name += " BOM付き";
     return name;
 }
 

@@ -54,8 +54,10 @@ void DrawLineLeavingOutEnd(QImage& canvas, QPoint from, QPoint to)
         // Nearest pixel to the exact line, halves rounded up.
         const qint64 minor = minor0 + qint64(FloorDiv(__int128(2) * k * minorDelta + steps, __int128(2) * steps));
         if (minor < 0 || minor >= minorLimit) continue;
-        if (xMajor) canvas.setPixel(int(major), int(minor), black);
-        else canvas.setPixel(int(minor), int(major), black);
+        if (xMajor)
+            canvas.setPixel(int(major), int(minor), black);
+        else
+            canvas.setPixel(int(minor), int(major), black);
     }
 }
 
@@ -128,8 +130,8 @@ void TMyImage2::PaintRect(const TRect& rect, TColour colour)
 
 void TMyImage2::UpdateOpacity()
 {
-    const bool covered = !canvas_.isNull() && canvas_.width() * displayScale_ >= width() &&
-                         canvas_.height() * displayScale_ >= height();
+    const bool covered =
+        !canvas_.isNull() && canvas_.width() * displayScale_ >= width() && canvas_.height() * displayScale_ >= height();
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
@@ -149,27 +151,23 @@ void TMyImage2::paintEvent(QPaintEvent*)
     // the small labels misleading; smoothing keeps them even and legible.
     const qreal ratio = devicePixelRatioF() * displayScale_;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
-    if (displayScale_ != 1.0)
-        painter.scale(displayScale_, displayScale_);
+    if (displayScale_ != 1.0) painter.scale(displayScale_, displayScale_);
     painter.drawImage(QPoint(0, 0), canvas_);
 }
 
 void TMyImage2::SetDisplayScale(double scale)
 {
-    if (scale == 1.0)
-        return;
+    if (scale == 1.0) return;
     canvasSize_ = size();
     displayScale_ = scale;
     const QRect r = geometry();
-    setGeometry(QRect(QPoint(int(std::lround(r.left() * scale)), int(std::lround(r.top() * scale))),
-                      QPoint(int(std::lround((r.right() + 1) * scale)) - 1, int(std::lround((r.bottom() + 1) * scale)) - 1)));
+    setGeometry(
+        QRect(QPoint(int(std::lround(r.left() * scale)), int(std::lround(r.top() * scale))),
+              QPoint(int(std::lround((r.right() + 1) * scale)) - 1, int(std::lround((r.bottom() + 1) * scale)) - 1)));
     UpdateOpacity();
 }
 
-QPoint TMyImage2::CanvasPoint(const QMouseEvent* event) const
-{
-    return (event->position() / displayScale_).toPoint();
-}
+QPoint TMyImage2::CanvasPoint(const QMouseEvent* event) const { return (event->position() / displayScale_).toPoint(); }
 
 void TMyImage2::mousePressEvent(QMouseEvent* event)
 {
@@ -246,8 +244,7 @@ void WriteBmp24(const std::function<const QRgb*(std::uint32_t)>& row, std::uint3
             // A pixel in memory is blue, green, red, alpha: its four bytes
             // go in at once and the next pixel overwrites the alpha. The
             // last one is written bytewise, as it may end the row buffer.
-            for (; col + 1 < width; ++col, byte += 3)
-                std::memcpy(byte, line + col, 4);
+            for (; col + 1 < width; ++col, byte += 3) std::memcpy(byte, line + col, 4);
         }
         for (; col < width; ++col) {
             const QRgb pixel = line[col];
@@ -372,7 +369,10 @@ void TMyImage::SaveSvg(const QString& FileName, double x1, double x2, double y1,
 void TMyImage::SaveFigure(const QString& FileName, double x1, double x2, double y1, double y2)
 {
     const QString suffix = QFileInfo(FileName).suffix().toLower();
-    if (suffix == QLatin1String("png")) SavePng(FileName, x1, x2, y1, y2);
-    else if (suffix == QLatin1String("svg")) SaveSvg(FileName, x1, x2, y1, y2);
-    else SaveBitmap(FileName, x1, x2, y1, y2);
+    if (suffix == QLatin1String("png"))
+        SavePng(FileName, x1, x2, y1, y2);
+    else if (suffix == QLatin1String("svg"))
+        SaveSvg(FileName, x1, x2, y1, y2);
+    else
+        SaveBitmap(FileName, x1, x2, y1, y2);
 }

@@ -81,8 +81,8 @@ void TView3D::ToEye(double x, double y, double z, double& ex, double& ey, double
     };
     double* const out[3] = {&ex, &ey, &ez};
     for (int row = 1; row <= 3; ++row)
-        *out[row - 1] = StoreDouble(Extended(View[row][1]) * d[0] + Extended(View[row][2]) * d[1] +
-                                    Extended(View[row][3]) * d[2]);
+        *out[row - 1] =
+            StoreDouble(Extended(View[row][1]) * d[0] + Extended(View[row][2]) * d[1] + Extended(View[row][3]) * d[2]);
 }
 
 void TView3D::UpdateView()
@@ -98,10 +98,10 @@ void TView3D::UpdateView()
     RotateRows(View, 3, 1, l, -D[0]);
 
     // Turn about the direction until the up vector lies in the plane of rows 2 and 3.
-    const double u1 = StoreDouble(Extended(View[1][1]) * Up[0] + Extended(View[1][2]) * Up[1] +
-                                  Extended(View[1][3]) * Up[2]);
-    const double u2 = StoreDouble(Extended(View[2][1]) * Up[0] + Extended(View[2][2]) * Up[1] +
-                                  Extended(View[2][3]) * Up[2]);
+    const double u1 =
+        StoreDouble(Extended(View[1][1]) * Up[0] + Extended(View[1][2]) * Up[1] + Extended(View[1][3]) * Up[2]);
+    const double u2 =
+        StoreDouble(Extended(View[2][1]) * Up[0] + Extended(View[2][2]) * Up[1] + Extended(View[2][3]) * Up[2]);
     const double m = StoreDouble(std::sqrt(Extended(u2) * u2 + Extended(u1) * u1));
     if (m > kTiny) RotateRows(View, 1, 2, StoreDouble(Divide(u2, m)), StoreDouble(Divide(u1, m)));
 

@@ -21,8 +21,8 @@ enum class TAnswerItem : std::uint8_t {
 
 inline constexpr std::size_t kAnswerCount = 9;
 inline constexpr std::array<TAnswerItem, kAnswerCount> kAnswerItems{
-    TAnswerItem::FirstQuartile, TAnswerItem::Median,          TAnswerItem::ThirdQuartile,
-    TAnswerItem::Range,         TAnswerItem::LowerFence,      TAnswerItem::UpperFence,
+    TAnswerItem::FirstQuartile,   TAnswerItem::Median,          TAnswerItem::ThirdQuartile,
+    TAnswerItem::Range,           TAnswerItem::LowerFence,      TAnswerItem::UpperFence,
     TAnswerItem::LowerWhiskerEnd, TAnswerItem::UpperWhiskerEnd, TAnswerItem::Outliers};
 
 inline constexpr std::size_t IndexOf(TAnswerItem item) { return static_cast<std::size_t>(item); }

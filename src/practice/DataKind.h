@@ -11,8 +11,7 @@ enum class TDataKind : std::uint8_t {
     SprintTimes,  // 50 m sprint times in seconds of students aged 12 to 17: 6.0 .. 13.0
 };
 
-inline constexpr std::array<TDataKind, 3> kDataKinds{TDataKind::TestMarks, TDataKind::Heights,
-                                                     TDataKind::SprintTimes};
+inline constexpr std::array<TDataKind, 3> kDataKinds{TDataKind::TestMarks, TDataKind::Heights, TDataKind::SprintTimes};
 
 struct TDataKindInfo {
     const char* Name;  // UTF-8: "テストの得点"

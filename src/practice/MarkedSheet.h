@@ -9,9 +9,9 @@
 #include <vector>
 
 struct TMarkedSheet {
-    std::string Heading;  // "箱ひげ図の練習　答案"
-    std::string Title;    // "問題 115　23 人のテストの得点（点）", or the memo's
-    std::string Setting;  // the method and the fence rule, as the window says them
+    std::string Heading;              // "箱ひげ図の練習　答案"
+    std::string Title;                // "問題 115　23 人のテストの得点（点）", or the memo's
+    std::string Setting;              // the method and the fence rule, as the window says them
     std::vector<std::string> Values;  // the data as drawn, as written
     std::array<std::string, kAnswerCount> Labels;
     std::array<std::string, kAnswerCount> Typed;

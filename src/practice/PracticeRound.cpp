@@ -60,7 +60,8 @@ std::vector<std::string> TPracticeRound::WrongWorking() const
         // The two whisker ends come from one step: its lines are shown once,
         // under both names.
         if (last && last->Working == mark.Working) {
-            lines[heading].insert(lines[heading].size() - std::string_view("：").size(), std::string("，") + AnswerLabel(item));
+            lines[heading].insert(lines[heading].size() - std::string_view("：").size(),
+                                  std::string("，") + AnswerLabel(item));
             continue;
         }
         if (!lines.empty()) lines.emplace_back();

@@ -53,7 +53,8 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
     // The rows beyond the whisker ends, as the figure marks them; the sort
     // has merged equal values, so each comes once.
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) solution.Outliers.push_back(ExactValueOf(t.Rows[r]));
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos)
+            solution.Outliers.push_back(ExactValueOf(t.Rows[r]));
     return solution;
 }
 

@@ -73,7 +73,8 @@ bool InRange(const TDataKindInfo& info, std::int32_t units) { return units >= in
 std::vector<TGroup> GroupsOf(TPracticeRandom& random, TDataKind kind)
 {
     if (kind == TDataKind::TestMarks)
-        return {{random.Between(kLeastMeanMark, kGreatestMeanMark), random.Between(kLeastMarkSpread, kGreatestMarkSpread)}};
+        return {
+            {random.Between(kLeastMeanMark, kGreatestMeanMark), random.Between(kLeastMarkSpread, kGreatestMarkSpread)}};
     const TAgeRow& row = (kind == TDataKind::Heights ? kHeights : kSprintTimes)[random.Below(kAges)];
     // A class lies a little off its age's mean.
     const auto shifted = [&](TGroup g) {
@@ -97,8 +98,7 @@ std::int32_t DrawValue(TPracticeRandom& random, const TDataKindInfo& info, const
 // One value in four problems set far out, 3 to 4.5 deviations from its
 // group's mean on the tail's side (either side for heights), or on the
 // other side when that leaves the kind's range.
-void SetFarValue(TPracticeRandom& random, const TDataKindInfo& info, const TGroup& group, int tail,
-                 std::int32_t& value)
+void SetFarValue(TPracticeRandom& random, const TDataKindInfo& info, const TGroup& group, int tail, std::int32_t& value)
 {
     const std::int32_t distance = 3 * group.Deviation + random.Between(0, 3 * group.Deviation / 2);
     const int side = tail != 0 ? tail : (random.Below(2) == 0 ? -1 : 1);

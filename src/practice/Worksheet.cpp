@@ -34,22 +34,28 @@ TKeyPlot PlotOf(const TPracticeSolution& solution)
     plot.ThirdQuartile = sum[SummarySlot::Q3].Value;
     plot.LastWhisker = sum[SummarySlot::LastWhisker].Value;
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos) plot.Outliers.push_back(t.Rows[r].Value);
+        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos)
+            plot.Outliers.push_back(t.Rows[r].Value);
     return plot;
 }
 
 }  // namespace
 
-std::vector<TNameBlank> NameBlanks() { return {{"年", 12, true}, {"組", 12, true}, {"番", 12, true}, {"名前", 62, false}}; }
+std::vector<TNameBlank> NameBlanks()
+{
+    return {{"年", 12, true}, {"組", 12, true}, {"番", 12, true}, {"名前", 62, false}};
+}
 
 std::string FenceRuleSentence(bool outliersOnFence)
 {
-    return outliersOnFence ? "境界ちょうどの値は外れ値とします。" : "境界ちょうどの値は外れ値とせず，ひげの内側とします。";
+    return outliersOnFence ? "境界ちょうどの値は外れ値とします。"
+                           : "境界ちょうどの値は外れ値とせず，ひげの内側とします。";
 }
 
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting)
 {
-    if (numbers.empty() || numbers.size() > static_cast<std::size_t>(kMostWorksheetProblems)) throw TovariError::RangeCheck();
+    if (numbers.empty() || numbers.size() > static_cast<std::size_t>(kMostWorksheetProblems))
+        throw TovariError::RangeCheck();
     TWorksheet sheet;
     sheet.Heading = "箱ひげ図の練習";
     sheet.NameLine = "　　年　　組　　番　名前";
@@ -62,8 +68,8 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
         const TPracticeSolution solution = SolveProblem(problem, setting.Practice);
         const TTableState& t = solution.Table;
         const double least = t.Rows[1].Value, greatest = t.Rows[t.RowCount].Value;
-        sheet.Problems.push_back(
-            {number, ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, setting.Sorted), least, greatest});
+        sheet.Problems.push_back({number, ProblemTitle(problem), ProblemCaption(problem),
+                                  ValueTexts(problem, setting.Sorted), least, greatest});
         sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
                              RightAnswerTexts(solution), KeyWorkingLines(t), PlotOf(solution), least, greatest});
     }

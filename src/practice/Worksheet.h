@@ -42,7 +42,7 @@ struct TWorksheetAnswers {
     std::array<std::string, kAnswerCount> Answers;  // by IndexOf, as RightAnswerText gives them
     std::vector<std::string> Working;               // the whole working, for values written out (KeyWorking)
     TKeyPlot Plot;
-    double Least = 0;     // the number line's reach, as the problem's
+    double Least = 0;  // the number line's reach, as the problem's
     double Greatest = 0;
 };
 
@@ -55,13 +55,14 @@ struct TNameBlank {
 };
 
 struct TWorksheet {
-    std::string Heading;                         // "箱ひげ図の練習"
-    std::string NameLine;                        // where the student writes class, number and name
-    std::vector<TNameBlank> NameBlanks;          // the same with the lines to write on
-    std::vector<std::string> Instructions;       // what to find, the method's rule in words, the fences, rounding, the order of the data
+    std::string Heading;                 // "箱ひげ図の練習"
+    std::string NameLine;                // where the student writes class, number and name
+    std::vector<TNameBlank> NameBlanks;  // the same with the lines to write on
+    std::vector<std::string>
+        Instructions;  // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
     std::vector<TWorksheetProblem> Problems;
-    std::string KeyHeading;  // "箱ひげ図の練習　解答"
+    std::string KeyHeading;              // "箱ひげ図の練習　解答"
     std::vector<TWorksheetAnswers> Key;  // one per problem, in the same order
 };
 

@@ -103,7 +103,8 @@ double KeyHeight(const TWorksheetAnswers& answers, const TWorksheet& sheet)
 {
     double height = kGap + kNumberLineBand;
     for (const TKeyLine& line : KeyLinesOf(answers, sheet))
-        height += static_cast<double>(WrapToEms(line.Text, kSheetWidthMm / kKeySize).size()) * (line.Title ? kTitleLine : kKeyLine);
+        height += static_cast<double>(WrapToEms(line.Text, kSheetWidthMm / kKeySize).size()) *
+                  (line.Title ? kTitleLine : kKeyLine);
     return height;
 }
 
@@ -237,7 +238,8 @@ TSheetPage MarkedSheetPage(const TMarkedSheet& sheet)
         page.Boxes.push_back({labelWidth, y, boxWidth, kAnswerBoxMm});
         for (const std::string& part : WrapToEms(sheet.Typed[i], (boxWidth - 4) / kDataSize))
             LineOf(page, labelWidth + 2, y + (kAnswerBoxMm - kDataSize) / 2, kDataSize, part);
-        LineOf(page, labelWidth + boxWidth + 6, y + (kAnswerBoxMm - kTitleSize * 1.4) / 2, kTitleSize * 1.4, sheet.Marks[i], true);
+        LineOf(page, labelWidth + boxWidth + 6, y + (kAnswerBoxMm - kTitleSize * 1.4) / 2, kTitleSize * 1.4,
+               sheet.Marks[i], true);
         y += kAnswerBoxMm + kBoxGap;
     }
     y += kGap;

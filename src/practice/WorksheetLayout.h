@@ -53,9 +53,9 @@ struct TSheetNumberLine {
 
 struct TSheetPage {
     std::vector<TSheetText> Texts;
-    std::vector<TSheetStroke> Strokes;      // rules between problems, the name line's lines
-    std::vector<TSheetRect> Boxes;          // answer boxes
-    std::vector<TSheetRect> WorkingRooms;   // room left empty for the working, one per problem
+    std::vector<TSheetStroke> Strokes;     // rules between problems, the name line's lines
+    std::vector<TSheetRect> Boxes;         // answer boxes
+    std::vector<TSheetRect> WorkingRooms;  // room left empty for the working, one per problem
     std::vector<TSheetNumberLine> NumberLines;
 };
 

@@ -10,8 +10,10 @@ std::vector<std::string> ValueLines(const std::vector<std::string>& values, std:
 {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i % perLine == 0) lines.emplace_back();
-        else lines.back() += "  ";
+        if (i % perLine == 0)
+            lines.emplace_back();
+        else
+            lines.back() += "  ";
         lines.back() += values[i];
     }
     return lines;
@@ -25,8 +27,10 @@ std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksh
     const std::vector<std::string> data = ValueLines(answers.Ascending);
     for (std::size_t i = 0; i < data.size(); ++i) lines.push_back({(i == 0 ? "小さい順：" : "　　　　　") + data[i]});
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
-        if (i % kAnswersPerLine == 0) lines.emplace_back();
-        else lines.back().Text += "　　";
+        if (i % kAnswersPerLine == 0)
+            lines.emplace_back();
+        else
+            lines.back().Text += "　　";
         lines.back().Text += sheet.AnswerLabels[i] + " = " + answers.Answers[i];
     }
     lines.emplace_back();

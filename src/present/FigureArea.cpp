@@ -16,8 +16,7 @@ TFigureArea::TFigureArea(TSession& session) : session_(session) {}
 
 void TFigureArea::StageReached(TStage stage)
 {
-    if (!canvas_)
-        return;
+    if (!canvas_) return;
     switch (stage) {
     case TStage::Figure: Draw(); break;
     case TStage::Read:
@@ -59,16 +58,14 @@ void TFigureArea::Clear()
 void TFigureArea::Changed()
 {
     ++version_;
-    if (follow_)
-        follow_();
+    if (follow_) follow_();
 }
 
 TFigureHit TFigureArea::HitAt(TPoint pixel, TPress press) const
 {
     if (press == TPress::Primary && session_.ComparisonShown()) {
         const std::uint8_t column = ColumnAtPixel(boxes_, pixel.x(), pixel.y());
-        if (column != 0)
-            return {TFigureAction::ReadColumn, column};
+        if (column != 0) return {TFigureAction::ReadColumn, column};
     }
     if (press == TPress::Primary && session_.LiveMode() && drawn_) return LiveHitAt(pixel);
     return {press == TPress::Secondary ? TFigureAction::Whiskers : TFigureAction::Turn, 0};
@@ -129,12 +126,8 @@ bool TFigureArea::Key(TFigureKey key, bool step)
 {
     if (!TakesKey(key)) return false;
     switch (key) {
-    case TFigureKey::Write:
-        session_.ReleaseDot();
-        return true;
-    case TFigureKey::TakeBack:
-        session_.CancelMove();
-        return true;
+    case TFigureKey::Write: session_.ReleaseDot(); return true;
+    case TFigureKey::TakeBack: session_.CancelMove(); return true;
     case TFigureKey::Next:
     case TFigureKey::Previous: break;
     }
@@ -178,7 +171,8 @@ std::string TFigureArea::Description() const
 std::string TFigureArea::PrintHeading() const
 {
     const std::string& title = session_.FileTitle();
-    return session_.ComparisonShown() ? ComparisonHeading(title, columns_, session_.Table()) : FigureHeading(title, session_.Table());
+    return session_.ComparisonShown() ? ComparisonHeading(title, columns_, session_.Table())
+                                      : FigureHeading(title, session_.Table());
 }
 
 std::string TFigureArea::PrintDocumentName() const

@@ -34,9 +34,9 @@ enum class TFigureAction : std::uint8_t {
     Whiskers,    // the whiskers go to the fences or to the ends
     ReadColumn,  // the column of the comparison's box pressed is read as samples
     // While the data are explored (TSession::LiveMode):
-    MoveDot,     // the dot pressed (Rank) is chosen and starts to move
-    CountPart,   // the part of the box plot at Value is counted
-    Nothing,     // a primary press beside the dots and the box
+    MoveDot,    // the dot pressed (Rank) is chosen and starts to move
+    CountPart,  // the part of the box plot at Value is counted
+    Nothing,    // a primary press beside the dots and the box
 };
 
 struct TFigureHit {

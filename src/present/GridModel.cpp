@@ -6,8 +6,7 @@
 
 std::vector<std::string> GridRowTexts(const TTableState& table, int row, TGridRows rows)
 {
-    if (row < 1 || row > table.RowCount)
-        return {};
+    if (row < 1 || row > table.RowCount) return {};
     // RowTexts' stages: 2, the rows as read; 3, sorted with their ranks.
     const TRowTexts texts =
         RowTexts(table.Rows[static_cast<std::size_t>(row)], table.Total, rows == TGridRows::AsRead ? 2 : 3);
@@ -18,12 +17,10 @@ TGridModel::TGridModel(const TSession& session) : session_(session) {}
 
 void TGridModel::StageReached(TStage stage)
 {
-    if (stage != TStage::Read && stage != TStage::Table && stage != TStage::Emptied)
-        return;
+    if (stage != TStage::Read && stage != TStage::Table && stage != TStage::Emptied) return;
     rows_ = stage == TStage::Read ? TGridRows::AsRead : TGridRows::Sorted;
     ++version_;
-    if (follow_)
-        follow_();
+    if (follow_) follow_();
     // After the view wrote its cells: the program's own writing is no hand edit.
     edited_ = false;
 }
@@ -34,6 +31,5 @@ std::vector<std::string> TGridModel::Row(int row) const { return GridRowTexts(se
 
 void TGridModel::CellEdited(int col, int row)
 {
-    if (col <= 1 && row >= 1 && row <= RowCount())
-        edited_ = true;
+    if (col <= 1 && row >= 1 && row <= RowCount()) edited_ = true;
 }

@@ -24,10 +24,8 @@ TSaveChoice TMemoDocument::SaveChoice(const std::string& memoText) const
     const std::string broken = fileTextKept && edited_ ? MemoTextOf(fileText_).Broken : std::string();
     TEncodedText encoded = EncodeText(text, format_, fileCodes_);
     TSaveChoice choice{std::move(encoded.Bytes), format_, {}, {}};
-    if (!encoded.OwnCodes.empty())
-        choice.Codes = {LfLineBreaks(text), std::move(encoded.OwnCodes)};
-    if (encoded.Unkept.empty() && !damaged_ && broken.empty())
-        return choice;
+    if (!encoded.OwnCodes.empty()) choice.Codes = {LfLineBreaks(text), std::move(encoded.OwnCodes)};
+    if (encoded.Unkept.empty() && !damaged_ && broken.empty()) return choice;
     choice.Question = LossySaveQuestion(format_, encoded.Unkept, damaged_, broken);
     if (NeedsUtf8(encoded.Unkept, damaged_)) {
         // UTF-8 holds every character; a byte order mark only if the file had one.
@@ -41,8 +39,7 @@ TSaveChoice TMemoDocument::SaveChoice(const std::string& memoText) const
 void TMemoDocument::Saved(const TSaveChoice& written)
 {
     // An edited memo's text was written: from here on the file's text is the memo's.
-    if (edited_)
-        fileText_.clear();
+    if (edited_) fileText_.clear();
     format_ = written.Format;
     fileCodes_ = written.Codes;
     damaged_ = false;

@@ -12,9 +12,9 @@
 // What the sample save writes once the question, if any, is answered yes.
 struct TSaveChoice {
     std::string Bytes;
-    TTextFormat Format;       // the format of Bytes: the file's own, or UTF-8 when it could not keep the text
-    TQuestionText Question;   // its Text is empty when the save asks nothing
-    TFileCodes Codes;         // the text written and the CP932 codes of its own it was written in, if any
+    TTextFormat Format;      // the format of Bytes: the file's own, or UTF-8 when it could not keep the text
+    TQuestionText Question;  // its Text is empty when the save asks nothing
+    TFileCodes Codes;        // the text written and the CP932 codes of its own it was written in, if any
 };
 
 // Text typed or pasted into the memo as the memo takes it: each character

@@ -169,7 +169,8 @@ unsigned __int128 BigUnsigned::DivideInto(const BigUnsigned& divisor)
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t product = guess * v.limbs_[i] + carry;
             carry = product >> 32;
-            const std::int64_t difference = std::int64_t{u.limbs_[i + j]} - borrow - static_cast<std::int64_t>(product & 0xffffffffu);
+            const std::int64_t difference =
+                std::int64_t{u.limbs_[i + j]} - borrow - static_cast<std::int64_t>(product & 0xffffffffu);
             u.limbs_[i + j] = static_cast<std::uint32_t>(difference);
             borrow = difference < 0 ? 1 : 0;
         }

@@ -35,9 +35,15 @@ T CheckedMul(T a, T b)
 
 // ++v / --v on a counter of any width (an 8-bit counter overflows past 255).
 template <std::integral T>
-void CheckedInc(T& v) { v = CheckedAdd<T>(v, T(1)); }
+void CheckedInc(T& v)
+{
+    v = CheckedAdd<T>(v, T(1));
+}
 template <std::integral T>
-void CheckedDec(T& v) { v = CheckedSub<T>(v, T(1)); }
+void CheckedDec(T& v)
+{
+    v = CheckedSub<T>(v, T(1));
+}
 
 // Stores v into T, raising the range-check error when it does not fit.
 template <std::integral T, std::integral S>
@@ -51,6 +57,5 @@ T RangeChecked(S v)
 template <std::integral S>
 void CheckIndex(S i, long long lo, long long hi)
 {
-    if (static_cast<long long>(i) < lo || static_cast<long long>(i) > hi)
-        throw TovariError::RangeCheck();
+    if (static_cast<long long>(i) < lo || static_cast<long long>(i) > hi) throw TovariError::RangeCheck();
 }

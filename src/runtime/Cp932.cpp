@@ -11,11 +11,9 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 std::uint16_t CodeOf(char32_t c)
 {
-    if (c < 0x10000)
-        return kCp932Pages[kCp932PageIndex[c >> 8]][c & 0xFF];
+    if (c < 0x10000) return kCp932Pages[kCp932PageIndex[c >> 8]][c & 0xFF];
     for (std::size_t k = 0; k < kCp932NothingRangeCount; ++k) {
-        if (c >= kCp932NothingRanges[k][0] && c <= kCp932NothingRanges[k][1])
-            return kCp932Nothing;
+        if (c >= kCp932NothingRanges[k][0] && c <= kCp932NothingRanges[k][1]) return kCp932Nothing;
     }
     return kCp932NoCode;
 }
@@ -28,8 +26,7 @@ char16_t CharOfPair(unsigned char lead, unsigned char trail)
 // The character a code reads as; kCp932NoChar when it is none.
 char16_t CharOfCode(std::uint16_t code)
 {
-    if (code < 0x100)
-        return kCp932SingleByte[code];
+    if (code < 0x100) return kCp932SingleByte[code];
     const auto lead = static_cast<unsigned char>(code >> 8);
     const auto trail = static_cast<unsigned char>(code & 0xFF);
     return IsCp932Lead(lead) && IsCp932Trail(trail) ? CharOfPair(lead, trail) : kCp932NoChar;
@@ -64,11 +61,10 @@ std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCod
         }
         const TUtf8Char character = ReadUtf8(utf8, i);
         std::uint16_t code = character.Length ? CodeOf(character.Code) : kCp932NoCode;
-        while (own && nextOwn < own->size() && (*own)[nextOwn].At < i)
-            ++nextOwn;
+        while (own && nextOwn < own->size() && (*own)[nextOwn].At < i) ++nextOwn;
         // A code of its own only for the character it was read as.
-        if (own && nextOwn < own->size() && (*own)[nextOwn].At == i && character.Length
-            && CharOfCode((*own)[nextOwn].Code) == character.Code)
+        if (own && nextOwn < own->size() && (*own)[nextOwn].At == i && character.Length &&
+            CharOfCode((*own)[nextOwn].Code) == character.Code)
             code = (*own)[nextOwn].Code;
         if (code == kCp932NoCode && noCode && character.Length) {
             noCode(out, character.Code);
@@ -82,10 +78,8 @@ std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCod
             continue;
         }
         i += character.Length;
-        if (code == kCp932Nothing)
-            continue;
-        if (code >= 0x100)
-            out += static_cast<char>(code >> 8);
+        if (code == kCp932Nothing) continue;
+        if (code >= 0x100) out += static_cast<char>(code >> 8);
         out += static_cast<char>(code & 0xFF);
     }
     if (replaced) *replaced = replacements;
@@ -94,7 +88,10 @@ std::string Utf8ToCp932With(std::string_view utf8, std::size_t* replaced, TNoCod
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced) { return Utf8ToCp932With(utf8, replaced, nullptr); }
+std::string Utf8ToCp932(std::string_view utf8, std::size_t* replaced)
+{
+    return Utf8ToCp932With(utf8, replaced, nullptr);
+}
 
 std::string Utf8ToCp932(std::string_view utf8, TNoCodeWriter noCode) { return Utf8ToCp932With(utf8, nullptr, noCode); }
 
@@ -129,9 +126,9 @@ std::string Cp932ToUtf8With(std::string_view bytes, std::size_t* replaced, TOwnC
             out += kReplacementUtf8;
             ++replacements;
         } else {
-            const auto code = static_cast<std::uint16_t>(length == 1 ? c : c * 256 + static_cast<unsigned char>(bytes[i + 1]));
-            if (own && CodeOf(character) != code)
-                own->push_back({out.size(), code});
+            const auto code =
+                static_cast<std::uint16_t>(length == 1 ? c : c * 256 + static_cast<unsigned char>(bytes[i + 1]));
+            if (own && CodeOf(character) != code) own->push_back({out.size(), code});
             AppendUtf8(out, character);
         }
         i += length;
@@ -142,7 +139,10 @@ std::string Cp932ToUtf8With(std::string_view bytes, std::size_t* replaced, TOwnC
 
 }  // namespace
 
-std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced) { return Cp932ToUtf8With(bytes, replaced, nullptr); }
+std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced)
+{
+    return Cp932ToUtf8With(bytes, replaced, nullptr);
+}
 
 std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced, TOwnCodes& own)
 {
@@ -152,7 +152,6 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* replaced, TOwnCodes
 bool Cp932Keeps(char32_t code)
 {
     const std::uint16_t bytes = CodeOf(code);
-    if (bytes == kCp932NoCode || bytes == kCp932Nothing)
-        return false;
+    if (bytes == kCp932NoCode || bytes == kCp932Nothing) return false;
     return CharOfCode(bytes) == code;
 }

@@ -19,7 +19,10 @@ inline constexpr unsigned kCp932TrailCount = 0xFC - 0x40 + 1;
 
 inline constexpr bool IsCp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 inline constexpr bool IsCp932Trail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
-inline constexpr unsigned Cp932LeadIndex(unsigned char lead) { return lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1); }
+inline constexpr unsigned Cp932LeadIndex(unsigned char lead)
+{
+    return lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1);
+}
 
 // The character of each byte read on its own; kCp932NoChar for lead bytes
 // and for bytes that are no character.

@@ -261,7 +261,8 @@ TDecimal QuotientRounded2(const TDecimal& sum, std::int64_t count)
         exponent += shift - s;
     } else {
         const std::int64_t k = -shift;
-        if (k >= static_cast<std::int64_t>(kPowers.size()) || BitLength(n) + BitLength(kPowers[static_cast<std::size_t>(k)]) > 127)
+        if (k >= static_cast<std::int64_t>(kPowers.size()) ||
+            BitLength(n) + BitLength(kPowers[static_cast<std::size_t>(k)]) > 127)
             return {0, -2, false};  // the denominator exceeds twice any numerator
         denominator = n * kPowers[static_cast<std::size_t>(k)];
     }

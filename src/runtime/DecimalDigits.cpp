@@ -48,8 +48,10 @@ Scaled ScaleExactly(std::uint64_t mantissa, int binary, int decimal)
             const U128 denominator = power << down;
             const U128 rest = numerator % denominator;
             const U128 twice = rest << 1;
-            return {numerator / denominator,
-                    Classify(twice < denominator ? -1 : twice == denominator ? 0 : 1, rest == 0)};
+            return {numerator / denominator, Classify(twice < denominator    ? -1
+                                                      : twice == denominator ? 0
+                                                                             : 1,
+                                                      rest == 0)};
         }
     }
 
@@ -64,7 +66,8 @@ Scaled ScaleExactly(std::uint64_t mantissa, int binary, int decimal)
         const bool half = numerator.Bit(k - 1);
         const bool below = numerator.AnyBitBelow(k - 1);
         numerator.ShiftRight(k);
-        return {numerator.Low128(), half ? (below ? Rest::AboveHalf : Rest::Half) : (below ? Rest::BelowHalf : Rest::Zero)};
+        return {numerator.Low128(),
+                half ? (below ? Rest::AboveHalf : Rest::Half) : (below ? Rest::BelowHalf : Rest::Zero)};
     }
     BigUnsigned denominator(1);
     denominator.MultiplyPow10(-decimal);

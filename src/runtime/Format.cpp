@@ -36,8 +36,10 @@ std::string FixedDigits2(double value)
     if (roundUp) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
-        if (i < 0) kept.insert(kept.begin(), '1');
-        else ++kept[static_cast<size_t>(i)];
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[static_cast<size_t>(i)];
     }
     while (kept.size() < 3) kept.insert(kept.begin(), '0');
     // strip leading zeros of the integer part, keeping one
@@ -74,10 +76,7 @@ std::string FormatFixed2(double value, int width)
     return PadLeft(body, width);
 }
 
-std::string FormatInt(std::int64_t value, int width)
-{
-    return PadLeft(std::to_string(value), width);
-}
+std::string FormatInt(std::int64_t value, int width) { return PadLeft(std::to_string(value), width); }
 
 std::string FloatToStr(double value)
 {
@@ -95,7 +94,8 @@ std::string FloatToStr(double value)
         } else if (static_cast<int>(digits.size()) <= exp10 + 1) {
             out = digits + std::string(static_cast<size_t>(exp10 + 1) - digits.size(), '0');
         } else {
-            out = digits.substr(0, static_cast<size_t>(exp10 + 1)) + "." + digits.substr(static_cast<size_t>(exp10 + 1));
+            out =
+                digits.substr(0, static_cast<size_t>(exp10 + 1)) + "." + digits.substr(static_cast<size_t>(exp10 + 1));
         }
     } else {
         out = digits.substr(0, 1);

@@ -255,7 +255,8 @@ SoftExtended::operator double() const
             if (exponent > 1023)
                 bits = sign | (std::uint64_t{0x7ff} << 52);
             else
-                bits = sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) | (kept & ((std::uint64_t{1} << 52) - 1));
+                bits = sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                       (kept & ((std::uint64_t{1} << 52) - 1));
         } else {
             // A double denormal counts in units of 2^-1074.
             const std::int32_t shift = -1011 - exponent;  // 12 or more

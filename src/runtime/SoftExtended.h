@@ -28,8 +28,8 @@ public:
     {
         if constexpr (std::is_signed_v<I>) {
             const bool negative = value < 0;
-            const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                            : static_cast<std::uint64_t>(value);
+            const auto magnitude =
+                negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
             *this = FromInteger(negative, magnitude);
         } else {
             *this = FromInteger(false, static_cast<std::uint64_t>(value));
@@ -66,7 +66,10 @@ public:
     friend SoftExtended operator-(SoftExtended a);
 
     // IEEE comparison: NaN is unordered (and unequal to itself), -0 == +0.
-    friend bool operator==(SoftExtended a, SoftExtended b) { return Compare(a, b) == std::partial_ordering::equivalent; }
+    friend bool operator==(SoftExtended a, SoftExtended b)
+    {
+        return Compare(a, b) == std::partial_ordering::equivalent;
+    }
     friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return Compare(a, b); }
 
 private:

@@ -31,10 +31,7 @@ TovariError TovariError::CannotCreate(const std::string& path)
     return TovariError("ファイル " + path + " を作成できません");
 }
 TovariError TovariError::StreamWrite() { return TovariError("ストリームへの書き込みエラー"); }
-TovariError TovariError::MemoTooLarge()
-{
-    return TovariError("文字列の大きさが メモ の制限を越えました");
-}
+TovariError TovariError::MemoTooLarge() { return TovariError("文字列の大きさが メモ の制限を越えました"); }
 TovariError TovariError::NotText(const std::string& path)
 {
     return TovariError("ファイル " + path + " はテキストではありません");
@@ -43,7 +40,6 @@ TovariError TovariError::CannotPrint() { return TovariError("印刷できませ�
 
 std::string ErrorBoxText(const std::string& message)
 {
-    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.')
-        return message;
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
     return message + ".";
 }

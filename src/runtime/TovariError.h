@@ -24,12 +24,12 @@ public:
         if (line_ == 0) line_ = line;
     }
 
-    static TovariError IntOverflow();                          // 整数のオーバーフロー
-    static TovariError RangeCheck();                           // 範囲チェックエラー
-    static TovariError FloatOverflow();                        // 浮動小数点数のオーバーフロー
-    static TovariError FloatZeroDivide();                      // 0 による浮動小数点数除算
-    static TovariError FloatInvalid();                         // 不正な浮動小数点数演算命令
-    static TovariError NotAFloat(const std::string& text);     // '%s' は浮動小数点数ではありません
+    static TovariError IntOverflow();                       // 整数のオーバーフロー
+    static TovariError RangeCheck();                        // 範囲チェックエラー
+    static TovariError FloatOverflow();                     // 浮動小数点数のオーバーフロー
+    static TovariError FloatZeroDivide();                   // 0 による浮動小数点数除算
+    static TovariError FloatInvalid();                      // 不正な浮動小数点数演算命令
+    static TovariError NotAFloat(const std::string& text);  // '%s' は浮動小数点数ではありません
     // <line>行目の '<text>' は数値ではありません (line 1-based, text UTF-8)
     static TovariError NotANumber(std::size_t line, const std::string& text);
     // <name>列に数値がありません, or <column>列目に数値がありません for a
@@ -38,9 +38,9 @@ public:
     static TovariError CannotOpen(const std::string& path);    // ファイル %s は開けません
     static TovariError CannotCreate(const std::string& path);  // ファイル %s を作成できません
     static TovariError StreamWrite();                          // ストリームへの書き込みエラー
-    static TovariError MemoTooLarge();                         // 文字列の大きさが メモ の制限を越えました
-    static TovariError NotText(const std::string& path);       // ファイル %s はテキストではありません
-    static TovariError CannotPrint();                          // 印刷できません
+    static TovariError MemoTooLarge();                    // 文字列の大きさが メモ の制限を越えました
+    static TovariError NotText(const std::string& path);  // ファイル %s はテキストではありません
+    static TovariError CannotPrint();                     // 印刷できません
 
 private:
     std::string message_;

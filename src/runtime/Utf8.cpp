@@ -10,8 +10,7 @@ bool IsAscii(std::string_view bytes)
 TUtf8Char ReadUtf8(std::string_view text, std::size_t at)
 {
     const auto c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80)
-        return {c, 1};
+    if (c < 0x80) return {c, 1};
     std::size_t length = 0;
     // The second byte's range rules out overlong forms, surrogates and code
     // points above U+10FFFF.
@@ -34,12 +33,10 @@ TUtf8Char ReadUtf8(std::string_view text, std::size_t at)
     } else {
         return {};
     }
-    if (text.size() - at < length)
-        return {};
+    if (text.size() - at < length) return {};
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[at + k]);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return {};
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return {};
         code = (code << 6) | (next & 0x3F);
     }
     return {code, length};
@@ -53,8 +50,7 @@ bool IsValidUtf8(std::string_view bytes)
             continue;
         }
         const std::size_t length = ReadUtf8(bytes, i).Length;
-        if (length == 0)
-            return false;
+        if (length == 0) return false;
         i += length;
     }
     return true;

@@ -6,7 +6,7 @@
 #include "data/Summary.h"
 
 std::optional<TSummaryResult> RunChain(TTableState& table, const std::vector<std::string>& lines, TChainRun run,
-                        TChainObserver& observer)
+                                       TChainObserver& observer)
 {
     switch (run.From) {
     case TChainStep::Read:
@@ -20,9 +20,7 @@ std::optional<TSummaryResult> RunChain(TTableState& table, const std::vector<std
         MoveToClasses(table);
         observer.RowsRegrouped();
         [[fallthrough]];
-    case TChainStep::Sort:
-        SortRows(table);
-        break;
+    case TChainStep::Sort: SortRows(table); break;
     case TChainStep::Summary: break;
     }
     if (!observer.SummaryAhead(table)) return std::nullopt;

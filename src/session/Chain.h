@@ -55,7 +55,7 @@ struct TChainRun {
 // summary's result, nothing when the observer ended the chain before it.
 // `lines`: the memo's lines (read only by the Read step).
 std::optional<TSummaryResult> RunChain(TTableState& table, const std::vector<std::string>& lines, TChainRun run,
-                        TChainObserver& observer);
+                                       TChainObserver& observer);
 
 // Whether the table has enough classes for a figure and quartiles.
 inline bool HasFigureClasses(const TTableState& table) { return table.RowCount > 3; }

@@ -75,7 +75,8 @@ TColumnSummary SummariseColumn(const std::vector<std::string>& lines, std::uint8
     // other columns still draw.
     try {
         TColumnObserver observer(result);
-        const std::optional<TSummaryResult> summary = RunChain(t, lines, {TChainStep::Read, grouped, heading}, observer);
+        const std::optional<TSummaryResult> summary =
+            RunChain(t, lines, {TChainStep::Read, grouped, heading}, observer);
         if (summary == TSummaryResult::NoQuartile) result.Reason = kNoQuartileMessage;
     } catch (const TovariError& e) {
         if (result.Name.empty()) result.Name = HeadingName(lines, column, heading);

@@ -49,9 +49,11 @@ std::string FigureDescription(const TTableState& s)
     const std::size_t lower = s.Descending ? SummarySlot::Q3 : SummarySlot::Q1;
     const std::size_t upper = s.Descending ? SummarySlot::Q1 : SummarySlot::Q3;
     std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
-                       "。第1四分位数 " + Number(s, lower) + "、中央値 " + Number(s, SummarySlot::Median) + "、第3四分位数 " +
-                       Number(s, upper) + "。";
-    if (!s.FenceWhiskers) return text + "ひげの端は両端の値 " + Number(s, SummarySlot::FirstEnd) + " と " + Number(s, SummarySlot::LastEnd) + "。";
+                       "。第1四分位数 " + Number(s, lower) + "、中央値 " + Number(s, SummarySlot::Median) +
+                       "、第3四分位数 " + Number(s, upper) + "。";
+    if (!s.FenceWhiskers)
+        return text + "ひげの端は両端の値 " + Number(s, SummarySlot::FirstEnd) + " と " +
+               Number(s, SummarySlot::LastEnd) + "。";
     text += "ひげの端 " + Number(s, SummarySlot::FirstWhisker) + " と " + Number(s, SummarySlot::LastWhisker) + "。";
     const std::string outliers = OutlierValues(s);
     if (outliers.empty()) return text + "外れ値なし。";

@@ -102,8 +102,7 @@ std::vector<std::string> Lines(const std::vector<PageLine>& lines)
 {
     std::vector<std::string> result;
     result.reserve(lines.size());
-    for (const PageLine& line : lines)
-        result.push_back(std::string(line.blanks, ' ') + line.text);
+    for (const PageLine& line : lines) result.push_back(std::string(line.blanks, ' ') + line.text);
     return result;
 }
 

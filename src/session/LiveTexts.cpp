@@ -32,7 +32,8 @@ std::string MovedText(const TTableState& s, const std::string& valueText)
 
 std::string PartCountText(const TPartCount& count)
 {
-    std::string text = "この部分に " + std::to_string(count.Count) + " 個（全体の " + std::to_string(count.Percent) + "%）";
+    std::string text =
+        "この部分に " + std::to_string(count.Count) + " 個（全体の " + std::to_string(count.Percent) + "%）";
     if (count.OnBoundary > 0)
         text += "。うち " + std::to_string(count.OnBoundary) + " 個は境界上の値で、隣の部分にも数えています";
     return text;

@@ -31,12 +31,18 @@ std::vector<TMenuEntry> MenuTable()
         {"MenuView", "MenuHige", "ひげの範囲を変更"},
         {"MenuView", "MenuPicture", "図のサイズを変更 "},
         {"MenuView", "MenuViewShikiri", "-"},
-        {.Menu = "MenuView", .Name = "MenuCompare", .Caption = "標本を並べる (&Groups)", .Check = TMenuCheck::Comparison},
+        {.Menu = "MenuView",
+         .Name = "MenuCompare",
+         .Caption = "標本を並べる (&Groups)",
+         .Check = TMenuCheck::Comparison},
         {.Menu = "MenuView", .Name = "MenuKatei", .Caption = "計算の過程を表示", .Check = TMenuCheck::Working},
         {"MenuView", "MenuKyoukaiShikiri", "-"},
         // The fence rule of textbooks that call a value at a fence an
         // outlier; off, as at start, such a value ends its whisker.
-        {.Menu = "MenuView", .Name = "MenuKyoukai", .Caption = "境界上の値を外れ値にする", .Check = TMenuCheck::FenceRule},
+        {.Menu = "MenuView",
+         .Name = "MenuKyoukai",
+         .Caption = "境界上の値を外れ値にする",
+         .Check = TMenuCheck::FenceRule},
         // Exploring by moving the data: off at start.
         {.Menu = "MenuView", .Name = "MenuLive", .Caption = "動かして調べる", .Check = TMenuCheck::Live},
         {"MenuView", "MenuPractice", "練習…"},
@@ -44,8 +50,11 @@ std::vector<TMenuEntry> MenuTable()
     };
     for (const TQuartileMethod& method : QuartileMethods()) {
         const std::string number = std::to_string(method.Number);
-        entries.push_back({.Menu = "MenuHoushiki", .Name = "MenuH" + number, .Caption = "方式&" + number,
-                           .Check = TMenuCheck::Method, .Method = method.Number});
+        entries.push_back({.Menu = "MenuHoushiki",
+                           .Name = "MenuH" + number,
+                           .Caption = "方式&" + number,
+                           .Check = TMenuCheck::Method,
+                           .Method = method.Number});
     }
     const std::vector<TMenuEntry> help = {
         {"", "MenuHelp", "ヘルプ (&H)"},

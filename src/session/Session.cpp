@@ -117,8 +117,9 @@ bool TSession::SummaryAhead(const TTableState&)
 void TSession::RunTableChain(TChainRun run)
 {
     run.Heading = heading_;
-    const std::vector<std::string>& lines =
-        run.From != TChainStep::Read ? kNoLines : move_ ? move_->Lines : memo_.Lines();
+    const std::vector<std::string>& lines = run.From != TChainStep::Read ? kNoLines
+                                            : move_                      ? move_->Lines
+                                                                         : memo_.Lines();
     std::optional<TSummaryResult> result;
     try {
         result = RunChain(table_, lines, run, *this);
@@ -309,7 +310,4 @@ void TSession::LeaveComparison()
     if (comparisonShown_) SetComparisonShown(false);
 }
 
-TColumnSummaries TSession::CompareColumns()
-{
-    return SummariseColumns(memo_.Lines(), table_, rowsGrouped_, heading_);
-}
+TColumnSummaries TSession::CompareColumns() { return SummariseColumns(memo_.Lines(), table_, rowsGrouped_, heading_); }

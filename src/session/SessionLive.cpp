@@ -57,8 +57,10 @@ void TSession::SetLiveMode(bool on)
     ForgetLive();
     liveMode_ = on;
     // A move under way is taken back; otherwise only the dots come or go.
-    if (moving) LoadData();
-    else if (HasFigureClasses(table_) && !comparisonShown_) DrawFigure();
+    if (moving)
+        LoadData();
+    else if (HasFigureClasses(table_) && !comparisonShown_)
+        DrawFigure();
 }
 
 void TSession::ChooseDot(std::int32_t rank)

@@ -5,17 +5,17 @@
 #include <functional>
 
 enum class TStage : std::uint8_t {
-    Read,          // the rows as read, in memo order, and the reading's report; the figure is void
-    Summary,       // a summary was computed (or stopped part way): the working may have changed
-    Table,         // the rows are sorted and summarised
-    Figure,        // the figure (or the comparison of columns) is to be drawn from the state
-    FigureCleared, // the figure area is emptied (the comparison was left, or the table has no figure)
-    Emptied,       // no data: no rows, no report, no figure
-    Comparison,    // the comparison of columns was shown or hidden
-    Memo,          // the memo's text was replaced by a file or emptied
-    Heading,       // whether the memo's first line is a heading changed
-    FileTitle,     // the file title changed
-    RowLimit,      // a reading stopped at the 255-row limit: the table stays as it was
+    Read,           // the rows as read, in memo order, and the reading's report; the figure is void
+    Summary,        // a summary was computed (or stopped part way): the working may have changed
+    Table,          // the rows are sorted and summarised
+    Figure,         // the figure (or the comparison of columns) is to be drawn from the state
+    FigureCleared,  // the figure area is emptied (the comparison was left, or the table has no figure)
+    Emptied,        // no data: no rows, no report, no figure
+    Comparison,     // the comparison of columns was shown or hidden
+    Memo,           // the memo's text was replaced by a file or emptied
+    Heading,        // whether the memo's first line is a heading changed
+    FileTitle,      // the file title changed
+    RowLimit,       // a reading stopped at the 255-row limit: the table stays as it was
 };
 
 class TSessionListener {

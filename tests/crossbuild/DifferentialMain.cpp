@@ -70,7 +70,9 @@ int main(int argc, char** argv)
     try {
         if (!Parse(argc, argv, o)) throw std::invalid_argument("");
     } catch (const std::exception&) {
-        std::fprintf(stderr, "usage: %s [--inputs N] [--block-size B] [--blocks FIRST LAST] [--seed S] [--show BLOCK]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--inputs N] [--block-size B] [--blocks FIRST LAST] [--seed S] [--show BLOCK]\n",
+                     argv[0]);
         return 2;
     }
     const std::int64_t blocks = (o.inputs + o.blockSize - 1) / o.blockSize;

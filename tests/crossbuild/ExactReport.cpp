@@ -70,14 +70,16 @@ void ReportData(const std::string& line)
     for (int r = 1; r <= s.RowCount; ++r)
         if (r < s.Summary[SummarySlot::FirstWhisker].Pos || r > s.Summary[SummarySlot::LastWhisker].Pos)
             outliers.push_back(ExactText(ExactValueOf(s.Rows[r])));
-    std::cout << Joined({ExactText(e[SummarySlot::Q1]), ExactText(e[SummarySlot::Median]), ExactText(e[SummarySlot::Q3]),
-                         ExactText(st.ExactIqr), ExactText(st.ExactFirstFence), ExactText(st.ExactLastFence),
-                         ExactText(e[SummarySlot::FirstWhisker]), ExactText(e[SummarySlot::LastWhisker])})
+    std::cout << Joined({ExactText(e[SummarySlot::Q1]), ExactText(e[SummarySlot::Median]),
+                         ExactText(e[SummarySlot::Q3]), ExactText(st.ExactIqr), ExactText(st.ExactFirstFence),
+                         ExactText(st.ExactLastFence), ExactText(e[SummarySlot::FirstWhisker]),
+                         ExactText(e[SummarySlot::LastWhisker])})
               << " | " << Joined(outliers) << " | "
               << Joined({SummaryText(s, SummarySlot::Q1, 0), SummaryText(s, SummarySlot::Median, 0),
-                         SummaryText(s, SummarySlot::Q3, 0), FixedText2(st.ExactIqr, 0), FixedText2(st.ExactFirstFence, 0),
-                         FixedText2(st.ExactLastFence, 0), SummaryText(s, SummarySlot::FirstWhisker, 0),
-                         SummaryText(s, SummarySlot::LastWhisker, 0), MeanText(s, 0)})
+                         SummaryText(s, SummarySlot::Q3, 0), FixedText2(st.ExactIqr, 0),
+                         FixedText2(st.ExactFirstFence, 0), FixedText2(st.ExactLastFence, 0),
+                         SummaryText(s, SummarySlot::FirstWhisker, 0), SummaryText(s, SummarySlot::LastWhisker, 0),
+                         MeanText(s, 0)})
               << " | " << FigureDescription(s) << "\n";
 }
 
@@ -89,14 +91,16 @@ TTypedAnswers AllTyped(const TPracticeSolution& solution, std::string (*text)(co
     std::vector<std::string> list;
     for (const TDecimal& v : solution.Outliers) list.push_back(text(v));
     for (const TAnswerItem item : kAnswerItems)
-        typed[IndexOf(item)] = item == TAnswerItem::Outliers ? (list.empty() ? "なし" : Joined(list)) : text(solution.Number(item));
+        typed[IndexOf(item)] =
+            item == TAnswerItem::Outliers ? (list.empty() ? "なし" : Joined(list)) : text(solution.Number(item));
     return typed;
 }
 
 std::string Marks(const TMarking& marking)
 {
     std::string marks;
-    for (const TAnswerMark& mark : marking.Marks) marks += mark.Mark == TMark::Right ? 'R' : mark.Mark == TMark::Wrong ? 'W' : 'N';
+    for (const TAnswerMark& mark : marking.Marks)
+        marks += mark.Mark == TMark::Right ? 'R' : mark.Mark == TMark::Wrong ? 'W' : 'N';
     return marks;
 }
 

@@ -41,13 +41,41 @@ TEST(CellNumber, CellsThatAreNoNumberAsAWhole)
 {
     const char* const cells[] = {
         // a decimal comma, a unit, text, an empty cell
-        "3,5", "12kg", "150cm", "12abc", "-", "NA", "", "abc", "45 %",
+        "3,5",
+        "12kg",
+        "150cm",
+        "12abc",
+        "-",
+        "NA",
+        "",
+        "abc",
+        "45 %",
         // digit groups out of the standard grouping
-        "1,23", "1,2345", "1234,567", "12,34,567", ",234", "1,234,", "1,,234", "1,234e5", "1,234.5.6",
+        "1,23",
+        "1,2345",
+        "1234,567",
+        "12,34,567",
+        ",234",
+        "1,234,",
+        "1,,234",
+        "1,234e5",
+        "1,234.5.6",
         // a percent sign alone, twice, or in front
-        "%", "45%%", "%45",
+        "%",
+        "45%%",
+        "%45",
         // times with a part out of range or of the wrong length
-        "4:75", "4:60", "1:60:00", "4:5", "4:355", "-4:35", "4:35:", ":35", "1:02:03:04", "4:35%", "4.5:30",
+        "4:75",
+        "4:60",
+        "1:60:00",
+        "4:5",
+        "4:355",
+        "-4:35",
+        "4:35:",
+        ":35",
+        "1:02:03:04",
+        "4:35%",
+        "4.5:30",
     };
     for (const char* c : cells) EXPECT_EQ(CellNumberKind(c), TCellNumber::None) << c;
 }

@@ -183,14 +183,13 @@ TEST_P(DeriveWidth, ClosestNeighboursFirstPairOnTies)
     EXPECT_EQ(SignedClassWidth(s), c.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeriveWidth,
-    testing::Values(WidthCase{"Ascending", {1, 2, 4, 7}, false, 1},
-                    WidthCase{"Descending", {1, 2, 4, 7}, true, -1},
-                    WidthCase{"ClosestPairLast", {7, 4, 3}, false, 1},
-                    WidthCase{"FirstOfTwoClosestPairs", {1, 3, 5, 6.5, 8}, false, 1.5},
-                    WidthCase{"TwoRows", {2, 5}, true, -3}),
-    [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeriveWidth,
+                         testing::Values(WidthCase{"Ascending", {1, 2, 4, 7}, false, 1},
+                                         WidthCase{"Descending", {1, 2, 4, 7}, true, -1},
+                                         WidthCase{"ClosestPairLast", {7, 4, 3}, false, 1},
+                                         WidthCase{"FirstOfTwoClosestPairs", {1, 3, 5, 6.5, 8}, false, 1.5},
+                                         WidthCase{"TwoRows", {2, 5}, true, -3}),
+                         [](const testing::TestParamInfo<WidthCase>& info) { return std::string(info.param.name); });
 
 TEST(DeriveClassWidth, TheSignIsTheOrdersWhateverThePairs)
 {

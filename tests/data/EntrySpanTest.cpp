@@ -58,9 +58,8 @@ TEST(EntrySpanTest, PlainNumbersGiveTheirDecimalsAndSteps)
         std::optional<int> Decimals;
         std::int64_t UnitsAt2;  // PlainUnits(text, 2)
     } cases[] = {
-        {"129.25", 2, 12925}, {"129.2", 1, 12920}, {"-3", 0, -300}, {".5", 1, 50},
-        {"+7.05", 2, 705},    {"8,234", {}, 0},    {"45%", {}, 0},  {"1e5", {}, 0},
-        {"5.", {}, 0},        {"-", {}, 0},
+        {"129.25", 2, 12925}, {"129.2", 1, 12920}, {"-3", 0, -300}, {".5", 1, 50}, {"+7.05", 2, 705},
+        {"8,234", {}, 0},     {"45%", {}, 0},      {"1e5", {}, 0},  {"5.", {}, 0}, {"-", {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -71,6 +70,7 @@ TEST(EntrySpanTest, PlainNumbersGiveTheirDecimalsAndSteps)
         std::int64_t Units;
         int Decimals;
         const char* Text;
-    } texts[] = {{12935, 2, "129.35"}, {-50, 2, "-0.50"}, {5, 2, "0.05"}, {130, 0, "130"}, {0, 1, "0.0"}, {-7, 1, "-0.7"}};
+    } texts[] = {{12935, 2, "129.35"}, {-50, 2, "-0.50"}, {5, 2, "0.05"},
+                 {130, 0, "130"},      {0, 1, "0.0"},     {-7, 1, "-0.7"}};
     for (const auto& t : texts) EXPECT_EQ(DecimalText(t.Units, t.Decimals), t.Text);
 }

@@ -108,29 +108,48 @@ TEST(ExactNumbers, ValuesOnAFenceAndQuartilesEndingInFive)
     };
     const Case cases[] = {
         // IQR 3.8, upper fence 170.2 + 5.7 = 175.9: 175.9 is inside and ends the whisker.
-        {"on the upper fence", {"160", "166.4", "166.4", "168", "168", "170.2", "170.2", "175.9"}, 6,
-         {"166.40", "168.00", "170.20", "3.80", "160.70", "175.90", "166.40", "175.90"}, {"160"}},
-        {"on the upper fence, ten times smaller", {"0.9", "1", "1.1", "1.2", "1.3", "1.4", "2"}, 6,
-         {"1.00", "1.20", "1.40", "0.40", "0.40", "2.00", "0.90", "2.00"}, {}},
+        {"on the upper fence",
+         {"160", "166.4", "166.4", "168", "168", "170.2", "170.2", "175.9"},
+         6,
+         {"166.40", "168.00", "170.20", "3.80", "160.70", "175.90", "166.40", "175.90"},
+         {"160"}},
+        {"on the upper fence, ten times smaller",
+         {"0.9", "1", "1.1", "1.2", "1.3", "1.4", "2"},
+         6,
+         {"1.00", "1.20", "1.40", "0.40", "0.40", "2.00", "0.90", "2.00"},
+         {}},
         // Q1 = (16.87 + 16.90) / 2 = 16.885.
-        {"a quartile between two values", {"16.80", "16.87", "16.90", "17.00", "17.10", "17.20", "17.30", "17.40"}, 6,
-         {"16.89", "17.05", "17.25", "0.37", "16.34", "17.80", "16.80", "17.40"}, {}},
+        {"a quartile between two values",
+         {"16.80", "16.87", "16.90", "17.00", "17.10", "17.20", "17.30", "17.40"},
+         6,
+         {"16.89", "17.05", "17.25", "0.37", "16.34", "17.80", "16.80", "17.40"},
+         {}},
         // Q3 - Q1 = 171.15 - 162.90 = 8.25; lower fence 162.90 - 12.375 = 150.525.
-        {"a fence ending in five", {"150.6", "162.9", "162.9", "165", "168.4", "171.1", "171.2", "180"}, 6,
-         {"162.90", "166.70", "171.15", "8.25", "150.53", "183.53", "150.60", "180.00"}, {}},
+        {"a fence ending in five",
+         {"150.6", "162.9", "162.9", "165", "168.4", "171.1", "171.2", "180"},
+         6,
+         {"162.90", "166.70", "171.15", "8.25", "150.53", "183.53", "150.60", "180.00"},
+         {}},
         // The same with 150.5 just below the fence.
-        {"just beyond a fence ending in five", {"150.5", "162.9", "162.9", "165", "168.4", "171.1", "171.2", "180"}, 6,
-         {"162.90", "166.70", "171.15", "8.25", "150.53", "183.53", "162.90", "180.00"}, {"150.5"}},
+        {"just beyond a fence ending in five",
+         {"150.5", "162.9", "162.9", "165", "168.4", "171.1", "171.2", "180"},
+         6,
+         {"162.90", "166.70", "171.15", "8.25", "150.53", "183.53", "162.90", "180.00"},
+         {"150.5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TTableState s = Read(Lines(c.values), c.method);
         ASSERT_EQ(s.Steps.Result, TSummaryResult::Done);
         const TSummarySteps& st = s.Steps;
-        const std::vector<std::string> shown{SummaryText(s, SummarySlot::Q1, 0),     SummaryText(s, SummarySlot::Median, 0),
-                                             SummaryText(s, SummarySlot::Q3, 0),     FixedText2(st.ExactIqr, 0),
-                                             FixedText2(st.ExactFirstFence, 0),      FixedText2(st.ExactLastFence, 0),
-                                             SummaryText(s, SummarySlot::FirstWhisker, 0), SummaryText(s, SummarySlot::LastWhisker, 0)};
+        const std::vector<std::string> shown{SummaryText(s, SummarySlot::Q1, 0),
+                                             SummaryText(s, SummarySlot::Median, 0),
+                                             SummaryText(s, SummarySlot::Q3, 0),
+                                             FixedText2(st.ExactIqr, 0),
+                                             FixedText2(st.ExactFirstFence, 0),
+                                             FixedText2(st.ExactLastFence, 0),
+                                             SummaryText(s, SummarySlot::FirstWhisker, 0),
+                                             SummaryText(s, SummarySlot::LastWhisker, 0)};
         EXPECT_EQ(shown, c.shown);
         std::vector<std::string> outliers;
         for (int r = 1; r <= s.RowCount; ++r)
@@ -161,8 +180,8 @@ TEST(ExactNumbers, TheMeanIsTheExactQuotientRoundedHalfUp)
     };
     const Case cases[] = {
         {{"1", "2", "3", "4", "5", "6", "7", "8.045"}, "4.51"},  // 36.045 / 8 = 4.505625
-        {{"0.1", "0.2", "0.3", "0.405"}, "0.25"},               // 1.005 / 4 = 0.25125
-        {{"1.25", "1.25", "2", "3"}, "1.88"},                  // 7.5 / 4 = 1.875
+        {{"0.1", "0.2", "0.3", "0.405"}, "0.25"},                // 1.005 / 4 = 0.25125
+        {{"1.25", "1.25", "2", "3"}, "1.88"},                    // 7.5 / 4 = 1.875
         {{"-1.25", "-1.25", "-2", "-3"}, "-1.88"},
     };
     for (const Case& c : cases) EXPECT_EQ(MeanText(Read(Lines(c.values)), 0), c.mean) << c.values.back();
@@ -218,7 +237,7 @@ TEST(ExactNumbers, ExtremeSpansKeepTheirLeadingDigits)
     EXPECT_EQ(ExactText(ExactValueOf(s.Rows[1])), "0." + std::string(299, '0') + "1");
     EXPECT_EQ(ExactText(s.ExactSummary[SummarySlot::Q1]), "0.5");  // (1e-300 + 1) / 2
     EXPECT_EQ(s.ExactSummary[SummarySlot::Q3], Half(Add(Dec("3"), Dec("1e300"))));
-    EXPECT_EQ(s.Steps.ExactFirstFence, Dec("-75e298"));  // 0.5 - 1.5 x 5e299, to 38 digits
+    EXPECT_EQ(s.Steps.ExactFirstFence, Dec("-75e298"));     // 0.5 - 1.5 x 5e299, to 38 digits
     EXPECT_EQ(s.Summary[SummarySlot::LastWhisker].Pos, 5);  // 1e300 lies below the upper fence
     EXPECT_EQ(SummaryText(s, SummarySlot::Q1, 0), "0.50");
     EXPECT_EQ(SummaryText(s, SummarySlot::FirstEnd, 0), "0.00");

@@ -36,7 +36,8 @@ std::string Joined(const Lines& lines)
 // values beyond each fence.
 Lines WhiskerLines(const Lines& lines)
 {
-    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ひげの端", 0) == 0; });
+    const auto from =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("ひげの端", 0) == 0; });
     return Lines(from, lines.end());
 }
 
@@ -90,7 +91,8 @@ TEST_P(OnBothFences, WhiskerEndsWorkingAndRowsFollowTheRule)
             EXPECT_EQ(s.Summary[5].Pos, 10);
             EXPECT_EQ(s.Summary[5].Value, last);
         }
-        EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds, onFenceIsOutlier ? (std::vector<int>{2, 9}) : (std::vector<int>{1, 10}));
+        EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds,
+                  onFenceIsOutlier ? (std::vector<int>{2, 9}) : (std::vector<int>{1, 10}));
 
         const std::string firstText = descending ? c.highText : c.lowText;
         const std::string lastText = descending ? c.lowText : c.highText;
@@ -104,7 +106,8 @@ TEST_P(OnBothFences, WhiskerEndsWorkingAndRowsFollowTheRule)
                         "　" + FormatFixed2(nextToFirst, 0) + "（2行目），" + FormatFixed2(nextToLast, 0) + "（9行目）",
                         firstSide + firstText + "（1行目）", lastSide + lastText + "（10行目）"}
                 : Lines{"ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）",
-                        "　" + firstText + "（1行目），" + lastText + "（10行目）", firstSide + "なし", lastSide + "なし"};
+                        "　" + firstText + "（1行目），" + lastText + "（10行目）", firstSide + "なし",
+                        lastSide + "なし"};
         const Lines lines = WorkingLines(s);
         EXPECT_EQ(WhiskerLines(lines), expected) << Joined(lines);
     }
@@ -116,19 +119,18 @@ TEST_P(OnBothFences, WhiskerEndsWorkingAndRowsFollowTheRule)
 // 3: m1 = Ceil(2.5) = 3, Q1 = x3 = 20; m3 = 8, Q3 = x8 = 70; IQR 50.
 // 4: m1 = (5.5 + 1)/2 = 3.25, Q1 = (x3 + x4)/2 = 25; m3 = 7.75, Q3 = (x7 + x8)/2 = 65; IQR 40.
 // 5: m1 = (5 + 1)/2 = 3, as method 3.  6: m1 = (Floor(5) + 1)/2 = 3, as method 3.
-INSTANTIATE_TEST_SUITE_P(
-    AllMethods, OnBothFences,
-    testing::Combine(testing::Values(OnFenceCase{1, 22.5, 67.5, -45, 135, "-45.00", "135.00"},
-                                     OnFenceCase{2, 15, 75, -75, 165, "-75.00", "165.00"},
-                                     OnFenceCase{3, 20, 70, -55, 145, "-55.00", "145.00"},
-                                     OnFenceCase{4, 25, 65, -35, 125, "-35.00", "125.00"},
-                                     OnFenceCase{5, 20, 70, -55, 145, "-55.00", "145.00"},
-                                     OnFenceCase{6, 20, 70, -55, 145, "-55.00", "145.00"}),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<std::tuple<OnFenceCase, bool>>& info) {
-        return "Method" + std::to_string(std::get<0>(info.param).method)
-               + (std::get<1>(info.param) ? "Descending" : "Ascending");
-    });
+INSTANTIATE_TEST_SUITE_P(AllMethods, OnBothFences,
+                         testing::Combine(testing::Values(OnFenceCase{1, 22.5, 67.5, -45, 135, "-45.00", "135.00"},
+                                                          OnFenceCase{2, 15, 75, -75, 165, "-75.00", "165.00"},
+                                                          OnFenceCase{3, 20, 70, -55, 145, "-55.00", "145.00"},
+                                                          OnFenceCase{4, 25, 65, -35, 125, "-35.00", "125.00"},
+                                                          OnFenceCase{5, 20, 70, -55, 145, "-55.00", "145.00"},
+                                                          OnFenceCase{6, 20, 70, -55, 145, "-55.00", "145.00"}),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<OnFenceCase, bool>>& info) {
+                             return "Method" + std::to_string(std::get<0>(info.param).method) +
+                                    (std::get<1>(info.param) ? "Descending" : "Ascending");
+                         });
 
 TEST(FenceRule, OnlyTheSideWithAValueOnItsFenceChanges)
 {
@@ -173,8 +175,8 @@ TEST(FenceRule, AValueOfTheBoxIsNeverAnOutlier)
         EXPECT_EQ(s.Summary[5].Pos, 3);
         const Lines lines = WorkingLines(s);
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines.back(), std::string(onFenceIsOutlier ? "上の境界以上" : "上の境界より外")
-                                    + "（外れ値 ◯）：8.00（4行目），9.00（5行目）");
+        EXPECT_EQ(lines.back(), std::string(onFenceIsOutlier ? "上の境界以上" : "上の境界より外") +
+                                    "（外れ値 ◯）：8.00（4行目），9.00（5行目）");
     }
 }
 

@@ -46,7 +46,7 @@ TEST(FileTitleOf, TakesTheLastComponentUpToItsFirstDot)
         {"/home/u/data/boys.old.txt", "boys"},
         {"/home/u/my.data/boys.txt", "boys"},  // a dot in a folder name does not cut
         {"/home/u/my.data/boys", "boys"},
-        {"/tmp/\x95\x5C.txt", "\x95\x5C"},        // 表: its 0x5C byte is no separator
+        {"/tmp/\x95\x5C.txt", "\x95\x5C"},  // 表: its 0x5C byte is no separator
         {"boys", "boys"},
         {"boys.txt", "boys"},
         {"/home/u/.hidden", ""},

@@ -39,8 +39,12 @@ struct TFileCase {
 
 // A spreadsheet's CSV saved as shown.
 const std::vector<const char*> kShownCsv = {
-    "番号,氏名,歩数,正答率,持久走", "1,山田,\"8,234\",45%,4:35", "2,佐藤,\"12,050\",80%,5:02",
-    "3,鈴木,\"9,876\",60%,4:48",   "4,高橋,-,,欠席",          "5,田中,\"10,000\",100%,6:10",
+    "番号,氏名,歩数,正答率,持久走",
+    "1,山田,\"8,234\",45%,4:35",
+    "2,佐藤,\"12,050\",80%,5:02",
+    "3,鈴木,\"9,876\",60%,4:48",
+    "4,高橋,-,,欠席",
+    "5,田中,\"10,000\",100%,6:10",
 };
 
 // A table copied from a web page: tab cells with digit groups.
@@ -50,17 +54,16 @@ const std::vector<const char*> kWebTable = {
 
 // A statistics package's write.table: quoted row names, no heading entry for them, NA.
 const std::vector<const char*> kCars = {
-    "\"mpg\" \"cyl\" \"disp\" \"hp\"",
-    "\"Mazda RX4\" 21 6 160 110",
-    "\"Mazda RX4 Wag\" 21 6 160 110",
-    "\"Datsun 710\" 22.8 4 108 93",
-    "\"Hornet 4 Drive\" 21.4 6 258 110",
-    "\"Hornet Sportabout\" 18.7 8 360 175",
+    "\"mpg\" \"cyl\" \"disp\" \"hp\"", "\"Mazda RX4\" 21 6 160 110",        "\"Mazda RX4 Wag\" 21 6 160 110",
+    "\"Datsun 710\" 22.8 4 108 93",    "\"Hornet 4 Drive\" 21.4 6 258 110", "\"Hornet Sportabout\" 18.7 8 360 175",
     "\"Valiant\" 18.1 6 225 NA",
 };
 const std::vector<const char*> kAir = {
-    "\"Ozone\" \"Solar.R\" \"Wind\" \"Temp\"", "\"1\" 41 190 7.4 67", "\"2\" 36 118 8 72",
-    "\"3\" 12 149 12.6 74",                    "\"5\" NA NA 14.3 56",
+    "\"Ozone\" \"Solar.R\" \"Wind\" \"Temp\"",
+    "\"1\" 41 190 7.4 67",
+    "\"2\" 36 118 8 72",
+    "\"3\" 12 149 12.6 74",
+    "\"5\" NA NA 14.3 56",
 };
 
 // A quoted cell holding a line break.
@@ -70,8 +73,7 @@ const std::vector<const char*> kBrokenNames = {
 
 // One column, an empty line in the middle, empty lines at the end.
 const std::vector<const char*> kTwoRuns = {
-    "得点", "61", "72", "58", "90", "77", "84", "69", "73", "",
-    "55",   "80", "66", "91", "70", "62", "88", "79", "",   "",
+    "得点", "61", "72", "58", "90", "77", "84", "69", "73", "", "55", "80", "66", "91", "70", "62", "88", "79", "", "",
 };
 
 const std::vector<const char*> kYears = {"2022,2023", "70,80", "65,90", "88,72", "91,60"};
@@ -110,7 +112,11 @@ const TFileCase kCases[] = {
     {"7 years as names 2023", kYears, THeadingChoice::Heading, 2, "2023", {{80, 90, 72, 60}, {}, 5}},
     {"8 NA row first", kNaFirst, THeadingChoice::Detect, 2, "Solar.R", {{190, 118}, {2}, 4}},
     {"8 formatted second line", kFormattedSecondLine, THeadingChoice::Detect, 1, "歩数", {{8234, 9000}, {}, 3}},
-    {"8 formatted second line, times", kFormattedSecondLine, THeadingChoice::Detect, 3, "持久走",
+    {"8 formatted second line, times",
+     kFormattedSecondLine,
+     THeadingChoice::Detect,
+     3,
+     "持久走",
      {{275, 300}, {}, 3, 2}},
     {"a line of empty cells inside",
      {"国語,数学", "78,65", ",,", "80,70", ",", ""},
@@ -118,7 +124,11 @@ const TFileCase kCases[] = {
      1,
      "国語",
      {{78, 80}, {3}, 4}},
-    {"a name on two lines", {"番号,\"身長\n(cm)\"", "1,150", "2,160"}, THeadingChoice::Detect, 2, "身長\n(cm)",
+    {"a name on two lines",
+     {"番号,\"身長\n(cm)\"", "1,150", "2,160"},
+     THeadingChoice::Detect,
+     2,
+     "身長\n(cm)",
      {{150, 160}, {}, 4, 0, 1}},
     {"two tables", kTwoTables, THeadingChoice::Detect, 1, "国語", {{78, 82}, {}, 3, 0, 0, 6}},
 };
@@ -166,8 +176,10 @@ TEST(FilesAsWritten, ThePanelOffersTheNamedColumns)
         int count;
         std::size_t names;
     } cases[] = {
-        {kCars, THeadingChoice::Detect, 4, 4},  {kAir, THeadingChoice::Detect, 4, 4},
-        {kYears, THeadingChoice::Detect, 2, 0}, {kYears, THeadingChoice::Heading, 2, 2},
+        {kCars, THeadingChoice::Detect, 4, 4},
+        {kAir, THeadingChoice::Detect, 4, 4},
+        {kYears, THeadingChoice::Detect, 2, 0},
+        {kYears, THeadingChoice::Heading, 2, 2},
         {kShownCsv, THeadingChoice::Detect, 5, 5},
         {{" ", "1 2"}, THeadingChoice::Heading, 1, 0},
         // Without the heading line the first line's entries count: "mpg" "cyl" …

@@ -21,10 +21,10 @@ const struct {
     {"－２Ｅ－３", "-2E-3"},
     {"\u2212７", "-7"},  // the minus sign
     {"１，２", "1,2"},
-    {"国語　１組", "国語 1組"},   // kanji stay, the digit and the blank fold
-    {"ａｂｃ８", "ａｂｃ8"},      // other full-width letters stay
+    {"国語　１組", "国語 1組"},  // kanji stay, the digit and the blank fold
+    {"ａｂｃ８", "ａｂｃ8"},     // other full-width letters stay
     {"ｅＥｅ", "eEe"},
-    {"‐―〜", "‐―〜"},            // dashes that are not the minus stay
+    {"‐―〜", "‐―〜"},  // dashes that are not the minus stay
 };
 
 }  // namespace
@@ -55,14 +55,21 @@ TEST(FoldFullWidth, LeavesAsciiAndBrokenBytesAlone)
     }
     // A lead byte at the end of the line, and one before an ASCII byte: the
     // folding passes over them without reading past the end.
-    std::string broken = "\x82\x4F" "1\x82";
+    std::string broken =
+        "\x82\x4F"
+        "1\x82";
     EXPECT_TRUE(FoldFullWidth(broken));
     EXPECT_EQ(broken, "01\x82");
-    broken = "\x82" "1";
+    broken =
+        "\x82"
+        "1";
     EXPECT_FALSE(FoldFullWidth(broken));
     // Cut-off UTF-8: "\xEF\xBC" alone, and a lead byte without continuations.
     EXPECT_EQ(FoldFullWidthUtf8("\xEF\xBC"), "\xEF\xBC");
-    EXPECT_EQ(FoldFullWidthUtf8("\xEF" "12"), "\xEF" "12");
+    EXPECT_EQ(FoldFullWidthUtf8("\xEF"
+                                "12"),
+              "\xEF"
+              "12");
 }
 
 // A byte of 0x80 or above is found wherever it stands, also across the

@@ -133,12 +133,12 @@ TEST(ReadRows, DataEndAtTheFirstLineWithoutTheUsedEntry)
         Lines lines;
         ValueFreq rows;
     } cases[] = {
-        {1, {"1", "2", "", "3"}, {{1, 1}, {2, 1}}},           // blank line ends the data
-        {1, {"1", " \t ", "3"}, {{1, 1}}},                    // so does a line of blanks
-        {2, {"1 2", "3 4", "5", "7 8"}, {{2, 1}, {4, 1}}},    // a line with one entry only
+        {1, {"1", "2", "", "3"}, {{1, 1}, {2, 1}}},         // blank line ends the data
+        {1, {"1", " \t ", "3"}, {{1, 1}}},                  // so does a line of blanks
+        {2, {"1 2", "3 4", "5", "7 8"}, {{2, 1}, {4, 1}}},  // a line with one entry only
         {2, {"1 2", "5,", "7 8"}, {{2, 1}}},
         {3, {"1,2,3", "4 5\t6"}, {{3, 1}, {6, 1}}},
-        {1, {"x", "2"}, {{2, 1}}},                            // a word above a number is a heading
+        {1, {"x", "2"}, {{2, 1}}},  // a word above a number is a heading
         {1, {}, {}},
         {1, {""}, {}},
         {2, {"1", "2 3"}, {}},
@@ -146,7 +146,8 @@ TEST(ReadRows, DataEndAtTheFirstLineWithoutTheUsedEntry)
     for (const auto& c : cases) {
         TTableState s = StateReading(c.column);
         ReadRows(c.lines, s);
-        EXPECT_EQ(TableOf(s), c.rows) << "column " << int(c.column) << ", first line " << (c.lines.empty() ? "-" : c.lines[0]);
+        EXPECT_EQ(TableOf(s), c.rows) << "column " << int(c.column) << ", first line "
+                                      << (c.lines.empty() ? "-" : c.lines[0]);
     }
 }
 
@@ -251,14 +252,9 @@ TEST(CountColumns, CountsTheCutsThatUseUpTheLine)
         std::string line;
         int count;
     } cases[] = {
-        {"134.5 \t75.6", 2},
-        {"1,2,3", 3},
-        {"", 1},
-        {" ", 1},
-        {"1 2 ", 2},
-        {"1 2  ", 3},  // the cut that empties the trailing blanks finds no entry
-        {"1 2\t\t\t", 3},
-        {commas255, 255},
+        {"134.5 \t75.6", 2}, {"1,2,3", 3},     {"", 1}, {" ", 1},
+        {"1 2 ", 2},         {"1 2  ", 3},  // the cut that empties the trailing blanks finds no entry
+        {"1 2\t\t\t", 3},    {commas255, 255},
     };
     for (const auto& c : cases) EXPECT_EQ(CountColumns(c.line), c.count) << "[" << c.line.substr(0, 20) << "]";
 }

@@ -81,9 +81,13 @@ TEST(MemoHeading, RowNamesWhereTheHeadingIsOneShort)
         bool rowNames;
         std::vector<const char*> names;
     } cases[] = {
-        {"cars", {"\"mpg\" \"cyl\" \"disp\"", "\"Mazda RX4\" 21 6 160", "\"Datsun 710\" 22.8 4 108"}, true,
+        {"cars",
+         {"\"mpg\" \"cyl\" \"disp\"", "\"Mazda RX4\" 21 6 160", "\"Datsun 710\" 22.8 4 108"},
+         true,
          {"mpg", "cyl", "disp"}},
-        {"numbered rows in quotes", {"\"Ozone\" \"Solar.R\"", "\"1\" 41 190", "\"5\" NA NA"}, true,
+        {"numbered rows in quotes",
+         {"\"Ozone\" \"Solar.R\"", "\"1\" 41 190", "\"5\" NA NA"},
+         true,
          {"Ozone", "Solar.R"}},
         {"names without quotes", {"国語 数学", "山田 78 65"}, true, {"国語", "数学"}},
         {"an empty line first", {"国語 数学", "", "山田 78 65"}, true, {"国語", "数学"}},

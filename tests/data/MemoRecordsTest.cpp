@@ -51,7 +51,9 @@ TEST(MemoRecords, AQuotedCellRunsOnToItsClosingQuote)
         {"blanks, ideographic space", {Utf8ToCp932("1　\"a"), "b\""}, TCellSeparator::Blanks, {{0, 1}}},
         // Each line opens a cell that the next one closes and opens again,
         // up to the end: no record closes, every line is its own.
-        {"a chain of open cells", {"a\",\"b", "a\",\"b", "a\",\"b", "a\",\"b"}, TCellSeparator::Comma,
+        {"a chain of open cells",
+         {"a\",\"b", "a\",\"b", "a\",\"b", "a\",\"b"},
+         TCellSeparator::Comma,
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
     };
     for (const auto& c : cases) EXPECT_EQ(RecordsOf(c.lines, c.separator), c.records) << c.name;

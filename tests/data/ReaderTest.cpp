@@ -100,11 +100,8 @@ TEST(NextToken, OneCallScansAtMost254Bytes)
 TEST(NextToken, ScanOf255BytesOverflowsAndLeavesBothUnchanged)
 {
     const std::string cases[] = {
-        std::string(255, '9'),
-        std::string(255, '9') + " 1",
-        std::string(200, ' ') + std::string(55, '9'),
-        std::string(255, ' '),
-        std::string(300, '\t'),
+        std::string(255, '9'), std::string(255, '9') + " 1", std::string(200, ' ') + std::string(55, '9'),
+        std::string(255, ' '), std::string(300, '\t'),
     };
     for (const auto& line : cases) {
         std::string rest = line;
@@ -152,7 +149,7 @@ TEST(TakeNumber, ReadsTheLongestNumberPrefix)
         {"2.5E+2x", 250, "x"},
         {"12,5", 12, ",5"},
         {"0." + std::string(400, '0') + "1e400", 0.1, ""},  // 401 fraction digits, taken back by the exponent
-        {"\x82\x50\x82\x51", 0, "\x82\x50\x82\x51"},  // full-width digits are no digits
+        {"\x82\x50\x82\x51", 0, "\x82\x50\x82\x51"},        // full-width digits are no digits
     };
     for (const auto& c : cases) {
         std::string s = c.text;
@@ -212,14 +209,14 @@ TEST(TakeNumber, RaisesTheErrorsOfItsGuardedSteps)
     } cases[] = {
         {"1e400", FloatOverflow},
         {"1e309", FloatOverflow},
-        {"1" + std::string(309, '0'), FloatOverflow},       // the digits alone pass the largest double
+        {"1" + std::string(309, '0'), FloatOverflow},   // the digits alone pass the largest double
         {"0." + std::string(309, '0') + "1", NoError},  // ... but not when they are worth less
         {"1" + std::string(308, '0') + "." + std::string(10, '0'), FloatOverflow},  // fraction digits count as digits
         {"1e2147483647", FloatOverflow},
         {"1e2147483648", IntOverflow},
         {"1e99999999999", IntOverflow},
         {"5e-2147483648", IntOverflow},
-        {"0.5e-2147483647", IntOverflow},   // -2147483647 - 1 fraction digit cannot be negated
+        {"0.5e-2147483647", IntOverflow},  // -2147483647 - 1 fraction digit cannot be negated
         {"5e-2147483647", NoError},
         {"0.05e-2147483646", IntOverflow},
         {"0e2147483647", NoError},
@@ -253,12 +250,12 @@ TEST(TakeNumber, LongMantissasRoundAfterEveryDigit)
         std::string digits;
         int fractionDigits;
     } cases[] = {
-        {"9007199254740991", 0},     {"9007199254740993", 0},     {"9007199254740989", 0},
-        {"9007199254740999", 0},     {"90071992547409991", 0},    {"900719925474099", 0},
-        {"900719925474098", 0},      {"18014398509481985", 0},    {"12345678901234567891", 0},
-        {"99999999999999999999", 0}, {"36028797018963971", 0},    {"72057594037927937", 0},
-        {"123456789012345678", 3},   {"9007199254740993", 1},     {"98765432109876543210987", 5},
-        {"144115188075855877", 0},   {"288230376151711747", 0},   {"576460752303423491", 0},
+        {"9007199254740991", 0},     {"9007199254740993", 0},   {"9007199254740989", 0},
+        {"9007199254740999", 0},     {"90071992547409991", 0},  {"900719925474099", 0},
+        {"900719925474098", 0},      {"18014398509481985", 0},  {"12345678901234567891", 0},
+        {"99999999999999999999", 0}, {"36028797018963971", 0},  {"72057594037927937", 0},
+        {"123456789012345678", 3},   {"9007199254740993", 1},   {"98765432109876543210987", 5},
+        {"144115188075855877", 0},   {"288230376151711747", 0}, {"576460752303423491", 0},
     };
     for (const auto& c : cases) {
         std::string text = c.digits;

@@ -50,12 +50,8 @@ TEST(SplitCells, TabSeparatedKeepsEmptyCells)
         std::string line;
         Cells cells;
     } cases[] = {
-        {"78\t65", {"78", "65"}},
-        {"\t80", {"", "80"}},
-        {"66\t", {"66", ""}},
-        {"1,5\t2", {"1,5", "2"}},
-        {" 1 \t\t 3 ", {"1", "", "3"}},
-        {"\"a\tb\"\tc", {"a\tb", "c"}},
+        {"78\t65", {"78", "65"}}, {"\t80", {"", "80"}},           {"66\t", {"66", ""}},
+        {"1,5\t2", {"1,5", "2"}}, {" 1 \t\t 3 ", {"1", "", "3"}}, {"\"a\tb\"\tc", {"a\tb", "c"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitCells(c.line, '\t'), c.cells) << c.line;
 }
@@ -89,12 +85,12 @@ TEST(NumberTests, WholeNumbersAndEntriesThatReadADigit)
         bool whole;
         bool digit;
     } cases[] = {
-        {"12", true, true},      {"-12", true, true},    {"+1.5", true, true},  {".5", true, true},
-        {"5.", true, true},      {"1e5", true, true},    {"1E-5", true, true},  {"-.5e+2", true, true},
-        {"12abc", false, true},  {"150cm", false, true}, {"1e", false, true},   {"1.2.3", false, true},
-        {"1 2", false, true},    {"abc", false, false},  {"-", false, false},   {",5", false, false},
-        {"e5", false, false},    {"", false, false},     {".", false, false},   {"+.", false, false},
-        {"-e5", false, false},   {"1組", false, true},   {"NA", false, false},
+        {"12", true, true},     {"-12", true, true},    {"+1.5", true, true}, {".5", true, true},
+        {"5.", true, true},     {"1e5", true, true},    {"1E-5", true, true}, {"-.5e+2", true, true},
+        {"12abc", false, true}, {"150cm", false, true}, {"1e", false, true},  {"1.2.3", false, true},
+        {"1 2", false, true},   {"abc", false, false},  {"-", false, false},  {",5", false, false},
+        {"e5", false, false},   {"", false, false},     {".", false, false},  {"+.", false, false},
+        {"-e5", false, false},  {"1組", false, true},   {"NA", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsWholeNumber(c.text), c.whole) << c.text;

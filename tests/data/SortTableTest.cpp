@@ -30,16 +30,15 @@ TEST_P(SortRowsMerges, OrdersAndAddsFrequenciesOfEqualValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortRowsMerges,
-    testing::Values(
-        SortCase{"Ascending3132", {3, 1, 3, 2}, false, {{1, 1}, {2, 1}, {3, 2}}},
-        SortCase{"Descending3132", {3, 1, 3, 2}, true, {{3, 2}, {2, 1}, {1, 1}}},
-        // The duplicate is found only after rows were shifted up: the gap
-        // opens in the middle of the table.
-        SortCase{"DuplicateAfterShift", {1, 3, 2, 1}, false, {{1, 2}, {2, 1}, {3, 1}}},
-        SortCase{"DuplicateAfterShiftDescending", {1, 3, 2, 3, 0}, true, {{3, 2}, {2, 1}, {1, 1}, {0, 1}}},
-        SortCase{"AllEqual", {4, 4, 4, 4, 4}, false, {{4, 5}}},
-        SortCase{"NegativeZeroEqualsZero", {0.0, -1, -0.0}, false, {{-1, 1}, {0.0, 2}}},
-        SortCase{"SingleRow", {7}, true, {{7, 1}}}),
+    testing::Values(SortCase{"Ascending3132", {3, 1, 3, 2}, false, {{1, 1}, {2, 1}, {3, 2}}},
+                    SortCase{"Descending3132", {3, 1, 3, 2}, true, {{3, 2}, {2, 1}, {1, 1}}},
+                    // The duplicate is found only after rows were shifted up: the gap
+                    // opens in the middle of the table.
+                    SortCase{"DuplicateAfterShift", {1, 3, 2, 1}, false, {{1, 2}, {2, 1}, {3, 1}}},
+                    SortCase{"DuplicateAfterShiftDescending", {1, 3, 2, 3, 0}, true, {{3, 2}, {2, 1}, {1, 1}, {0, 1}}},
+                    SortCase{"AllEqual", {4, 4, 4, 4, 4}, false, {{4, 5}}},
+                    SortCase{"NegativeZeroEqualsZero", {0.0, -1, -0.0}, false, {{-1, 1}, {0.0, 2}}},
+                    SortCase{"SingleRow", {7}, true, {{7, 1}}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST(SortRows, BuiltInColumnsMergeTo35RowsWithTheirCounts)

@@ -132,20 +132,19 @@ TEST_P(Fences, ValueOnAFenceIsInside)
     ExpectPoint(s.Summary[5], c.lastEndRow, c.lastEndValue, "whisker end on the last row's side");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Method6, Fences,
-    testing::Values(FenceCase{"OutlierAscending", 30, false, 2.5, 6.5, 1, 1, 7, 7},
-                    FenceCase{"OutlierDescending", 30, true, 6.5, 2.5, 2, 7, 8, 1},
-                    FenceCase{"OnFenceAscending", 12.5, false, 2.5, 6.5, 1, 1, 8, 12.5},
-                    FenceCase{"OnFenceDescending", 12.5, true, 6.5, 2.5, 1, 12.5, 8, 1},
-                    FenceCase{"JustOutsideAscending", 12.6, false, 2.5, 6.5, 1, 1, 7, 7},
-                    FenceCase{"JustOutsideDescending", 12.6, true, 6.5, 2.5, 2, 7, 8, 1},
-                    // The same mirrored below zero: the low value meets the lower fence.
-                    FenceCase{"LowOnFenceAscending", -12.5, false, -6.5, -2.5, 1, -12.5, 8, -1},
-                    FenceCase{"LowOnFenceDescending", -12.5, true, -2.5, -6.5, 1, -1, 8, -12.5},
-                    FenceCase{"LowJustOutsideAscending", -12.6, false, -6.5, -2.5, 2, -7, 8, -1},
-                    FenceCase{"LowJustOutsideDescending", -12.6, true, -2.5, -6.5, 1, -1, 7, -7}),
-    [](const testing::TestParamInfo<FenceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Method6, Fences,
+                         testing::Values(FenceCase{"OutlierAscending", 30, false, 2.5, 6.5, 1, 1, 7, 7},
+                                         FenceCase{"OutlierDescending", 30, true, 6.5, 2.5, 2, 7, 8, 1},
+                                         FenceCase{"OnFenceAscending", 12.5, false, 2.5, 6.5, 1, 1, 8, 12.5},
+                                         FenceCase{"OnFenceDescending", 12.5, true, 6.5, 2.5, 1, 12.5, 8, 1},
+                                         FenceCase{"JustOutsideAscending", 12.6, false, 2.5, 6.5, 1, 1, 7, 7},
+                                         FenceCase{"JustOutsideDescending", 12.6, true, 6.5, 2.5, 2, 7, 8, 1},
+                                         // The same mirrored below zero: the low value meets the lower fence.
+                                         FenceCase{"LowOnFenceAscending", -12.5, false, -6.5, -2.5, 1, -12.5, 8, -1},
+                                         FenceCase{"LowOnFenceDescending", -12.5, true, -2.5, -6.5, 1, -1, 8, -12.5},
+                                         FenceCase{"LowJustOutsideAscending", -12.6, false, -6.5, -2.5, 2, -7, 8, -1},
+                                         FenceCase{"LowJustOutsideDescending", -12.6, true, -2.5, -6.5, 1, -1, 7, -7}),
+                         [](const testing::TestParamInfo<FenceCase>& info) { return std::string(info.param.name); });
 
 // A value on a fence is decided on the decimals as written. Method 6 on
 // 0.9, 1, 1.1, 1.2, 1.3, 1.4, 2 (n = 7, m1 = 2, m3 = 6): Q1 = 1, Q3 = 1.4,
@@ -173,17 +172,19 @@ TEST_P(ExactFences, ExtremeRowOnTheFenceEndsTheWhisker)
     s = SortedSummary(s);
     const double fence = sign * 2;
     EXPECT_EQ(s.Rows[static_cast<int>(c.endRow)].Value, fence);
-    EXPECT_EQ(c.fenceSide ? s.Steps.ExactFirstFence : s.Steps.ExactLastFence, DecimalOf(static_cast<std::int64_t>(sign * 2), 0));
+    EXPECT_EQ(c.fenceSide ? s.Steps.ExactFirstFence : s.Steps.ExactLastFence,
+              DecimalOf(static_cast<std::int64_t>(sign * 2), 0));
     ExpectPoint(c.fenceSide ? s.Summary[1] : s.Summary[5], c.endRow, fence, "whisker end on the fence");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Method6, ExactFences,
-    testing::Values(ExactFenceCase{"UpperAscending", false, +1, false, 7},
-                    ExactFenceCase{"LowerAscending", false, -1, true, 1},
-                    ExactFenceCase{"UpperDescending", true, +1, true, 1},
-                    ExactFenceCase{"LowerDescending", true, -1, false, 7}),
-    [](const testing::TestParamInfo<ExactFenceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Method6, ExactFences,
+                         testing::Values(ExactFenceCase{"UpperAscending", false, +1, false, 7},
+                                         ExactFenceCase{"LowerAscending", false, -1, true, 1},
+                                         ExactFenceCase{"UpperDescending", true, +1, true, 1},
+                                         ExactFenceCase{"LowerDescending", true, -1, false, 7}),
+                         [](const testing::TestParamInfo<ExactFenceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Method 1 interpolates in one go and rounds once. n = 6: m1 = 9/4, so
 // Q1 = 3/4 x_2 + 1/4 x_3; with u = 2^-52, x_2 = 1 + u and x_3 = 1 + 2u that
@@ -235,7 +236,9 @@ TEST_P(ExactMean, SumRoundedToDoubleAtEveryRow)
 INSTANTIATE_TEST_SUITE_P(Orders, ExactMean,
                          testing::Values(ExactMeanCase{"Descending", true, 1.125 - 0x1p-52, "1.12"},
                                          ExactMeanCase{"Ascending", false, 1.125, "1.13"}),
-                         [](const testing::TestParamInfo<ExactMeanCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ExactMeanCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ComputeSummary, DrawnRangeReachesOneClassWidthBeyondTheEnds)
 {
@@ -329,18 +332,19 @@ TEST_P(NoQuartile, KeepsSummaryAndRangeAndIgnoresLeftoverRows)
     EXPECT_EQ(s.PlotTo, 33);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RankHeldByNoRow, NoQuartile,
-    testing::Values(
-        // Method 1, n = 2: the median's rank 1 was passed on the way to rank 2.
-        NoQuartileCase{"ZeroRowsMethod1", {{1, 1}, {2, 0}, {3, 0}, {4, 1}}, 1, 2},
-        // Method 2, n = 3: m1 = 0.75 asks for rank 0.
-        NoQuartileCase{"ZeroRowsMethod2", {{1, 1}, {2, 1}, {3, 1}, {4, 0}}, 2, 3},
-        // Method 6, n = 1: m1 = 0.5.
-        NoQuartileCase{"ZeroRowsMethod6", {{1, 1}, {2, 0}, {3, 0}, {4, 0}}, 6, 1},
-        NoQuartileCase{"NegativeRowMethod1", {{1, 1}, {2, 1}, {3, 1}, {4, -1}}, 1, 2},
-        NoQuartileCase{"NegativeTotal", {{1, 1}, {2, 1}, {3, 1}, {4, -5}}, 6, -2}),
-    [](const testing::TestParamInfo<NoQuartileCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RankHeldByNoRow, NoQuartile,
+                         testing::Values(
+                             // Method 1, n = 2: the median's rank 1 was passed on the way to rank 2.
+                             NoQuartileCase{"ZeroRowsMethod1", {{1, 1}, {2, 0}, {3, 0}, {4, 1}}, 1, 2},
+                             // Method 2, n = 3: m1 = 0.75 asks for rank 0.
+                             NoQuartileCase{"ZeroRowsMethod2", {{1, 1}, {2, 1}, {3, 1}, {4, 0}}, 2, 3},
+                             // Method 6, n = 1: m1 = 0.5.
+                             NoQuartileCase{"ZeroRowsMethod6", {{1, 1}, {2, 0}, {3, 0}, {4, 0}}, 6, 1},
+                             NoQuartileCase{"NegativeRowMethod1", {{1, 1}, {2, 1}, {3, 1}, {4, -1}}, 1, 2},
+                             NoQuartileCase{"NegativeTotal", {{1, 1}, {2, 1}, {3, 1}, {4, -5}}, 6, -2}),
+                         [](const testing::TestParamInfo<NoQuartileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ComputeSummary, FenceScansStayInsideTheTable)
 {

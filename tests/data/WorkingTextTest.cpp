@@ -105,9 +105,11 @@ TEST_P(HandWorked, StepsAndWorkingFollowTheHandTable)
 
         // The working names the ranks, their rows, their values and the result.
         const std::string low = std::to_string(h.lowRank) + "番目";
-        const std::string lowAt = FormatFixed2(HandValue(h.lowRank), 0) + "（" + std::to_string(HandRow(h.lowRank)) + "行目）";
+        const std::string lowAt =
+            FormatFixed2(HandValue(h.lowRank), 0) + "（" + std::to_string(HandRow(h.lowRank)) + "行目）";
         const std::string head = std::string(names[q]) + "の位置 " + positions[q] + " = ";
-        const auto headLine = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        const auto headLine =
+            std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
         ASSERT_NE(headLine, lines.end()) << Joined(lines);
         const std::string posText = " = " + FloatToStr(h.pos) + " → ";
         EXPECT_NE(headLine->find(posText), std::string::npos) << *headLine;
@@ -117,15 +119,16 @@ TEST_P(HandWorked, StepsAndWorkingFollowTheHandTable)
             continue;
         }
         const std::string high = std::to_string(h.highRank) + "番目";
-        const std::string highAt = FormatFixed2(HandValue(h.highRank), 0) + "（" + std::to_string(HandRow(h.highRank)) + "行目）";
+        const std::string highAt =
+            FormatFixed2(HandValue(h.highRank), 0) + "（" + std::to_string(HandRow(h.highRank)) + "行目）";
         EXPECT_NE(headLine->find(low + "と" + high + "の間"), std::string::npos) << *headLine;
         EXPECT_TRUE(HasLine(lines, "　" + low + " = " + lowAt + "，" + high + " = " + highAt)) << Joined(lines);
         const std::string lowValue = FormatFixed2(HandValue(h.lowRank), 0);
         const std::string highValue = FormatFixed2(HandValue(h.highRank), 0);
         const std::string result = FormatFixed2(h.value, 0);
-        const std::string combined =
-            c.method == 1 ? FloatToStr(h.highRank - h.pos) + "×" + lowValue + " + " + FloatToStr(h.pos - h.lowRank) + "×" + highValue
-                          : "(" + lowValue + "+" + highValue + ")/2";
+        const std::string combined = c.method == 1 ? FloatToStr(h.highRank - h.pos) + "×" + lowValue + " + " +
+                                                         FloatToStr(h.pos - h.lowRank) + "×" + highValue
+                                                   : "(" + lowValue + "+" + highValue + ")/2";
         EXPECT_TRUE(HasLine(lines, "　" + std::string(names[q]) + " = " + combined + " = " + result)) << Joined(lines);
     }
     EXPECT_NE(Joined(lines).find("第一四分位の位置 m1 = " + std::string(c.m1Formula) + " = "), std::string::npos)
@@ -140,12 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HandCase{1, 10, {3.25, 3, 4, 12.5}, {5.5, 5, 6, 35}, {7.75, 7, 8, 57.5}, "(10+3)/4"},
                     HandCase{1, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(11+3)/4"},
                     HandCase{1, 12, {3.75, 3, 4, 17.5}, {6.5, 6, 7, 45}, {9.25, 9, 10, 72.5}, "(12+3)/4"}));
-INSTANTIATE_TEST_SUITE_P(
-    Method2, HandWorked,
-    testing::Values(HandCase{2, 9, {2.25, 2, 3, 7.5}, {5, 5, 5, 30}, {7.75, 7, 8, 55}, "9/4"},
-                    HandCase{2, 10, {2.5, 2, 3, 7.5}, {5.5, 5, 6, 35}, {8.5, 8, 9, 65}, "10/4"},
-                    HandCase{2, 11, {2.75, 2, 3, 7.5}, {6, 6, 6, 40}, {9.25, 9, 10, 75}, "11/4"},
-                    HandCase{2, 12, {3, 3, 3, 10}, {6.5, 6, 7, 45}, {10, 10, 10, 80}, "12/4"}));
+INSTANTIATE_TEST_SUITE_P(Method2, HandWorked,
+                         testing::Values(HandCase{2, 9, {2.25, 2, 3, 7.5}, {5, 5, 5, 30}, {7.75, 7, 8, 55}, "9/4"},
+                                         HandCase{2, 10, {2.5, 2, 3, 7.5}, {5.5, 5, 6, 35}, {8.5, 8, 9, 65}, "10/4"},
+                                         HandCase{2, 11, {2.75, 2, 3, 7.5}, {6, 6, 6, 40}, {9.25, 9, 10, 75}, "11/4"},
+                                         HandCase{2, 12, {3, 3, 3, 10}, {6.5, 6, 7, 45}, {10, 10, 10, 80}, "12/4"}));
 INSTANTIATE_TEST_SUITE_P(
     Method3, HandWorked,
     testing::Values(HandCase{3, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(9+2)/4 に最も近い整数"},
@@ -158,18 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
                     HandCase{4, 10, {3.25, 3, 4, 15}, {5.5, 5, 6, 35}, {7.75, 7, 8, 55}, "(1+5.5)/2"},
                     HandCase{4, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(1+6)/2"},
                     HandCase{4, 12, {3.75, 3, 4, 15}, {6.5, 6, 7, 45}, {9.25, 9, 10, 75}, "(1+6.5)/2"}));
-INSTANTIATE_TEST_SUITE_P(
-    Method5, HandWorked,
-    testing::Values(HandCase{5, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(1+5)/2"},
-                    HandCase{5, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
-                    HandCase{5, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(1+6)/2"},
-                    HandCase{5, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
-INSTANTIATE_TEST_SUITE_P(
-    Method6, HandWorked,
-    testing::Values(HandCase{6, 9, {2.5, 2, 3, 7.5}, {5, 5, 5, 30}, {7.5, 7, 8, 55}, "(1+4)/2"},
-                    HandCase{6, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
-                    HandCase{6, 11, {3, 3, 3, 10}, {6, 6, 6, 40}, {9, 9, 9, 70}, "(1+5)/2"},
-                    HandCase{6, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
+INSTANTIATE_TEST_SUITE_P(Method5, HandWorked,
+                         testing::Values(HandCase{5, 9, {3, 3, 3, 10}, {5, 5, 5, 30}, {7, 7, 7, 50}, "(1+5)/2"},
+                                         HandCase{5, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
+                                         HandCase{5, 11, {3.5, 3, 4, 15}, {6, 6, 6, 40}, {8.5, 8, 9, 65}, "(1+6)/2"},
+                                         HandCase{
+                                             5, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
+INSTANTIATE_TEST_SUITE_P(Method6, HandWorked,
+                         testing::Values(HandCase{6, 9, {2.5, 2, 3, 7.5}, {5, 5, 5, 30}, {7.5, 7, 8, 55}, "(1+4)/2"},
+                                         HandCase{6, 10, {3, 3, 3, 10}, {5.5, 5, 6, 35}, {8, 8, 8, 60}, "(1+5)/2"},
+                                         HandCase{6, 11, {3, 3, 3, 10}, {6, 6, 6, 40}, {9, 9, 9, 70}, "(1+5)/2"},
+                                         HandCase{
+                                             6, 12, {3.5, 3, 4, 15}, {6.5, 6, 7, 45}, {9.5, 9, 10, 75}, "(1+6)/2"}));
 
 // The formulas of the median and the third quartile, method by method, n = 10.
 struct FormulaCase {
@@ -237,19 +239,19 @@ TEST(Working, BuiltInDataDescendingNamesTheLowerQuartileFirst)
     s.FenceWhiskers = true;
     s.Descending = true;
     s = Summarised(s);
-    EXPECT_EQ(WorkingLines(s),
-              (Lines{"n = 47（方式６）", "階級 35 個を降順に並べ，大きい方から順位をつけます",
-                     "　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です", "",
-                     "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）",
-                     "第一四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30（26行目）",
-                     "　（m2 = 24 なので，m2 超過の最小の整数は 25）",
-                     "第三四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 130.60（12行目）",
-                     "　（m2 = 24 なので，m2 未満の最大の整数は 23）", "",
-                     "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
-                     "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35",
-                     "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55",
-                     "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　134.80（2行目），123.90（35行目）",
-                     "上の境界より外（外れ値 ◯）：137.80（1行目）", "下の境界より外（外れ値 ◯）：なし"}));
+    EXPECT_EQ(
+        WorkingLines(s),
+        (Lines{"n = 47（方式６）", "階級 35 個を降順に並べ，大きい方から順位をつけます",
+               "　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です", "",
+               "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）",
+               "第一四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30（26行目）",
+               "　（m2 = 24 なので，m2 超過の最小の整数は 25）",
+               "第三四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 130.60（12行目）",
+               "　（m2 = 24 なので，m2 未満の最大の整数は 23）", "", "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
+               "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35",
+               "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55",
+               "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　134.80（2行目），123.90（35行目）",
+               "上の境界より外（外れ値 ◯）：137.80（1行目）", "下の境界より外（外れ値 ◯）：なし"}));
     // The grid's rank column of the rows named: the first rank is the one the working counts.
     const std::pair<int, const char*> grid[] = {{12, "    12    36"}, {18, "    22    24"}, {26, "    36    12"}};
     for (const auto& [row, ranks] : grid) {
@@ -263,8 +265,8 @@ namespace {
 // line, without the row note.
 std::string ResultOf(const TWorkingSection& section)
 {
-    const std::string& line = section.Lines.front().find("の間") != std::string::npos ? section.Lines.back()
-                                                                                       : section.Lines.front();
+    const std::string& line =
+        section.Lines.front().find("の間") != std::string::npos ? section.Lines.back() : section.Lines.front();
     std::string result = line.substr(line.rfind(" = ") + 3);
     return result.substr(0, result.find("（"));
 }
@@ -341,7 +343,8 @@ TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
     s.Descending = c.descending;
     s = Summarised(s);
     const Lines lines = WorkingLines(s);
-    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分範囲", 0) == 0; });
+    const auto from =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分範囲", 0) == 0; });
     ASSERT_NE(from, lines.end()) << Joined(lines);
     EXPECT_EQ(Lines(from, lines.end()), c.fenceLines);
     const TWorkingRows rows = WorkingRowsOf(s);
@@ -356,24 +359,24 @@ TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
 INSTANTIATE_TEST_SUITE_P(
     BothSides, FenceWorking,
     testing::Values(
-        FenceWorkCase{"Ascending", false,
-                      {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
-                       "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
-                       "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
-                       "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　1.00（2行目），7.00（8行目）",
-                       "下の境界より外（外れ値 ◯）：-20.00（1行目）",
-                       "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）"},
-                      {3, 5, 6, 8},
-                      {2, 8}},
-        FenceWorkCase{"Descending", true,
-                      {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
-                       "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
-                       "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
-                       "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
-                       "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）",
-                       "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
-                      {2, 4, 5, 7},
-                      {2, 8}}),
+        FenceWorkCase{
+            "Ascending",
+            false,
+            {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
+             "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
+             "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　1.00（2行目），7.00（8行目）",
+             "下の境界より外（外れ値 ◯）：-20.00（1行目）", "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）"},
+            {3, 5, 6, 8},
+            {2, 8}},
+        FenceWorkCase{
+            "Descending",
+            true,
+            {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
+             "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
+             "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
+             "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）", "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
+            {2, 4, 5, 7},
+            {2, 8}}),
     [](const testing::TestParamInfo<FenceWorkCase>& info) { return std::string(info.param.name); });
 
 TEST(Working, ExtremesModeWhiskersReachTheFirstAndLastValues)

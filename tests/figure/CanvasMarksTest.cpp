@@ -45,11 +45,7 @@ TEST(CanvasMarks, ADotIsThePixelsWithinItsRadius)
         int Radius;
         std::vector<int> Widths;
     } dots[] = {
-        {0, {1}},
-        {1, {1, 3, 1}},
-        {2, {1, 3, 5, 3, 1}},
-        {3, {1, 5, 5, 7, 5, 5, 1}},
-        {4, {1, 5, 7, 7, 9, 7, 7, 5, 1}},
+        {0, {1}}, {1, {1, 3, 1}}, {2, {1, 3, 5, 3, 1}}, {3, {1, 5, 5, 7, 5, 5, 1}}, {4, {1, 5, 7, 7, 9, 7, 7, 5, 1}},
     };
     for (const auto& d : dots) {
         SCOPED_TRACE(d.Radius);
@@ -98,9 +94,9 @@ TEST(CanvasMarks, EachElementsBoxHoldsWhatItDrew)
         TPoint Pixel;
         std::uint32_t Element;
     } hits[] = {
-        {{10, 10}, 7}, {{19, 10}, 7}, {{31, 34}, 7}, {{9, 10}, 0}, {{35, 9}, 0},
-        {{32, 32}, 9}, {{34, 34}, 9},  // both boxes hold them: the one named last
-        {{10, 60}, 0},  // the line drawn before any element
+        {{10, 10}, 7}, {{19, 10}, 7}, {{31, 34}, 7}, {{9, 10}, 0},
+        {{35, 9}, 0},  {{32, 32}, 9}, {{34, 34}, 9},  // both boxes hold them: the one named last
+        {{10, 60}, 0},                                // the line drawn before any element
     };
     for (const auto& h : hits) EXPECT_EQ(canvas.ElementAt(h.Pixel), h.Element) << h.Pixel.x() << "," << h.Pixel.y();
 

@@ -23,7 +23,8 @@ const TSize kFigureArea(595, 615);
 
 // The first name is one character wider than a strip's texts may be; the
 // second, over a count in two lines, has one line and is shortened.
-const std::vector<std::string> kNames = {"国語総合", "数学基礎演習", "英語", "理科", "社会", "音楽", "美術", "体育", "技術", "家庭"};
+const std::vector<std::string> kNames = {"国語総合", "数学基礎演習", "英語", "理科", "社会",
+                                         "音楽",     "美術",         "体育", "技術", "家庭"};
 
 // Ten columns under a heading line; cells are missing in every third column
 // on every fourth line, and in column 2 after line 28.
@@ -78,8 +79,8 @@ void ExpectReadable(const TVectorCanvas& canvas, const std::vector<const TVector
                 << texts[a]->Text << " and " << texts[b]->Text;
         for (const TVectorItem& item : canvas.Drawing().Items)
             if (item.Kind == TVectorItem::TKind::Line) {
-                EXPECT_FALSE(PixelsOf(item).intersects(cell)) << texts[a]->Text << " crossed by the line from "
-                                                              << item.From.x() << "," << item.From.y();
+                EXPECT_FALSE(PixelsOf(item).intersects(cell))
+                    << texts[a]->Text << " crossed by the line from " << item.From.x() << "," << item.From.y();
             }
     }
 }

@@ -30,8 +30,8 @@ const Values kTables[] = {
     {"long numbers near the end", {"-9000", "1234.50", "1234.51", "1234.52", "1234.53", "1234.54", "1234.60"}},
     // Labels wider than the room beside the base line: 10 and 18 characters.
     {"ten characters", {"1234567.50", "1234600", "1234700", "1234800", "1234900"}},
-    {"eighteen characters", {"-12345678901234.50", "-12345678901200", "-12345678901100", "-12345678901000",
-                             "-12345678900000"}},
+    {"eighteen characters",
+     {"-12345678901234.50", "-12345678901200", "-12345678901100", "-12345678901000", "-12345678900000"}},
 };
 
 TTableState TableOf(const Values& t, bool lying, bool descending, bool fences)
@@ -63,8 +63,10 @@ Rows LabelRows(const TVectorFigure& figure, TPoint origin, bool lying)
         if (item.Kind != TVectorItem::TKind::Text || item.Points != kLabelPoints) continue;
         const TPoint middle = CellOf(item).center();
         const int across = lying ? middle.y() - origin.y() : middle.x() - origin.x();
-        if (across > 150) rows.box.push_back(&item);
-        else if (lying ? across > 0 && across < 60 : across < -200) rows.base.push_back(&item);
+        if (across > 150)
+            rows.box.push_back(&item);
+        else if (lying ? across > 0 && across < 60 : across < -200)
+            rows.base.push_back(&item);
     }
     return rows;
 }
@@ -85,10 +87,10 @@ TEST(LabelsInside, CloseValuesNearTheEndsStayInsideAndApart)
             for (bool descending : {false, true})
                 for (bool fences : {false, true})
                     for (TSize size : {TSize(595, 615), TSize(640, 600)}) {
-                        SCOPED_TRACE(testing::Message() << t.name << (lying ? ", lying" : ", upright")
-                                                        << (descending ? ", descending" : "")
-                                                        << (fences ? ", fences" : "") << ", " << size.width() << "x"
-                                                        << size.height());
+                        SCOPED_TRACE(testing::Message()
+                                     << t.name << (lying ? ", lying" : ", upright")
+                                     << (descending ? ", descending" : "") << (fences ? ", fences" : "") << ", "
+                                     << size.width() << "x" << size.height());
                         const TTableState s = TableOf(t, lying, descending, fences);
                         TVectorCanvas canvas(size);
                         ASSERT_TRUE(DrawFigureOn(canvas, s));
@@ -111,7 +113,8 @@ TEST(LabelsInside, CloseValuesNearTheEndsStayInsideAndApart)
                                 for (std::size_t b = a + 1; b < row->size(); ++b) {
                                     const TVectorItem& one = *(*row)[a];
                                     const TVectorItem& two = *(*row)[b];
-                                    if (one.Text == two.Text && one.TopLeft == two.TopLeft) continue;  // one label twice
+                                    if (one.Text == two.Text && one.TopLeft == two.TopLeft)
+                                        continue;  // one label twice
                                     EXPECT_GE(GapAlong(CellOf(one), CellOf(two), lying), gap)
                                         << one.Text << " and " << two.Text;
                                 }

@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"Descending", 140, 60, 10, 10, {140, 130, 120, 110, 100, 90, 80, 70, 60}},
         TickCase{"DescendingNegative", -1, -3, 5, 0.5, {-1, -1.5, -2, -2.5, -3}},
         // Two decimals are shown: no step below 0.01.
-        TickCase{"Narrow", 0.001, 0.029, 10, 0.01, {0.01, 0.02}},
-        TickCase{"Equal", 3, 3, 10, 0, {3, 3}},
+        TickCase{"Narrow", 0.001, 0.029, 10, 0.01, {0.01, 0.02}}, TickCase{"Equal", 3, 3, 10, 0, {3, 3}},
         // Multiples of a step this small are no longer exact doubles.
         TickCase{"HugeAgainstItsStep", 1e20, 1e20 + 131072, 10, 0, {1e20, 1e20 + 131072}}),
     [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
@@ -54,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 // most maxCount of them, and the next finer 1-2-5 step would give too many.
 TEST(RoundTicks, StepIsTheFinestThatFits)
 {
-    const double ends[][2] = {{0, 1},        {0.37, 0.41},   {-123.4, 56.7}, {1e-3, 5e-2},  {12345, 12399},
-                              {-1e6, 1e6},   {71.2, 71.9},   {0, 9.99},      {2.5, 97.5},   {-0.07, 0.93}};
+    const double ends[][2] = {{0, 1},      {0.37, 0.41}, {-123.4, 56.7}, {1e-3, 5e-2}, {12345, 12399},
+                              {-1e6, 1e6}, {71.2, 71.9}, {0, 9.99},      {2.5, 97.5},  {-0.07, 0.93}};
     for (const auto& e : ends) {
         for (int maxCount : {2, 5, 10}) {
             const TTicks t = RoundTicks(e[0], e[1], maxCount);

@@ -54,22 +54,58 @@ TEST(WorldTransform, ToScreenFollowsTheTransformsInCallOrder)
         {"x half pixel -7.5 goes to even 292", [](TWorldTransform&) {}, -0.125, 0, 292, 300},
         {"y half pixel 292.5 goes to even 292", [](TWorldTransform&) {}, 0, 0.125, 300, 292},
         {"y half pixel 322.5 goes to even 322", [](TWorldTransform&) {}, 0, -0.375, 300, 322},
-        {"translate then scale", [](TWorldTransform& t) { t.Translate(5, 0); t.Scale(0.5, 1); }, 1, 0, 480, 300},
-        {"scale multiplies the translation", [](TWorldTransform& t) { t.Translate(1, 1); t.Scale(2, 3); }, 0, 0, 420,
-         120},
-        {"scale before translate", [](TWorldTransform& t) { t.Scale(2, 3); t.Translate(1, 1); }, 0, 0, 360, 240},
+        {"translate then scale",
+         [](TWorldTransform& t) {
+             t.Translate(5, 0);
+             t.Scale(0.5, 1);
+         },
+         1, 0, 480, 300},
+        {"scale multiplies the translation",
+         [](TWorldTransform& t) {
+             t.Translate(1, 1);
+             t.Scale(2, 3);
+         },
+         0, 0, 420, 120},
+        {"scale before translate",
+         [](TWorldTransform& t) {
+             t.Scale(2, 3);
+             t.Translate(1, 1);
+         },
+         0, 0, 360, 240},
         {"quarter turn counter-clockwise", [](TWorldTransform& t) { t.Rotate(kPi / 2); }, 1, 0, 300, 240},
-        {"rotate then translate", [](TWorldTransform& t) { t.Rotate(kPi / 2); t.Translate(1, 0); }, 1, 0, 360, 240},
-        {"translate then rotate", [](TWorldTransform& t) { t.Translate(1, 0); t.Rotate(kPi / 2); }, 1, 0, 300, 180},
+        {"rotate then translate",
+         [](TWorldTransform& t) {
+             t.Rotate(kPi / 2);
+             t.Translate(1, 0);
+         },
+         1, 0, 360, 240},
+        {"translate then rotate",
+         [](TWorldTransform& t) {
+             t.Translate(1, 0);
+             t.Rotate(kPi / 2);
+         },
+         1, 0, 300, 180},
         // A rotation computed in place would mix the new first row into the second.
-        {"rotation turns the translation column", [](TWorldTransform& t) { t.Translate(1, 2); t.Rotate(kPi / 2); }, 0,
-         0, 180, 240},
+        {"rotation turns the translation column",
+         [](TWorldTransform& t) {
+             t.Translate(1, 2);
+             t.Rotate(kPi / 2);
+         },
+         0, 0, 180, 240},
         {"reflection at 3pi/4 swaps and negates", [](TWorldTransform& t) { t.Reflect(3 * kPi / 4); }, 1, 2, 180, 360},
         {"reflection turns the translation column",
-         [](TWorldTransform& t) { t.Translate(1, 2); t.Reflect(3 * kPi / 4); }, 0, 0, 180, 360},
+         [](TWorldTransform& t) {
+             t.Translate(1, 2);
+             t.Reflect(3 * kPi / 4);
+         },
+         0, 0, 180, 360},
         {"reflection in the x axis", [](TWorldTransform& t) { t.Reflect(0); }, 1, 2, 360, 420},
-        {"reset forgets earlier transforms", [](TWorldTransform& t) { t.Scale(7, 7); t.ResetTransform(); }, 1, 1, 360,
-         240},
+        {"reset forgets earlier transforms",
+         [](TWorldTransform& t) {
+             t.Scale(7, 7);
+             t.ResetTransform();
+         },
+         1, 1, 360, 240},
     };
     ExpectPixels(cases);
 }
@@ -126,9 +162,20 @@ TEST(WorldTransform, ToWorldInvertsToScreen)
         EXPECT_GT(y, 0);
     }
     const std::function<void(TWorldTransform&)> builds[] = {
-        [](TWorldTransform& t) { t.Translate(5, -3); t.Scale(0.5, -2.5); },
-        [](TWorldTransform& t) { t.Translate(1, 2); t.Rotate(0.7); t.Scale(3, 1); },
-        [](TWorldTransform& t) { t.Scale(1.5, 0.25); t.Reflect(3 * kPi / 4); t.Translate(-2, 4); },
+        [](TWorldTransform& t) {
+            t.Translate(5, -3);
+            t.Scale(0.5, -2.5);
+        },
+        [](TWorldTransform& t) {
+            t.Translate(1, 2);
+            t.Rotate(0.7);
+            t.Scale(3, 1);
+        },
+        [](TWorldTransform& t) {
+            t.Scale(1.5, 0.25);
+            t.Reflect(3 * kPi / 4);
+            t.Translate(-2, 4);
+        },
     };
     for (const auto& build : builds) {
         TWorldTransform t = MakeTransform();

@@ -50,8 +50,7 @@ void WriteRaw(const QString& path, const std::string& bytes)
 std::string ReadRaw(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
     const QByteArray all = file.readAll();
     return std::string(all.constData(), static_cast<std::size_t>(all.size()));
 }
@@ -197,7 +196,10 @@ TUserSave SaveAsUser(const QString& path, const std::string& text)
     QString program = QStringLiteral(TOVARI_SAVE_AS_USER);
     QStringList arguments;
     if (geteuid() == 0) {
-        arguments << "--reuid=65534" << "--regid=65534" << "--clear-groups" << "--" << program;
+        arguments << "--reuid=65534"
+                  << "--regid=65534"
+                  << "--clear-groups"
+                  << "--" << program;
         program = "setpriv";
     }
     arguments << path << QString::fromStdString(text);
@@ -222,8 +224,8 @@ ino_t InodeOf(const QString& path)
     return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-const auto kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+const auto kReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                             QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 TEST_F(FileIoTest, InAFolderTheUserCannotWriteOnlyAnExistingWritableFileIsWrittenInPlace)
 {
@@ -295,8 +297,7 @@ protected:
     void SetUp() override
     {
         FileIoTest::SetUp();
-        if (geteuid() != 0)
-            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
         mountPoint_ = PathOf("tiny");
         ASSERT_TRUE(QDir().mkdir(mountPoint_));
         const QByteArray target = QFile::encodeName(mountPoint_);
@@ -306,8 +307,7 @@ protected:
     }
     void TearDown() override
     {
-        if (mounted_)
-            umount2(QFile::encodeName(mountPoint_).constData(), MNT_DETACH);
+        if (mounted_) umount2(QFile::encodeName(mountPoint_).constData(), MNT_DETACH);
     }
 
     QString mountPoint_;
@@ -332,6 +332,5 @@ TEST_F(FullFileSystemTest, SaveOnFullDiskReportsStreamErrorAndKeepsPreviousFile)
     const std::string larger(16 * 1024, 'n');
     EXPECT_EQ(ErrorOf([&] { SaveFileBytes(path, larger); }), kStreamWrite);
     EXPECT_EQ(ReadRaw(path), previous);
-    EXPECT_EQ(QDir(mountPoint_).entryList(QDir::Files | QDir::Hidden).size(), 2)
-        << "no temporary file is left behind";
+    EXPECT_EQ(QDir(mountPoint_).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left behind";
 }

@@ -20,7 +20,8 @@ TEST(MemoTextOf, BreaksTheLinesWhereTheMemoDoes)
         {"paragraph separator", "1\u20292\n", "1\n2\n", "\u2029"},
         {"the document's own marks", "\uFDD01\uFDD1", "\n1\n", "\uFDD0\uFDD1"},
         {"each named once, in order", "\u2029\u2028\u2029\uFDD1\u2028", "\n\n\n\n\n", "\u2029\u2028\uFDD1"},
-        {"neighbours stay", "\u2027\u202A\uFDCF\uFDD2\uFDEF\uFFFE表\u3000", "\u2027\u202A\uFDCF\uFDD2\uFDEF\uFFFE表\u3000", ""},
+        {"neighbours stay", "\u2027\u202A\uFDCF\uFDD2\uFDEF\uFFFE表\u3000",
+         "\u2027\u202A\uFDCF\uFDD2\uFDEF\uFFFE表\u3000", ""},
         {"among Japanese", "身長\u2028体重", "身長\n体重", "\u2028"},
     };
     for (const auto& c : cases) {
@@ -38,7 +39,13 @@ TEST(DecodeMemoFile, TakesTextUpToTheLimitAndRefusesTheRest)
     const std::string atLimit(kMemoLimitBytes, '1');
     EXPECT_EQ(DecodeMemoFile(atLimit, "a.txt").Text.size(), kMemoLimitBytes);
     ExpectTovariError([&] { DecodeMemoFile(atLimit + "1", "a.txt"); }, "文字列の大きさが メモ の制限を越えました");
-    ExpectTovariError([] { DecodeMemoFile(std::string("1\0" "2", 3), "C:\\data\\a.png"); },
-                      "ファイル C:\\data\\a.png はテキストではありません");
+    ExpectTovariError(
+        [] {
+            DecodeMemoFile(std::string("1\0"
+                                       "2",
+                                       3),
+                           "C:\\data\\a.png");
+        },
+        "ファイル C:\\data\\a.png はテキストではありません");
     EXPECT_EQ(DecodeMemoFile("\x95\x5C\r\n", "b.txt").Text, "表\n");
 }

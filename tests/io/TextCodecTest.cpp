@@ -19,31 +19,28 @@ std::string Utf16(const QString& text, QStringConverter::Encoding encoding)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::string Utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 const QString kUnicodeLines[] = {QStringLiteral("身長　（cm）"), QStringLiteral("134.5\t126.3"),
                                  QStringLiteral("１２３ ソ表"), QString()};
 // The same lines in CP932: 身長 8F 67 92 B7, ideographic space 81 40,
 // （ 81 69, ） 81 6A, １２３ 82 50 82 51 82 52, ソ 83 5C, 表 95 5C.
-const std::string kCp932Lines[] = {"\x90\x67\x92\xB7\x81\x40\x81\x69" "cm\x81\x6A", "134.5\t126.3",
-                                   "\x82\x50\x82\x51\x82\x52 \x83\x5C\x95\x5C", ""};
+const std::string kCp932Lines[] = {
+    "\x90\x67\x92\xB7\x81\x40\x81\x69"
+    "cm\x81\x6A",
+    "134.5\t126.3", "\x82\x50\x82\x51\x82\x52 \x83\x5C\x95\x5C", ""};
 
 QString UnicodeText(const QString& lineBreak)
 {
     QStringList lines;
-    for (const QString& line : kUnicodeLines)
-        lines << line;
+    for (const QString& line : kUnicodeLines) lines << line;
     return lines.join(lineBreak);
 }
 
 std::string Cp932Text(const std::string& lineBreak)
 {
     std::string text;
-    for (std::size_t i = 0; i < std::size(kCp932Lines); ++i)
-        text += (i ? lineBreak : "") + kCp932Lines[i];
+    for (std::size_t i = 0; i < std::size(kCp932Lines); ++i) text += (i ? lineBreak : "") + kCp932Lines[i];
     return text;
 }
 
@@ -54,8 +51,8 @@ struct TRoundTrip {
 };
 
 const TRoundTrip kEncodings[] = {
-    {"CP932", TEncoding::Cp932, false},         {"UTF-8", TEncoding::Utf8, false},
-    {"UTF-8 BOM", TEncoding::Utf8, true},       {"UTF-16 LE BOM", TEncoding::Utf16Le, true},
+    {"CP932", TEncoding::Cp932, false},          {"UTF-8", TEncoding::Utf8, false},
+    {"UTF-8 BOM", TEncoding::Utf8, true},        {"UTF-16 LE BOM", TEncoding::Utf16Le, true},
     {"UTF-16 BE BOM", TEncoding::Utf16Be, true},
 };
 
@@ -65,7 +62,8 @@ struct TBreak {
     const char* Bytes;
 };
 
-const TBreak kBreaks[] = {{"CR LF", TLineBreak::CrLf, "\r\n"}, {"LF", TLineBreak::Lf, "\n"}, {"CR", TLineBreak::Cr, "\r"}};
+const TBreak kBreaks[] = {
+    {"CR LF", TLineBreak::CrLf, "\r\n"}, {"LF", TLineBreak::Lf, "\n"}, {"CR", TLineBreak::Cr, "\r"}};
 
 std::string FileBytes(const TRoundTrip& encoding, const TBreak& lineBreak)
 {
@@ -112,19 +110,58 @@ TEST(TextCodecTest, DetectionAndLineBreaksOfOddFiles)
     };
     const TCase cases[] = {
         {"ASCII only stays CP932", "30\r\n31", QStringLiteral("30\n31"), {}, false},
-        {"no line break at all: CR LF", "\xEF\xBB\xBF" "30", QStringLiteral("30"), {TEncoding::Utf8, true, TLineBreak::CrLf}, false},
+        {"no line break at all: CR LF",
+         "\xEF\xBB\xBF"
+         "30",
+         QStringLiteral("30"),
+         {TEncoding::Utf8, true, TLineBreak::CrLf},
+         false},
         {"one Latin-1 byte is no UTF-8", "caf\xE9\r\n1\r\n", QStringLiteral("caf\uFFFD\n1\n"), {}, true},
         {"overlong form is no UTF-8", "\xC0\xAF", QStringLiteral("\uFF80\uFF6F"), {}, false},
         {"encoded surrogate is no UTF-8", "\xED\xA0\x80", QStringLiteral("\u605D\uFFFD"), {}, true},
         {"NEC row code keeps its own code", "\xED\x40", QStringLiteral("\u7E8A"), {}, false},
-        {"4-byte UTF-8", "\xF0\xA0\xAE\xB7\n", QStringLiteral("\U00020BB7\n"), {TEncoding::Utf8, false, TLineBreak::Lf}, false},
-        {"mixed breaks take the first", "a\nb\r\nc\rd", QStringLiteral("a\nb\nc\nd"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
-        {"LF then CR is two breaks", "a\n\rb", QStringLiteral("a\n\nb"), {TEncoding::Cp932, false, TLineBreak::Lf}, false},
+        {"4-byte UTF-8",
+         "\xF0\xA0\xAE\xB7\n",
+         QStringLiteral("\U00020BB7\n"),
+         {TEncoding::Utf8, false, TLineBreak::Lf},
+         false},
+        {"mixed breaks take the first",
+         "a\nb\r\nc\rd",
+         QStringLiteral("a\nb\nc\nd"),
+         {TEncoding::Cp932, false, TLineBreak::Lf},
+         false},
+        {"LF then CR is two breaks",
+         "a\n\rb",
+         QStringLiteral("a\n\nb"),
+         {TEncoding::Cp932, false, TLineBreak::Lf},
+         false},
         {"CR before LF at the end", "a\r", QStringLiteral("a\n"), {TEncoding::Cp932, false, TLineBreak::Cr}, false},
-        {"UTF-16 odd byte", std::string("\xFF\xFE" "1\0" "2", 5), QStringLiteral("1\uFFFD"), {TEncoding::Utf16Le, true, TLineBreak::CrLf}, true},
-        {"UTF-16 lone surrogate", std::string("\xFE\xFF\xD8\x00\x00" "1", 6), QStringLiteral("\uFFFD1"), {TEncoding::Utf16Be, true, TLineBreak::CrLf}, true},
-        {"UTF-16 pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), QStringLiteral("\U0001F600"), {TEncoding::Utf16Le, true, TLineBreak::CrLf}, false},
-        {"UTF-8 BOM with a bad byte", "\xEF\xBB\xBF" "1\xFF", QStringLiteral("1\uFFFD"), {TEncoding::Utf8, true, TLineBreak::CrLf}, true},
+        {"UTF-16 odd byte",
+         std::string("\xFF\xFE"
+                     "1\0"
+                     "2",
+                     5),
+         QStringLiteral("1\uFFFD"),
+         {TEncoding::Utf16Le, true, TLineBreak::CrLf},
+         true},
+        {"UTF-16 lone surrogate",
+         std::string("\xFE\xFF\xD8\x00\x00"
+                     "1",
+                     6),
+         QStringLiteral("\uFFFD1"),
+         {TEncoding::Utf16Be, true, TLineBreak::CrLf},
+         true},
+        {"UTF-16 pair",
+         std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6),
+         QStringLiteral("\U0001F600"),
+         {TEncoding::Utf16Le, true, TLineBreak::CrLf},
+         false},
+        {"UTF-8 BOM with a bad byte",
+         "\xEF\xBB\xBF"
+         "1\xFF",
+         QStringLiteral("1\uFFFD"),
+         {TEncoding::Utf8, true, TLineBreak::CrLf},
+         true},
         {"empty file", "", QString(), {}, false},
     };
     for (const TCase& c : cases) {
@@ -177,7 +214,9 @@ TEST(TextCodecTest, EveryLineBreakOfTheTextIsWrittenInTheFormatsStyle)
     const std::string text = "a\r\nb\rc\nd";
     EXPECT_EQ(EncodeText(text, {TEncoding::Cp932, false, TLineBreak::CrLf}).Bytes, "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, false, TLineBreak::Cr}).Bytes, "a\rb\rc\rd");
-    EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, true, TLineBreak::Lf}).Bytes, "\xEF\xBB\xBF" "a\nb\nc\nd");
+    EXPECT_EQ(EncodeText(text, {TEncoding::Utf8, true, TLineBreak::Lf}).Bytes,
+              "\xEF\xBB\xBF"
+              "a\nb\nc\nd");
     EXPECT_EQ(LfLineBreaks("\r\r\n\n\n\r"), "\n\n\n\n\n");
 }
 
@@ -185,8 +224,8 @@ TEST(TextCodecTest, AllFormatNamesHoldsEveryFormatOnce)
 {
     const std::vector<std::string> names = AllFormatNames();
     EXPECT_EQ(names.size(), 24u);  // 4 encodings, with and without a mark, 3 line breaks
-    for (const std::string& name : {"CP932 / CR LF", "UTF-8 / LF", "UTF-8 BOM付き / CR", "UTF-16 BE BOM付き / CR LF",
-                                    "UTF-16 LE / LF"})
+    for (const std::string& name :
+         {"CP932 / CR LF", "UTF-8 / LF", "UTF-8 BOM付き / CR", "UTF-16 BE BOM付き / CR LF", "UTF-16 LE / LF"})
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
 }
 
@@ -241,7 +280,9 @@ TEST(TextCodecTest, SeparatorsAndNoncharactersComeBackByteForByte)
         for (const TTextFormat& format : formats) {
             const QString character = QString::fromUcs4(&c, 1);
             SCOPED_TRACE("U+" + QString::number(c, 16).toStdString() + " in " + FormatName(format));
-            const QString lineBreak = format.LineBreak == TLineBreak::CrLf ? "\r\n" : format.LineBreak == TLineBreak::Lf ? "\n" : "\r";
+            const QString lineBreak = format.LineBreak == TLineBreak::CrLf ? "\r\n"
+                                      : format.LineBreak == TLineBreak::Lf ? "\n"
+                                                                           : "\r";
             const QString text = "12" + character + "3" + lineBreak + character + lineBreak;
             std::string bytes;
             switch (format.Encoding) {
@@ -274,16 +315,34 @@ TEST(TextCodecTest, EachByteOfNoUtf8CharacterIsOneReplacement)
         bool Damaged;
     } cases[] = {
         {"cut short at the end", "1\xE3\x81", "1\uFFFD\uFFFD", true},
-        {"cut short before text", "\xE3\x81" "2", "\uFFFD\uFFFD" "2", true},
+        {"cut short before text",
+         "\xE3\x81"
+         "2",
+         "\uFFFD\uFFFD"
+         "2",
+         true},
         {"overlong", "\xC0\xAF", "\uFFFD\uFFFD", true},
         {"overlong three bytes", "\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD", true},
         {"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", true},
         {"above U+10FFFF", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD", true},
-        {"no first byte", "\xF5\x80" "3", "\uFFFD\uFFFD" "3", true},
-        {"a lone continuation byte", "4\x80" "5", "4\uFFFD" "5", true},
+        {"no first byte",
+         "\xF5\x80"
+         "3",
+         "\uFFFD\uFFFD"
+         "3",
+         true},
+        {"a lone continuation byte",
+         "4\x80"
+         "5",
+         "4\uFFFD"
+         "5",
+         true},
         {"a noncharacter is a character", "\xEF\xBF\xBF", "\xEF\xBF\xBF", false},
         {"the highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", false},
-        {"a second byte order mark", "\xEF\xBB\xBF" "6", "6", true},
+        {"a second byte order mark",
+         "\xEF\xBB\xBF"
+         "6",
+         "6", true},
         {"a byte order mark later is text", "7\xEF\xBB\xBF", "7\xEF\xBB\xBF", false},
     };
     for (const auto& c : cases) {
@@ -308,10 +367,25 @@ TEST(TextCodecTest, AFileOfNoTextIsToldFromText)
         {"the start of a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
         {"one NUL in text", std::string("1\r\n2\0\r\n", 6), true},
         {"an escape", "1\x1B[0m\r\n", true},
-        {"a NUL in UTF-16", std::string("\xFF\xFE" "1\0\0\0", 6), true},
-        {"UTF-16 text", std::string("\xFF\xFE" "1\0\t\0" "2\0", 8), false},
-        {"a quarter unreadable", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "abcdefghijklmnopqrstuvwx", true},
-        {"less than a quarter", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF" "abcdefghijklmnopqrstuvwxy", false},
+        {"a NUL in UTF-16",
+         std::string("\xFF\xFE"
+                     "1\0\0\0",
+                     6),
+         true},
+        {"UTF-16 text",
+         std::string("\xFF\xFE"
+                     "1\0\t\0"
+                     "2\0",
+                     8),
+         false},
+        {"a quarter unreadable",
+         "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+         "abcdefghijklmnopqrstuvwx",
+         true},
+        {"less than a quarter",
+         "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"
+         "abcdefghijklmnopqrstuvwxy",
+         false},
         {"seven unreadable bytes alone", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF", false},
         {"tab, VT, form feed, end-of-file mark", "1\t2\v\f\r\n3\x1A", false},
         {"CP932 text", "\x95\x5C 1\r\n", false},

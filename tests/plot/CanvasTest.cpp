@@ -66,8 +66,7 @@ TEST(Canvas, LinesLeaveOutTheirEndPixel)
         {{10, 10}, {20, 20}}, {{20, 20}, {10, 10}}, {{10, 10}, {30, 15}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << ","
-                                        << c.to.y());
+        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << "," << c.to.y());
         TMyImage image(nullptr, QRect(0, 0, 40, 40));
         UsePixelSpace(image);
         image.Line(c.from.x(), c.from.y(), c.to.x(), c.to.y());
@@ -103,8 +102,7 @@ TEST(Canvas, SlantedLinesTakeTheNearestPixelOfEachStep)
         {{14, 12}, {10, 10}, {{14, 12}, {13, 12}, {12, 11}, {11, 11}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << ","
-                                        << c.to.y());
+        SCOPED_TRACE(testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << "," << c.to.y());
         TMyImage image(nullptr, QRect(0, 0, 30, 30));
         UsePixelSpace(image);
         image.Line(c.from.x(), c.from.y(), c.to.x(), c.to.y());

@@ -218,8 +218,10 @@ TEST_P(BuiltInComparison, BothColumnsAtTheirQuartilesWhiskerEndsAndMeans)
         for (double x : values[k]) {
             if (x >= e.low && x <= e.high) continue;
             const int along = axis.Along(x);
-            if (!v.fences && std::min(std::abs(along - axis.Along(e.least)), std::abs(along - axis.Along(e.greatest))) > 0 &&
-                std::min(std::abs(along - axis.Along(e.least)), std::abs(along - axis.Along(e.greatest))) <= mark.height())
+            if (!v.fences &&
+                std::min(std::abs(along - axis.Along(e.least)), std::abs(along - axis.Along(e.greatest))) > 0 &&
+                std::min(std::abs(along - axis.Along(e.least)), std::abs(along - axis.Along(e.greatest))) <=
+                    mark.height())
                 continue;
             const QPoint corner = axis.At(along, at.centre);
             const QRect interior(corner + QPoint(1, 1), mark - QSize(1, 1));
@@ -354,8 +356,7 @@ TEST(Comparison, TheTablesColumnIsFramed)
 TEST(Comparison, ColumnsWithoutASummaryShowTheirReasonTheOthersDraw)
 {
     // Column 2 has three classes, column 3 a word in line 2.
-    const std::vector<std::string> memo =
-        MemoLines("1 5 9\n2 6 abc\n3 5 7\n4 7 6\n5 6 5\n");
+    const std::vector<std::string> memo = MemoLines("1 5 9\n2 6 abc\n3 5 7\n4 7 6\n5 6 5\n");
     const TColumnSummaries all = SummariseColumns(memo, Settings(true, true), false);
     TMyImage image(nullptr, kFigureArea);
     const TComparisonLayout layout = DrawComparisonOn(image, all, TableOf(all, 1));

@@ -54,10 +54,7 @@ TTableState FixedTable(bool lying)
 // The reference: a white bitmap and the two primitives of the figure.
 class Reference {
 public:
-    explicit Reference(bool lying) : lying_(lying), image_(640, 600, QImage::Format_RGB32)
-    {
-        image_.fill(Qt::white);
-    }
+    explicit Reference(bool lying) : lying_(lying), image_(640, 600, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
     // Pixel along the value axis: 0 lands 240 pixels before the origin,
     // upright above it (y 60), lying left of it (x 80).
@@ -181,7 +178,8 @@ QImage ReferenceFigure(bool lying)
         const QSize e = r.Extent(9, Label(v));
         const QPoint at = r.Hist(v, 0);
         r.Text(9, Label(v),
-               lying ? QPoint(at.x() - e.width() / 2, at.y() + 5) : QPoint(at.x() - 5 - e.width(), at.y() - e.height() / 2));
+               lying ? QPoint(at.x() - e.width() / 2, at.y() + 5)
+                     : QPoint(at.x() - 5 - e.width(), at.y() - e.height() / 2));
     }
     return r.Image();
 }
@@ -193,7 +191,9 @@ std::string Differences(const QImage& drawn, const QImage& expected)
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if ((drawn.pixel(x, y) & 0xffffff) != (expected.pixel(x, y) & 0xffffff)) {
-                if (count < 8) out << " (" << x << "," << y << ((drawn.pixel(x, y) & 0xffffff) == 0 ? " black" : " not black") << ")";
+                if (count < 8)
+                    out << " (" << x << "," << y << ((drawn.pixel(x, y) & 0xffffff) == 0 ? " black" : " not black")
+                        << ")";
                 ++count;
             }
     return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + out.str();

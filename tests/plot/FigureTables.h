@@ -53,4 +53,3 @@ inline TTableState SmallTable(bool descending)
     s.Descending = descending;
     return s;
 }
-

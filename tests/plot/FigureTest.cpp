@@ -187,8 +187,8 @@ TEST_P(FigureLayout, BoxPlotAndHistogramLandWhereTheLayoutPutsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, FigureLayout,
-                         testing::Values(Orientation{false, false}, Orientation{true, false},
-                                         Orientation{false, true}, Orientation{true, true}),
+                         testing::Values(Orientation{false, false}, Orientation{true, false}, Orientation{false, true},
+                                         Orientation{true, true}),
                          [](const testing::TestParamInfo<Orientation>& info) {
                              return std::string(info.param.lying ? "Lying" : "Upright") +
                                     (info.param.descending ? "Descending" : "Ascending");
@@ -221,9 +221,9 @@ TEST(Figure, WithoutFencesWhiskersReachTheEndsAndNothingIsMarked)
             image.SetFontSize(9);
             const QSize e = ToQt(image.TextExtent(Fmt(v)));
             const QPoint base = L.Hist(L.Along(v), 0);
-            const QRect cell = lying ? QRect(base.x() - e.width() / 2, base.y() + 5, e.width(), e.height())
-                                     : QRect(base.x() - 5 - e.width(), base.y() - e.height() / 2, e.width(),
-                                             e.height());
+            const QRect cell = lying
+                                   ? QRect(base.x() - e.width() / 2, base.y() + 5, e.width(), e.height())
+                                   : QRect(base.x() - 5 - e.width(), base.y() - e.height() / 2, e.width(), e.height());
             EXPECT_TRUE(HasInk(canvas, cell)) << v;
         }
     }

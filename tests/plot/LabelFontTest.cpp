@@ -80,9 +80,26 @@ TEST(LabelFont, LabelsOfSeveralCharactersAddUpAsTheFontRoundsThem)
     // The kinds of label the figure draws, and texts whose half-width
     // characters leave half a pixel to round.
     std::vector<std::string> labels = {
-        "＋", "◯", "0", "5.50", "-0.27", "26.40", "137.80", "-1234567.89", "1列目", "n=47", "n=28 欠測11",
-        "国語  n=39", "身長(cm)", "階級が３個以下しかありません", "2行目の 'abc' は数値ではありません",
-        "全23列のうち1〜20列目を表示しています", "<a & \"b\">", "ｶﾅ半角", "x", "…",
+        "＋",
+        "◯",
+        "0",
+        "5.50",
+        "-0.27",
+        "26.40",
+        "137.80",
+        "-1234567.89",
+        "1列目",
+        "n=47",
+        "n=28 欠測11",
+        "国語  n=39",
+        "身長(cm)",
+        "階級が３個以下しかありません",
+        "2行目の 'abc' は数値ではありません",
+        "全23列のうち1〜20列目を表示しています",
+        "<a & \"b\">",
+        "ｶﾅ半角",
+        "x",
+        "…",
     };
     for (double v : {0.0, -0.004, 1.005, 23.73, 129.34, 1e7, -98765.4321}) labels.push_back(FormatFixed2(v, 4));
     // And a fixed sample of mixed texts from the face's own characters.

@@ -18,11 +18,21 @@ std::string Show(const QRect& r)
 // Rectangles given by their corners, the ordinary ones and those given the
 // wrong way round, one pixel wide, of no width, and null.
 const std::vector<QRect> kRects = {
-    QRect(QPoint(10, 10), QPoint(20, 20)), QRect(QPoint(20, 20), QPoint(10, 10)), QRect(QPoint(20, 10), QPoint(10, 20)),
-    QRect(QPoint(15, 15), QPoint(15, 15)), QRect(QPoint(15, 12), QPoint(14, 30)), QRect(QPoint(21, 5), QPoint(30, 9)),
-    QRect(QPoint(0, 0), QPoint(-1, -1)),   QRect(QPoint(5, 5), QPoint(9, 30)),    QRect(QPoint(30, 20), QPoint(21, 10)),
-    QRect(QPoint(-5, -5), QPoint(10, 10)), QRect(QPoint(10, 21), QPoint(20, 25)), QRect(QPoint(11, 20), QPoint(9, 20)),
-    QRect(10, 10, 0, 5),                   QRect(10, 10, 5, 0),                   QRect(12, 12, -3, 4),
+    QRect(QPoint(10, 10), QPoint(20, 20)),
+    QRect(QPoint(20, 20), QPoint(10, 10)),
+    QRect(QPoint(20, 10), QPoint(10, 20)),
+    QRect(QPoint(15, 15), QPoint(15, 15)),
+    QRect(QPoint(15, 12), QPoint(14, 30)),
+    QRect(QPoint(21, 5), QPoint(30, 9)),
+    QRect(QPoint(0, 0), QPoint(-1, -1)),
+    QRect(QPoint(5, 5), QPoint(9, 30)),
+    QRect(QPoint(30, 20), QPoint(21, 10)),
+    QRect(QPoint(-5, -5), QPoint(10, 10)),
+    QRect(QPoint(10, 21), QPoint(20, 25)),
+    QRect(QPoint(11, 20), QPoint(9, 20)),
+    QRect(10, 10, 0, 5),
+    QRect(10, 10, 5, 0),
+    QRect(12, 12, -3, 4),
 };
 
 }  // namespace

@@ -112,14 +112,14 @@ TEST(SaveBitmap, HeaderFieldsAndRowPaddingForEveryWidthModuloFour)
         ASSERT_EQ(b.size(), 54 + rowBytes * height);
         EXPECT_EQ(b.left(2), QByteArray("BM"));
         EXPECT_EQ(Le32(b, 2), std::uint32_t(b.size()));  // file size
-        EXPECT_EQ(Le32(b, 6), 0u);                         // reserved
-        EXPECT_EQ(Le32(b, 10), 54u);                       // offset of the pixels
-        EXPECT_EQ(Le32(b, 14), 40u);                       // information header size
+        EXPECT_EQ(Le32(b, 6), 0u);                       // reserved
+        EXPECT_EQ(Le32(b, 10), 54u);                     // offset of the pixels
+        EXPECT_EQ(Le32(b, 14), 40u);                     // information header size
         EXPECT_EQ(Le32(b, 18), std::uint32_t(width));
-        EXPECT_EQ(Le32(b, 22), std::uint32_t(height));     // positive: bottom-up
-        EXPECT_EQ(quint8(b[26]) | quint8(b[27]) << 8, 1);  // planes
-        EXPECT_EQ(quint8(b[28]) | quint8(b[29]) << 8, 24); // bits per pixel
-        EXPECT_EQ(Le32(b, 30), 0u);                        // no compression
+        EXPECT_EQ(Le32(b, 22), std::uint32_t(height));      // positive: bottom-up
+        EXPECT_EQ(quint8(b[26]) | quint8(b[27]) << 8, 1);   // planes
+        EXPECT_EQ(quint8(b[28]) | quint8(b[29]) << 8, 24);  // bits per pixel
+        EXPECT_EQ(Le32(b, 30), 0u);                         // no compression
         const std::uint32_t imageSize = Le32(b, 34);
         EXPECT_TRUE(imageSize == 0 || imageSize == std::uint32_t(rowBytes * height)) << imageSize;
 

@@ -73,8 +73,10 @@ TEST(SmallBox, TheMeansMarkLeavesTheBoxAndWhiskersWhole)
                 EXPECT_TRUE(black(along, 120)) << "side at " << along;
                 EXPECT_TRUE(black(along, 180)) << "side at " << along;
             }
-            for (int along = p.Along(40); along <= q1; ++along) EXPECT_TRUE(black(along, 150)) << "whisker at " << along;
-            for (int along = q3; along <= p.Along(60); ++along) EXPECT_TRUE(black(along, 150)) << "whisker at " << along;
+            for (int along = p.Along(40); along <= q1; ++along)
+                EXPECT_TRUE(black(along, 150)) << "whisker at " << along;
+            for (int along = q3; along <= p.Along(60); ++along)
+                EXPECT_TRUE(black(along, 150)) << "whisker at " << along;
 
             // The median: whole outside the mark's cell (141..159 across
             // upright, 140..160 lying), white where the cell is but the mark

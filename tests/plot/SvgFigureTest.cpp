@@ -83,7 +83,9 @@ TEST(SvgFigure, BoxLinesAndLabelsStandAtTheBitmapsCoordinates)
     // Upright, the box runs from 120 to 180 right of the origin; along the
     // value axis (1.6 * Origin.Y long, centred on the origin) between the
     // quartiles 4 and 7 of the range 0..12. A pixel's line runs through its centre.
-    auto along = [&](double v) { return 0.2 * image.Origin.Y + 1.6 * image.Origin.Y * (v - s.PlotFrom) / (s.PlotTo - s.PlotFrom); };
+    auto along = [&](double v) {
+        return 0.2 * image.Origin.Y + 1.6 * image.Origin.Y * (v - s.PlotFrom) / (s.PlotTo - s.PlotFrom);
+    };
     const double left = image.Origin.X + 120 - square.left() + 0.5;
     const double right = image.Origin.X + 180 - square.left() + 0.5;
     const double q1 = along(s.Summary[2].Value) - square.top() + 0.5;
@@ -104,9 +106,12 @@ TEST(SvgFigure, BoxLinesAndLabelsStandAtTheBitmapsCoordinates)
         EXPECT_NE(std::find(labels.begin(), labels.end(), FormatFixed2(s.Summary[k].Value, 4)), labels.end()) << k;
     for (const SvgText& t : svg.texts) {
         // 9 points on the 96-dot bitmap are 12 pixels; the mark is 14 points.
-        if (t.text == "＋") EXPECT_EQ(t.size, "18.666666666666668");
-        else if (t.text == "◯") EXPECT_EQ(t.size, "5.333333333333333");
-        else EXPECT_EQ(t.size, "12") << t.text;
+        if (t.text == "＋")
+            EXPECT_EQ(t.size, "18.666666666666668");
+        else if (t.text == "◯")
+            EXPECT_EQ(t.size, "5.333333333333333");
+        else
+            EXPECT_EQ(t.size, "12") << t.text;
     }
 }
 

@@ -17,8 +17,10 @@ void ExpectView(const TView3D& v, const Rows3& want, double tolerance = 0)
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(testing::Message() << "View[" << i + 1 << "][" << k + 1 << "]");
-            if (tolerance == 0) EXPECT_EQ(v.View[i + 1][k + 1], want.r[i][k]);
-            else EXPECT_NEAR(v.View[i + 1][k + 1], want.r[i][k], tolerance);
+            if (tolerance == 0)
+                EXPECT_EQ(v.View[i + 1][k + 1], want.r[i][k]);
+            else
+                EXPECT_NEAR(v.View[i + 1][k + 1], want.r[i][k], tolerance);
         }
 }
 
@@ -60,8 +62,7 @@ TEST(View3D, DirectionAndUpBuildTheRotation)
     const Case cases[] = {
         {"direction is normalised", {0, 0, 5}, {0, 1, 0}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         {"along x: first turn skipped", {1, 0, 0}, {0, 1, 0}, {{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}}},
-        {"up parallel to the direction keeps rows 1 and 2", {0, 1, 0}, {0, 1, 0},
-         {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}}},
+        {"up parallel to the direction keeps rows 1 and 2", {0, 1, 0}, {0, 1, 0}, {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}}},
         {"up along the direction leaves the identity", {0, 0, 1}, {0, 0, 2}, {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
         {"up across the direction turns rows 1 and 2", {0, 1, 0}, {1, 0, 0}, {{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}}},
         {"zero up leaves the first turns", {1, 0, 0}, {0, 0, 0}, {{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}}},

@@ -74,7 +74,8 @@ TEST(Marking, ExactOrAsShownWithTwoDecimals)
         {TAnswerItem::Median, "", TMark::NotTried},
         {TAnswerItem::Median, "  \u3000", TMark::NotTried},
     };
-    for (const Case& c : cases) EXPECT_EQ(MarkOf(solution, c.item, c.typed), c.mark) << AnswerLabel(c.item) << " " << c.typed;
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkOf(solution, c.item, c.typed), c.mark) << AnswerLabel(c.item) << " " << c.typed;
 }
 
 TEST(Marking, NegativeValuesWithEveryMinusSign)
@@ -90,21 +91,18 @@ TEST(Marking, OutliersAsASetOfValues)
 {
     // 1 20 21 22 23 24 25 60, method 6: m1 = 2.5, Q1 = 20.5; m3 = 6.5,
     // Q3 = 24.5; IQR 4; fences 14.5 and 30.5: 1 and 60 lie beyond.
-    const TPracticeSolution two =
-        SolveProblem(ProblemOfTexts({"60", "1", "20", "21", "22", "23", "24", "25"}, {60, 1, 20, 21, 22, 23, 24, 25}),
-                     {6, false});
+    const TPracticeSolution two = SolveProblem(
+        ProblemOfTexts({"60", "1", "20", "21", "22", "23", "24", "25"}, {60, 1, 20, 21, 22, 23, 24, 25}), {6, false});
     ASSERT_EQ(two.Outliers, Decimals({1, 60}));
     struct Case {
         const char* typed;
         TMark mark;
     };
     const Case cases[] = {
-        {"1, 60", TMark::Right},     {"60, 1", TMark::Right},       {"1 60", TMark::Right},
-        {"1，60", TMark::Right},     {"1、60", TMark::Right},       {"１　６０", TMark::Right},
-        {"1,60,60", TMark::Right},   {"1.00，60.00", TMark::Right}, {"1, 60, ", TMark::Right},
-        {"1", TMark::Wrong},         {"60", TMark::Wrong},          {"1, 60, 25", TMark::Wrong},
-        {"なし", TMark::Wrong},      {"1, 6O", TMark::Wrong},       {",", TMark::Wrong},
-        {"1 と 60", TMark::Wrong},
+        {"1, 60", TMark::Right},   {"60, 1", TMark::Right},    {"1 60", TMark::Right},    {"1，60", TMark::Right},
+        {"1、60", TMark::Right},   {"１　６０", TMark::Right}, {"1,60,60", TMark::Right}, {"1.00，60.00", TMark::Right},
+        {"1, 60, ", TMark::Right}, {"1", TMark::Wrong},        {"60", TMark::Wrong},      {"1, 60, 25", TMark::Wrong},
+        {"なし", TMark::Wrong},    {"1, 6O", TMark::Wrong},    {",", TMark::Wrong},       {"1 と 60", TMark::Wrong},
     };
     for (const Case& c : cases) EXPECT_EQ(MarkOf(two, TAnswerItem::Outliers, c.typed), c.mark) << c.typed;
 
@@ -169,8 +167,8 @@ TEST(Marking, TheFenceRuleDecidesAValueOnAFence)
 {
     // 4 6 7 7 8 9 9 10 25, method 1: m1 = 3, Q1 = 7; m3 = 7, Q3 = 9; IQR 2;
     // fences 4 and 12: 4 lies exactly on the lower fence.
-    const TPracticeProblem problem = ProblemOfTexts({"25", "4", "6", "7", "7", "8", "9", "9", "10"},
-                                                    {25, 4, 6, 7, 7, 8, 9, 9, 10});
+    const TPracticeProblem problem =
+        ProblemOfTexts({"25", "4", "6", "7", "7", "8", "9", "9", "10"}, {25, 4, 6, 7, 7, 8, 9, 9, 10});
     TTypedAnswers inside;
     inside[IndexOf(TAnswerItem::LowerWhiskerEnd)] = "4";
     inside[IndexOf(TAnswerItem::Outliers)] = "25";

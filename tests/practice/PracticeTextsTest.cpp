@@ -23,7 +23,8 @@ TEST(PracticeTexts, EveryNameAnswersOnce)
 TEST(PracticeTexts, SettingLineNamesMethodAndFenceRule)
 {
     EXPECT_EQ(SettingLine({6, false}),
-              "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします。");
+              "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までと"
+              "します。");
     EXPECT_EQ(SettingLine({2, true}),
               "計算方式：方式２，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。");
 }

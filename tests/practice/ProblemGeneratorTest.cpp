@@ -73,15 +73,30 @@ TEST_P(FixedProblems, ANumberAlwaysGivesTheSameProblem)
 
 INSTANTIATE_TEST_SUITE_P(
     SomeNumbers, FixedProblems,
-    testing::Values(
-        FixedProblem{1, TDataKind::TestMarks, {"50", "69", "95", "68", "70", "65", "66", "46", "75", "75", "74", "41", "14", "34", "34", "60", "75", "68", "75", "54", "6", "17", "74", "82", "64"}},
-        FixedProblem{2, TDataKind::Heights, {"156.0", "161.9", "152.1", "156.7", "151.4", "156.9", "154.9", "162.7", "155.7", "156.8", "154.7", "163.4", "150.9", "156.6"}},
-        FixedProblem{3, TDataKind::SprintTimes, {"8.0", "11.1", "11.7", "8.7", "9.4", "8.5", "7.8", "8.5", "7.7", "9.9", "8.4", "8.5", "7.9", "7.4", "9.3", "9.6", "8.3", "10.3", "9.6", "8.8", "9.6", "8.7", "8.8", "8.6", "8.1", "8.8"}},
-        // 方式6: 第1四分位数 (166.6 + 166.9)/2 = 166.75, 第3四分位数 (174.2 + 175.2)/2 = 174.7,
-        // the lower fence 166.75 − 1.5 × 7.95 = 154.825, a half at the third decimal.
-        FixedProblem{139, TDataKind::Heights, {"166.9", "174.2", "168.6", "169.1", "177.2", "168.9", "176.0", "166.6", "171.9", "165.7", "175.2", "161.9"}},
-        FixedProblem{4821, TDataKind::TestMarks, {"60", "50", "55", "70", "45", "80", "54", "83", "62", "54", "83", "82", "94", "86", "75", "45", "87", "84", "91", "45", "88", "27", "55", "91", "80", "22"}},
-        FixedProblem{9999, TDataKind::Heights, {"149.4", "145.4", "156.3", "155.6", "154.6", "149.1", "161.5", "154.5", "162.4", "162.6", "149.7", "160.6", "149.7"}}),
+    testing::Values(FixedProblem{1, TDataKind::TestMarks, {"50", "69", "95", "68", "70", "65", "66", "46", "75",
+                                                           "75", "74", "41", "14", "34", "34", "60", "75", "68",
+                                                           "75", "54", "6",  "17", "74", "82", "64"}},
+                    FixedProblem{2,
+                                 TDataKind::Heights,
+                                 {"156.0", "161.9", "152.1", "156.7", "151.4", "156.9", "154.9", "162.7", "155.7",
+                                  "156.8", "154.7", "163.4", "150.9", "156.6"}},
+                    FixedProblem{
+                        3, TDataKind::SprintTimes, {"8.0", "11.1", "11.7", "8.7", "9.4", "8.5", "7.8", "8.5", "7.7",
+                                                    "9.9", "8.4",  "8.5",  "7.9", "7.4", "9.3", "9.6", "8.3", "10.3",
+                                                    "9.6", "8.8",  "9.6",  "8.7", "8.8", "8.6", "8.1", "8.8"}},
+                    // 方式6: 第1四分位数 (166.6 + 166.9)/2 = 166.75, 第3四分位数 (174.2 + 175.2)/2 = 174.7,
+                    // the lower fence 166.75 − 1.5 × 7.95 = 154.825, a half at the third decimal.
+                    FixedProblem{139,
+                                 TDataKind::Heights,
+                                 {"166.9", "174.2", "168.6", "169.1", "177.2", "168.9", "176.0", "166.6", "171.9",
+                                  "165.7", "175.2", "161.9"}},
+                    FixedProblem{4821, TDataKind::TestMarks, {"60", "50", "55", "70", "45", "80", "54", "83", "62",
+                                                              "54", "83", "82", "94", "86", "75", "45", "87", "84",
+                                                              "91", "45", "88", "27", "55", "91", "80", "22"}},
+                    FixedProblem{9999,
+                                 TDataKind::Heights,
+                                 {"149.4", "145.4", "156.3", "155.6", "154.6", "149.1", "161.5", "154.5", "162.4",
+                                  "162.6", "149.7", "160.6", "149.7"}}),
     [](const testing::TestParamInfo<FixedProblem>& info) { return "Number" + std::to_string(info.param.number); });
 
 TEST(ProblemGenerator, EveryProblemLiesInItsKindsRange)
@@ -218,7 +233,8 @@ TEST(ProblemGenerator, NextNumberOfAChosenSizeAndKind)
         ASSERT_TRUE(IsProblemNumber(number));
         auto matches = [&](int k) {
             const TProblemShape shape = ProblemShapeOf(k);
-            return (c.choice.Size == 0 || shape.Size == c.choice.Size) && (!c.choice.Kind || shape.Kind == *c.choice.Kind);
+            return (c.choice.Size == 0 || shape.Size == c.choice.Size) &&
+                   (!c.choice.Kind || shape.Kind == *c.choice.Kind);
         };
         EXPECT_TRUE(matches(number));
         // No number in between matches: it is the first one.
@@ -264,8 +280,8 @@ TEST(ProblemGenerator, ValueTextsOfEachKind)
         const char* text;
     };
     const Case cases[] = {
-        {TDataKind::TestMarks, 0, "0"},      {TDataKind::TestMarks, 72, "72"},    {TDataKind::TestMarks, 100, "100"},
-        {TDataKind::Heights, 1400, "140.0"}, {TDataKind::Heights, 1634, "163.4"}, {TDataKind::SprintTimes, 65, "6.5"},
+        {TDataKind::TestMarks, 0, "0"},      {TDataKind::TestMarks, 72, "72"},      {TDataKind::TestMarks, 100, "100"},
+        {TDataKind::Heights, 1400, "140.0"}, {TDataKind::Heights, 1634, "163.4"},   {TDataKind::SprintTimes, 65, "6.5"},
         {TDataKind::SprintTimes, 80, "8.0"}, {TDataKind::SprintTimes, 110, "11.0"}, {TDataKind::Heights, -5, "-0.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(DataValueText(c.kind, c.units), c.text) << c.units;

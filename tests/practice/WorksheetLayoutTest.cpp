@@ -92,7 +92,9 @@ TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
             // The name line: its words, each with a line to write on.
             for (const TNameBlank& blank : sheet.NameBlanks) EXPECT_TRUE(HasText(page, blank.Word)) << blank.Word;
             EXPECT_GE(std::count_if(page.Strokes.begin(), page.Strokes.end(),
-                                    [](const TSheetStroke& st) { return st.Y1 == st.Y2 && st.X2 - st.X1 >= 10 && st.X2 - st.X1 < kSheetWidthMm; }),
+                                    [](const TSheetStroke& st) {
+                                        return st.Y1 == st.Y2 && st.X2 - st.X1 >= 10 && st.X2 - st.X1 < kSheetWidthMm;
+                                    }),
                       static_cast<long>(sheet.NameBlanks.size()));
 
             const std::size_t here = page.NumberLines.size();
@@ -130,7 +132,8 @@ TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
                     EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
                 }
                 // The data as written, every value.
-                for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine)) EXPECT_TRUE(HasText(page, data)) << data;
+                for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine))
+                    EXPECT_TRUE(HasText(page, data)) << data;
                 EXPECT_TRUE(HasText(page, ProblemHeading(problem)));
             }
             placed += here;
@@ -191,8 +194,8 @@ TEST(WorksheetLayout, TextsWrapToTheirWidth)
         {"abcd", 2, {"abcd"}},
         {"abcde", 2, {"abcd", "e"}},
         {"あいう", 2, {"あい", "う"}},
-        {"ab cd ef", 3, {"ab cd ", "ef"}},          // a line exactly full
-        {"ab cd ef", 2, {"ab ", "cd ", "ef"}},      // after a blank where there is one
+        {"ab cd ef", 3, {"ab cd ", "ef"}},      // a line exactly full
+        {"ab cd ef", 2, {"ab ", "cd ", "ef"}},  // after a blank where there is one
         {"求め方。第1四分位数", 5, {"求め方。", "第1四分位", "数"}},
     };
     for (const Case& c : cases) {
@@ -207,7 +210,9 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     TMarkedSheet marked;
     marked.Heading = "箱ひげ図の練習　答案";
     marked.Title = "問題 115　23 人のテストの得点（点）";
-    marked.Setting = "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします。";
+    marked.Setting =
+        "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします"
+        "。";
     // 30 heights: three lines of ten.
     for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
@@ -218,7 +223,8 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     marked.Score = "9 問中 8 問正解";
     const TSheetPage page = MarkedSheetPage(marked);
     ExpectTextsInside(page);
-    for (const std::string& text : {marked.Heading, marked.Title, marked.Score}) EXPECT_TRUE(HasText(page, text)) << text;
+    for (const std::string& text : {marked.Heading, marked.Title, marked.Score})
+        EXPECT_TRUE(HasText(page, text)) << text;
     const std::vector<std::string> lines = ValueLines(marked.Values, kSheetValuesPerLine);
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) EXPECT_TRUE(HasText(page, line)) << line;
@@ -240,6 +246,8 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
                 EXPECT_LE(t.Top + t.Size, page.Boxes[i].Bottom());
             }
     }
-    EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "○"; }), 8);
-    EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }), 1);
+    EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "○"; }),
+              8);
+    EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }),
+              1);
 }

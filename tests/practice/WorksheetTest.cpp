@@ -36,8 +36,8 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         ASSERT_EQ(sheet.Key.size(), numbers.size());
         EXPECT_EQ(sheet.AnswerLabels[0], "第一四分位 Q1");
         EXPECT_EQ(sheet.AnswerLabels[8], "外れ値");
-        EXPECT_EQ(sheet.Instructions[1], sorted ? "データは小さい順に並べてあります。"
-                                                : "データを小さい順に並べてから求めましょう。");
+        EXPECT_EQ(sheet.Instructions[1],
+                  sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。");
         // The method's rule in words, then the fences and how to round.
         EXPECT_EQ(sheet.Instructions[2], "求め方（方式２）");
         const std::vector<std::string> rule = MethodRuleWords(2);
@@ -97,13 +97,15 @@ TEST(Worksheet, TheFenceRuleIsStatedAndFollowed)
     auto says = [](const TWorksheet& s, const std::string& line) {
         return std::find(s.Instructions.begin(), s.Instructions.end(), line) != s.Instructions.end();
     };
-    EXPECT_TRUE(says(sheet, "・下の境界以下の値と上の境界以上の値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
+    EXPECT_TRUE(says(
+        sheet, "・下の境界以下の値と上の境界以上の値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
     EXPECT_NE(std::find(sheet.Key[0].Working.begin(), sheet.Key[0].Working.end(),
                         "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）"),
               sheet.Key[0].Working.end());
     setting.Practice.OutliersOnFence = false;
-    EXPECT_TRUE(says(MakeWorksheet({4821}, setting),
-                     "・下の境界より小さい値と上の境界より大きい値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
+    EXPECT_TRUE(says(
+        MakeWorksheet({4821}, setting),
+        "・下の境界より小さい値と上の境界より大きい値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
 }
 
 TEST(Worksheet, TheKeysWorkingNamesNoRowsNorClasses)
@@ -114,7 +116,8 @@ TEST(Worksheet, TheKeysWorkingNamesNoRowsNorClasses)
         for (int first = 1; first <= 60; first += 6) {
             TWorksheetSetting setting;
             setting.Practice = {method, method % 2 == 0};
-            const TWorksheet sheet = MakeWorksheet({first, first + 1, first + 2, first + 3, first + 4, first + 5}, setting);
+            const TWorksheet sheet =
+                MakeWorksheet({first, first + 1, first + 2, first + 3, first + 4, first + 5}, setting);
             for (const TWorksheetAnswers& key : sheet.Key)
                 for (const std::string& line : key.Working) {
                     ASSERT_EQ(line.find("階級"), std::string::npos) << line;

@@ -143,10 +143,12 @@ TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
     session.SetFileTitle("2年1組");
     session.ChooseColumn(1);
     // Numbers as the figure labels them, to two decimals.
-    const std::string first = "データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
-                              "ひげの端 1.00 と 5.00。外れ値なし。";
-    const std::string second = "データの個数 6、計算方式6。第1四分位数 3.50、中央値 4.50、第3四分位数 6.25。"
-                               "ひげの端 2.50 と 6.25。外れ値 30.00。";
+    const std::string first =
+        "データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+        "ひげの端 1.00 と 5.00。外れ値なし。";
+    const std::string second =
+        "データの個数 6、計算方式6。第1四分位数 3.50、中央値 4.50、第3四分位数 6.25。"
+        "ひげの端 2.50 と 6.25。外れ値 30.00。";
     EXPECT_EQ(area.Description(), first);
     EXPECT_EQ(area.PrintHeading(), "2年1組　1列目の標本　方式6　n = 5");
 
@@ -169,9 +171,10 @@ TEST_F(FigureAreaTest, AComparisonSaysWhyAColumnHasNoBox)
     memo = "国語,数学,理科\n1,,7\n2,,8\n3,,\n4,,\n5,,\n";
     session.StartUp();
     session.SetComparisonShown(true);
-    EXPECT_EQ(area.Description(),
-              "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
-              "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
+    EXPECT_EQ(
+        area.Description(),
+        "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+        "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
 }
 
 // Twelve columns, column k holding k, k+1, k+2, k+3: every one is named in
@@ -299,7 +302,8 @@ TEST_F(LiveFigureAreaTest, ADotDraggedFromWhereItIsDrawnIsWrittenIntoTheMemo)
         std::string expected = BuiltInSampleText();
         expected.replace(expected.find("129.2 \t70.0"), 11, "127.0 \t70.0");
         EXPECT_EQ(memo, expected);
-        EXPECT_NE(area.Description().find("第1四分位数 127.00、中央値 129.00"), std::string::npos) << area.Description();
+        EXPECT_NE(area.Description().find("第1四分位数 127.00、中央値 129.00"), std::string::npos)
+            << area.Description();
     }
 }
 

@@ -51,23 +51,55 @@ const TSaveCase kSaves[] = {
      std::nullopt},
     {"UTF-8 edited keeps its line break", "\xe5\x9b\xbd\n72\n", "\xe5\x9b\xbd\n72\n8\n", "\xe5\x9b\xbd\n72\n8\n",
      kUtf8Lf, std::nullopt},
-    {"UTF-8 with a byte order mark keeps it", "\xef\xbb\xbf" "1\n", "1\n2\n", "\xef\xbb\xbf" "1\n2\n", kUtf8BomLf,
-     std::nullopt},
-    {"UTF-16 LE", std::string("\xff\xfe" "1\0\r\0\n\0", 8), "2\n", std::string("\xff\xfe" "2\0\r\0\n\0", 8),
+    {"UTF-8 with a byte order mark keeps it",
+     "\xef\xbb\xbf"
+     "1\n",
+     "1\n2\n",
+     "\xef\xbb\xbf"
+     "1\n2\n",
+     kUtf8BomLf, std::nullopt},
+    {"UTF-16 LE",
+     std::string("\xff\xfe"
+                 "1\0\r\0\n\0",
+                 8),
+     "2\n",
+     std::string("\xff\xfe"
+                 "2\0\r\0\n\0",
+                 8),
      kUtf16Le, std::nullopt},
-    {"UTF-16 BE", std::string("\xfe\xff\0" "1\0\n", 6), std::nullopt, std::string("\xfe\xff\0" "1\0\n", 6),
+    {"UTF-16 BE",
+     std::string("\xfe\xff\0"
+                 "1\0\n",
+                 6),
+     std::nullopt,
+     std::string("\xfe\xff\0"
+                 "1\0\n",
+                 6),
      kUtf16Be, std::nullopt},
     // Bytes that were no characters cannot be written back: UTF-8 keeps the
     // stand-in for them.
     {"CP932 with a byte that was no character", "1\r\n\xff\r\n", std::nullopt, "1\r\n\xef\xbf\xbd\r\n", kUtf8CrLf,
      TLoss{"", true}},
-    {"UTF-8 with a byte order mark and a byte that was no character", "\xef\xbb\xbf" "1\n\xff\n", std::nullopt,
-     "\xef\xbb\xbf" "1\n\xef\xbf\xbd\n", kUtf8BomLf, TLoss{"", true}},
+    {"UTF-8 with a byte order mark and a byte that was no character",
+     "\xef\xbb\xbf"
+     "1\n\xff\n",
+     std::nullopt,
+     "\xef\xbb\xbf"
+     "1\n\xef\xbf\xbd\n",
+     kUtf8BomLf, TLoss{"", true}},
     // A line separator is a line break in the memo: unedited, the file's own
     // text keeps it; edited, the memo's line breaks are written and it is said.
-    {"a line separator unedited", "1\xe2\x80\xa8" "2\n", std::nullopt, "1\xe2\x80\xa8" "2\n", kUtf8Lf, std::nullopt},
-    {"a line separator edited", "1\xe2\x80\xa8" "2\n", "1\n2\n3\n", "1\n2\n3\n", kUtf8Lf,
-     TLoss{"", false, "\xe2\x80\xa8"}},
+    {"a line separator unedited",
+     "1\xe2\x80\xa8"
+     "2\n",
+     std::nullopt,
+     "1\xe2\x80\xa8"
+     "2\n",
+     kUtf8Lf, std::nullopt},
+    {"a line separator edited",
+     "1\xe2\x80\xa8"
+     "2\n",
+     "1\n2\n3\n", "1\n2\n3\n", kUtf8Lf, TLoss{"", false, "\xe2\x80\xa8"}},
 };
 
 }  // namespace
@@ -112,7 +144,9 @@ TEST(MemoDocument, TypedDataAreAnEditedMemoThatHoldsSomething)
     EXPECT_TRUE(document.TypedData(false));
     EXPECT_FALSE(document.TypedData(true));  // typed away to nothing
     // A file read anew, or New, forgets the typing and the file's format.
-    document.Fill(DecodeText("\xef\xbb\xbf" "1\n"));
+    document.Fill(
+        DecodeText("\xef\xbb\xbf"
+                   "1\n"));
     EXPECT_FALSE(document.Edited());
     EXPECT_EQ(document.FormatLabel(), "UTF-8 BOM付き / LF");
     document.SetEdited(true);
@@ -124,6 +158,8 @@ TEST(MemoDocument, TypedDataAreAnEditedMemoThatHoldsSomething)
 
 TEST(MemoDocument, TypedSeparatorsAreLineBreaks)
 {
-    EXPECT_EQ(TypedMemoText("1\u20282\u2029" "3"), "1\n2\n3");
+    EXPECT_EQ(TypedMemoText("1\u20282\u2029"
+                            "3"),
+              "1\n2\n3");
     EXPECT_EQ(TypedMemoText("4\t5"), "4\t5");
 }

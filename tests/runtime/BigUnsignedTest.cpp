@@ -35,7 +35,8 @@ BigUnsigned RandomBig(Random64& random, int limbs)
     BigUnsigned value;
     for (int i = 0; i < limbs; ++i) {
         value.ShiftLeft(32);
-        const std::uint32_t limb = random.OneIn(2) ? kPatterns[random.Below(5)] : static_cast<std::uint32_t>(random.Next());
+        const std::uint32_t limb =
+            random.OneIn(2) ? kPatterns[random.Below(5)] : static_cast<std::uint32_t>(random.Next());
         value.AddSmall(limb);
         if (value.IsZero()) value.AddSmall(1);
     }

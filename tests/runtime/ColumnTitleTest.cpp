@@ -12,11 +12,8 @@ TEST(ColumnTitle, ByTheHeadingElseByTheColumnsNumber)
         const char* title;
         const char* subject;
     } cases[] = {
-        {"国語", 3, "国語", "国語列"},
-        {"", 3, "3列目", "3列目"},
-        {"", 12, "12列目", "12列目"},
-        {"2023", 1, "2023", "2023列"},
-        {"𠮷田", 2, "𠮷田", "𠮷田列"},
+        {"国語", 3, "国語", "国語列"}, {"", 3, "3列目", "3列目"},     {"", 12, "12列目", "12列目"},
+        {"2023", 1, "2023", "2023列"}, {"𠮷田", 2, "𠮷田", "𠮷田列"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading);

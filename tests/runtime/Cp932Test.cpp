@@ -109,11 +109,11 @@ TEST(Cp932, RoundTripsTheWindowsMapping)
         {"\x81\x7C", "\xEF\xBC\x8D"},  // 0x817C <-> U+FF0D
         {"\x5C", "\\"},
         {"\x7E", "~"},
-        {"\x95\x5C", "表"},            // trail byte 0x5C inside a character
+        {"\x95\x5C", "表"},  // trail byte 0x5C inside a character
         {"\x83\x5C", "ソ"},
         {"\x81\x40", "\xE3\x80\x80"},  // ideographic space
         {"\x82\x4F", "０"},
-        {"\xB1", "ｱ"},                  // half-width katakana, one byte
+        {"\xB1", "ｱ"},  // half-width katakana, one byte
         {"134.5 \t75.6\r\n", "134.5 \t75.6\r\n"},
         {"\x95\x57\x96\x7B", "標本"},
         {"", ""},
@@ -126,9 +126,14 @@ TEST(Cp932, RoundTripsTheWindowsMapping)
 
 TEST(Cp932, ReplacesWhatTheOtherSideCannotHold)
 {
-    EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");  // U+1F600 has no code
-    EXPECT_EQ(Cp932ToUtf8("a\x80" "b"), "a\xEF\xBF\xBD" "b");
-    EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");         // lead byte at the end
+    EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80"
+                          "b"),
+              "a?b");  // U+1F600 has no code
+    EXPECT_EQ(Cp932ToUtf8("a\x80"
+                          "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xEF\xBF\xBD");  // lead byte at the end
 }
 
 // A lead byte followed by a byte that cannot be a trail byte is replaced on
@@ -171,8 +176,7 @@ TEST(Cp932, EveryByteAndPairOfBytesReadsAsIconvReadsIt)
     };
     for (unsigned a = 0; a < 256; ++a) {
         check(std::string(1, static_cast<char>(a)));
-        for (unsigned b = 0; b < 256; ++b)
-            check(std::string{static_cast<char>(a), static_cast<char>(b)});
+        for (unsigned b = 0; b < 256; ++b) check(std::string{static_cast<char>(a), static_cast<char>(b)});
     }
     EXPECT_EQ(differences, 0u);
 }
@@ -267,11 +271,18 @@ TEST(Cp932, CharactersReadFromAnotherCodeThanWindowsWritesKeepTheirCode)
         {"髙 in IBM's row", "\xFB\xFC", "\xFB\xFC", {}},
         {"≒ from NEC's row 13", "a\x87\x90", "a\x81\xE0", {{1, 0x8790}}},
         {"≒ in the JIS row", "\x81\xE0", "\x81\xE0", {}},
-        {"¬ from IBM's row", "\xFA\x54" "1", "\x81\xCA" "1", {{0, 0xFA54}}},
+        {"¬ from IBM's row",
+         "\xFA\x54"
+         "1",
+         "\x81\xCA"
+         "1",
+         {{0, 0xFA54}}},
         {"¬ from NEC's selection", "\xEE\xF9", "\x81\xCA", {{0, 0xEEF9}}},
         {"Ⅰ from IBM's row", "\xFA\x4A", "\x87\x54", {{0, 0xFA4A}}},
         // At their bytes in the UTF-8 text: 髙 and ≒ take three bytes each.
-        {"each occurrence its own", "\xEE\xE0\xFB\xFC\x87\x90\x81\xE0\xEE\xE0", "\xFB\xFC\xFB\xFC\x81\xE0\x81\xE0\xFB\xFC",
+        {"each occurrence its own",
+         "\xEE\xE0\xFB\xFC\x87\x90\x81\xE0\xEE\xE0",
+         "\xFB\xFC\xFB\xFC\x81\xE0\x81\xE0\xFB\xFC",
          {{0, 0xEEE0}, {6, 0x8790}, {12, 0xEEE0}}},
     };
     for (const TCase& c : cases) {

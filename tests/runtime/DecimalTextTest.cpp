@@ -59,9 +59,13 @@ std::vector<double> TestDoubles(std::uint64_t seed, int count)
         double d = 0;
         switch (random.Below(4)) {
         case 0: d = FromBits(random.Next() & ~(std::uint64_t{1} << 63)); break;
-        case 1: d = static_cast<double>(random.Between(1, 99999999)) / std::pow(10.0, static_cast<double>(random.Below(9))); break;
+        case 1:
+            d = static_cast<double>(random.Between(1, 99999999)) / std::pow(10.0, static_cast<double>(random.Below(9)));
+            break;
         case 2: d = static_cast<double>(random.Next() >> random.Below(64)); break;
-        default: d = FromBits((random.Next() >> 12) | (static_cast<std::uint64_t>(random.Between(1, 2046)) << 52)); break;
+        default:
+            d = FromBits((random.Next() >> 12) | (static_cast<std::uint64_t>(random.Between(1, 2046)) << 52));
+            break;
         }
         if (std::isfinite(d) && d != 0) values.push_back(random.OneIn(2) ? d : -d);
     }
@@ -107,7 +111,8 @@ std::vector<std::string> HardDecimalTexts(std::uint64_t seed, int count)
     std::vector<std::string> texts;
     while (static_cast<int>(texts.size()) < count) {
         const bool extendedMidpoint = random.OneIn(2);
-        const int exponent = static_cast<int>(random.OneIn(8) ? random.Between(-1150, 1100) : random.Between(-130, 130));
+        const int exponent =
+            static_cast<int>(random.OneIn(8) ? random.Between(-1150, 1100) : random.Between(-130, 130));
         std::string text;
         if (extendedMidpoint) {
             // (2S + 1) * 2^(exponent - 64) for a 64-bit significand S:
@@ -150,12 +155,14 @@ std::vector<std::string> HardDecimalTexts(std::uint64_t seed, int count)
     // Random digits and exponents: as short as typed numbers, long, very long.
     while (static_cast<int>(texts.size()) < 2 * count) {
         const bool typed = random.OneIn(3);
-        const int length = static_cast<int>(typed ? random.Between(1, 19)
-                                            : random.OneIn(50) ? random.Between(700, 1400) : random.Between(1, 40));
+        const int length = static_cast<int>(typed              ? random.Between(1, 19)
+                                            : random.OneIn(50) ? random.Between(700, 1400)
+                                                               : random.Between(1, 40));
         std::string digits;
         for (int i = 0; i < length; ++i) digits += static_cast<char>('0' + random.Below(10));
-        const long long exp10 = typed ? random.Between(-19, 20)
-                                : random.OneIn(10) ? random.Between(-5000, 5000) : random.Between(-340, 330);
+        const long long exp10 = typed              ? random.Between(-19, 20)
+                                : random.OneIn(10) ? random.Between(-5000, 5000)
+                                                   : random.Between(-340, 330);
         texts.push_back(digits + "e" + std::to_string(exp10));
     }
     return texts;
@@ -218,9 +225,18 @@ TEST(DecimalToExtended, RoundsLikeStrtold)
 TEST(StrToFloat, ReadsWhatStrtoldReadsRoundedToDouble)
 {
     Random64 random(40);
-    std::vector<std::string> texts = {"0.1", "1e-400", "1.8e308", "1.7976931348623158e308", "4.9e-324",
-                                      "2.4703282292062328e-324", "2.4703282292062327e-324", " 00012.50 ", "-0",
-                                      "1e99999999999999999999", "1e-99999999999999999999", "0e99999999999"};
+    std::vector<std::string> texts = {"0.1",
+                                      "1e-400",
+                                      "1.8e308",
+                                      "1.7976931348623158e308",
+                                      "4.9e-324",
+                                      "2.4703282292062328e-324",
+                                      "2.4703282292062327e-324",
+                                      " 00012.50 ",
+                                      "-0",
+                                      "1e99999999999999999999",
+                                      "1e-99999999999999999999",
+                                      "0e99999999999"};
     for (const std::string& hard : HardDecimalTexts(41, 5000)) {
         const std::size_t e = hard.find('e');
         std::string text = hard.substr(0, e);

@@ -47,12 +47,19 @@ TEST(RoundInt64, RoundsTiesToEven)
         Extended x;
         std::int64_t expected;
     } cases[] = {
-        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {1.5L, 2},
-        {2.4999L, 2}, {-0.4L, 0}, {7.0L, 7},
-        {9223372036854775807.0L, INT64_MAX}, {-9223372036854775808.0L, INT64_MIN},
+        {2.5L, 2},
+        {3.5L, 4},
+        {-2.5L, -2},
+        {-3.5L, -4},
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.4999L, 2},
+        {-0.4L, 0},
+        {7.0L, 7},
+        {9223372036854775807.0L, INT64_MAX},
+        {-9223372036854775808.0L, INT64_MIN},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundInt64(c.x), c.expected) << static_cast<double>(c.x);
+    for (const auto& c : cases) EXPECT_EQ(RoundInt64(c.x), c.expected) << static_cast<double>(c.x);
 }
 
 TEST(RoundInt64, RaisesInvalidBeyondSixtyFourBits)

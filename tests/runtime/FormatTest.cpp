@@ -40,27 +40,26 @@ std::string ErrorOf(const std::string& text)
 TEST(FormatFixed2, RoundsEighteenDigitExpansionHalfAwayFromZero)
 {
     const FixedCase cases[] = {
-        {0.125, 4, "0.13"},      // exact tie: away from zero
+        {0.125, 4, "0.13"},  // exact tie: away from zero
         {-0.125, 4, "-0.13"},
-        {2.675, 4, "2.67"},      // 2.67499999999999982...: below the tie
-        {1.005, 4, "1.00"},      // 1.00499999999999989...
+        {2.675, 4, "2.67"},         // 2.67499999999999982...: below the tie
+        {1.005, 4, "1.00"},         // 1.00499999999999989...
         {1000.005, 8, " 1000.01"},  // 1000.004999999999995...: 18 digits give 1000.00500000000000
-        {0.005, 4, "0.01"},      // 5.00000000000000010e-3
+        {0.005, 4, "0.01"},         // 5.00000000000000010e-3
         {0.0049, 4, "0.00"},
         // Below 0.001 the first significant digit lies past the rounding
         // digit: however large, it rounds nothing up.
         {0.0007, 4, "0.00"},
         {0.00095, 8, "    0.00"},
         {9e-10, 4, "0.00"},
-        {9.999, 4, "10.00"},     // carry into a new digit
+        {9.999, 4, "10.00"},  // carry into a new digit
         {123.9, 8, "  123.90"},
         {-123.9, 8, " -123.90"},
         {0, 8, "    0.00"},
         {1e20, 4, "100000000000000000000.00"},
         {123456789012345678.0, 8, "123456789012345680.00"},  // 18 digits, then zeros
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFixed2(c.value, c.width), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed2(c.value, c.width), c.text) << c.value;
 }
 
 TEST(FormatFixed2, ShowsNoMinusSignWhenTheRoundedValueIsZero)
@@ -121,8 +120,7 @@ TEST(FloatToStr, FifteenDigitsFixedOrExponent)
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << c.value;
 }
 
 TEST(StrToFloat, AcceptsBlanksSignOnePointAndExponent)
@@ -142,18 +140,18 @@ TEST(StrToFloat, AcceptsBlanksSignOnePointAndExponent)
         {"179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-         "000000000000000000000000000000000000000", DBL_MAX},
+         "000000000000000000000000000000000000000",
+         DBL_MAX},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
     EXPECT_TRUE(std::signbit(StrToFloat(" -0.0 ")));
 }
 
 TEST(StrToFloat, RefusesAnyOtherTextNamingIt)
 {
     EXPECT_EQ(ErrorOf("abc"), "'abc' は浮動小数点数ではありません");
-    const char* refused[] = {"", " ", ".", "-", "+.", "e5", "1e", "1e+", "1.2.3", "1,5",
-                             "1 2", "\t1", "1\t", "0x10", "inf", "nan", "１"};
+    const char* refused[] = {"",    " ",   ".",   "-",   "+.",   "e5",  "1e",  "1e+", "1.2.3",
+                             "1,5", "1 2", "\t1", "1\t", "0x10", "inf", "nan", "１"};
     for (const char* text : refused)
         EXPECT_EQ(ErrorOf(text), "'" + std::string(text) + "' は浮動小数点数ではありません") << text;
 }

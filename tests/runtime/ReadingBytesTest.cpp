@@ -15,11 +15,11 @@ TEST(ReadingBytes, CodedTextIsCp932AndEveryTextComesBack)
         "",
         "12.5 7\n130,72\n",
         "番号,氏名,国語\n1,山田,72\n",
-        "Müller,Ålborg\n",      // Latin letters CP932 lacks
-        "𠮷田,髙橋,﨑\n",       // a character beyond the BMP; NEC and IBM rows
-        "a\u00A0b\u2028c\n",    // a no-break space and a line separator
-        "ü",                     // alone at the very end
-        "−５，ー～\n",            // the forms the reader folds keep their codes
+        "Müller,Ålborg\n",    // Latin letters CP932 lacks
+        "𠮷田,髙橋,﨑\n",     // a character beyond the BMP; NEC and IBM rows
+        "a\u00A0b\u2028c\n",  // a no-break space and a line separator
+        "ü",                  // alone at the very end
+        "−５，ー～\n",        // the forms the reader folds keep their codes
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -67,10 +67,10 @@ TEST(ReadingBytes, AStandInHoldsNoByteTheReaderActsOn)
 // CP932 reads them.
 TEST(ReadingBytes, BytesThatAreNoStandInReadAsCp932)
 {
-    for (const std::string bytes : {std::string("\xFD"), std::string("\xFD\xA1\xA1"), std::string("\xFD\xA1\xA1\xA1\xA1\x41"),
-                                    std::string("\xFD\xC1\xA1\xA1\xA1\xA1"),
-                                    std::string("\xFD\xA1\xA2\xB7\xA1\xA1"),    // U+D800
-                                    std::string("\xFD\xA2\xA3\xA1\xA1\xA1"),    // 1 and 2 in the top digits: 0x110000
+    for (const std::string bytes : {std::string("\xFD"), std::string("\xFD\xA1\xA1"),
+                                    std::string("\xFD\xA1\xA1\xA1\xA1\x41"), std::string("\xFD\xC1\xA1\xA1\xA1\xA1"),
+                                    std::string("\xFD\xA1\xA2\xB7\xA1\xA1"),     // U+D800
+                                    std::string("\xFD\xA2\xA3\xA1\xA1\xA1"),     // 1 and 2 in the top digits: 0x110000
                                     std::string("\xFD\xC0\xC0\xC0\xC0\xC0")}) {  // every digit 31: 0x1FFFFFF
         SCOPED_TRACE(bytes);
         EXPECT_EQ(ReadingToUtf8(bytes), Cp932ToUtf8(bytes));

@@ -61,14 +61,21 @@ long double RandomOperand(Random64& random)
     case 5:  // near the top of the exponent range
         return Bits(negative, static_cast<int>(random.Between(16300, SoftExtended::kMaxExponent)), top | random.Next());
     case 6:  // near the bottom of the normal range
-        return Bits(negative, static_cast<int>(random.Between(SoftExtended::kMinExponent, -16300)), top | random.Next());
+        return Bits(negative, static_cast<int>(random.Between(SoftExtended::kMinExponent, -16300)),
+                    top | random.Next());
     case 7:  // a denormal
         return Bits(negative, SoftExtended::kMinExponent, random.Next() >> random.Between(1, 63));
     default: {  // a special value
-        const long double specials[] = {0.0L, -0.0L, std::numeric_limits<long double>::infinity(),
+        const long double specials[] = {0.0L,
+                                        -0.0L,
+                                        std::numeric_limits<long double>::infinity(),
                                         -std::numeric_limits<long double>::infinity(),
-                                        std::numeric_limits<long double>::quiet_NaN(), 1.0L, -1.0L, LDBL_MAX,
-                                        LDBL_MIN, LDBL_TRUE_MIN};
+                                        std::numeric_limits<long double>::quiet_NaN(),
+                                        1.0L,
+                                        -1.0L,
+                                        LDBL_MAX,
+                                        LDBL_MIN,
+                                        LDBL_TRUE_MIN};
         return specials[random.Below(10)];
     }
     }
@@ -210,21 +217,42 @@ TEST(SoftExtended, AgreesWithTheHardwareOnRandomOperands)
 TEST(SoftExtended, ConvertsLikeTheHardware)
 {
     const long double cases[] = {
-        1.0L + std::ldexp(1.0L, -53),                      // tie at the 53rd bit, even below
-        1.0L + std::ldexp(3.0L, -53),                      // tie, odd below
+        1.0L + std::ldexp(1.0L, -53),                          // tie at the 53rd bit, even below
+        1.0L + std::ldexp(3.0L, -53),                          // tie, odd below
         1.0L + std::ldexp(1.0L, -53) + std::ldexp(1.0L, -63),  // just above the tie
-        std::ldexp(1.0L, -1075),                           // half the smallest denormal
-        std::ldexp(3.0L, -1076),                           // above that half
+        std::ldexp(1.0L, -1075),                               // half the smallest denormal
+        std::ldexp(3.0L, -1076),                               // above that half
         std::ldexp(1.0L, -1075) + std::ldexp(1.0L, -1120),
         std::ldexp(1.0L, -1022) - std::ldexp(1.0L, -1080),  // rounds up to the smallest normal
         std::ldexp(1.0L, -1090),
         static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 970),  // the overflow tie
         static_cast<long double>(DBL_MAX) + std::ldexp(1.0L, 969),
-        2.5L, 3.5L, -2.5L, 0.5L, -0.5L, 0.49999999999999999L, -1.5L,
-        9223372036854775807.0L, 9223372036854775808.0L, -9223372036854775808.0L, -9223372036854775809.0L,
-        9223372036854775807.5L, 2147483647.5L, 2147483647.4L, -2147483648.5L, -2147483648.0L, -2147483649.0L,
-        2147483648.0L, 4294967296.0L, 1e300L, -1e300L, 1e4000L, 0.0L, -0.0L,
-        std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN(),
+        2.5L,
+        3.5L,
+        -2.5L,
+        0.5L,
+        -0.5L,
+        0.49999999999999999L,
+        -1.5L,
+        9223372036854775807.0L,
+        9223372036854775808.0L,
+        -9223372036854775808.0L,
+        -9223372036854775809.0L,
+        9223372036854775807.5L,
+        2147483647.5L,
+        2147483647.4L,
+        -2147483648.5L,
+        -2147483648.0L,
+        -2147483649.0L,
+        2147483648.0L,
+        4294967296.0L,
+        1e300L,
+        -1e300L,
+        1e4000L,
+        0.0L,
+        -0.0L,
+        std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN(),
     };
     for (const long double a : cases) ExpectSameConversions(a);
     Random64 random(3);
@@ -240,15 +268,22 @@ TEST(SoftExtended, ConvertsLikeTheHardware)
 TEST(SoftExtended, DividesWithTheProgramsErrors)
 {
     const long double cases[][2] = {
-        {1, 4}, {1, 0}, {-1, 0}, {0, 0}, {1e4000L, 1e-4000L}, {std::numeric_limits<long double>::infinity(), 2},
-        {2, std::numeric_limits<long double>::infinity()}, {std::numeric_limits<long double>::quiet_NaN(), 1},
+        {1, 4},
+        {1, 0},
+        {-1, 0},
+        {0, 0},
+        {1e4000L, 1e-4000L},
+        {std::numeric_limits<long double>::infinity(), 2},
+        {2, std::numeric_limits<long double>::infinity()},
+        {std::numeric_limits<long double>::quiet_NaN(), 1},
         {std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::infinity()},
     };
     for (const auto& c : cases) {
         long double hard = 0;
         SoftExtended soft;
         const std::string hardError = ErrorMessageOf([&] { hard = Divide(c[0], c[1]); });
-        EXPECT_EQ(ErrorMessageOf([&] { soft = Divide(ToSoft(c[0]), ToSoft(c[1])); }), hardError) << Hex(c[0]) << " / " << Hex(c[1]);
+        EXPECT_EQ(ErrorMessageOf([&] { soft = Divide(ToSoft(c[0]), ToSoft(c[1])); }), hardError)
+            << Hex(c[0]) << " / " << Hex(c[1]);
         if (hardError == NoError) {
             EXPECT_TRUE(SameValue(soft, hard)) << Hex(c[0]) << " / " << Hex(c[1]);
         }

@@ -67,7 +67,7 @@ TEST(ColumnSummary, SameTableAsReadingTheColumn)
         ASSERT_TRUE(c.Summarised());
         EXPECT_EQ(c.Table.Descending, true);
         EXPECT_EQ(c.Table.Method, method);
-        EXPECT_EQ(c.Table.RowCount, 35);  // 47 values, 35 different
+        EXPECT_EQ(c.Table.RowCount, 35);         // 47 values, 35 different
         EXPECT_EQ(c.Table.Rows[1].Value, 77.0);  // descending: the greatest first
         EXPECT_EQ(c.Table.Rows[35].Value, 67.1);
         EXPECT_EQ(c.Table.PlotFrom, 77.0);
@@ -131,14 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"FourClasses", "1 5\n2 6\n3 7\n4 8\n", {"", ""}, {4, 4}},
         // A number beyond the double range in column 2 only: an overflow
         // names its column and line.
-        ReasonCase{"WrongNumber", "1 5\n2 1e400\n3 7\n4 8\n5 9\n", {"", "2列目の 2行目で浮動小数点数のオーバーフロー"}, {5, -1}},
+        ReasonCase{"WrongNumber",
+                   "1 5\n2 1e400\n3 7\n4 8\n5 9\n",
+                   {"", "2列目の 2行目で浮動小数点数のオーバーフロー"},
+                   {5, -1}},
         ReasonCase{"WordInColumn", "1 5\n2 abc\n3 7\n4 8\n", {"", "2行目の 'abc' は数値ではありません"}, {4, -1}},
-        ReasonCase{"ExponentTooLong", "1 5\n2 6\n3 1e2147483648\n4 8\n", {"", "2列目の 3行目で整数のオーバーフロー"}, {4, -1}},
+        ReasonCase{
+            "ExponentTooLong", "1 5\n2 6\n3 1e2147483648\n4 8\n", {"", "2列目の 3行目で整数のオーバーフロー"}, {4, -1}},
         // Under a heading, by the column's name.
-        ReasonCase{"NamedOverflow", "a,b\n1,5\n2,6\n3,1e400\n4,8\n", {"", "b列の 4行目で浮動小数点数のオーバーフロー"}, {4, -1}},
+        ReasonCase{"NamedOverflow",
+                   "a,b\n1,5\n2,6\n3,1e400\n4,8\n",
+                   {"", "b列の 4行目で浮動小数点数のオーバーフロー"},
+                   {4, -1}},
         // A column of names under a heading holds no number.
-        ReasonCase{"ColumnOfNames", "no,name,score\n1,sato,70\n2,kato,65\n3,ito,80\n4,abe,72\n",
-                   {"", "name列に数値がありません", ""}, {4, -1, 4}},
+        ReasonCase{"ColumnOfNames",
+                   "no,name,score\n1,sato,70\n2,kato,65\n3,ito,80\n4,abe,72\n",
+                   {"", "name列に数値がありません", ""},
+                   {4, -1, 4}},
         // Column 2 ends at the first line that lacks it, as the reader stops.
         ReasonCase{"ShortColumn", "1 5\n2 6\n3\n4 8\n5 9\n6 1\n", {"", "階級が３個以下しかありません"}, {6, 2}},
         // Two blanks after the first entry: the panel offers a second column,
@@ -148,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnSummary, NamesAndMissingValuesFromTheHeadingLine)
 {
-    const Lines memo = MemoLines(Utf8ToCp932("身長,体重,\n134.5,75.6,1\n126.3,,2\n129.0,75.6,3\n123.9,68.6,4\n127.0,x,5\n"));
+    const Lines memo =
+        MemoLines(Utf8ToCp932("身長,体重,\n134.5,75.6,1\n126.3,,2\n129.0,75.6,3\n123.9,68.6,4\n127.0,x,5\n"));
     const TColumnSummaries all = SummariseColumns(memo, TableSettings(), false);
     ASSERT_EQ(all.ColumnCount, 3);
     ASSERT_EQ(all.Columns.size(), 3u);
@@ -231,7 +241,12 @@ TEST(ColumnSummary, TheHeadingChoiceReachesEveryColumn)
         {"years as names", years, THeadingChoice::Heading, {"2022", "2023"}, {4, 4}, {"", ""}},
         // A column that fails has its reason and keeps its name, so that
         // the comparison heads it as the others.
-        {"marks", marks, THeadingChoice::Detect, {"番号", "氏名", "国語"}, {4, -1, 4}, {"", "氏名列に数値がありません", ""}},
+        {"marks",
+         marks,
+         THeadingChoice::Detect,
+         {"番号", "氏名", "国語"},
+         {4, -1, 4},
+         {"", "氏名列に数値がありません", ""}},
         {"marks without heading",
          marks,
          THeadingChoice::NoHeading,

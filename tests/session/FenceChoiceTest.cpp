@@ -26,9 +26,9 @@ const char* const kOnBothFences = "-55 -55\n10 10\n20 20\n30 30\n40 40\n50 50\n6
 
 std::size_t MarksIn(const TVectorFigure& drawing)
 {
-    return static_cast<std::size_t>(std::count_if(drawing.Items.begin(), drawing.Items.end(), [](const TVectorItem& item) {
-        return item.Kind == TVectorItem::TKind::Text && item.Text == "◯";
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        drawing.Items.begin(), drawing.Items.end(),
+        [](const TVectorItem& item) { return item.Kind == TVectorItem::TKind::Text && item.Text == "◯"; }));
 }
 
 std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& start)

@@ -97,8 +97,10 @@ TEST_F(LiveMoveTest, AValueTakenAcrossTheMedianMovesItAndTheFirstQuartileAndIsWr
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.Text);
-        if (step.To == 0) session.MoveDot(-1);
-        else session.MoveDotTo(step.To);
+        if (step.To == 0)
+            session.MoveDot(-1);
+        else
+            session.MoveDotTo(step.To);
         EXPECT_EQ(session.MovedValueText(), step.Text);
         EXPECT_DOUBLE_EQ(Q1(), step.Q1);
         EXPECT_DOUBLE_EQ(Median(), step.Median);
@@ -291,12 +293,18 @@ TEST_F(LiveMoveTest, EachPartOfTheBuiltInBoxPlotIsCountedWithItsBoundaries)
         TBoxPart Part;
         const char* Text;
     } parts[] = {
-        {125.0, TBoxPart::FirstWhisker, "この部分に 12 個（全体の 26%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
-        {123.9, TBoxPart::FirstWhisker, "この部分に 12 個（全体の 26%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
-        {128.0, TBoxPart::FirstHalf, "この部分に 15 個（全体の 32%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
-        {127.3, TBoxPart::FirstHalf, "この部分に 15 個（全体の 32%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
-        {130.0, TBoxPart::LastHalf, "この部分に 13 個（全体の 28%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
-        {133.0, TBoxPart::LastWhisker, "この部分に 11 個（全体の 23%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
+        {125.0, TBoxPart::FirstWhisker,
+         "この部分に 12 個（全体の 26%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
+        {123.9, TBoxPart::FirstWhisker,
+         "この部分に 12 個（全体の 26%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
+        {128.0, TBoxPart::FirstHalf,
+         "この部分に 15 個（全体の 32%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
+        {127.3, TBoxPart::FirstHalf,
+         "この部分に 15 個（全体の 32%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
+        {130.0, TBoxPart::LastHalf,
+         "この部分に 13 個（全体の 28%）。うち 4 個は境界上の値で、隣の部分にも数えています"},
+        {133.0, TBoxPart::LastWhisker,
+         "この部分に 11 個（全体の 23%）。うち 1 個は境界上の値で、隣の部分にも数えています"},
         {137.8, TBoxPart::Outlier, "この部分に 1 個（全体の 2%）"},
     };
     for (const auto& part : parts) {

@@ -65,8 +65,8 @@ TEST(Menus, EachViewOffersItsOwnKeys)
     EXPECT_EQ(KeysOf(TView::Desktop),
               (TNames{"MenuNew Ctrl+N", "MenuOpen Ctrl+O", "MenuMove Ctrl+M", "MenuSave Ctrl+S", "MenuWrite Ctrl+W",
                       "MenuBmp Ctrl+B", "MenuCopy Ctrl+Shift+C", "MenuPrint Ctrl+P", "MenuExit Ctrl+X"}));
-    EXPECT_EQ(KeysOf(TView::Page), (TNames{"MenuOpen Ctrl+O", "MenuMove Ctrl+M", "MenuSave Ctrl+S",
-                                           "MenuBmp Ctrl+B", "MenuPrint Ctrl+P"}));
+    EXPECT_EQ(KeysOf(TView::Page),
+              (TNames{"MenuOpen Ctrl+O", "MenuMove Ctrl+M", "MenuSave Ctrl+S", "MenuBmp Ctrl+B", "MenuPrint Ctrl+P"}));
     TNames pageLacks;
     const TNames page = NamesOf(TView::Page);
     for (const std::string& name : NamesOf(TView::Desktop))

@@ -29,9 +29,16 @@ TEST(MissingReportText, TimesAndASecondTableOnLinesOfTheirOwn)
         {"times", {}, 4, 0, "持久走: 時間 4 個を秒で読みました"},
         {"one time", {}, 1, 0, "持久走: 時間 1 個を秒で読みました"},
         {"a second table", {}, 0, 9, "持久走: 9 行目からの別の表は読みませんでした"},
-        {"all three", {5}, 3, 12,
+        {"all three",
+         {5},
+         3,
+         12,
          "持久走: 欠測 1 個を除きました（5 行目）\n時間 3 個を秒で読みました\n12 行目からの別の表は読みませんでした"},
-        {"missing and a table", {2, 3}, 0, 7, "持久走: 欠測 2 個を除きました（2, 3 行目）\n7 行目からの別の表は読みませんでした"},
+        {"missing and a table",
+         {2, 3},
+         0,
+         7,
+         "持久走: 欠測 2 個を除きました（2, 3 行目）\n7 行目からの別の表は読みませんでした"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -29,7 +29,8 @@ constexpr TSize kFigureArea{595, 615};
 
 // A session over the text that opening `bytes` puts in the memo.
 struct TOpened {
-    explicit TOpened(const std::string& bytes) : text(MemoTextOf(DecodeText(bytes).Text).Text), session([this] { return text; })
+    explicit TOpened(const std::string& bytes)
+        : text(MemoTextOf(DecodeText(bytes).Text).Text), session([this] { return text; })
     {
     }
     std::string text;
@@ -93,8 +94,9 @@ TEST(SessionFromFile, ACsvClassListReadsItsNamedColumn)
 {
     // A spreadsheet's CSV in UTF-8 with a byte order mark, a name CP932 lacks
     // among the cells, an absent mark and a quoted number.
-    const std::string csv = "\xEF\xBB\xBF番号,氏名,国語,数学\r\n1,山田,72,80\r\n2,佐藤,欠席,65\r\n3,\"髙橋, 一\",88,91\r\n"
-                            "4,鈴木,54,\r\n5,伊藤,\"91\",77\r\n6,渡辺,63,70\r\n";
+    const std::string csv =
+        "\xEF\xBB\xBF番号,氏名,国語,数学\r\n1,山田,72,80\r\n2,佐藤,欠席,65\r\n3,\"髙橋, 一\",88,91\r\n"
+        "4,鈴木,54,\r\n5,伊藤,\"91\",77\r\n6,渡辺,63,70\r\n";
     TOpened opened(csv);
     TSession& session = opened.session;
     session.StartUp();  // the start's settings: method 6, whiskers to the fences

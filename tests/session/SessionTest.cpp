@@ -122,11 +122,13 @@ TEST_F(SessionTest, EachCommandEntersTheChainWhereItsChangeNeeds)
         {"order", [&] { session.ToggleOrder(); }, kFromSort},
         {"reading again", [&] { session.LoadData(); }, kWholeChain},
         // A class change reads the data as read again, then regroups.
-        {"classes", [&] { session.SetClasses(5, 0); },
+        {"classes",
+         [&] { session.SetClasses(5, 0); },
          {TStage::Read, TStage::Summary, TStage::Table, TStage::Figure, TStage::Summary, TStage::Table,
           TStage::Figure}},
         {"comparison on", [&] { session.SetComparisonShown(true); }, {TStage::Comparison, TStage::Figure}},
-        {"comparison off", [&] { session.SetComparisonShown(false); },
+        {"comparison off",
+         [&] { session.SetComparisonShown(false); },
          {TStage::Comparison, TStage::FigureCleared, TStage::Figure}},
         {"column", [&] { session.ChooseColumn(2); }, kWholeChain},
         {"file title", [&] { session.SetFileTitle("boys"); }, {TStage::FileTitle}},
@@ -197,9 +199,8 @@ TEST_F(SessionTest, ARegroupingToThreeClassesEmptiesTheFigureArea)
     EXPECT_EQ(messages, std::vector<std::string>{"階級が３個以下しかありません"});
 
     // Whatever then asks for the figure finds the area empty and says why.
-    for (const auto& command : std::vector<std::function<void()>>{[&] { session.ToggleOrientation(); },
-                                                                   [&] { session.ToggleWhiskers(); },
-                                                                   [&] { session.ToggleOrder(); }}) {
+    for (const auto& command : std::vector<std::function<void()>>{
+             [&] { session.ToggleOrientation(); }, [&] { session.ToggleWhiskers(); }, [&] { session.ToggleOrder(); }}) {
         messages.clear();
         command();
         const TStages told = TakeStages();
@@ -293,12 +294,9 @@ TEST_F(SessionTest, ARangeIsTakenOnlyWidenedAndRunningTheTablesWay)
         bool taken;
     };
     const Typed typed[] = {
-        {"the default ends typed back", 0, 0, true},
-        {"widened at both ends", 2.5, 0.5, true},
-        {"widened at the first end", 1, 0, true},
-        {"widened at the last end", 0, 1, true},
-        {"narrowed at the first end", -1, 0, false},
-        {"narrowed at the last end", 0, -1, false},
+        {"the default ends typed back", 0, 0, true},   {"widened at both ends", 2.5, 0.5, true},
+        {"widened at the first end", 1, 0, true},      {"widened at the last end", 0, 1, true},
+        {"narrowed at the first end", -1, 0, false},   {"narrowed at the last end", 0, -1, false},
         {"narrowed to a point inside", -3, -4, false},
     };
     for (const State& st : states)

@@ -50,9 +50,13 @@ std::string MessageText(const std::string& message)
     std::string out;
     for (std::size_t i = 0; i < message.size();) {
         const auto lead = static_cast<unsigned char>(message[i]);
-        const std::size_t length = lead >= 0xf0 && lead <= 0xf4 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 && lead < 0xe0 ? 2 : 1;
+        const std::size_t length = lead >= 0xf0 && lead <= 0xf4  ? 4
+                                   : lead >= 0xe0                ? 3
+                                   : lead >= 0xc2 && lead < 0xe0 ? 2
+                                                                 : 1;
         bool whole = length > 1 && i + length <= message.size();
-        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(message[i + k]) & 0xc0) == 0x80;
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(message[i + k]) & 0xc0) == 0x80;
         if (whole) {
             out.append(message, i, length);
             i += length;
@@ -84,9 +88,11 @@ void WriteTable(const TTableState& s, TSummaryResult result, std::vector<std::st
     }
     out.push_back("total " + std::to_string(s.Total) + " mean " + HexFloat(s.Mean));
     for (int i = 0; i < 7; ++i)
-        out.push_back("summary " + std::to_string(i) + " " + HexFloat(s.Summary[i].Pos) + " " + HexFloat(s.Summary[i].Value));
+        out.push_back("summary " + std::to_string(i) + " " + HexFloat(s.Summary[i].Pos) + " " +
+                      HexFloat(s.Summary[i].Value));
     out.push_back("range " + HexFloat(s.PlotFrom) + " " + HexFloat(s.PlotTo));
-    out.push_back("classes " + HexFloat(SignedClassWidth(s)) + " " + HexFloat(s.ClassBase) + (s.Descending ? " descending" : " ascending"));
+    out.push_back("classes " + HexFloat(SignedClassWidth(s)) + " " + HexFloat(s.ClassBase) +
+                  (s.Descending ? " descending" : " ascending"));
     out.push_back(std::string("result ") + ResultName(result));
 }
 

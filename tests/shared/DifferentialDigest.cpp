@@ -39,8 +39,14 @@ void TDigest::Text(const char*, const std::string& text)
 }
 
 void TListing::Number(const char* what, double value) { lines_ += std::string(what) + " " + HexFloat(value) + "\n"; }
-void TListing::Integer(const char* what, std::int64_t value) { lines_ += std::string(what) + " " + std::to_string(value) + "\n"; }
-void TListing::Text(const char* what, const std::string& text) { lines_ += std::string(what) + " \"" + EscapeText(text) + "\"\n"; }
+void TListing::Integer(const char* what, std::int64_t value)
+{
+    lines_ += std::string(what) + " " + std::to_string(value) + "\n";
+}
+void TListing::Text(const char* what, const std::string& text)
+{
+    lines_ += std::string(what) + " \"" + EscapeText(text) + "\"\n";
+}
 
 std::string TListing::Take()
 {
@@ -168,7 +174,9 @@ std::string DescribeInput(const TDifferentialInput& input)
     if (!IsTableFamily(input.Family)) return text + "\"" + EscapeText(input.Text) + "\"";
     const TTableState& s = input.Table;
     text += "method " + std::to_string(s.Method) + (s.Descending ? ", descending" : ", ascending") + ", width " +
-            HexFloat(s.ClassWidth) + ", base " + HexFloat(s.ClassBase) + (input.Regroup ? ", regrouped" : "") + ", rows";
-    for (int r = 1; r <= s.RowCount; ++r) text += " " + HexFloat(s.Rows[r].Value) + "x" + std::to_string(s.Rows[r].Freq);
+            HexFloat(s.ClassWidth) + ", base " + HexFloat(s.ClassBase) + (input.Regroup ? ", regrouped" : "") +
+            ", rows";
+    for (int r = 1; r <= s.RowCount; ++r)
+        text += " " + HexFloat(s.Rows[r].Value) + "x" + std::to_string(s.Rows[r].Freq);
     return text;
 }

@@ -57,8 +57,10 @@ std::string Exponent(Random64& random, std::int64_t lo, std::int64_t hi)
 {
     const std::int64_t e = random.Between(lo, hi);
     std::string s = random.OneIn(2) ? "e" : "E";
-    if (e < 0) s += "-";
-    else if (random.OneIn(3)) s += "+";
+    if (e < 0)
+        s += "-";
+    else if (random.OneIn(3))
+        s += "+";
     return s + std::to_string(e < 0 ? -e : e);
 }
 
@@ -323,10 +325,12 @@ TDifferentialInput Interpolation(Random64& random)
     const double small = std::ldexp(349526.0, e - 21);  // 0.75 * small = 2^(e-3) * (1 + 2^-19)
     const std::int64_t k = random.Between(1, 10);
     in.Table = NewTable(1);
-    for (std::int64_t i = 1; i <= k; ++i) AddRow(in.Table, small * static_cast<double>(i) / static_cast<double>(k + 1), 1);
+    for (std::int64_t i = 1; i <= k; ++i)
+        AddRow(in.Table, small * static_cast<double>(i) / static_cast<double>(k + 1), 1);
     AddRow(in.Table, small, 1);
     AddRow(in.Table, big, 1);
-    for (std::int64_t i = 1; i <= 3 * k; ++i) AddRow(in.Table, big * (1 + static_cast<double>(i) / static_cast<double>(4 * k)), 1);
+    for (std::int64_t i = 1; i <= 3 * k; ++i)
+        AddRow(in.Table, big * (1 + static_cast<double>(i) / static_cast<double>(4 * k)), 1);
     return in;
 }
 
@@ -348,8 +352,8 @@ double ReadDigits113(const std::string& digits) { return ReadDigitsRounded(digit
 const char* FamilyName(TInputFamily family)
 {
     static const char* const kNames[] = {"typed number", "long mantissa", "many decimals", "near the limits",
-                                         "garbage", "halfway", "random table", "reader steps",
-                                         "mean product", "class tie", "interpolation"};
+                                         "garbage",      "halfway",       "random table",  "reader steps",
+                                         "mean product", "class tie",     "interpolation"};
     return kNames[static_cast<int>(family)];
 }
 

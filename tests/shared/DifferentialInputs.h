@@ -11,19 +11,19 @@
 #include <string>
 
 enum class TInputFamily : std::uint8_t {
-    TypedNumber,       // as people type numbers: short, signs, points, exponents, blanks
-    LongMantissa,      // 17 to 40 digits: every step of the reader rounds
-    ManyDecimals,      // 20 to 60 digits after the point: long runs of divisions
-    NearLimits,        // exponents near the ends of the double range and beyond
-    Garbage,           // any mix of the reader's characters
-    Halfway,           // exactly halfway between two doubles, or a hair beside it
-    RandomTable,       // tables of every kind through the summary and the classes
+    TypedNumber,   // as people type numbers: short, signs, points, exponents, blanks
+    LongMantissa,  // 17 to 40 digits: every step of the reader rounds
+    ManyDecimals,  // 20 to 60 digits after the point: long runs of divisions
+    NearLimits,    // exponents near the ends of the double range and beyond
+    Garbage,       // any mix of the reader's characters
+    Halfway,       // exactly halfway between two doubles, or a hair beside it
+    RandomTable,   // tables of every kind through the summary and the classes
     // Where rounding to 64 bits and rounding to 113 bits (WebAssembly's own
     // long double) give different doubles:
-    ReaderSteps,       // a digit step of the reader, v * 10 + d
-    MeanProduct,       // the frequency times the value in the mean
-    ClassTie,          // the distance to the class value before the division
-    Interpolation,     // method 1's weighted sum of two observations
+    ReaderSteps,    // a digit step of the reader, v * 10 + d
+    MeanProduct,    // the frequency times the value in the mean
+    ClassTie,       // the distance to the class value before the division
+    Interpolation,  // method 1's weighted sum of two observations
     Count
 };
 
@@ -31,9 +31,9 @@ const char* FamilyName(TInputFamily family);
 
 struct TDifferentialInput {
     TInputFamily Family = TInputFamily::TypedNumber;
-    std::string Text;       // the number text (text families)
-    TTableState Table;      // rows and settings (table families)
-    bool Regroup = false;   // then the class change: derive a width or regroup
+    std::string Text;      // the number text (text families)
+    TTableState Table;     // rows and settings (table families)
+    bool Regroup = false;  // then the class change: derive a width or regroup
 };
 
 bool IsTableFamily(TInputFamily family);

@@ -91,7 +91,8 @@ TEST(DifferentialInputs, InterpolationsPartBetween64And113Bits)
         const double xF = s.Rows[(n + 2) / 4].Value;  // rank k + 1
         const double xC = s.Rows[(n + 2) / 4 + 1].Value;
         const double extended = static_cast<double>(0.75L * xF + 0.25L * xC);
-        const double quad = static_cast<double>(static_cast<__float128>(0.75) * xF + static_cast<__float128>(0.25) * xC);
+        const double quad =
+            static_cast<double>(static_cast<__float128>(0.75) * xF + static_cast<__float128>(0.25) * xC);
         ASSERT_NE(extended, quad) << xF << " " << xC;
     }
 }

@@ -69,7 +69,8 @@ TEST(SharedCases, SchoolRuleQuartilesAreTheHandWorkedOnes)
             if (result != TSummaryResult::Done) continue;
             SCOPED_TRACE(c.Name);
             std::vector<double> values;
-            for (int r = 1; r <= s.RowCount; ++r) values.insert(values.end(), static_cast<std::size_t>(s.Rows[r].Freq), s.Rows[r].Value);
+            for (int r = 1; r <= s.RowCount; ++r)
+                values.insert(values.end(), static_cast<std::size_t>(s.Rows[r].Freq), s.Rows[r].Value);
             const TByHand e = QuartilesByHand(values);
             EXPECT_EQ(s.Summary[2].Value, e.q1);
             EXPECT_EQ(s.Summary[3].Value, e.median);
@@ -87,7 +88,7 @@ TEST(HexFloat, IsPrintfsPercentA)
     Random64 random(7);
     for (int i = 0; i < 200000; ++i) {
         std::uint64_t bits = random.Next();
-        if (random.OneIn(4)) bits &= ~(std::uint64_t{0x7ff} << 52);  // denormals
+        if (random.OneIn(4)) bits &= ~(std::uint64_t{0x7ff} << 52);          // denormals
         if (random.OneIn(4)) bits &= ~std::uint64_t{0} << random.Below(53);  // short fractions
         double d;
         std::memcpy(&d, &bits, sizeof d);

@@ -119,7 +119,6 @@ int main(int argc, char** argv)
               << ",\n\"usagePage\":" << JsonList(UsagePageText()) << ",\n\"methodPage\":" << JsonList(MethodPageText())
               << ",\n\"replaceQuestion\":" << JsonList(shown(ReplaceMemoQuestion()))
               << ",\n\"tableQuestion\":" << JsonList(shown(UnsavedQuestion(false, true)))
-              << ",\n\"bothQuestion\":" << JsonList(shown(UnsavedQuestion(true, true)))
-              << "}\n";
+              << ",\n\"bothQuestion\":" << JsonList(shown(UnsavedQuestion(true, true))) << "}\n";
     return 0;
 }

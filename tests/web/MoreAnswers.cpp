@@ -236,12 +236,13 @@ int PracticeAnswers(const std::vector<std::string>& args)
     }
     // What the round lets the panel show after the answers given (none: nothing marked).
     out.Add("tableShown", round.SortedTableShown()).Add("figureShown", round.FigureShown());
-    out.Add("svg", SvgOf({kPracticeFigureSide, kPracticeFigureSide}, {kPracticeFigureOriginX, kPracticeFigureSide / 2},
-                         kPracticeFigureUnit,
-                         [](const TVectorCanvas& c) {
-                             return FigureSquarePixels(c, kPracticeFigureShift, -kPracticeFigureShift);
-                         },
-                         [&](TVectorCanvas& canvas) { return DrawFigureOn(canvas, round.Solution().Table); }));
+    out.Add("svg", SvgOf(
+                       {kPracticeFigureSide, kPracticeFigureSide}, {kPracticeFigureOriginX, kPracticeFigureSide / 2},
+                       kPracticeFigureUnit,
+                       [](const TVectorCanvas& c) {
+                           return FigureSquarePixels(c, kPracticeFigureShift, -kPracticeFigureShift);
+                       },
+                       [&](TVectorCanvas& canvas) { return DrawFigureOn(canvas, round.Solution().Table); }));
     std::cout << out.Json().Text << "\n";
     return 0;
 }
@@ -266,7 +267,8 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
     std::vector<std::string> answers;
-    for (const TWorksheetAnswers& key : sheet.Key) answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
+    for (const TWorksheetAnswers& key : sheet.Key)
+        answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
     TObject out;
     out.Add("numbers", numbers)
         .Add("heading", sheet.Heading)

@@ -104,7 +104,8 @@ val TableFile(TWebSession& s) { return File(s.TableFile()); }
 val SvgFile(const TWebSession& s) { return File(s.SvgFile()); }
 val TableFileOf(TWebSession& s, const val& values, const val& freqs)
 {
-    return File(s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
+    return File(
+        s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
 }
 std::string Svg(const TWebSession& s) { return s.Svg(); }
 
@@ -166,7 +167,10 @@ val Worksheet(TWebPractice& p, int count, bool sorted)
     return shown;
 }
 
-val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts) { return Array(p.WorksheetPages(count, sorted, parts)); }
+val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts)
+{
+    return Array(p.WorksheetPages(count, sorted, parts));
+}
 val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
 // The practice panel's texts by name, the answers' names, the kinds of
@@ -208,9 +212,7 @@ val MenuEntriesShown()
         item.set("key", key ? std::string(1, entry.Key) : std::string());
         item.set("shift", entry.Shift);
         item.set("shortcut", key ? ShortcutText(entry) : std::string());
-        item.set("check", entry.Check == TMenuCheck::None     ? ""
-                          : entry.Check == TMenuCheck::Method ? "radio"
-                                                              : "box");
+        item.set("check", entry.Check == TMenuCheck::None ? "" : entry.Check == TMenuCheck::Method ? "radio" : "box");
         item.set("method", entry.Method);
         entries.call<void>("push", item);
     }

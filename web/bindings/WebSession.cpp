@@ -192,9 +192,7 @@ void TWebSession::ToggleOrder()
 
 void TWebSession::ChooseMethod(int method)
 {
-    Guard([&] {
-        session_.ChooseMethod(RangeChecked<std::uint8_t>(method));
-    });
+    Guard([&] { session_.ChooseMethod(RangeChecked<std::uint8_t>(method)); });
 }
 
 bool TWebSession::SetClasses(const std::string& width, const std::string& base)
@@ -387,7 +385,8 @@ TWebFile TWebSession::TableFileOf(const std::vector<std::string>& values, const 
     grid_.Saved();
     std::string lines;
     const std::size_t rows = std::min({values.size(), freqs.size(), static_cast<std::size_t>(RowCount())});
-    for (std::size_t r = 0; r < rows; ++r) lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";
+    for (std::size_t r = 0; r < rows; ++r)
+        lines += TableFileLine(Utf8ToCp932(values[r]), Utf8ToCp932(freqs[r])) + "\r\n";
     const std::string& title = session_.FileTitle();
     return {FileName((title.empty() ? std::string("tovari") : title) + kTableFileWord, "txt"), "text/plain", lines};
 }

@@ -11,10 +11,8 @@ namespace {
 
 QAccessibleInterface* ProgramAccessible(const QString&, QObject* object)
 {
-    if (auto* figure = qobject_cast<TMyImage*>(object))
-        return new TFigureAccessible(figure);
-    if (auto* item = qobject_cast<TRadioItem*>(object))
-        return new TRadioItemAccessible(item);
+    if (auto* figure = qobject_cast<TMyImage*>(object)) return new TFigureAccessible(figure);
+    if (auto* item = qobject_cast<TRadioItem*>(object)) return new TRadioItemAccessible(item);
     return nullptr;
 }
 

@@ -9,8 +9,7 @@ TFigureAccessible::TFigureAccessible(QWidget* figure) : QAccessibleWidget(figure
 
 QString TFigureAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name)
-        return QString::fromStdString(FigureName());
+    if (t == QAccessible::Name) return QString::fromStdString(FigureName());
     if (t == QAccessible::Description) {
         const auto* words = widget()->findChild<TFigureWords*>(QString(), Qt::FindDirectChildrenOnly);
         return words ? words->Description() : QString();

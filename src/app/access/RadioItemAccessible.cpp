@@ -2,23 +2,18 @@
 
 #include <QAbstractButton>
 
-TRadioItemAccessible::TRadioItemAccessible(QAbstractButton* item)
-    : QAccessibleWidget(item, QAccessible::RadioButton)
+TRadioItemAccessible::TRadioItemAccessible(QAbstractButton* item) : QAccessibleWidget(item, QAccessible::RadioButton)
 {
     addControllingSignal(QStringLiteral("toggled(bool)"));
 }
 
-QAbstractButton* TRadioItemAccessible::item() const
-{
-    return static_cast<QAbstractButton*>(widget());
-}
+QAbstractButton* TRadioItemAccessible::item() const { return static_cast<QAbstractButton*>(widget()); }
 
 QString TRadioItemAccessible::text(QAccessible::Text t) const
 {
     // Its own caption, not the group's title that Qt would take for a
     // control inside a group box.
-    if (t == QAccessible::Name && item()->accessibleName().isEmpty())
-        return item()->text().remove(u'&');
+    if (t == QAccessible::Name && item()->accessibleName().isEmpty()) return item()->text().remove(u'&');
     return QAccessibleWidget::text(t);
 }
 

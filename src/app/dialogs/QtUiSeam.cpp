@@ -32,45 +32,33 @@ std::optional<QString> RunFileDialog(const TFileRequest& request, QFileDialog::A
         dialog.selectNameFilter(request.Filters.at(request.FilterIndex - 1));
     // An open dialog adds the suffix only to a name that does not exist as
     // typed (below); Qt's own default suffix would be added to any name.
-    if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix(request.DefaultSuffix);
-    if (!request.Directory.isEmpty())
-        dialog.setDirectory(request.Directory);
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.Directory.isEmpty()) dialog.setDirectory(request.Directory);
     if (request.SuffixFollowsFilter) {
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString& filter) {
             const QString suffix = SuffixOfFilter(filter);
             dialog.setDefaultSuffix(suffix.isEmpty() ? request.DefaultSuffix : suffix);
         });
     }
-    if (!request.FileName.isEmpty())
-        dialog.selectFile(request.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().first();
-    if (mode == QFileDialog::AcceptSave)
-        return chosen;
+    if (mode == QFileDialog::AcceptSave) return chosen;
     return OpenedFileName(chosen, request.DefaultSuffix, QFileInfo::exists(chosen));
 }
 
 }  // namespace
 
-void TQtUiSeam::Message(const QString& text)
-{
-    ShowBox(QMessageBox::NoIcon, text);
-}
+void TQtUiSeam::Message(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
 
-void TQtUiSeam::Error(const QString& text)
-{
-    ShowBox(QMessageBox::Critical, text);
-}
+void TQtUiSeam::Error(const QString& text) { ShowBox(QMessageBox::Critical, text); }
 
 int TQtUiSeam::Ask(const TQuestion& question)
 {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question.Text,
                     QMessageBox::NoButton);
     QList<QAbstractButton*> buttons;
-    for (const QString& caption : question.Buttons)
-        buttons << box.addButton(caption, QMessageBox::ActionRole);
+    for (const QString& caption : question.Buttons) buttons << box.addButton(caption, QMessageBox::ActionRole);
     if (question.DefaultButton >= 0 && question.DefaultButton < buttons.size())
         box.setDefaultButton(static_cast<QPushButton*>(buttons.at(question.DefaultButton)));
     if (question.EscapeButton >= 0 && question.EscapeButton < buttons.size())
@@ -91,16 +79,10 @@ std::optional<QString> TQtUiSeam::SaveFile(const TFileRequest& request)
     return RunFileDialog(request, QFileDialog::AcceptSave);
 }
 
-TPrintResult TQtUiSeam::Print(const TPrintJob& job)
-{
-    return PrintModule()(job);
-}
+TPrintResult TQtUiSeam::Print(const TPrintJob& job) { return PrintModule()(job); }
 
 // The seam in use: this one unless a replacement is installed.
-void TQtUiSeam::Browse(const QString& path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
+void TQtUiSeam::Browse(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 namespace {
 
@@ -119,7 +101,4 @@ TUiSeam& UiSeam()
     return installed ? *installed : qtSeam;
 }
 
-void InstallUiSeam(TUiSeam* seam)
-{
-    InstalledSeam() = seam;
-}
+void InstallUiSeam(TUiSeam* seam) { InstalledSeam() = seam; }

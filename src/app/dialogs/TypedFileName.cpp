@@ -4,7 +4,6 @@
 
 QString OpenedFileName(const QString& typed, const QString& defaultSuffix, bool existsAsTyped)
 {
-    if (existsAsTyped || defaultSuffix.isEmpty() || !QFileInfo(typed).suffix().isEmpty())
-        return typed;
+    if (existsAsTyped || defaultSuffix.isEmpty() || !QFileInfo(typed).suffix().isEmpty()) return typed;
     return typed + u'.' + defaultSuffix;
 }

@@ -12,11 +12,11 @@
 // What a file dialog is asked for.
 struct TFileRequest {
     QString Title;
-    QStringList Filters;   // "name (*.ext)" entries
-    int FilterIndex = 1;   // 1-based entry selected when the dialog opens
-    QString DefaultSuffix; // added to a typed name without an extension
-    QString FileName;      // the name proposed in the dialog
-    QString Directory;     // the folder it opens in; empty: where it was last
+    QStringList Filters;    // "name (*.ext)" entries
+    int FilterIndex = 1;    // 1-based entry selected when the dialog opens
+    QString DefaultSuffix;  // added to a typed name without an extension
+    QString FileName;       // the name proposed in the dialog
+    QString Directory;      // the folder it opens in; empty: where it was last
     // The default suffix becomes the extension of the filter the user
     // picks ("*.png" gives "png"); a filter of every file keeps DefaultSuffix.
     bool SuffixFollowsFilter = false;

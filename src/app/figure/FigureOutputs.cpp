@@ -34,13 +34,12 @@ TFigureOutputs::TFigureOutputs(TSession& session, const TFigureArea& area, TDial
 
 void TFigureOutputs::Save()
 {
-    if (session_.Table().RowCount == 0)
-        return;
-    const TFileRequest request{QString::fromStdString(WindowText("FigureSaveTitle")), FigureSaveFilters(), 2, QStringLiteral("bmp"),
-                               QString::fromStdString(session_.FileTitle()), dialogs_.Folder, true};
+    if (session_.Table().RowCount == 0) return;
+    const TFileRequest request{
+        QString::fromStdString(WindowText("FigureSaveTitle")), FigureSaveFilters(), 2,   QStringLiteral("bmp"),
+        QString::fromStdString(session_.FileTitle()),          dialogs_.Folder,     true};
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
-    if (!path)
-        return;
+    if (!path) return;
     image_->ResetTransform();
     image_->SaveFigure(*path, kFigureSquare);
     dialogs_.Folder = QFileInfo(*path).absolutePath();
@@ -48,8 +47,7 @@ void TFigureOutputs::Save()
 
 void TFigureOutputs::Copy()
 {
-    if (session_.Table().RowCount == 0)
-        return;
+    if (session_.Table().RowCount == 0) return;
     const TMyImage::TPicture picture = FigureSquare(*image_);
     const std::string svg = SvgOfFigure(image_->Drawn(), FromQt(picture.Source));
     auto* data = new QMimeData;
@@ -60,8 +58,7 @@ void TFigureOutputs::Copy()
 
 void TFigureOutputs::Print()
 {
-    if (session_.Table().RowCount == 0)
-        return;
+    if (session_.Table().RowCount == 0) return;
     const QRect area = FigureSquare(*image_).Source;
     const TVectorFigure& figure = image_->Drawn();
     const QString heading = QString::fromStdString(area_.PrintHeading());
@@ -71,6 +68,5 @@ void TFigureOutputs::Print()
     job.PaintPage = [&](QPainter& painter, const QRectF& page, int) {
         PaintFigurePage(painter, page, heading, figure, area);
     };
-    if (UiSeam().Print(job) == TPrintResult::Failed)
-        throw TovariError::CannotPrint();
+    if (UiSeam().Print(job) == TPrintResult::Failed) throw TovariError::CannotPrint();
 }

@@ -26,11 +26,9 @@ QStringList HeadingLines(const QString& heading, const QFontMetricsF& metrics, d
     qsizetype from = 0;
     while (from < heading.size()) {
         qsizetype to = from;
-        while (to < heading.size() && heading[to] != u'\u3000' && heading[to] != u'、')
-            ++to;
+        while (to < heading.size() && heading[to] != u'\u3000' && heading[to] != u'、') ++to;
         const QString part = heading.mid(from, std::min(to + 1, heading.size()) - from);
-        if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + part) > width)
-            lines.append(QString());
+        if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + part) > width) lines.append(QString());
         lines.back() += part;
         from += part.size();
     }

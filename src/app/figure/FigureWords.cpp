@@ -12,8 +12,7 @@ QString TFigureWords::Description() const { return QString::fromStdString(area_.
 void TFigureWords::Changed()
 {
     // Only a running screen reader is told; otherwise this costs one test.
-    if (!QAccessible::isActive())
-        return;
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(figure_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

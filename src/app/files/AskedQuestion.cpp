@@ -3,7 +3,6 @@
 TQuestion AskedQuestion(const TQuestionText& question)
 {
     TQuestion asked{QString::fromStdString(question.Text), {}, question.DefaultButton, question.EscapeButton};
-    for (const std::string& button : question.Buttons)
-        asked.Buttons << QString::fromStdString(button);
+    for (const std::string& button : question.Buttons) asked.Buttons << QString::fromStdString(button);
     return asked;
 }

@@ -24,12 +24,10 @@ TFileCommands::TFileCommands(TSession& session, TMemoFile& memo, TDataKindPanel&
 
 bool TFileCommands::MayDiscard(bool tableToo)
 {
-    if (tableToo)
-        grid_.CommitEdit();
+    if (tableToo) grid_.CommitEdit();
     const bool memo = memo_.Edited();
     const bool table = tableToo && gridModel_.Edited();
-    if (!memo && !table)
-        return true;
+    if (!memo && !table) return true;
     switch (UiSeam().Ask(AskedQuestion(UnsavedQuestion(memo, table)))) {
     case 0: return (!memo || SaveSamples()) && (!table || SaveTable());
     case 1: return true;
@@ -37,21 +35,14 @@ bool TFileCommands::MayDiscard(bool tableToo)
     }
 }
 
-bool TFileCommands::MayReplaceMemo()
-{
-    return MayDiscard(false);
-}
+bool TFileCommands::MayReplaceMemo() { return MayDiscard(false); }
 
-bool TFileCommands::MayLeave()
-{
-    return MayDiscard(true);
-}
+bool TFileCommands::MayLeave() { return MayDiscard(true); }
 
 void TFileCommands::New()
 {
     // New empties the table too.
-    if (!MayLeave())
-        return;
+    if (!MayLeave()) return;
     memo_.Clear();
     // The memo holds other data from here on: the file last opened must not
     // be proposed to be written over with them.
@@ -62,15 +53,13 @@ void TFileCommands::New()
 
 void TFileCommands::Open(std::optional<QString> path)
 {
-    if (!MayReplaceMemo())
-        return;
+    if (!MayReplaceMemo()) return;
     if (!path) {
-        const TFileRequest request{QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"),
-                                   dialogs_.OpenName, {}};
+        const TFileRequest request{
+            QStringLiteral("標本を読み込む"), OpenFilters(), 1, QStringLiteral("txt"), dialogs_.OpenName, {}};
         path = AskFile(request, false, dialogs_.OpenName);
     }
-    if (!path)
-        return;
+    if (!path) return;
     // A file that cannot be read or is too large leaves all but the file
     // title as it was; one that is no text, which is read, changes nothing.
     std::string bytes;
@@ -93,16 +82,13 @@ void TFileCommands::Open(std::optional<QString> path)
 
 bool TFileCommands::SaveSamples()
 {
-    if (!session_.MemoHasLines())
-        return false;
+    if (!session_.MemoHasLines()) return false;
     const TFileRequest request =
         SampleSaveRequest(dialogs_.SamplePath, QString::fromStdString(session_.FileTitle()), dialogs_.Folder);
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
-    if (!path)
-        return false;
+    if (!path) return false;
     const std::optional<std::string> bytes = memo_.BytesToSave();
-    if (!bytes)
-        return false;
+    if (!bytes) return false;
     SaveFileBytes(*path, *bytes);
     memo_.Saved();
     ShowFileTitle(*path);
@@ -112,14 +98,12 @@ bool TFileCommands::SaveSamples()
 
 bool TFileCommands::SaveTable()
 {
-    if (session_.Table().RowCount == 0)
-        return false;
+    if (session_.Table().RowCount == 0) return false;
     // No proposed name of its own: the dialog offers the name of its last use.
-    const TFileRequest request{QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"),
-                               dialogs_.SaveName, {}};
+    const TFileRequest request{
+        QStringLiteral("度数分布表を保存する"), SaveFilters(), 1, QStringLiteral("txt"), dialogs_.SaveName, {}};
     const std::optional<QString> path = AskFile(request, true, dialogs_.SaveName);
-    if (!path)
-        return false;
+    if (!path) return false;
     SaveTableTo(*path);
     gridModel_.Saved();
     ShowFileTitle(*path);

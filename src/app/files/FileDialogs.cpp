@@ -32,8 +32,7 @@ QStringList FigureSaveFilters()
 TFileRequest SampleSaveRequest(const QString& samplePath, const QString& title, const QString& folder)
 {
     TFileRequest request{QStringLiteral("標本を保存する"), SaveFilters(), 1, QStringLiteral("txt"), title, folder};
-    if (samplePath.isEmpty())
-        return request;
+    if (samplePath.isEmpty()) return request;
     const QFileInfo file(samplePath);
     const QString suffix = file.suffix();
     request.FileName = file.fileName();

@@ -23,7 +23,4 @@ void OpenGuide()
     UiSeam().Message(QString::fromStdString(GuideWhereMessage(guide.toStdString())));
 }
 
-void ShowVersion()
-{
-    UiSeam().Message(QString::fromStdString(VersionMessage(TView::Desktop)));
-}
+void ShowVersion() { UiSeam().Message(QString::fromStdString(VersionMessage(TView::Desktop))); }

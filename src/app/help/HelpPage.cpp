@@ -14,8 +14,7 @@
 // loads the Mincho face and shapes 80 lines, work that a start-up which
 // never opens a help page need not wait for. Text, font and formats are all
 // in place from the start.
-THelpPage::THelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly)
-    : QTextEdit(parent)
+THelpPage::THelpPage(QWidget* parent, const QString& name, const QStringList& lines, bool readOnly) : QTextEdit(parent)
 {
     setObjectName(name);
     document()->setLayoutEnabled(false);

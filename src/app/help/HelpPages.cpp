@@ -107,8 +107,7 @@ public:
     qreal Subscripted(QPointF at, const Term& term, const QString& letter = QStringLiteral("x")) const
     {
         qreal x = at.x();
-        if (term.coefficient != 1)
-            x += Run(QPointF(x, at.y()), QString::number(term.coefficient)) - pixels_ * 0.06;
+        if (term.coefficient != 1) x += Run(QPointF(x, at.y()), QString::number(term.coefficient)) - pixels_ * 0.06;
         x += Run(QPointF(x, at.y()), letter);
         x += Run(QPointF(x, at.y() + SubscriptDrop()), QString::fromUtf8(term.index), true);
         return x - at.x();
@@ -147,16 +146,14 @@ public:
     qreal Label(QPointF at, const QString& text) const
     {
         qreal x = at.x();
-        for (const QChar c : text)
-            x += Glyph(QPointF(x, at.y()), c, c.unicode() < 0x80 ? upright_ : kanji_);
+        for (const QChar c : text) x += Glyph(QPointF(x, at.y()), c, c.unicode() < 0x80 ? upright_ : kanji_);
         return x - at.x();
     }
 
     // Rules are drawn without antialiasing so they stay one sharp pixel.
     void Rule(QPointF from, QPointF to) const
     {
-        if (!painter_)
-            return;
+        if (!painter_) return;
         painter_->save();
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setPen(QPen(Qt::black, 0));
@@ -252,14 +249,12 @@ void DrawTableFrame(QPainter& painter, int top, int quartile)
     const MathSetter text(&painter, kTextPixels);
     const qreal labelCentre = kLeft + kLabelColumn / 2.0;
 
-    text.Subscripted(QPointF(kLeft + 3, top + kLabelLine - 6), Term{1, quartile == 1 ? "1" : "3"},
-                     QStringLiteral("Q"));
+    text.Subscripted(QPointF(kLeft + 3, top + kLabelLine - 6), Term{1, quartile == 1 ? "1" : "3"}, QStringLiteral("Q"));
 
     const int headerTop = top + kLabelLine;
     const int bodyTop = BodyTop(top);
     const int bottom = bodyTop + kMethods * kMethodRow;
-    for (const int y : {headerTop - 2, headerTop, bodyTop, bottom})
-        text.Rule(QPointF(kLeft, y), QPointF(kRight, y));
+    for (const int y : {headerTop - 2, headerTop, bodyTop, bottom}) text.Rule(QPointF(kLeft, y), QPointF(kRight, y));
     text.Rule(QPointF(kLeft + kLabelColumn, headerTop), QPointF(kLeft + kLabelColumn, bottom));
 
     const qreal headerBaseline = headerTop + (kHeaderRow + text.DigitHeight()) / 2;
@@ -315,8 +310,7 @@ namespace {
 QStringList Lines(const std::vector<std::string>& lines)
 {
     QStringList result;
-    for (const std::string& line : lines)
-        result << QString::fromStdString(line);
+    for (const std::string& line : lines) result << QString::fromStdString(line);
     return result;
 }
 
@@ -334,8 +328,7 @@ QImage TypesetMethodPicture()
     painter.setPen(Qt::black);
     for (int t = 0; t < int(kTables.size()); ++t) {
         DrawTableFrame(painter, kTop + t * kTableHeight, kTables[t].quartile);
-        for (const PlacedCell& cell : PlacedCells(t))
-            DrawCell(painter, cell);
+        for (const PlacedCell& cell : PlacedCells(t)) DrawCell(painter, cell);
     }
     return image;
 }

@@ -10,7 +10,11 @@
 #include <QSignalBlocker>
 
 TColumnNameRow::TColumnNameRow(QWidget* kindPanel, QWidget* spinPanel, TSpinEdit* spin, TAlignLayout& outer)
-    : QWidget(kindPanel), combo_(new QComboBox(this)), kindPanel_(kindPanel), spinPanel_(spinPanel), spin_(spin),
+    : QWidget(kindPanel),
+      combo_(new QComboBox(this)),
+      kindPanel_(kindPanel),
+      spinPanel_(spinPanel),
+      spin_(spin),
       outer_(outer)
 {
     setObjectName(QStringLiteral("ColumnNameRow"));
@@ -28,8 +32,7 @@ void TColumnNameRow::SetNames(const TColumnOffer& offer)
 {
     const QSignalBlocker quiet(combo_);
     combo_->clear();
-    for (const std::string& choice : ColumnChoices(offer))
-        combo_->addItem(QString::fromStdString(choice));
+    for (const std::string& choice : ColumnChoices(offer)) combo_->addItem(QString::fromStdString(choice));
     PickFromSpin(spin_->Value());
     ShowIfNamed(spinPanel_->isVisibleTo(kindPanel_));
 }
@@ -46,13 +49,11 @@ bool TColumnNameRow::eventFilter(QObject* watched, QEvent* event)
 void TColumnNameRow::ShowIfNamed(bool spinPanelShown)
 {
     const bool shown = spinPanelShown && combo_->count() > 0;
-    if (shown == isVisibleTo(kindPanel_))
-        return;
+    if (shown == isVisibleTo(kindPanel_)) return;
     // The kind panel grows upwards by the row; the memo gives the room. Its
     // height without the row, and the row's own, are taken as laid out at
     // the window's scale.
-    if (shown)
-        kindPanelHeight_ = kindPanel_->height();
+    if (shown) kindPanelHeight_ = kindPanel_->height();
     kindPanel_->resize(kindPanel_->width(), kindPanelHeight_ + (shown ? height() : 0));
     setVisible(shown);
     outer_.Arrange();

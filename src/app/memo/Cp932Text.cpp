@@ -14,7 +14,6 @@ std::string ToCp932(const QString& text)
 
 QString FromCp932(std::string_view bytes)
 {
-    if (IsAscii(bytes))
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return QString::fromStdString(Cp932ToUtf8(bytes));
 }

@@ -29,12 +29,10 @@ void TDataKindPanel::AskColumn(const TColumnOffer& offer)
 void TDataKindPanel::ChangeHeading(bool heading)
 {
     session_.SetHeadingLine(heading);
-    if (!columnPanel_.isVisibleTo(&panel_))
-        return;
+    if (!columnPanel_.isVisibleTo(&panel_)) return;
     const int chosen = spin_.Value();
     AskColumn(session_.OfferColumns());
-    if (chosen <= spin_.maximum())
-        spin_.SetValue(chosen);
+    if (chosen <= spin_.maximum()) spin_.SetValue(chosen);
 }
 
 void TDataKindPanel::Close()

@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-TFormatLabel::TFormatLabel(QWidget* parent) : QLabel(parent)
-{
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
+TFormatLabel::TFormatLabel(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
 
 QSize TFormatLabel::sizeHint() const
 {
@@ -18,7 +15,4 @@ QSize TFormatLabel::sizeHint() const
     return {widest + margins.left() + margins.right(), QLabel::sizeHint().height()};
 }
 
-QSize TFormatLabel::minimumSizeHint() const
-{
-    return sizeHint();
-}
+QSize TFormatLabel::minimumSizeHint() const { return sizeHint(); }

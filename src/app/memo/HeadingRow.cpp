@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 
 THeadingRow::THeadingRow(QWidget* kindPanel, TSession& session)
-    : QWidget(kindPanel), box_(new QCheckBox(QString::fromStdString(WindowText("CheckBoxHeading")), this)), session_(session)
+    : QWidget(kindPanel),
+      box_(new QCheckBox(QString::fromStdString(WindowText("CheckBoxHeading")), this)),
+      session_(session)
 {
     setObjectName(QStringLiteral("HeadingRow"));
     box_->setObjectName(QStringLiteral("CheckBoxHeading"));

@@ -5,8 +5,7 @@
 
 QMimeData* TMemoEdit::createMimeDataFromSelection() const
 {
-    if (!textBetween_)
-        return QPlainTextEdit::createMimeDataFromSelection();
+    if (!textBetween_) return QPlainTextEdit::createMimeDataFromSelection();
     const QTextCursor selection = textCursor();
     auto* data = new QMimeData;
     data->setText(textBetween_(selection.selectionStart(), selection.selectionEnd()));

@@ -21,8 +21,7 @@ constexpr qint64 kTurnBudgetMs = 20;
 
 qsizetype PieceEnd(const QString& text, qsizetype from)
 {
-    if (text.size() - from <= kPieceChars)
-        return text.size();
+    if (text.size() - from <= kPieceChars) return text.size();
     const qsizetype lineEnd = text.indexOf(u'\n', from + kPieceChars);
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
@@ -39,8 +38,7 @@ TMemoFile::TMemoFile(TMemoEdit* memo, QLabel* formatLabel) : memo_(memo), format
     };
     rowsFollowEdits_ = QObject::connect(document, &QTextDocument::contentsChange, memo_,
                                         [this, isBreakAt](int at, int removed, int added) {
-                                            if (ownChange_)
-                                                return;
+                                            if (ownChange_) return;
                                             // What the user typed is new text throughout, even
                                             // where it replaced as many characters as it brought.
                                             const std::function<bool(qsizetype)> typed;
@@ -105,8 +103,7 @@ void TMemoFile::LoadMore()
 void TMemoFile::StopLoading()
 {
     loadTimer_.stop();
-    if (pending_.isEmpty())
-        return;
+    if (pending_.isEmpty()) return;
     pending_.clear();
     loadedTo_ = 0;
     memo_->document()->setModified(false);
@@ -114,16 +111,12 @@ void TMemoFile::StopLoading()
     memo_->setReadOnly(false);
 }
 
-void TMemoFile::Clear()
-{
-    Fill(TDecodedText{});
-}
+void TMemoFile::Clear() { Fill(TDecodedText{}); }
 
 QString TMemoFile::Shown() const
 {
     QString shown = memo_->document()->toRawText();
-    if (Loading())
-        shown += QStringView(pending_).mid(loadedTo_);
+    if (Loading()) shown += QStringView(pending_).mid(loadedTo_);
     return shown;
 }
 
@@ -133,10 +126,7 @@ QString TMemoFile::Text() const
     return rows_.TextOf(shown, 0, shown.size());
 }
 
-QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const
-{
-    return rows_.TextOf(Shown(), from, to);
-}
+QString TMemoFile::TextBetween(qsizetype from, qsizetype to) const { return rows_.TextOf(Shown(), from, to); }
 
 bool TMemoFile::WriteLine(std::size_t line, const QString& text)
 {
@@ -149,16 +139,12 @@ bool TMemoFile::WriteLine(std::size_t line, const QString& text)
     return true;
 }
 
-bool TMemoFile::Edited() const
-{
-    return !Loading() && document_.TypedData(memo_->document()->isEmpty());
-}
+bool TMemoFile::Edited() const { return !Loading() && document_.TypedData(memo_->document()->isEmpty()); }
 
 std::optional<std::string> TMemoFile::BytesToSave()
 {
     TSaveChoice choice = document_.SaveChoice(Text().toStdString());
-    if (!choice.Question.Text.empty() && UiSeam().Ask(AskedQuestion(choice.Question)) != 0)
-        return std::nullopt;
+    if (!choice.Question.Text.empty() && UiSeam().Ask(AskedQuestion(choice.Question)) != 0) return std::nullopt;
     // The bytes go to the file; the rest is what the memo holds once they are written.
     saving_ = std::move(choice);
     return std::move(saving_.Bytes);
@@ -171,7 +157,4 @@ void TMemoFile::Saved()
     ShowFormat();
 }
 
-void TMemoFile::ShowFormat()
-{
-    formatLabel_->setText(QString::fromStdString(document_.FormatLabel()));
-}
+void TMemoFile::ShowFormat() { formatLabel_->setText(QString::fromStdString(document_.FormatLabel())); }

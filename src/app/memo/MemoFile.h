@@ -53,7 +53,6 @@ public:
     // The bytes from BytesToSave are written: their format becomes the memo's.
     void Saved();
 
-
 private:
     void ShowFormat();
     void LoadMore();

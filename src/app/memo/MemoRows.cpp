@@ -4,10 +4,7 @@
 
 namespace {
 
-bool IsLineBreak(QChar c)
-{
-    return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
+bool IsLineBreak(QChar c) { return c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
 
 // Where the row that starts at `from` ends: after a blank, comma or semicolon
 // so that a number stays on one row, else at the row's end, but never
@@ -17,8 +14,7 @@ qsizetype RowEnd(const QString& text, qsizetype from)
     const qsizetype limit = from + TMemoRows::kRowChars;
     for (qsizetype i = limit - 1; i >= from + TMemoRows::kRowChars / 2; --i) {
         const QChar c = text[i];
-        if (c == u' ' || c == u'\t' || c == u',' || c == u';' || c == QChar(0x3000))
-            return i + 1;
+        if (c == u' ' || c == u'\t' || c == u',' || c == u';' || c == QChar(0x3000)) return i + 1;
     }
     return text[limit - 1].isHighSurrogate() ? limit - 1 : limit;
 }
@@ -32,8 +28,7 @@ QString TMemoRows::Show(const QString& text)
     qsizetype copiedTo = 0;
     for (qsizetype lineStart = 0; lineStart < text.size();) {
         qsizetype lineEnd = text.indexOf(u'\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = text.size();
+        if (lineEnd < 0) lineEnd = text.size();
         for (qsizetype rowStart = lineStart; lineEnd - rowStart > kRowChars;) {
             const qsizetype rowEnd = RowEnd(text, rowStart);
             shown += QStringView(text).mid(copiedTo, rowEnd - copiedTo);
@@ -43,8 +38,7 @@ QString TMemoRows::Show(const QString& text)
         }
         lineStart = lineEnd + 1;
     }
-    if (rowBreaks_.empty())
-        return text;
+    if (rowBreaks_.empty()) return text;
     shown += QStringView(text).mid(copiedTo);
     return shown;
 }
@@ -58,8 +52,7 @@ QString TMemoRows::TextOf(QStringView shown, qsizetype from, qsizetype to) const
         const qsizetype end = rowBreak != rowBreaks_.end() ? std::min(*rowBreak, to) : to;
         text += shown.mid(at, end - at);
         at = end + 1;
-        if (rowBreak != rowBreaks_.end())
-            ++rowBreak;
+        if (rowBreak != rowBreaks_.end()) ++rowBreak;
     }
     std::replace_if(text.begin(), text.end(), IsLineBreak, QChar(u'\n'));
     return text;

@@ -9,9 +9,8 @@
 namespace {
 
 // The boxes' own names, for tests and screen readers' users who script.
-const char* const kEditNames[] = {"EditQ1",        "EditMedian",    "EditQ3",
-                                  "EditRange",     "EditLowFence",  "EditHighFence",
-                                  "EditLowEnd",    "EditHighEnd",   "EditOutliers"};
+const char* const kEditNames[] = {"EditQ1",        "EditMedian", "EditQ3",      "EditRange",   "EditLowFence",
+                                  "EditHighFence", "EditLowEnd", "EditHighEnd", "EditOutliers"};
 
 }  // namespace
 
@@ -27,7 +26,8 @@ TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
         Edits[i] = new QLineEdit(this);
         Edits[i]->setObjectName(QString::fromUtf8(kEditNames[i]));
         Edits[i]->setAccessibleName(name->text());
-        if (item == TAnswerItem::Outliers) Edits[i]->setPlaceholderText(QString::fromStdString(PracticeText("OutliersHint")));
+        if (item == TAnswerItem::Outliers)
+            Edits[i]->setPlaceholderText(QString::fromStdString(PracticeText("OutliersHint")));
         name->setBuddy(Edits[i]);
         Marks[i] = new QLabel(this);
         Marks[i]->setMinimumWidth(24);
@@ -53,7 +53,8 @@ void TAnswerSheet::ShowMarks(const TMarking& marking)
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         const TMark mark = marking.Marks[i].Mark;
         Marks[i]->setText(QString::fromStdString(MarkText(mark)));
-        Marks[i]->setStyleSheet(mark == TMark::Wrong ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #006000;"));
+        Marks[i]->setStyleSheet(mark == TMark::Wrong ? QStringLiteral("color: #c00000;")
+                                                     : QStringLiteral("color: #006000;"));
     }
 }
 

@@ -5,7 +5,8 @@
 #include "practice/PracticeRound.h"
 #include "practice/PracticeTexts.h"
 
-TPracticeFigure::TPracticeFigure(QWidget* parent) : image_(new TMyImage2(parent, QRect(0, 0, kPracticeFigureSide, kPracticeFigureSide)))
+TPracticeFigure::TPracticeFigure(QWidget* parent)
+    : image_(new TMyImage2(parent, QRect(0, 0, kPracticeFigureSide, kPracticeFigureSide)))
 {
     image_->setObjectName(QStringLiteral("ImagePractice"));
     image_->setAccessibleName(QString::fromStdString(PracticeText("NameImagePractice")));

@@ -35,7 +35,4 @@ void TPracticeTable::Show(const TTableState& table)
 
 void TPracticeTable::Clear() { Show(TTableState{}); }
 
-void TPracticeTable::Tint(const std::vector<int>& rows)
-{
-    tint_.Show({rows, {}});
-}
+void TPracticeTable::Tint(const std::vector<int>& rows) { tint_.Show({rows, {}}); }

@@ -63,7 +63,8 @@ QFont DataBoxFont(const QPlainTextEdit& box)
     const QString line = Q(ValueLines(widest, kValuesOnScreen).front());
     const double room = kColumnWidth - 2 * box.frameWidth() - 2 * box.document()->documentMargin() - 4;
     QFont font = PaneFont();
-    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room) font.setPixelSize(font.pixelSize() - 1);
+    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 
@@ -167,7 +168,8 @@ QWidget* TPracticeWindow::MakePrintRow()
     ComboSheetParts = new QComboBox(row);
     ComboSheetParts->setObjectName(QStringLiteral("ComboSheetParts"));
     // In the order of TWorksheetParts.
-    for (const char* name : {"SheetPartsBoth", "SheetPartsProblems", "SheetPartsKey"}) ComboSheetParts->addItem(Q(PracticeText(name)));
+    for (const char* name : {"SheetPartsBoth", "SheetPartsProblems", "SheetPartsKey"})
+        ComboSheetParts->addItem(Q(PracticeText(name)));
     ButtonPrint = Button("ButtonPrint", row);
     auto* count = new QLabel(Q(PracticeText("LabelSheetCount")), row);
     count->setBuddy(SpinSheetCount);
@@ -225,7 +227,8 @@ void TPracticeWindow::Place()
     // The frame's size: the window manager's title bar and borders, known
     // once shown, else none.
     const QSize frame = frameGeometry().size() - geometry().size();
-    const QRect placed = PracticePlacement(screen->availableGeometry(), menus, QSize(sizeHint().width(), kFirstHeight) + frame);
+    const QRect placed =
+        PracticePlacement(screen->availableGeometry(), menus, QSize(sizeHint().width(), kFirstHeight) + frame);
     resize(placed.size() - frame);
     move(placed.topLeft());
 }
@@ -284,11 +287,13 @@ void TPracticeWindow::PrintClicked()
     const int first = Chooser->Number();
     const TProblemShape shape = ProblemShapeOf(first);
     std::vector<int> numbers{first};
-    for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+    for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind}))
+        numbers.push_back(n);
     TWorksheetSetting setting;
     setting.Practice = SettingOf(session_.Table());
     setting.Sorted = CheckSorted->isChecked();
-    PrintWorksheet(*this, MakeWorksheet(numbers, setting), static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
+    PrintWorksheet(*this, MakeWorksheet(numbers, setting),
+                   static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
 }
 
 void TPracticeWindow::PrintMarkedClicked()

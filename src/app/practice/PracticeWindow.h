@@ -42,20 +42,20 @@ public:
     bool FigureDrawn() const { return figure_.Drawn(); }
 
     TProblemChooser* Chooser;
-    QLabel* LabelCaption;   // "9 人の身長（cm）"
+    QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
-    QLabel* LabelSetting;   // the method and the fence rule
+    QLabel* LabelSetting;      // the method and the fence rule
     TAnswerSheet* Sheet;
-    QPushButton* ButtonMark;     // 答え合わせ
-    QPushButton* ButtonAnswers;  // 答えを見る
-    QCheckBox* CheckSortedTable; // 並べた表を表示
+    QPushButton* ButtonMark;      // 答え合わせ
+    QPushButton* ButtonAnswers;   // 答えを見る
+    QCheckBox* CheckSortedTable;  // 並べた表を表示
     QLabel* LabelScore;
     QPushButton* ButtonPrintMarked;  // 答案を印刷: the student's marked sheet
-    QPlainTextEdit* MemoWorking;  // the wrong answers' working
-    QSpinBox* SpinSheetCount;     // problems on a worksheet, 1 .. 6
-    QCheckBox* CheckSorted;       // the worksheet's data in ascending order
-    QComboBox* ComboSheetParts;   // problems and key, problems, or key (TWorksheetParts)
-    QPushButton* ButtonPrint;     // 練習プリント
+    QPlainTextEdit* MemoWorking;     // the wrong answers' working
+    QSpinBox* SpinSheetCount;        // problems on a worksheet, 1 .. 6
+    QCheckBox* CheckSorted;          // the worksheet's data in ascending order
+    QComboBox* ComboSheetParts;      // problems and key, problems, or key (TWorksheetParts)
+    QPushButton* ButtonPrint;        // 練習プリント
 
 private:
     QWidget* MakeLeftColumn();

@@ -91,15 +91,9 @@ void TProblemChooser::ShowMemo(int size)
     ComboKind->setCurrentIndex(static_cast<int>(kDataKinds.size()));
 }
 
-int TProblemChooser::Number() const
-{
-    return SpinNumber->value();
-}
+int TProblemChooser::Number() const { return SpinNumber->value(); }
 
-void TProblemChooser::ShowTitle(const QString& title)
-{
-    LabelTitle->setText(title);
-}
+void TProblemChooser::ShowTitle(const QString& title) { LabelTitle->setText(title); }
 
 void TProblemChooser::NumberTyped()
 {
@@ -118,7 +112,8 @@ void TProblemChooser::KindChosen()
 void TProblemChooser::MoveOn()
 {
     // From the memo's data: test marks, of the nearest n a drawn problem has.
-    const auto kind = std::min(static_cast<std::size_t>(ComboKind->currentIndex()), kDataKinds.size()) % kDataKinds.size();
+    const auto kind =
+        std::min(static_cast<std::size_t>(ComboKind->currentIndex()), kDataKinds.size()) % kDataKinds.size();
     const int size = std::clamp(SpinSize->value(), kLeastProblemSize, kGreatestProblemSize);
     const TProblemChoice choice{size, kDataKinds[kind]};
     ShowNumber(NextProblemNumber(Number(), choice));

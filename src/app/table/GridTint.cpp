@@ -36,7 +36,6 @@ void TGridTint::ShowPart(const std::vector<int>& rows)
 
 void TGridTint::Clear()
 {
-    for (int row : tinted_)
-        grid_->SetRowBackground(row, QBrush());
+    for (int row : tinted_) grid_->SetRowBackground(row, QBrush());
     tinted_.clear();
 }

@@ -30,8 +30,7 @@ void ShowGridRows(TStringGrid& grid, const TTableState& s, TGridRows rows)
 {
     const TStringGrid::TBatch batch(grid);
     // The rows of a table longer than the grid are kept for the table file.
-    for (int r = 1; r <= std::max(int(s.RowCount), kGridDataRows); ++r)
-        ShowRow(grid, r, GridRowTexts(s, r, rows));
+    for (int r = 1; r <= std::max(int(s.RowCount), kGridDataRows); ++r) ShowRow(grid, r, GridRowTexts(s, r, rows));
 }
 
 TTableView::TTableView(const TSession& session, TStringGrid& grid)
@@ -49,11 +48,10 @@ void TTableView::StageReached(TStage stage)
     model_.StageReached(stage);
     if (stage != TStage::Figure && stage != TStage::FigureCleared && stage != TStage::Emptied) return;
     const std::optional<TPartCount> part = session_.CountedPart();
-    if (part) partTint_.ShowPart(RowsInPart(session_.Table(), *part));
-    else partTint_.Clear();
+    if (part)
+        partTint_.ShowPart(RowsInPart(session_.Table(), *part));
+    else
+        partTint_.Clear();
 }
 
-void TTableView::ShowHeadings()
-{
-    ShowGridHeadings(grid_);
-}
+void TTableView::ShowHeadings() { ShowGridHeadings(grid_); }

@@ -3,8 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-TAlignLayout::TAlignLayout(QWidget* container)
-    : QObject(container), container_(container)
+TAlignLayout::TAlignLayout(QWidget* container) : QObject(container), container_(container)
 {
     container_->installEventFilter(this);
 }
@@ -22,8 +21,7 @@ void TAlignLayout::Arrange()
     // Edge controls in the order top, bottom, left; client controls last.
     for (TAlign edge : {TAlign::Top, TAlign::Bottom, TAlign::Left}) {
         for (const TItem& item : items_) {
-            if (item.Align != edge || !item.Control || item.Control->isHidden())
-                continue;
+            if (item.Align != edge || !item.Control || item.Control->isHidden()) continue;
             QWidget* c = item.Control;
             switch (edge) {
             case TAlign::Top:
@@ -38,15 +36,13 @@ void TAlignLayout::Arrange()
                 c->setGeometry(rest.left(), rest.top(), c->width(), rest.height());
                 rest.setLeft(rest.left() + c->width());
                 break;
-            case TAlign::Client:
-                break;
+            case TAlign::Client: break;
             }
         }
     }
     // Hidden client controls are placed too, so they fit when shown.
     for (const TItem& item : items_)
-        if (item.Align == TAlign::Client && item.Control)
-            item.Control->setGeometry(rest);
+        if (item.Align == TAlign::Client && item.Control) item.Control->setGeometry(rest);
 }
 
 bool TAlignLayout::eventFilter(QObject* watched, QEvent* event)
@@ -54,16 +50,13 @@ bool TAlignLayout::eventFilter(QObject* watched, QEvent* event)
     const bool container = watched == container_;
     switch (event->type()) {
     case QEvent::Resize:
-        if (container)
-            Arrange();
+        if (container) Arrange();
         break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-        if (!container)
-            Arrange();
+        if (!container) Arrange();
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

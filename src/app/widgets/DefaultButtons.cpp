@@ -9,14 +9,10 @@ TDefaultButtons::TDefaultButtons(QWidget* window) : QObject(window), window_(win
 void TDefaultButtons::AddButton(QAbstractButton* button)
 {
     buttons_.push_back(button);
-    if (auto* push = qobject_cast<QPushButton*>(button))
-        push->setDefault(true);
+    if (auto* push = qobject_cast<QPushButton*>(button)) push->setDefault(true);
 }
 
-void TDefaultButtons::AddField(QWidget* field)
-{
-    field->installEventFilter(this);
-}
+void TDefaultButtons::AddField(QWidget* field) { field->installEventFilter(this); }
 
 bool TDefaultButtons::eventFilter(QObject* watched, QEvent* event)
 {

@@ -26,15 +26,13 @@ void TFigureStack::Restack()
 {
     for (auto* kind : {&painted_, &windows_})
         for (const QPointer<QWidget>& control : *kind)
-            if (control)
-                control->raise();
+            if (control) control->raise();
 }
 
 QWidget* TFigureStack::Front() const
 {
     for (const auto* kind : {&windows_, &painted_})
         for (auto it = kind->rbegin(); it != kind->rend(); ++it)
-            if (*it && !(*it)->isHidden())
-                return it->data();
+            if (*it && !(*it)->isHidden()) return it->data();
     return nullptr;
 }

@@ -27,8 +27,7 @@ const QStaticText& TGridCellDelegate::Laid(const QString& text, const QFont& fon
     return *it;
 }
 
-void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const
+void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     const bool selected = option.state & QStyle::State_Selected;
@@ -36,8 +35,7 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
     else if (const QVariant background = index.data(Qt::BackgroundRole); background.isValid())
         painter->fillRect(option.rect, background.value<QBrush>());
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     const QWidget* widget = option.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     // The same inner margin as the style's item text.

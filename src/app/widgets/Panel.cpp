@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-TPanel::TPanel(QWidget* parent, const QString& name, const QFont& font,
-               const QRect& bounds, Qt::Alignment captionAlign)
+TPanel::TPanel(QWidget* parent, const QString& name, const QFont& font, const QRect& bounds, Qt::Alignment captionAlign)
     : QFrame(parent), captionAlign_(captionAlign), aligned_(this)
 {
     setObjectName(name);
@@ -26,16 +25,14 @@ void TPanel::SetCaption(const QString& caption)
 void TPanel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (caption_.isEmpty())
-        return;
+    if (caption_.isEmpty()) return;
     QPainter painter(this);
     painter.setFont(font());
     QRect area = contentsRect();
     QString text = caption_;
     if (roomFor_ && (captionAlign_ & Qt::AlignLeft)) {
         qsizetype blanks = 0;
-        while (blanks < text.size() && text.at(blanks) == u' ')
-            ++blanks;
+        while (blanks < text.size() && text.at(blanks) == u' ') ++blanks;
         constexpr int kGap = 2;
         const int afterBlanks = area.left() + painter.fontMetrics().horizontalAdvance(text.left(blanks));
         area.setLeft(std::max(afterBlanks, roomFor_->geometry().right() + 1 + kGap));

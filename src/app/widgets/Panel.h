@@ -8,8 +8,8 @@
 
 class TPanel : public QFrame {
 public:
-    TPanel(QWidget* parent, const QString& name, const QFont& font,
-           const QRect& bounds, Qt::Alignment captionAlign = Qt::AlignHCenter);
+    TPanel(QWidget* parent, const QString& name, const QFont& font, const QRect& bounds,
+           Qt::Alignment captionAlign = Qt::AlignHCenter);
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);

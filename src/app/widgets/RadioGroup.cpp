@@ -27,13 +27,11 @@ TRadioGroup::TRadioGroup(QWidget* parent, const QString& caption, const QStringL
 int TRadioGroup::ItemIndex() const
 {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->isChecked())
-            return int(i);
+        if (items_[i]->isChecked()) return int(i);
     return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index)
 {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        items_[i]->setChecked(int(i) == index);
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setChecked(int(i) == index);
 }

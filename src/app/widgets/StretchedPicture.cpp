@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TStretchedPicture::TStretchedPicture(QWidget* parent, const QImage& picture)
-    : QWidget(parent), picture_(picture)
-{
-}
+TStretchedPicture::TStretchedPicture(QWidget* parent, const QImage& picture) : QWidget(parent), picture_(picture) {}
 
 void TStretchedPicture::paintEvent(QPaintEvent*)
 {
@@ -17,7 +14,6 @@ void TStretchedPicture::paintEvent(QPaintEvent*)
 
 void TStretchedPicture::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
     QWidget::mouseReleaseEvent(event);
 }

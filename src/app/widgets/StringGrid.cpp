@@ -51,16 +51,15 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount) : QTableWi
 
     setColumnCount(colCount);
     setRowCount(rowCount - 1);
-    for (int c = 0; c < colCount; ++c)
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int c = 0; c < colCount; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(true);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     // Tab leaves the grid for the next control rather than moving between cells.
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -72,20 +71,15 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount) : QTableWi
     heading->viewport()->installEventFilter(this);
     viewport()->installEventFilter(this);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
-        if (ownChanges_ == 0)
-            emit CellEdited(cell->column(), cell->row() + 1);
+        if (ownChanges_ == 0) emit CellEdited(cell->column(), cell->row() + 1);
     });
 }
 
-bool TStringGrid::Shown(int col, int row) const
-{
-    return col < columnCount() && row <= rowCount();
-}
+bool TStringGrid::Shown(int col, int row) const { return col < columnCount() && row <= rowCount(); }
 
 QString TStringGrid::Cells(int col, int row) const
 {
-    if (col < 0 || row < 0)
-        throw TovariError::RangeCheck();
+    if (col < 0 || row < 0) throw TovariError::RangeCheck();
     if (!Shown(col, row)) {
         auto it = beyond_.find({row, col});
         return it == beyond_.end() ? QString() : it->second;
@@ -96,8 +90,7 @@ QString TStringGrid::Cells(int col, int row) const
 
 void TStringGrid::SetCells(int col, int row, const QString& text)
 {
-    if (col < 0 || row < 0)
-        throw TovariError::RangeCheck();
+    if (col < 0 || row < 0) throw TovariError::RangeCheck();
     if (!Shown(col, row)) {
         if (text.isEmpty())
             beyond_.erase({row, col});
@@ -111,11 +104,9 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
     }
     const TOwnChange own(ownChanges_);
     if (QTableWidgetItem* cell = item(row - 1, col)) {
-        if (cell->text() == text)
-            return;
+        if (cell->text() == text) return;
         cell->setText(text);
-    }
-    else
+    } else
         setItem(row - 1, col, new QTableWidgetItem(text));
     NoteChanged(row - 1);
 }
@@ -146,14 +137,12 @@ TStringGrid::TBatch::~TBatch()
 
 void TStringGrid::SetRowBackground(int row, const QBrush& brush)
 {
-    if (row < 1 || row > rowCount())
-        return;
+    if (row < 1 || row > rowCount()) return;
     const TOwnChange own(ownChanges_);
     for (int col = 0; col < columnCount(); ++col) {
         QTableWidgetItem* cell = item(row - 1, col);
         if (!cell) {
-            if (brush.style() == Qt::NoBrush)
-                continue;
+            if (brush.style() == Qt::NoBrush) continue;
             cell = new QTableWidgetItem();
             setItem(row - 1, col, cell);
         }
@@ -161,18 +150,13 @@ void TStringGrid::SetRowBackground(int row, const QBrush& brush)
     }
 }
 
-void TStringGrid::SetColWidth(int col, int width)
-{
-    horizontalHeader()->resizeSection(col, Scaled(width));
-}
+void TStringGrid::SetColWidth(int col, int width) { horizontalHeader()->resizeSection(col, Scaled(width)); }
 
 void TStringGrid::CommitEdit()
 {
-    if (state() != QAbstractItemView::EditingState)
-        return;
+    if (state() != QAbstractItemView::EditingState) return;
     QWidget* editor = indexWidget(currentIndex());
-    if (!editor)
-        return;
+    if (!editor) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
@@ -186,16 +170,14 @@ void TStringGrid::MouseToCell(int X, int Y, int& col, int& row) const
     const QWidget* cells = viewport();
     if (heading->isVisible() && heading->geometry().contains(at)) {
         col = heading->logicalIndexAt(heading->viewport()->mapFrom(this, at));
-        if (col >= 0)
-            row = 0;
+        if (col >= 0) row = 0;
     } else if (cells->geometry().contains(at)) {
         const QPoint inCells = cells->mapFrom(this, at);
         col = columnAt(inCells.x());
         const int r = rowAt(inCells.y());
         row = r < 0 ? -1 : r + 1;
     }
-    if (col < 0 || row < 0)
-        col = row = -1;
+    if (col < 0 || row < 0) col = row = -1;
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event)

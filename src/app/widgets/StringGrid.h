@@ -63,7 +63,7 @@ private:
     void NoteChanged(int row);
 
     std::map<std::pair<int, int>, QString> beyond_;  // (row, col) past the grid
-    int ownChanges_ = 0;  // > 0 while the program itself changes cells
+    int ownChanges_ = 0;                             // > 0 while the program itself changes cells
     bool batching_ = false;
     int firstChanged_ = 0;  // grid rows (0-based) changed in the batch; none when last < first
     int lastChanged_ = -1;

@@ -1,6 +1,5 @@
 #include "app/window/FileDrop.h"
 
-
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -13,11 +12,9 @@ namespace {
 // The path of the one local file the drag carries, or an empty text.
 QString DroppedFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls())
-        return {};
+    if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile())
-        return {};
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
     return urls.front().toLocalFile();
 }
 
@@ -34,17 +31,13 @@ TFileDrop::TFileDrop(QWidget* window) : QObject(window), window_(window)
 bool TFileDrop::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
-        return false;
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_) return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = DroppedFile(drop->mimeData());
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     drop->setDropAction(Qt::CopyAction);
     drop->accept();
-    if (type == QEvent::Drop)
-        QTimer::singleShot(0, this, [this, path] { emit FileDropped(path); });
+    if (type == QEvent::Drop) QTimer::singleShot(0, this, [this, path] { emit FileDropped(path); });
     return true;
 }

@@ -40,8 +40,7 @@ namespace {
 // the user types replaces it, as entering the field with Tab does.
 void EnterEdit(QLineEdit* edit)
 {
-    if (edit->window()->focusWidget() == edit)
-        return;
+    if (edit->window()->focusWidget() == edit) return;
     edit->setFocus();
     edit->selectAll();
 }
@@ -84,9 +83,8 @@ void TFormMain::TimerCreateTimer()
     connect(MyImage, &TMyImage2::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         RunGuarded([&] { ImageMouseDown(b, s, x, y); });
     });
-    connect(MyImage, &TMyImage2::MouseMove, this, [this](Qt::KeyboardModifiers s, int x, int y) {
-        RunGuarded([&] { ImageMouseMove(s, x, y); });
-    });
+    connect(MyImage, &TMyImage2::MouseMove, this,
+            [this](Qt::KeyboardModifiers s, int x, int y) { RunGuarded([&] { ImageMouseMove(s, x, y); }); });
     connect(MyImage, &TMyImage2::MouseUp, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         RunGuarded([&] { ImageMouseUp(b, s, x, y); });
     });
@@ -98,15 +96,9 @@ void TFormMain::TimerCreateTimer()
     emit StartedUp();
 }
 
-TFileCommands& TFormMain::FileCommands()
-{
-    return *fileCommands_;
-}
+TFileCommands& TFormMain::FileCommands() { return *fileCommands_; }
 
-const TFigureView& TFormMain::FigureView() const
-{
-    return *figureView_;
-}
+const TFigureView& TFormMain::FigureView() const { return *figureView_; }
 
 void TFormMain::OpenOnStart(const QStringList& arguments)
 {
@@ -117,59 +109,29 @@ void TFormMain::OpenOnStart(const QStringList& arguments)
     connect(startFile, &TStartFile::OpenRequested, this, [this](const QString& path) { OpenData(path); });
 }
 
-void TFormMain::MenuExitClick()
-{
-    close();
-}
+void TFormMain::MenuExitClick() { close(); }
 
 // ---- Files and the figure's outputs
 
-void TFormMain::MenuNewClick()
-{
-    fileCommands_->New();
-}
+void TFormMain::MenuNewClick() { fileCommands_->New(); }
 
-void TFormMain::MenuOpenClick()
-{
-    OpenData(std::nullopt);
-}
+void TFormMain::MenuOpenClick() { OpenData(std::nullopt); }
 
-void TFormMain::OpenData(std::optional<QString> path)
-{
-    fileCommands_->Open(std::move(path));
-}
+void TFormMain::OpenData(std::optional<QString> path) { fileCommands_->Open(std::move(path)); }
 
-void TFormMain::MenuSaveClick()
-{
-    fileCommands_->SaveSamples();
-}
+void TFormMain::MenuSaveClick() { fileCommands_->SaveSamples(); }
 
-void TFormMain::MenuWriteClick()
-{
-    fileCommands_->SaveTable();
-}
+void TFormMain::MenuWriteClick() { fileCommands_->SaveTable(); }
 
-void TFormMain::MenuBmpClick()
-{
-    figureOutputs_->Save();
-}
+void TFormMain::MenuBmpClick() { figureOutputs_->Save(); }
 
-void TFormMain::MenuCopyClick()
-{
-    figureOutputs_->Copy();
-}
+void TFormMain::MenuCopyClick() { figureOutputs_->Copy(); }
 
-void TFormMain::MenuPrintClick()
-{
-    figureOutputs_->Print();
-}
+void TFormMain::MenuPrintClick() { figureOutputs_->Print(); }
 
 // ---- Reading the memo
 
-void TFormMain::MemoHyouhonClick()
-{
-    kindPanel_->Ask();
-}
+void TFormMain::MemoHyouhonClick() { kindPanel_->Ask(); }
 
 void TFormMain::RadioGroupHenkanClick()
 {
@@ -185,10 +147,7 @@ void TFormMain::RadioGroupHenkanClick()
     kindPanel_->AskColumn(session_->OfferColumns());
 }
 
-void TFormMain::CheckBoxHeadingClick()
-{
-    kindPanel_->ChangeHeading(HeadingRow->Box()->isChecked());
-}
+void TFormMain::CheckBoxHeadingClick() { kindPanel_->ChangeHeading(HeadingRow->Box()->isChecked()); }
 
 void TFormMain::ButtonColumnClick()
 {
@@ -199,18 +158,14 @@ void TFormMain::ButtonColumnClick()
 
 // ---- Table order, method, classes
 
-void TFormMain::MenuOrderClick()
-{
-    session_->ToggleOrder();
-}
+void TFormMain::MenuOrderClick() { session_->ToggleOrder(); }
 
 void TFormMain::StringGridDataMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     int col = -1;
     int row = -1;
     StringGridData->MouseToCell(X, Y, col, row);
-    if (row != 0)
-        return;
+    if (row != 0) return;
     if (col == 0)
         MenuClassClick();
     else if (col == 2)
@@ -240,20 +195,11 @@ void TFormMain::ButtonChangeClick()
 
 // ---- Figure
 
-void TFormMain::MenuDirectionClick()
-{
-    session_->ToggleOrientation();
-}
+void TFormMain::MenuDirectionClick() { session_->ToggleOrientation(); }
 
-void TFormMain::MenuHigeClick()
-{
-    session_->ToggleWhiskers();
-}
+void TFormMain::MenuHigeClick() { session_->ToggleWhiskers(); }
 
-void TFormMain::MenuKyoukaiClick()
-{
-    session_->SetOutliersOnFence(MenuKyoukai->isChecked());
-}
+void TFormMain::MenuKyoukaiClick() { session_->SetOutliersOnFence(MenuKyoukai->isChecked()); }
 
 void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
 {
@@ -263,8 +209,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, in
                                                      : TPress::Other;
     const TFigureHit hit = area.HitAt({X, Y}, press);
     // A column read as if "標本" had been chosen with it.
-    if (hit.Action == TFigureAction::ReadColumn)
-        kindPanel_->Close();
+    if (hit.Action == TFigureAction::ReadColumn) kindPanel_->Close();
     area.Follow(hit);
 }
 
@@ -281,8 +226,7 @@ void TFormMain::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
 void TFormMain::MenuPictureClick()
 {
     const std::optional<TDrawnRange> range = session_->OfferRange();
-    if (!range)
-        return;
+    if (!range) return;
     EditMin->setText(QString::fromStdString(FloatToStr(range->From)));
     EditMax->setText(QString::fromStdString(FloatToStr(range->To)));
     PanelPicture->show();
@@ -300,37 +244,19 @@ void TFormMain::ButtonPictureClick()
     PanelPicture->hide();
 }
 
-void TFormMain::MenuCompareClick()
-{
-    session_->SetComparisonShown(MenuCompare->isChecked());
-}
+void TFormMain::MenuCompareClick() { session_->SetComparisonShown(MenuCompare->isChecked()); }
 
 // ---- Help pages
 
-void TFormMain::MenuHelpHyoujiClick()
-{
-    helpView_->ShowUsage();
-}
+void TFormMain::MenuHelpHyoujiClick() { helpView_->ShowUsage(); }
 
-void TFormMain::MemoHyoujiClick()
-{
-    MemoHyouji->hide();
-}
+void TFormMain::MemoHyoujiClick() { MemoHyouji->hide(); }
 
-void TFormMain::MenuHelpHoushikiClick()
-{
-    helpView_->ShowMethods();
-}
+void TFormMain::MenuHelpHoushikiClick() { helpView_->ShowMethods(); }
 
-void TFormMain::MenuHelpGuideClick()
-{
-    OpenGuide();
-}
+void TFormMain::MenuHelpGuideClick() { OpenGuide(); }
 
-void TFormMain::MenuHelpVersionClick()
-{
-    ShowVersion();
-}
+void TFormMain::MenuHelpVersionClick() { ShowVersion(); }
 
 void TFormMain::MenuPracticeClick()
 {
@@ -341,17 +267,8 @@ void TFormMain::MenuPracticeClick()
     PracticeWindow->ShowPractice();
 }
 
-void TFormMain::HelpEscape()
-{
-    helpView_->HideFront();
-}
+void TFormMain::HelpEscape() { helpView_->HideFront(); }
 
-void TFormMain::MemoHoushikiClick()
-{
-    MemoHoushiki->hide();
-}
+void TFormMain::MemoHoushikiClick() { MemoHoushiki->hide(); }
 
-void TFormMain::ImageHoushikiClick()
-{
-    ImageHoushiki->hide();
-}
+void TFormMain::ImageHoushikiClick() { ImageHoushiki->hide(); }

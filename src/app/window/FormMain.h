@@ -66,7 +66,7 @@ public:
     TPanel* PanelHyouhon;  // its caption holds the file title
     QLabel* LabelHyouhon;
     QPlainTextEdit* MemoHyouhon;
-    QLabel* LabelEncoding;  // the memo's encoding and line breaks, beside the menus
+    QLabel* LabelEncoding;                // the memo's encoding and line breaks, beside the menus
     std::unique_ptr<TMemoFile> MemoFile;  // the memo's file format and its unsaved typing
     TPanel* PanelColumn;
     TRadioGroup* RadioGroupHenkan;
@@ -115,7 +115,7 @@ public:
     QAction* MenuPicture;
     QAction* MenuViewShikiri;
     QAction* MenuCompare;  // checkable: the columns side by side
-    QAction* MenuKatei;  // the working: how the quartiles, fences and whisker ends are found
+    QAction* MenuKatei;    // the working: how the quartiles, fences and whisker ends are found
     QAction* MenuKyoukaiShikiri;
     QAction* MenuKyoukai;  // checkable: a value exactly on a fence is an outlier
     QAction* MenuLive;     // checkable: the data explored by moving them (dots)
@@ -132,7 +132,7 @@ public:
     QAction* MenuHelpHoushiki;
     QAction* MenuHelpGuide;    // the guide in Japanese, in the browser
     QAction* MenuHelpVersion;  // the program's version
-    QAction* MenuPractice;  // the last item of MenuView: the practice window
+    QAction* MenuPractice;     // the last item of MenuView: the practice window
 
     // What the file dialogs remember between uses.
     TDialogMemory Dialogs;

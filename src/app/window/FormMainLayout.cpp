@@ -79,8 +79,8 @@ QLabel* PaneLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption,
-                    const QFont& font, const QRect& bounds)
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
+                    const QRect& bounds)
 {
     auto* button = Named(new QPushButton(caption, parent), name);
     button->setFont(font);
@@ -160,9 +160,9 @@ void TFormMain::CreateControls()
     defaultButtons_->AddButton(ButtonColumn);
     defaultButtons_->AddButton(ButtonPicture);
     defaultButtons_->AddButton(ButtonChange);
-    for (QWidget* field : {static_cast<QWidget*>(SpinEditColumn), static_cast<QWidget*>(EditMin),
-                           static_cast<QWidget*>(EditMax), static_cast<QWidget*>(EditKaikyuuHaba),
-                           static_cast<QWidget*>(EditKaikyuuAtai)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(SpinEditColumn), static_cast<QWidget*>(EditMin), static_cast<QWidget*>(EditMax),
+          static_cast<QWidget*>(EditKaikyuuHaba), static_cast<QWidget*>(EditKaikyuuAtai)})
         defaultButtons_->AddField(field);
 }
 
@@ -171,8 +171,8 @@ void TFormMain::CreateDataPane()
     PanelHyouhon = new TPanel(ClientArea, QStringLiteral("PanelHyouhon"), PaneFont(), QRect(0, 0, 222, 615));
     clientAligned_->Add(PanelHyouhon, TAlign::Left);
 
-    LabelHyouhon = PaneLabel(PanelHyouhon, QStringLiteral("LabelHyouhon"), Window("LabelHyouhon"),
-                             QRect(1, 1, 220, 31));
+    LabelHyouhon =
+        PaneLabel(PanelHyouhon, QStringLiteral("LabelHyouhon"), Window("LabelHyouhon"), QRect(1, 1, 220, 31));
     auto* memo = Named(new TMemoEdit(PanelHyouhon), QStringLiteral("MemoHyouhon"));
     MemoHyouhon = memo;
     MemoHyouhon->setFont(DataFont());
@@ -205,12 +205,12 @@ void TFormMain::CreateDataPane()
     RadioGroupHenkan->setGeometry(1, 1, 218, 55);
     HeadingRow = new THeadingRow(PanelColumn, *session_);
     HeadingRow->setFont(BoldFont());
-    PanelRetsu = new TPanel(PanelColumn, QStringLiteral("PanelRetsu"), BoldFont(), QRect(1, 56, 218, 41),
-                            Qt::AlignLeft);
+    PanelRetsu =
+        new TPanel(PanelColumn, QStringLiteral("PanelRetsu"), BoldFont(), QRect(1, 56, 218, 41), Qt::AlignLeft);
     PanelRetsu->SetCaption(Window("PanelRetsu"));
     PanelRetsu->hide();
-    ButtonColumn = Button(PanelRetsu, QStringLiteral("ButtonColumn"), Window("ButtonColumn"), PaneFont(),
-                          QRect(146, 6, 62, 33));
+    ButtonColumn =
+        Button(PanelRetsu, QStringLiteral("ButtonColumn"), Window("ButtonColumn"), PaneFont(), QRect(146, 6, 62, 33));
     SpinEditColumn = Named(new TSpinEdit(PanelRetsu), QStringLiteral("SpinEditColumn"));
     SpinEditColumn->setFont(BoldFont());
     SpinEditColumn->setGeometry(7, 9, 34, 26);
@@ -271,16 +271,14 @@ void TFormMain::CreateTablePane()
 
     PanelKaikyuu = new TPanel(PanelBunpu, QStringLiteral("PanelKaikyuu"), PaneFont(), QRect(1, 465, 258, 149));
     PanelKaikyuu->hide();
-    PanelKaikyuuHaba = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuHaba"), BoldFont(),
-                                  QRect(1, 1, 256, 50));
+    PanelKaikyuuHaba = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuHaba"), BoldFont(), QRect(1, 1, 256, 50));
     PanelKaikyuuHaba->SetCaption(Window("PanelKaikyuuHaba"));
-    EditKaikyuuHaba = Edit(PanelKaikyuuHaba, QStringLiteral("EditKaikyuuHaba"), Window("EditKaikyuuHaba"),
-                           QRect(107, 14, 60, 24));
-    PanelKaikyuuAtai = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuAtai"), BoldFont(),
-                                  QRect(1, 51, 256, 50));
+    EditKaikyuuHaba =
+        Edit(PanelKaikyuuHaba, QStringLiteral("EditKaikyuuHaba"), Window("EditKaikyuuHaba"), QRect(107, 14, 60, 24));
+    PanelKaikyuuAtai = new TPanel(PanelKaikyuu, QStringLiteral("PanelKaikyuuAtai"), BoldFont(), QRect(1, 51, 256, 50));
     PanelKaikyuuAtai->SetCaption(Window("PanelKaikyuuAtai"));
-    EditKaikyuuAtai = Edit(PanelKaikyuuAtai, QStringLiteral("EditKaikyuuAtai"), Window("EditKaikyuuAtai"),
-                           QRect(106, 11, 60, 24));
+    EditKaikyuuAtai =
+        Edit(PanelKaikyuuAtai, QStringLiteral("EditKaikyuuAtai"), Window("EditKaikyuuAtai"), QRect(106, 11, 60, 24));
     ButtonChange = Button(PanelKaikyuu, QStringLiteral("ButtonChange"), Window("ButtonChange"), PaneFont(),
                           QRect(96, 108, 75, 32));
 
@@ -383,22 +381,32 @@ void TFormMain::SetTabOrders()
     // Pane by pane in the layout's tab order: data pane, usage page, method
     // page, picture-range panel, table pane.
     QWidget* const chain[] = {
-        MemoHyouhon,     RadioGroupHenkan->Item(0), RadioGroupHenkan->Item(1), HeadingRow->Box(),
-        ColumnNameRow->Combo(), ButtonColumn,       SpinEditColumn,            MemoHyouji,
-        MemoHoushiki,    EditMin,                   EditMax,                   ButtonPicture,
-        StringGridData,  EditKaikyuuHaba,           EditKaikyuuAtai,           ButtonChange,
+        MemoHyouhon,
+        RadioGroupHenkan->Item(0),
+        RadioGroupHenkan->Item(1),
+        HeadingRow->Box(),
+        ColumnNameRow->Combo(),
+        ButtonColumn,
+        SpinEditColumn,
+        MemoHyouji,
+        MemoHoushiki,
+        EditMin,
+        EditMax,
+        ButtonPicture,
+        StringGridData,
+        EditKaikyuuHaba,
+        EditKaikyuuAtai,
+        ButtonChange,
     };
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TFormMain::WireViews()
 {
     TSession& session = *session_;
     session.SetMessageSink([](const std::string& text) { UiSeam().Message(QString::fromStdString(text)); });
-    session.SetMemoWriter([this](std::size_t line, const std::string& text) {
-        MemoFile->WriteLine(line, QString::fromStdString(text));
-    });
+    session.SetMemoWriter(
+        [this](std::size_t line, const std::string& text) { MemoFile->WriteLine(line, QString::fromStdString(text)); });
 
     kindPanel_ = std::make_unique<TDataKindPanel>(session, *PanelColumn, *HeadingRow, *PanelRetsu, *SpinEditColumn,
                                                   *ColumnNameRow);
@@ -413,14 +421,13 @@ void TFormMain::WireViews()
     });
     windowFollower_ = std::make_unique<TStageFunction>([this](TStage stage) {
         ShowMenuChecks();
-        if (stage == TStage::FileTitle)
-            PanelHyouhon->SetCaption(QString::fromStdString(session_->FileTitle()));
+        if (stage == TStage::FileTitle) PanelHyouhon->SetCaption(QString::fromStdString(session_->FileTitle()));
     });
 
-    for (TSessionListener* view : {static_cast<TSessionListener*>(tableView_.get()),
-                                   static_cast<TSessionListener*>(MissingReport),
-                                   static_cast<TSessionListener*>(figureView_.get()),
-                                   static_cast<TSessionListener*>(WorkingView), windowFollower_.get()})
+    for (TSessionListener* view :
+         {static_cast<TSessionListener*>(tableView_.get()), static_cast<TSessionListener*>(MissingReport),
+          static_cast<TSessionListener*>(figureView_.get()), static_cast<TSessionListener*>(WorkingView),
+          windowFollower_.get()})
         session.AddListener(*view);
 }
 
@@ -428,7 +435,8 @@ void TFormMain::WireEvents()
 {
     // Every handler runs through the event guard.
     auto onTrigger = [this](QAction* item, void (TFormMain::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        connect(item, &QAction::triggered, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
     };
     auto onClick = [this](auto* sender, auto signal, void (TFormMain::*handler)()) {
         connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });

@@ -28,6 +28,5 @@ void TFormMain::NameControls()
         {MemoHoushiki, "NameMemoHoushiki"},
         {ImageHoushiki, "NameImageHoushiki"},
     };
-    for (const auto& [control, name] : names)
-        control->setAccessibleName(QString::fromStdString(WindowText(name)));
+    for (const auto& [control, name] : names) control->setAccessibleName(QString::fromStdString(WindowText(name)));
 }

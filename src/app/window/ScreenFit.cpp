@@ -6,10 +6,8 @@
 double WindowScale(QSize available, QSize window)
 {
     const QSize needed = window + kWindowFrameAllowance;
-    if (needed.width() <= available.width() && needed.height() <= available.height())
-        return 1.0;
-    if (window.isEmpty())
-        return 1.0;
+    if (needed.width() <= available.width() && needed.height() <= available.height()) return 1.0;
+    if (window.isEmpty()) return 1.0;
     const double byWidth = double(available.width() - kWindowFrameAllowance.width()) / window.width();
     const double byHeight = double(available.height() - kWindowFrameAllowance.height()) / window.height();
     const double fit = std::floor(std::min(byWidth, byHeight) * 100.0) / 100.0;

@@ -15,8 +15,7 @@ bool TWindowShortcuts::IsWindowShortcut(const QKeySequence& key) const
 {
     const auto actions = window_->findChildren<QAction*>();
     for (const QAction* action : actions)
-        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == key)
-            return true;
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == key) return true;
     return false;
 }
 
@@ -37,11 +36,10 @@ bool TWindowShortcuts::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
         auto* menu = qobject_cast<QMenu*>(watched);
-        if (menu && menu->parentWidget() && menu->parentWidget()->window() == window_)
-            DropWindowShortcutHints(menu);
+        if (menu && menu->parentWidget() && menu->parentWidget()->window() == window_) DropWindowShortcutHints(menu);
     }
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == window_) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsWindowShortcut(QKeySequence(key->keyCombination()))) {
             // Not delivered and not accepted: the shortcut map takes the key.

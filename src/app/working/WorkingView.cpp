@@ -12,32 +12,22 @@
 
 TWorkingView::TWorkingView(QWidget* mainWindow, QAction* item, TStringGrid* grid, const TSession& session,
                            std::function<QRect()> memo)
-    : QObject(mainWindow),
-      mainWindow_(mainWindow),
-      item_(item),
-      session_(session),
-      memo_(std::move(memo)),
-      tint_(grid)
+    : QObject(mainWindow), mainWindow_(mainWindow), item_(item), session_(session), memo_(std::move(memo)), tint_(grid)
 {
     item_->setCheckable(true);
     connect(item_, &QAction::toggled, this, &TWorkingView::Toggled);
 }
 
-void TWorkingView::StageReached(TStage)
-{
-    Follow();
-}
+void TWorkingView::StageReached(TStage) { Follow(); }
 
 void TWorkingView::Follow()
 {
-    if (!item_->isChecked() || pending_)
-        return;
+    if (!item_->isChecked() || pending_) return;
     // After the command: it may still change the table, or end with an error.
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        if (item_->isChecked())
-            Renew();
+        if (item_->isChecked()) Renew();
     });
 }
 
@@ -45,8 +35,7 @@ void TWorkingView::Toggled(bool on)
 {
     if (!on) {
         tint_.Clear();
-        if (window_)
-            window_->hide();
+        if (window_) window_->hide();
         return;
     }
     if (!window_) {
@@ -56,7 +45,8 @@ void TWorkingView::Toggled(bool on)
     Renew();
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), window_->size());
-    window_->ShowAt(WorkingWindowPlace(available, mainWindow_->frameGeometry(), memo_(), window_->frameGeometry().size()));
+    window_->ShowAt(
+        WorkingWindowPlace(available, mainWindow_->frameGeometry(), memo_(), window_->frameGeometry().size()));
 }
 
 void TWorkingView::Renew()

@@ -42,14 +42,10 @@ TWorkingWindow::TWorkingWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 
 void TWorkingWindow::SetText(const QString& text)
 {
-    if (text_->toPlainText() != text)
-        text_->setPlainText(text);
+    if (text_->toPlainText() != text) text_->setPlainText(text);
 }
 
-QString TWorkingWindow::Text() const
-{
-    return text_->toPlainText();
-}
+QString TWorkingWindow::Text() const { return text_->toPlainText(); }
 
 void TWorkingWindow::ShowAt(const QRect& firstPlace)
 {

@@ -74,8 +74,7 @@ protected:
         EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: " + document});
         QProcess pdftotext;
         QStringList arguments{pdf, QStringLiteral("-")};
-        if (layout)
-            arguments.prepend(QStringLiteral("-layout"));
+        if (layout) arguments.prepend(QStringLiteral("-layout"));
         pdftotext.start(QStringLiteral("pdftotext"), arguments);
         EXPECT_TRUE(pdftotext.waitForFinished(30000));
         return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
@@ -85,8 +84,7 @@ protected:
     std::vector<std::string> Labels() const
     {
         std::vector<std::string> labels{FormatFixed2(form->Session().Table().Mean, 4)};
-        for (int k = 0; k <= 6; ++k)
-            labels.push_back(FormatFixed2(form->Session().Table().Summary[k].Value, 4));
+        for (int k = 0; k <= 6; ++k) labels.push_back(FormatFixed2(form->Session().Table().Summary[k].Value, 4));
         return labels;
     }
 
@@ -112,8 +110,7 @@ TEST_F(FigureExportTest, SvgIsTheSameSquareWithItsLabelsAsTexts)
     const QByteArray svg = file.readAll();
     EXPECT_TRUE(svg.contains("width=\"600\" height=\"600\""));
     const std::multiset<std::string> texts = SvgTexts(svg);
-    for (const std::string& label : Labels())
-        EXPECT_TRUE(texts.count(label) > 0) << label;
+    for (const std::string& label : Labels()) EXPECT_TRUE(texts.count(label) > 0) << label;
     EXPECT_EQ(texts.count("＋"), 1u);
 }
 
@@ -128,8 +125,7 @@ TEST_F(FigureExportTest, CopyPutsThePictureAndItsSvgOnTheClipboard)
     EXPECT_EQ(copied, ReadImage(SaveFigureAs("figure.bmp"), "bmp"));
     ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
     const std::multiset<std::string> texts = SvgTexts(data->data(QStringLiteral("image/svg+xml")));
-    for (const std::string& label : Labels())
-        EXPECT_TRUE(texts.count(label) > 0) << label;
+    for (const std::string& label : Labels()) EXPECT_TRUE(texts.count(label) > 0) << label;
 }
 
 TEST_F(FigureExportTest, PrintingToAPdfFileGivesTheHeadingAndTheLabelsAsText)
@@ -140,8 +136,7 @@ TEST_F(FigureExportTest, PrintingToAPdfFileGivesTheHeadingAndTheLabelsAsText)
     for (const std::string& part : {std::string("データ"), std::string("1列目の標本"),
                                     "方式6 n = " + std::to_string(form->Session().Table().Total)})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
-    for (const std::string& label : Labels())
-        EXPECT_NE(text.find(label), std::string::npos) << label;
+    for (const std::string& label : Labels()) EXPECT_NE(text.find(label), std::string::npos) << label;
 }
 
 TEST_F(FigureExportTest, PrintingTheComparisonNamesItAndItsColumns)
@@ -175,7 +170,8 @@ TEST_F(FigureExportTest, PrintingAComparisonOfTwelveColumnsNamesEveryOneAndTheMe
     std::string words;
     for (const char c : text.substr(0, text.find("\n\n")))
         if (c != '\n' && c != ' ') words += c;
-    const std::string heading = "データ標本を並べる国語、数学、英語、理科、社会、音楽、美術、体育、技術、家庭、書写、道徳方式6";
+    const std::string heading =
+        "データ標本を並べる国語、数学、英語、理科、社会、音楽、美術、体育、技術、家庭、書写、道徳方式6";
     EXPECT_EQ(words, heading) << text;
 }
 
@@ -220,8 +216,8 @@ TEST(FigureSaveFilters, SuffixOfAFilterIsItsOneExtension)
         const char* suffix;
     };
     const Case cases[] = {
-        {"PNG (*.png)", "png"},   {"SVG (*.svg)", "svg"}, {"ビットマップ (*.bmp)", "bmp"},
-        {"すべて (*.*)", ""},     {"すべて (*)", ""},     {"画像 (*.png *.svg)", ""},
+        {"PNG (*.png)", "png"}, {"SVG (*.svg)", "svg"}, {"ビットマップ (*.bmp)", "bmp"},
+        {"すべて (*.*)", ""},   {"すべて (*)", ""},     {"画像 (*.png *.svg)", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SuffixOfFilter(QString::fromUtf8(c.filter)).toStdString(), c.suffix) << c.filter;
@@ -232,13 +228,13 @@ TEST(FigureSaveFilters, SuffixOfAFilterIsItsOneExtension)
 TEST_F(FormMainTest, StartUpFigureKeepsEveryLabelAtItsValue)
 {
     ASSERT_FALSE(form->Session().Table().Horizontal);
-    std::map<std::string, double> valueOf{{FormatFixed2(form->Session().Table().Mean, 4), form->Session().Table().Mean}};
+    std::map<std::string, double> valueOf{
+        {FormatFixed2(form->Session().Table().Mean, 4), form->Session().Table().Mean}};
     for (int k = 0; k <= 6; ++k)
         valueOf[FormatFixed2(form->Session().Table().Summary[k].Value, 4)] = form->Session().Table().Summary[k].Value;
     int labels = 0;
     for (const TVectorItem& item : form->MyImage->Drawn().Items) {
-        if (item.Kind != TVectorItem::TKind::Text || item.Points != 9)
-            continue;
+        if (item.Kind != TVectorItem::TKind::Text || item.Points != 9) continue;
         ++labels;
         ASSERT_EQ(valueOf.count(item.Text), 1u) << item.Text;
         // The figure leaves the histogram's transform, whose value scale

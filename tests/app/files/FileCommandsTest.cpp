@@ -29,7 +29,8 @@
 namespace {
 
 const QStringList kSaveFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "すべて (*)"};
-const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)", "すべて (*)"};
+const QStringList kFigureFilters{"テキスト (*.txt)", "ビットマップ (*.bmp)", "PNG (*.png)", "SVG (*.svg)",
+                                 "すべて (*)"};
 // The spreadsheet filter comes last, so the older filters keep their indexes.
 const QStringList kOpenFilters{"標本 (*.txt)", "度数分布 (*.txt)", "すべて (*)", "表計算のデータ (*.csv *.tsv)"};
 
@@ -52,8 +53,7 @@ protected:
     {
         std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
         EXPECT_EQ(calls.size(), 1u);
-        if (calls.empty())
-            return {};
+        if (calls.empty()) return {};
         EXPECT_EQ(calls.front().Kind, kind);
         return calls.front().Request;
     }
@@ -230,8 +230,7 @@ TEST_F(FormMainFileTest, AFileThatCannotBeOpenedLeavesTheMemo)
     form->MenuOpen->trigger();
     const std::vector<TFakeUiSeam::TCall> calls = seam.TakeCalls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[1].Kind + ": " + calls[1].Text,
-              "error: ファイル " + missing.toStdString() + " は開けません.");
+    EXPECT_EQ(calls[1].Kind + ": " + calls[1].Text, "error: ファイル " + missing.toStdString() + " は開けません.");
     EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("missing"));
     EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);
     EXPECT_FALSE(form->PanelColumn->isVisible());
@@ -285,10 +284,8 @@ TEST_F(FormMainFileTest, AFailedSaveShowsItsErrorAndTheWindowSavesAgain)
         const char* file;
     };
     const Save saves[] = {
-        {"samples", form->MenuSave, "samples.txt"},
-        {"table", form->MenuWrite, "table.txt"},
-        {"figure", form->MenuBmp, "figure.bmp"},
-        {"figure as PNG", form->MenuBmp, "figure.png"},
+        {"samples", form->MenuSave, "samples.txt"},     {"table", form->MenuWrite, "table.txt"},
+        {"figure", form->MenuBmp, "figure.bmp"},        {"figure as PNG", form->MenuBmp, "figure.png"},
         {"figure as SVG", form->MenuBmp, "figure.svg"},
     };
     for (const Save& s : saves) {
@@ -359,14 +356,12 @@ TEST_F(FormMainFileTest, AFailingFinalSyncKeepsThePreviousFile)
             ASSERT_FALSE(calls.empty());
             EXPECT_EQ(calls[0].Kind, "save");
             std::vector<std::string> boxes;
-            for (std::size_t i = 1; i < calls.size(); ++i)
-                boxes.push_back(calls[i].Kind + ": " + calls[i].Text);
+            for (std::size_t i = 1; i < calls.size(); ++i) boxes.push_back(calls[i].Kind + ": " + calls[i].Text);
             const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
             EXPECT_EQ(left, QStringList{QString::fromUtf8(s.file)}) << "no temporary file is left";
             if (sync.fails) {
                 QString error = QString::fromUtf8(s.error);
-                if (error.contains(u'%'))
-                    error = error.arg(path);
+                if (error.contains(u'%')) error = error.arg(path);
                 EXPECT_EQ(boxes, std::vector<std::string>{"error: " + error.toStdString()});
                 EXPECT_EQ(FileBytes(path), previous);
                 EXPECT_EQ(form->PanelHyouhon->Caption(), QStringLiteral("boys"));
@@ -388,10 +383,9 @@ std::string Numbers(const TFormMain& form)
 {
     const TTableState& f = form.Session().Table();
     auto exact = [](double x) { return QString::number(x, 'g', 17).toStdString(); };
-    std::string text = "rows " + std::to_string(f.RowCount) + " total " + std::to_string(f.Total) + " mean "
-                       + exact(f.Mean) + " range " + exact(f.PlotFrom) + ".." + exact(f.PlotTo);
-    for (const TSummaryPoint& p : f.Summary)
-        text += " (" + exact(p.Pos) + ", " + exact(p.Value) + ")";
+    std::string text = "rows " + std::to_string(f.RowCount) + " total " + std::to_string(f.Total) + " mean " +
+                       exact(f.Mean) + " range " + exact(f.PlotFrom) + ".." + exact(f.PlotTo);
+    for (const TSummaryPoint& p : f.Summary) text += " (" + exact(p.Pos) + ", " + exact(p.Value) + ")";
     return text;
 }
 
@@ -399,8 +393,7 @@ bool AllWhite(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                return false;
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff) return false;
     return true;
 }
 
@@ -489,8 +482,8 @@ TEST_F(FormMainFileTest, NewKeepsTheFileTitleAndTheClassSettings)
 
     SetMemo(QStringLiteral("2\n5\n1\n4\n3\n"));
     ReadSamples(1);
-    EXPECT_EQ(Cell(0, 1), "    5.00");  // descending
-    EXPECT_EQ(form->Session().Table().PlotFrom, 5 + 2);    // one (negative) class width beyond the values
+    EXPECT_EQ(Cell(0, 1), "    5.00");                   // descending
+    EXPECT_EQ(form->Session().Table().PlotFrom, 5 + 2);  // one (negative) class width beyond the values
     EXPECT_EQ(form->Session().Table().PlotTo, 1 - 2);
     seam.Answer(std::nullopt);
     form->MenuSave->trigger();
@@ -516,10 +509,8 @@ std::string Printed(double value)
 TEST_F(FormMainFileTest, MoreRowsThanTheGridShowsGoThroughTheChainAndIntoTheTableFile)
 {
     std::vector<int> values;
-    for (int v = 1; v <= 110; ++v)
-        values.push_back(v);
-    for (int v = 300; v <= 309; ++v)
-        values.push_back(v);
+    for (int v = 1; v <= 110; ++v) values.push_back(v);
+    for (int v = 300; v <= 309; ++v) values.push_back(v);
     const int n = int(values.size());
     QString memo;
     for (int i = 0; i < n; ++i)  // 37 and 120 share no factor: every value once, out of order
@@ -531,8 +522,7 @@ TEST_F(FormMainFileTest, MoreRowsThanTheGridShowsGoThroughTheChainAndIntoTheTabl
     EXPECT_EQ(form->Session().Table().Total, n);
     EXPECT_EQ(form->Session().Table().Mean, (110.0 * 111 / 2 + 3045) / n);
     // Method 6 with n = 4 * 30: each quartile halfway between two ranks.
-    const std::vector<std::pair<double, double>> summary{{1, 1}, {30.5, 30.5}, {60.5, 60.5}, {90.5, 90.5},
-                                                         {110, 110}};
+    const std::vector<std::pair<double, double>> summary{{1, 1}, {30.5, 30.5}, {60.5, 60.5}, {90.5, 90.5}, {110, 110}};
     for (std::size_t i = 0; i < summary.size(); ++i) {
         EXPECT_EQ(form->Session().Table().Summary[i + 1].Pos, summary[i].first) << "summary point " << i + 1;
         EXPECT_EQ(form->Session().Table().Summary[i + 1].Value, summary[i].second) << "summary point " << i + 1;
@@ -542,8 +532,7 @@ TEST_F(FormMainFileTest, MoreRowsThanTheGridShowsGoThroughTheChainAndIntoTheTabl
 
     for (const bool descending : {false, true}) {
         SCOPED_TRACE(descending ? "descending" : "ascending");
-        if (descending)
-            form->MenuOrder->trigger();
+        if (descending) form->MenuOrder->trigger();
         std::string expected;
         for (int r = 1; r <= n; ++r) {
             const int value = values[std::size_t(descending ? n - r : r - 1)];

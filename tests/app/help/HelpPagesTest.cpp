@@ -18,8 +18,7 @@ namespace {
 int LeadingBlanks(const QString& line)
 {
     int count = 0;
-    while (count < line.size() && line[count] == QLatin1Char(' '))
-        ++count;
+    while (count < line.size() && line[count] == QLatin1Char(' ')) ++count;
     return count;
 }
 
@@ -77,9 +76,9 @@ TEST(HelpPages, UsagePageTrickyLinesAreExact)
     // Line 28 holds the two characters whose Unicode form differs between
     // mappings; in code page 932 they must be 0x817C and 0x8160, and the
     // point of "１.５" is the ASCII one.
-    const std::string expected = "      " + Utf8ToCp932("第一四分位") + "\x81\x7C" + Utf8ToCp932("四分範囲\u30FB１") + "." +
-                                 Utf8ToCp932("５") + "\x81\x60" + Utf8ToCp932("第三四分位＋四分範囲\u30FB１") + "." +
-                                 Utf8ToCp932("５か");
+    const std::string expected = "      " + Utf8ToCp932("第一四分位") + "\x81\x7C" + Utf8ToCp932("四分範囲\u30FB１") +
+                                 "." + Utf8ToCp932("５") + "\x81\x60" + Utf8ToCp932("第三四分位＋四分範囲\u30FB１") +
+                                 "." + Utf8ToCp932("５か");
     EXPECT_EQ(Cp932(lines[27]), expected);
 }
 
@@ -240,8 +239,7 @@ int InkIn(const QImage& image, const QRect& region)
 {
     int ink = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x)
-            ink += IsInk(image.pixel(x, y)) ? 1 : 0;
+        for (int x = region.left(); x <= region.right(); ++x) ink += IsInk(image.pixel(x, y)) ? 1 : 0;
     return ink;
 }
 
@@ -252,8 +250,7 @@ int TextInkIn(const QImage& image, const QRect& region)
     int ink = 0;
     for (int y = region.top(); y <= region.bottom(); ++y) {
         const int row = InkIn(image, QRect(region.left(), y, region.width(), 1));
-        if (row < region.width() * 9 / 10)
-            ink += row;
+        if (row < region.width() * 9 / 10) ink += row;
     }
     return ink;
 }
@@ -367,13 +364,11 @@ std::vector<TableBody> TableBodies(const QImage& picture)
 {
     std::vector<int> rules;  // pixel rows that are ink across nine tenths of the width
     for (int y = 0; y < picture.height(); ++y)
-        if (InkIn(picture, QRect(0, y, picture.width(), 1)) >= picture.width() * 9 / 10)
-            rules.push_back(y);
+        if (InkIn(picture, QRect(0, y, picture.width(), 1)) >= picture.width() * 9 / 10) rules.push_back(y);
     std::vector<TableBody> bodies;
     // Each table's header row starts with a double rule (two rules two rows apart).
     for (std::size_t i = 0; i + 3 < rules.size(); ++i) {
-        if (rules[i + 1] - rules[i] != 2)
-            continue;
+        if (rules[i + 1] - rules[i] != 2) continue;
         TableBody body;
         body.top = rules[i + 2];
         body.bottom = rules[i + 3];
@@ -381,8 +376,7 @@ std::vector<TableBody> TableBodies(const QImage& picture)
             if (InkIn(picture, QRect(x, body.top, 1, body.bottom - body.top)) >= (body.bottom - body.top) * 95 / 100)
                 body.left = x;
         for (int x = picture.width() - 1; x > 0 && body.right == 0; --x)
-            if (IsInk(picture.pixel(x, body.top)))
-                body.right = x;
+            if (IsInk(picture.pixel(x, body.top))) body.right = x;
         bodies.push_back(body);
     }
     return bodies;
@@ -408,8 +402,7 @@ QRect InkBounds(const QImage& image, const QRect& region)
     QRect bounds;
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
-            if (IsInk(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
+            if (IsInk(image.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 

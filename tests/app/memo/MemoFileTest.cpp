@@ -81,8 +81,7 @@ protected:
         if (text.toLatin1() == text.toUtf8()) {
             const QStringList lines = text.split(u'\n');
             for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
+                if (i > 0) QTest::keyClick(form->MemoHyouhon, Qt::Key_Return);
                 QTest::keyClicks(form->MemoHyouhon, lines[i]);
             }
             return;
@@ -112,11 +111,14 @@ TEST_F(FormMainMemoFileTest, EveryEncodingAndLineBreakIsSavedBackByteForByte)
     };
     const auto text = [](const QString& lineBreak) { return QString(kText).replace(u'\n', lineBreak); };
     const TEncoding encodings[] = {
-        {"CP932", [](const QString& b) { return QString::fromLatin1(kCp932).replace(u'\n', b).toLatin1().toStdString(); }},
+        {"CP932",
+         [](const QString& b) { return QString::fromLatin1(kCp932).replace(u'\n', b).toLatin1().toStdString(); }},
         {"UTF-8", [&](const QString& b) { return text(b).toStdString(); }},
         {"UTF-8 BOM付き", [&](const QString& b) { return "\xEF\xBB\xBF" + text(b).toStdString(); }},
-        {"UTF-16 LE BOM付き", [&](const QString& b) { return "\xFF\xFE" + Encoded(text(b), QStringConverter::Utf16LE); }},
-        {"UTF-16 BE BOM付き", [&](const QString& b) { return "\xFE\xFF" + Encoded(text(b), QStringConverter::Utf16BE); }},
+        {"UTF-16 LE BOM付き",
+         [&](const QString& b) { return "\xFF\xFE" + Encoded(text(b), QStringConverter::Utf16LE); }},
+        {"UTF-16 BE BOM付き",
+         [&](const QString& b) { return "\xFE\xFF" + Encoded(text(b), QStringConverter::Utf16BE); }},
     };
     const std::pair<const char*, QString> breaks[] = {{"CR LF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
     const QString original = PathOf("original.txt");
@@ -199,8 +201,17 @@ TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
     };
     const TCase cases[] = {
         {"Latin-1", "caf\xE9\r\n1\r\n", "caf\xEF\xBF\xBD\r\n1\r\n"},
-        {"UTF-8 with a byte order mark keeps it", "\xEF\xBB\xBF" "1\xFF\n", "\xEF\xBB\xBF" "1\xEF\xBF\xBD\n"},
-        {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x00\xD8" "1\x00", 6), "\xEF\xBB\xBF\xEF\xBF\xBD" "1"},
+        {"UTF-8 with a byte order mark keeps it",
+         "\xEF\xBB\xBF"
+         "1\xFF\n",
+         "\xEF\xBB\xBF"
+         "1\xEF\xBF\xBD\n"},
+        {"UTF-16 with a lone surrogate",
+         std::string("\xFF\xFE\x00\xD8"
+                     "1\x00",
+                     6),
+         "\xEF\xBB\xBF\xEF\xBF\xBD"
+         "1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -213,10 +224,10 @@ TEST_F(FormMainMemoFileTest, BytesThatWereNoCharactersAskEvenWithoutAnEdit)
         seam.Answer(copy);
         seam.Press(1);
         form->MenuSave->trigger();
-        EXPECT_EQ(seam.Take(), (std::vector<std::string>{
-                                   "save: 標本を保存する",
-                                   "question: ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n"
-                                   "UTF-8 で保存しますか？"}));
+        EXPECT_EQ(seam.Take(),
+                  (std::vector<std::string>{"save: 標本を保存する",
+                                            "question: ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n"
+                                            "UTF-8 で保存しますか？"}));
         EXPECT_FALSE(QFile::exists(copy));
 
         seam.Answer(copy);
@@ -313,7 +324,12 @@ TEST_F(FormMainMemoFileTest, ALongFilesSeparatorsAreLineBreaksAndComeBackWhileIt
     for (int i = 0; i < 20000; ++i) {
         const std::string value = "10." + std::to_string(1 + i % 7);
         const bool separated = i % 1000 == 999;
-        bytes += value + (separated ? "\uFDD0" "1\u2028" "2" : "") + "\r\n";
+        bytes += value +
+                 (separated ? "\uFDD0"
+                              "1\u2028"
+                              "2"
+                            : "") +
+                 "\r\n";
         read += value + (separated ? "\n1\n2" : "") + "\n";
     }
     const QString path = PathOf("long.txt");
@@ -344,15 +360,20 @@ TEST_F(FormMainMemoFileTest, AnEditedMemoAsksBeforeWritingSeparatorsAsLineBreaks
         QStringList Buttons;
         std::string Saved;
     } cases[] = {
-        {"UTF-16 LE", "\xFF\xFE" + Encoded(QStringLiteral("1\u20282\uFDD03\u2028\r\n"), QStringConverter::Utf16LE),
+        {"UTF-16 LE",
+         "\xFF\xFE" + Encoded(QStringLiteral("1\u20282\uFDD03\u2028\r\n"), QStringConverter::Utf16LE),
          "question: 次の文字はメモで改行になっているため、改行として保存されます: U+2028 U+FDD0\n保存しますか？",
          {"保存する(&S)", "キャンセル"},
          "\xFF\xFE" + Encoded(QStringLiteral("1\r\n2\r\n3\r\n\r\n4"), QStringConverter::Utf16LE)},
-        {"damaged UTF-8", "\xEF\xBB\xBF" "1\xFF\u2029" "2\n",
+        {"damaged UTF-8",
+         "\xEF\xBB\xBF"
+         "1\xFF\u2029"
+         "2\n",
          "question: ファイルを読んだとき文字にならなかったバイトは元に戻せません。\n"
          "次の文字はメモで改行になっているため、改行として保存されます: U+2029\nUTF-8 で保存しますか？",
          {"UTF-8 で保存(&U)", "キャンセル"},
-         "\xEF\xBB\xBF" "1\xEF\xBF\xBD\n2\n4"},
+         "\xEF\xBB\xBF"
+         "1\xEF\xBF\xBD\n2\n4"},
     };
     const QString original = PathOf("separators.txt");
     const QString copy = PathOf("copy.txt");
@@ -405,10 +426,15 @@ std::vector<TDiscard> Discards(const QString& openPath)
              f.MemoHyouhon->setFocus();
              QTest::keyClick(f.MemoHyouhon, Qt::Key_X, Qt::ControlModifier);
          },
-         closed, {}},
+         closed,
+         {}},
         {"closing the window", [](TFormMain& f) { f.close(); }, closed, {}},
-        {"New", [](TFormMain& f) { f.MenuNew->trigger(); }, [](TFormMain& f) { return f.MemoHyouhon->toPlainText().isEmpty(); }, {}},
-        {"Open", [](TFormMain& f) { f.MenuOpen->trigger(); },
+        {"New",
+         [](TFormMain& f) { f.MenuNew->trigger(); },
+         [](TFormMain& f) { return f.MemoHyouhon->toPlainText().isEmpty(); },
+         {}},
+        {"Open",
+         [](TFormMain& f) { f.MenuOpen->trigger(); },
          [openPath](TFormMain& f) { return f.MemoHyouhon->toPlainText() == QStringLiteral("7\n"); },
          {"open: 標本を読み込む"}},
     };
@@ -423,8 +449,7 @@ TEST_F(FormMainMemoFileTest, AnUneditedMemoGoesWithoutAQuestion)
     for (const TDiscard& discard : Discards(seven)) {
         SCOPED_TRACE(discard.Name);
         Restart();
-        if (!discard.DialogsAfter.empty())
-            seam.Answer(seven);
+        if (!discard.DialogsAfter.empty()) seam.Answer(seven);
         discard.Do(*form);
         EXPECT_EQ(seam.Take(), discard.DialogsAfter);
         EXPECT_TRUE(discard.WentAhead(*form));
@@ -456,8 +481,7 @@ TEST_F(FormMainMemoFileTest, AnEditedMemoAsksSaveDontSaveOrCancel)
 
         // Don't save: the command goes ahead.
         seam.Press(1);
-        if (!discard.DialogsAfter.empty())
-            seam.Answer(seven);
+        if (!discard.DialogsAfter.empty()) seam.Answer(seven);
         discard.Do(*form);
         std::vector<std::string> expected{kUnsavedQuestion};
         expected.insert(expected.end(), discard.DialogsAfter.begin(), discard.DialogsAfter.end());
@@ -477,8 +501,7 @@ TEST_F(FormMainMemoFileTest, AnEditedMemoAsksSaveDontSaveOrCancel)
         QFile::remove(saved);
         seam.Press(0);
         seam.Answer(saved);
-        if (!discard.DialogsAfter.empty())
-            seam.Answer(seven);
+        if (!discard.DialogsAfter.empty()) seam.Answer(seven);
         discard.Do(*form);
         expected = {kUnsavedQuestion, "save: 標本を保存する"};
         expected.insert(expected.end(), discard.DialogsAfter.begin(), discard.DialogsAfter.end());
@@ -511,14 +534,12 @@ TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
     const bool keysShown = hints->showShortcutsInContextMenus();
     hints->setShowShortcutsInContextMenus(true);
     QTranslator japanese;
-    const bool translated = japanese.load(QLocale(QLocale::Japanese), "qtbase", "_",
-                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool translated =
+        japanese.load(QLocale(QLocale::Japanese), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     for (const bool useTranslation : {false, true}) {
-        if (useTranslation && !translated)
-            continue;
+        if (useTranslation && !translated) continue;
         SCOPED_TRACE(useTranslation ? "Japanese" : "untranslated");
-        if (useTranslation)
-            QCoreApplication::installTranslator(&japanese);
+        if (useTranslation) QCoreApplication::installTranslator(&japanese);
         form->MemoHyouhon->selectAll();
         QWidget* viewport = form->MemoHyouhon->viewport();
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
@@ -526,8 +547,7 @@ TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QStringList texts;
-        for (const QAction* item : menu->actions())
-            texts << item->text();
+        for (const QAction* item : menu->actions()) texts << item->text();
         menu->close();
         QCoreApplication::removeTranslator(&japanese);
 
@@ -546,8 +566,7 @@ TEST_F(FormMainMemoFileTest, TheMemosMenuShowsNoCtrlXBesideCut)
 TEST_F(FormMainMemoFileTest, ALongFileComesInAPartAtATimeAndIsWholeForEveryCommand)
 {
     std::string bytes;
-    for (int i = 0; i < 20000; ++i)
-        bytes += "10." + std::to_string(1 + i % 7) + "\r\n";
+    for (int i = 0; i < 20000; ++i) bytes += "10." + std::to_string(1 + i % 7) + "\r\n";
     const QString path = PathOf("long.txt");
     WriteBytes(path, bytes);
     Open(path);
@@ -634,7 +653,8 @@ TEST_F(FormMainMemoFileTest, AVeryLongLineIsShownInRowsAndKeptWhole)
     seam.Answer(copy);
     form->MenuSave->trigger();
     seam.Take();
-    EXPECT_EQ(FileBytes(copy), "1\r\n" + QString::fromStdString(typed).replace("\n", "\r\n").toStdString() + "\r\n3\r\n");
+    EXPECT_EQ(FileBytes(copy),
+              "1\r\n" + QString::fromStdString(typed).replace("\n", "\r\n").toStdString() + "\r\n3\r\n");
 
     form->MemoHyouhon->selectAll();
     form->MemoHyouhon->copy();
@@ -792,8 +812,7 @@ TEST_F(FormMainMemoFileTest, TableEditsAskBeforeTheyAreLost)
         ASSERT_TRUE(qobject_cast<QLineEdit*>(editor));
         qobject_cast<QLineEdit*>(editor)->selectAll();
         QTest::keyClicks(editor, QString::fromUtf8(text));
-        if (leaveTheCell)
-            form->MemoHyouhon->setFocus();
+        if (leaveTheCell) form->MemoHyouhon->setFocus();
     };
     const auto ctrlX = [](TFormMain&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier); };
     const struct {
@@ -868,11 +887,13 @@ TEST_F(FormMainMemoFileTest, TableEditsThatAreNotLostAskNothing)
         {"the rank column", 2, [] {}, false},
         {"a row past the table", 0, [] {}, true},
         {"read again", 0, [this] { ReadSamples(1); }, false},
-        {"the table saved", 0, [this] {
+        {"the table saved", 0,
+         [this] {
              seam.Answer(PathOf("table.txt"));
              form->MenuWrite->trigger();
              seam.Take();
-         }, false},
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

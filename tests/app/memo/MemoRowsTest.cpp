@@ -12,16 +12,12 @@ namespace {
 
 constexpr qsizetype kRow = TMemoRows::kRowChars;
 
-QString Repeated(const char* piece, qsizetype times)
-{
-    return QString::fromUtf8(piece).repeated(times);
-}
+QString Repeated(const char* piece, qsizetype times) { return QString::fromUtf8(piece).repeated(times); }
 
 std::vector<qsizetype> LineLengths(const QString& text)
 {
     std::vector<qsizetype> lengths;
-    for (const QString& line : text.split(u'\n'))
-        lengths.push_back(line.size());
+    for (const QString& line : text.split(u'\n')) lengths.push_back(line.size());
     return lengths;
 }
 
@@ -44,12 +40,16 @@ std::vector<RowsCase> RowsCases()
         {"a tab ends a row too", Repeated("7", kRow - 5) + QStringLiteral("\t") + Repeated("7", 10), {kRow - 4, 10}},
         {"a comma too", Repeated("7", kRow - 5) + QStringLiteral(",") + Repeated("7", 10), {kRow - 4, 10}},
         {"a semicolon too", Repeated("7", kRow - 5) + QStringLiteral(";") + Repeated("7", 10), {kRow - 4, 10}},
-        {"an ideographic space too", Repeated("7", kRow - 3) + QStringLiteral("　") + Repeated("7", 10), {kRow - 2, 10}},
-        {"the last of them in the row", Repeated("7", kRow - 10) + QStringLiteral("\t8,9;") + Repeated("7", kRow),
+        {"an ideographic space too",
+         Repeated("7", kRow - 3) + QStringLiteral("　") + Repeated("7", 10),
+         {kRow - 2, 10}},
+        {"the last of them in the row",
+         Repeated("7", kRow - 10) + QStringLiteral("\t8,9;") + Repeated("7", kRow),
          {kRow - 5, kRow}},
         {"a blank in the row's first half is too early", QStringLiteral("1 ") + Repeated("7", kRow), {kRow, 2}},
         {"a character of two halves stays whole", Repeated("7", kRow - 1) + QStringLiteral("𠮷1"), {kRow - 1, 3}},
-        {"only the long line is cut", QStringLiteral("1\n") + Repeated("7", 5000) + QStringLiteral("\n2\n"),
+        {"only the long line is cut",
+         QStringLiteral("1\n") + Repeated("7", 5000) + QStringLiteral("\n2\n"),
          {1, kRow, kRow, 5000 - 2 * kRow, 1, 0}},
     };
 }
@@ -106,20 +106,30 @@ TEST(MemoRowsTest, TypingKeepsRowBreaksOutOfTheText)
         {"typed in the first row", {{5, 0, "x"}}, ones.left(5) + u'x' + ones.mid(5) + twos + QStringLiteral("\n3")},
         {"typed after the row break", {{kRow + 1, 0, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
         {"typed at the end of a row", {{kRow, 0, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
-        {"the last character of a row deleted", {{kRow - 1, 1, ""}}, ones.left(kRow - 1) + twos + QStringLiteral("\n3")},
-        {"typed before the row break moves it", {{0, 0, "yy"}, {kRow + 3, 0, "x"}},
+        {"the last character of a row deleted",
+         {{kRow - 1, 1, ""}},
+         ones.left(kRow - 1) + twos + QStringLiteral("\n3")},
+        {"typed before the row break moves it",
+         {{0, 0, "yy"}, {kRow + 3, 0, "x"}},
          QStringLiteral("yy") + ones + u'x' + twos + QStringLiteral("\n3")},
-        {"a line break typed in a row", {{kRow + 2, 0, "\n"}}, ones + QStringLiteral("2\n") + twos.mid(1) + QStringLiteral("\n3")},
+        {"a line break typed in a row",
+         {{kRow + 2, 0, "\n"}},
+         ones + QStringLiteral("2\n") + twos.mid(1) + QStringLiteral("\n3")},
         {"the row break deleted joins the rows only", {{kRow, 1, ""}}, text},
-        {"a deletion across the row break", {{kRow - 8, 12, ""}}, ones.left(kRow - 8) + twos.mid(3) + QStringLiteral("\n3")},
+        {"a deletion across the row break",
+         {{kRow - 8, 12, ""}},
+         ones.left(kRow - 8) + twos.mid(3) + QStringLiteral("\n3")},
         {"the row break typed over", {{kRow, 1, "x"}}, ones + u'x' + twos + QStringLiteral("\n3")},
         {"characters re-formatted in place", {{kRow - 8, 12, ones.right(8) + u'\n' + twos.left(3)}}, text},
-        {"a line break typed over the selected row break", {{kRow, 1, "\n", true}},
+        {"a line break typed over the selected row break",
+         {{kRow, 1, "\n", true}},
          ones + u'\n' + twos + QStringLiteral("\n3")},
-        {"as many typed over a selection across the row break", {{kRow - 1, 3, "5\n6", true}},
+        {"as many typed over a selection across the row break",
+         {{kRow - 1, 3, "5\n6", true}},
          ones.left(kRow - 1) + QStringLiteral("5\n6") + twos.mid(1) + QStringLiteral("\n3")},
         {"the line break deleted", {{kRow + 11, 1, ""}}, ones + twos + u'3'},
-        {"the row break deleted, then a line break where it was", {{kRow, 1, ""}, {kRow, 0, "\n"}},
+        {"the row break deleted, then a line break where it was",
+         {{kRow, 1, ""}, {kRow, 0, "\n"}},
          ones + u'\n' + twos + QStringLiteral("\n3")},
     };
     for (const EditCase& c : cases) {

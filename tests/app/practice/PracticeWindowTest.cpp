@@ -99,17 +99,15 @@ std::vector<std::string> PdfPages(const QString& pdf)
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(30000));
     std::vector<std::string> pages;
-    for (const QString& page : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar(u'\f'), Qt::SkipEmptyParts))
+    for (const QString& page :
+         QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar(u'\f'), Qt::SkipEmptyParts))
         if (!page.trimmed().isEmpty()) pages.push_back(page.toStdString());
     return pages;
 }
 
 // A line's words parted by one blank, as pdftotext gives the gaps of a line
 // (an ideographic space among them).
-std::string Words(const std::string& line)
-{
-    return QString::fromStdString(line).simplified().toStdString();
-}
+std::string Words(const std::string& line) { return QString::fromStdString(line).simplified().toStdString(); }
 
 // Problem 115: 23 marks, 33 50 51 52 58 60 62 62 63 63 64 64 66 67 69 70 72
 // 74 74 77 79 82 83; by method 6 第1四分位数 60 (6th), median 64 (12th),
@@ -280,8 +278,9 @@ TEST_F(PracticeWindowTest, EveryValueOfTheDataInsideTheDataBox)
 {
     // The widest lines a drawn problem has: eight heights, in four lines of 30.
     TPracticeWindow& w = Open();
-    for (const int number : {NextProblemNumber(0, {30, TDataKind::Heights}), NextProblemNumber(0, {30, TDataKind::TestMarks}),
-                             NextProblemNumber(0, {kGreatestProblemSize, TDataKind::SprintTimes})}) {
+    for (const int number :
+         {NextProblemNumber(0, {30, TDataKind::Heights}), NextProblemNumber(0, {30, TDataKind::TestMarks}),
+          NextProblemNumber(0, {kGreatestProblemSize, TDataKind::SprintTimes})}) {
         SCOPED_TRACE(number);
         TypeNumber(w, number);
         QApplication::processEvents();
@@ -314,8 +313,10 @@ TEST_F(PracticeWindowTest, TheMainWindowsMenusStayUncovered)
     const QRect menus(form->menuBar()->mapToGlobal(QPoint(0, 0)), form->menuBar()->size());
     EXPECT_FALSE(w.frameGeometry().intersects(menus));
     // Everything practice needs still on the window.
-    for (const QWidget* part : std::initializer_list<const QWidget*>{w.ButtonMark, w.Sheet->Edits.back(), w.ButtonPrint, w.MemoWorking})
-        EXPECT_TRUE(w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size()))) << part->objectName().toStdString();
+    for (const QWidget* part :
+         std::initializer_list<const QWidget*>{w.ButtonMark, w.Sheet->Edits.back(), w.ButtonPrint, w.MemoWorking})
+        EXPECT_TRUE(w.rect().contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size())))
+            << part->objectName().toStdString();
 }
 
 TEST_F(PracticeWindowTest, TheMemosSizeAndKindAfterMemoData)
@@ -348,7 +349,8 @@ TEST_F(PracticeWindowTest, ANegativeFenceWithTheMinusSignAsEverywhere)
     TPracticeWindow& w = Open();
     TypeNumber(w, 191);
     ASSERT_EQ(w.Round().Solution().Number(TAnswerItem::LowerFence), Dec("-19.75"));
-    for (const auto& [typed, mark] : {std::pair{"−１９．７５", "○"}, {"－19.75", "○"}, {"-19.75", "○"}, {"19.75", "×"}}) {
+    for (const auto& [typed, mark] :
+         {std::pair{"−１９．７５", "○"}, {"－19.75", "○"}, {"-19.75", "○"}, {"19.75", "×"}}) {
         Type(w, TAnswerItem::LowerFence, QString::fromUtf8(typed));
         QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
         EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QString::fromUtf8(mark)) << typed;
@@ -381,7 +383,8 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);
     EXPECT_EQ(w.LabelSetting->text(),
-              QStringLiteral("計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
+              QStringLiteral(
+                  "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
 }
 
 TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
@@ -459,8 +462,8 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
     for (std::size_t p = 0; p < problemPages; ++p) problems += pages[p];
     EXPECT_NE(problems.find("箱ひげ図の練習"), std::string::npos) << problems;
     // The rule in words, the fences and how to round, as the sheet says them.
-    for (const char* words : {"求め方（方式６）", "前半と後半に分けます", "第1四分位数：前半の中央値。", "第3四分位数：後半の中央値。",
-                              "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
+    for (const char* words : {"求め方（方式６）", "前半と後半に分けます", "第1四分位数：前半の中央値。",
+                              "第3四分位数：後半の中央値。", "中央値を除きます", "Q1 − 1.5 ×（四分位範囲）",
                               "小数第3位を四捨五入して小数第2位まで", "年", "組", "番", "名前"})
         EXPECT_NE(problems.find(words), std::string::npos) << words;
     std::size_t at = 0;
@@ -523,10 +526,12 @@ TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
     const std::vector<std::string> pages = PdfPages(pdf);
     ASSERT_EQ(pages.size(), 1u);
     const std::string words = Words(pages[0]);
-    for (const char* text : {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
+    for (const char* text :
+         {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
         EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
-    EXPECT_NE(words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
-              std::string::npos)
+    EXPECT_NE(
+        words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
+        std::string::npos)
         << words;
     // TOVARI_PRACTICE_PDF=FILE keeps the printed sheet, to look at.
     if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {

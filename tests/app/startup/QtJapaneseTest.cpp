@@ -52,8 +52,7 @@ QString LabelText(const QWidget& parent, const char* name)
 bool HasJapanese(const QString& text)
 {
     for (QChar c : text)
-        if (c.unicode() >= 0x3000)
-            return true;
+        if (c.unicode() >= 0x3000) return true;
     return false;
 }
 
@@ -77,10 +76,12 @@ TEST_F(QtTexts, FileDialogsAreJapaneseAfterStartUp)
     QFileDialog save;
     save.setOption(QFileDialog::DontUseNativeDialog);
     save.setAcceptMode(QFileDialog::AcceptSave);
-    EXPECT_TRUE(HasJapanese(ButtonText(save, QDialogButtonBox::Save))) << ButtonText(save, QDialogButtonBox::Save).toStdString();
+    EXPECT_TRUE(HasJapanese(ButtonText(save, QDialogButtonBox::Save)))
+        << ButtonText(save, QDialogButtonBox::Save).toStdString();
 
     // The overwrite question and its buttons.
-    const QString replace = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    const QString replace =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
     EXPECT_TRUE(HasJapanese(replace) && replace.contains(QStringLiteral("%1"))) << replace.toStdString();
     QMessageBox box(QMessageBox::Warning, QString(), replace, QMessageBox::Yes | QMessageBox::No);
     EXPECT_TRUE(HasJapanese(box.button(QMessageBox::Yes)->text()));
@@ -96,8 +97,7 @@ TEST_F(QtTexts, ContextMenusAreJapaneseAfterStartUp)
     std::unique_ptr<QMenu> menu(memo.createStandardContextMenu());
     int items = 0;
     for (const QAction* item : menu->actions()) {
-        if (item->isSeparator())
-            continue;
+        if (item->isSeparator()) continue;
         ++items;
         const QString caption = item->text().section(u'\t', 0, 0);
         EXPECT_TRUE(HasJapanese(caption)) << caption.toStdString();
@@ -204,8 +204,8 @@ TEST_F(RealFileDialog, ATypedNameOpensAsTypedWhenItExists)
         const char* opened;
     };
     const Case cases[] = {
-        {"data", "data"},             // exists without an extension
-        {"notes", "notes.txt"},       // does not exist: the default suffix
+        {"data", "data"},        // exists without an extension
+        {"notes", "notes.txt"},  // does not exist: the default suffix
         {"table.csv", "table.csv"},
     };
     for (const Case& c : cases) {

@@ -25,8 +25,7 @@ const std::string kFewRows = "message: 階級が３個以下しかありませ�
 QString Lines(int count, const QString& line)
 {
     QString text;
-    for (int i = 0; i < count; ++i)
-        text += line + u'\n';
+    for (int i = 0; i < count; ++i) text += line + u'\n';
     return text;
 }
 
@@ -196,8 +195,10 @@ TEST_F(FormMainTest, OnlyTheClassAndRankHeadingsAnswerClicks)
     QWidget* cells = form->StringGridData->viewport();
 
     pressHeading(1, Qt::LeftButton);
-    QTest::mouseClick(cells, Qt::LeftButton, {}, form->StringGridData->visualItemRect(form->StringGridData->item(0, 2)).center());
-    QTest::mouseClick(cells, Qt::LeftButton, {}, form->StringGridData->visualItemRect(form->StringGridData->item(0, 0)).center());
+    QTest::mouseClick(cells, Qt::LeftButton, {},
+                      form->StringGridData->visualItemRect(form->StringGridData->item(0, 2)).center());
+    QTest::mouseClick(cells, Qt::LeftButton, {},
+                      form->StringGridData->visualItemRect(form->StringGridData->item(0, 0)).center());
     EXPECT_FALSE(form->Session().Table().Descending);
     EXPECT_TRUE(form->PanelKaikyuu->isHidden());
 
@@ -363,10 +364,20 @@ TEST_F(FormMainTest, PictureRangeWithClassesMayWidenOrKeepTheDefaultEnds)
         std::vector<Attempt> attempts;
     };
     const Case cases[] = {
-        {"5", {{110, 150, true}, {115, 146, true}, {120, 145, true}, {121, 145, false}, {120, 144, false},
-               {119, 146, true}}},
-        {"-5", {{150, 110, true}, {146, 115, true}, {145, 120, true}, {144, 120, false}, {145, 121, false},
-                {146, 119, true}}},
+        {"5",
+         {{110, 150, true},
+          {115, 146, true},
+          {120, 145, true},
+          {121, 145, false},
+          {120, 144, false},
+          {119, 146, true}}},
+        {"-5",
+         {{150, 110, true},
+          {146, 115, true},
+          {145, 120, true},
+          {144, 120, false},
+          {145, 121, false},
+          {146, 119, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -463,8 +474,8 @@ TEST_F(FormMainTest, AnErrorEndsTheHandlerAndTheWindowStaysUsable)
     ReadSamples(1);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 整数のオーバーフロー."});
 
-    SetMemo(Lines(3, QStringLiteral("1")) + Lines(3, QStringLiteral("2")) + Lines(2, QStringLiteral("3"))
-            + QStringLiteral("4\n"));
+    SetMemo(Lines(3, QStringLiteral("1")) + Lines(3, QStringLiteral("2")) + Lines(2, QStringLiteral("3")) +
+            QStringLiteral("4\n"));
     ReadSamples(1);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
     EXPECT_EQ(GridRows(), (std::vector<std::string>{
@@ -486,11 +497,9 @@ TEST_F(FormMainTest, TablesWithoutASummaryEndWithTheirBoxAndLeaveThePreviousSumm
     };
     const Case cases[] = {
         // Four rows, one observation: method 6 asks for rank 0 for Q1.
-        {"quartile rank held by no row", QStringLiteral("1 1\n2 0\n3 0\n4 0\n"),
-         "message: 四分位点を求められません"},
+        {"quartile rank held by no row", QStringLiteral("1 1\n2 0\n3 0\n4 0\n"), "message: 四分位点を求められません"},
         {"no data lines", QStringLiteral("\n1 1\n"), "error: 不正な浮動小数点数演算命令."},
-        {"frequencies adding up to zero", QStringLiteral("1 1\n2 -1\n3 0\n4 0\n"),
-         "error: 0 による浮動小数点数除算."},
+        {"frequencies adding up to zero", QStringLiteral("1 1\n2 -1\n3 0\n4 0\n"), "error: 0 による浮動小数点数除算."},
         {"merged frequency past 32 bits", QStringLiteral("1 2147483647\n1 1\n2 1\n3 1\n4 1\n"),
          "error: 整数のオーバーフロー."},
     };

@@ -256,8 +256,8 @@ TEST_F(FormMainStartFileTest, AnArgumentOpensAsTheOpenCommandDoes)
     std::unique_ptr<TFormMain> started = StartWith({path});
     EXPECT_EQ(started->MemoHyouhon->toPlainText(), QStringLiteral("150\n160\n170\n"));
     EXPECT_EQ(started->PanelHyouhon->Caption(), QStringLiteral("heights"));
-    EXPECT_TRUE(started->PanelColumn->isVisible());  // the data-kind panel asks
-    EXPECT_EQ(started->Session().Table().RowCount, 35);                // the start-up table stays until then
+    EXPECT_TRUE(started->PanelColumn->isVisible());      // the data-kind panel asks
+    EXPECT_EQ(started->Session().Table().RowCount, 35);  // the start-up table stays until then
     EXPECT_EQ(seam.Take(), std::vector<std::string>{});
 }
 

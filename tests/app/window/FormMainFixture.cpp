@@ -20,8 +20,7 @@
 std::string FileBytes(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
+    if (!file.open(QIODevice::ReadOnly)) return "(missing)";
     return file.readAll().toStdString();
 }
 
@@ -42,25 +41,15 @@ std::vector<TFakeUiSeam::TCall> TFakeUiSeam::TakeCalls()
 std::vector<std::string> TFakeUiSeam::Take()
 {
     std::vector<std::string> lines;
-    for (const TCall& call : TakeCalls())
-        lines.push_back(call.Kind + ": " + call.Text);
+    for (const TCall& call : TakeCalls()) lines.push_back(call.Kind + ": " + call.Text);
     return lines;
 }
 
-void TFakeUiSeam::Message(const QString& text)
-{
-    calls_.push_back({"message", text.toStdString(), {}});
-}
+void TFakeUiSeam::Message(const QString& text) { calls_.push_back({"message", text.toStdString(), {}}); }
 
-void TFakeUiSeam::Browse(const QString& path)
-{
-    calls_.push_back({"browse", path.toStdString(), {}});
-}
+void TFakeUiSeam::Browse(const QString& path) { calls_.push_back({"browse", path.toStdString(), {}}); }
 
-void TFakeUiSeam::Error(const QString& text)
-{
-    calls_.push_back({"error", text.toStdString(), {}});
-}
+void TFakeUiSeam::Error(const QString& text) { calls_.push_back({"error", text.toStdString(), {}}); }
 
 int TFakeUiSeam::Ask(const TQuestion& question)
 {
@@ -75,15 +64,9 @@ int TFakeUiSeam::Ask(const TQuestion& question)
     return pressed;
 }
 
-std::optional<QString> TFakeUiSeam::OpenFile(const TFileRequest& request)
-{
-    return Dialog("open", request);
-}
+std::optional<QString> TFakeUiSeam::OpenFile(const TFileRequest& request) { return Dialog("open", request); }
 
-std::optional<QString> TFakeUiSeam::SaveFile(const TFileRequest& request)
-{
-    return Dialog("save", request);
-}
+std::optional<QString> TFakeUiSeam::SaveFile(const TFileRequest& request) { return Dialog("save", request); }
 
 TPrintResult TFakeUiSeam::Print(const TPrintJob& job)
 {
@@ -94,8 +77,7 @@ TPrintResult TFakeUiSeam::Print(const TPrintJob& job)
     }
     const std::optional<QString> pdf = printAnswers_.front();
     printAnswers_.pop_front();
-    if (!pdf)
-        return TPrintResult::Cancelled;
+    if (!pdf) return TPrintResult::Cancelled;
     TPrintJob toFile = job;
     toFile.PdfPath = *pdf;
     return PrintModule()(toFile);
@@ -110,11 +92,9 @@ std::optional<QString> TFakeUiSeam::Dialog(const char* kind, const TFileRequest&
     }
     const TAnswer answer = answers_.front();
     answers_.pop_front();
-    if (!answer.Proposed)
-        return answer.Path;
+    if (!answer.Proposed) return answer.Path;
     QString name = request.FileName;
-    if (QFileInfo(name).suffix().isEmpty() && !request.DefaultSuffix.isEmpty())
-        name += u'.' + request.DefaultSuffix;
+    if (QFileInfo(name).suffix().isEmpty() && !request.DefaultSuffix.isEmpty()) name += u'.' + request.DefaultSuffix;
     return QDir(request.Directory).filePath(name);
 }
 
@@ -139,20 +119,13 @@ void FormMainTest::TearDown()
 {
     form.reset();
     InstallUiSeam(nullptr);
-    for (const std::string& left : seam.Take())
-        ADD_FAILURE() << "unexpected " << left;
+    for (const std::string& left : seam.Take()) ADD_FAILURE() << "unexpected " << left;
     EXPECT_EQ(seam.PendingAnswers(), 0u) << "a scripted dialog was never shown";
 }
 
-std::string FormMainTest::MemoBytes() const
-{
-    return ToCp932(form->MemoFile->Text());
-}
+std::string FormMainTest::MemoBytes() const { return ToCp932(form->MemoFile->Text()); }
 
-std::string FormMainTest::Cell(int col, int row) const
-{
-    return form->StringGridData->Cells(col, row).toStdString();
-}
+std::string FormMainTest::Cell(int col, int row) const { return form->StringGridData->Cells(col, row).toStdString(); }
 
 std::vector<std::string> FormMainTest::GridRows() const
 {
@@ -162,10 +135,7 @@ std::vector<std::string> FormMainTest::GridRows() const
     return rows;
 }
 
-void FormMainTest::SetMemo(const QString& text)
-{
-    form->MemoHyouhon->setPlainText(text);
-}
+void FormMainTest::SetMemo(const QString& text) { form->MemoHyouhon->setPlainText(text); }
 
 void FormMainTest::ReadSamples(int column)
 {

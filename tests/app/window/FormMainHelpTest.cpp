@@ -20,8 +20,7 @@ namespace {
 QWidget* SeenAt(QWidget* client, QPoint at)
 {
     QWidget* seen = client->childAt(at);
-    while (seen && seen->parentWidget() != client)
-        seen = seen->parentWidget();
+    while (seen && seen->parentWidget() != client) seen = seen->parentWidget();
     return seen;
 }
 
@@ -52,19 +51,19 @@ TEST_F(FormMainHelpTest, PagesAndPictureUncoverInTheOrderShown)
         std::vector<QWidget*> seen;  // after the commands, then after each click
     };
     const Road roads[] = {
-        {"usage, then method", {form->MenuHelpHyouji, form->MenuHelpHoushiki},
+        {"usage, then method",
+         {form->MenuHelpHyouji, form->MenuHelpHoushiki},
          {form->MemoHoushiki, form->MemoHyouji, form->ImageHoushiki, form->MyImage}},
-        {"method, then usage", {form->MenuHelpHoushiki, form->MenuHelpHyouji},
+        {"method, then usage",
+         {form->MenuHelpHoushiki, form->MenuHelpHyouji},
          {form->MemoHyouji, form->MemoHoushiki, form->ImageHoushiki, form->MyImage}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        for (QAction* command : road.commands)
-            command->trigger();
+        for (QAction* command : road.commands) command->trigger();
         for (std::size_t i = 0; i < road.seen.size(); ++i) {
             EXPECT_EQ(SeenInFigure(), road.seen[i]) << "step " << i;
-            if (i + 1 < road.seen.size())
-                ClickSeen();
+            if (i + 1 < road.seen.size()) ClickSeen();
         }
     }
 }

@@ -60,8 +60,9 @@ TEST_F(FormMainLiveTest, ADotDraggedOnTheSurfaceIsWrittenIntoTheMemoAsTypedData)
     const TPoint target{dot.x() + to.x() - from.x(), dot.y() + to.y() - from.y()};
     QTest::mouseMove(form->MyImage, OnSurface(target));
     EXPECT_EQ(form->Session().MovedValueText(), "127.0");
-    EXPECT_TRUE(Description(form->MyImage).contains(
-        QStringLiteral("127.0 にしました。第1四分位数 127.00、中央値 129.00、第3四分位数 130.60")))
+    EXPECT_TRUE(
+        Description(form->MyImage)
+            .contains(QStringLiteral("127.0 にしました。第1四分位数 127.00、中央値 129.00、第3四分位数 130.60")))
         << Description(form->MyImage).toStdString();
     EXPECT_EQ(form->MemoHyouhon->toPlainText().toStdString(), BuiltInSampleText()) << "written only when let go";
     QTest::mouseRelease(form->MyImage, Qt::LeftButton, {}, OnSurface(target));
@@ -115,9 +116,7 @@ TEST_F(FormMainLiveTest, AClickOnTheBoxCountsItsPartAndTintsItsRows)
     QTest::mouseClick(form->MyImage, Qt::LeftButton, {}, OnSurface(inLowerHalf));
     EXPECT_TRUE(Description(form->MyImage).contains(QStringLiteral("この部分に 15 個（全体の 32%）")))
         << Description(form->MyImage).toStdString();
-    auto tinted = [&](int row) {
-        return form->StringGridData->item(row - 1, 0)->background().style() != Qt::NoBrush;
-    };
+    auto tinted = [&](int row) { return form->StringGridData->item(row - 1, 0)->background().style() != Qt::NoBrush; };
     for (int row = 1; row <= 20; ++row) EXPECT_EQ(tinted(row), row >= 10 && row <= 18) << "row " << row;
     form->MenuLive->trigger();
     for (int row = 10; row <= 18; ++row) EXPECT_FALSE(tinted(row)) << "row " << row;

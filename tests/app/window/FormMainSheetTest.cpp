@@ -240,8 +240,9 @@ TEST_F(FormMainSheetTest, TheHeadingCheckBoxShowsDetectionAndTakesTheUsersWord)
 // box, over the table as it was.
 TEST_F(FormMainSheetTest, TheLineUnderTheTableTellsTimesAndTheRowLimit)
 {
-    OpenCp932File("番号,国語,持久走1500m\r\n1,70,4:35\r\n2,,5:02\r\n3,80,欠席\r\n4,65,4:48\r\n5,90,6:10\r\n"
-                  "6,75,5:30\r\n\r\n番号,国語,持久走1500m\r\n1,50,5:00\r\n");
+    OpenCp932File(
+        "番号,国語,持久走1500m\r\n1,70,4:35\r\n2,,5:02\r\n3,80,欠席\r\n4,65,4:48\r\n5,90,6:10\r\n"
+        "6,75,5:30\r\n\r\n番号,国語,持久走1500m\r\n1,50,5:00\r\n");
     ReadSamples(2);
     EXPECT_EQ(form->MissingReport->text(),
               QStringLiteral("国語: 欠測 1 個を除きました（3 行目）\n9 行目からの別の表は読みませんでした"));
@@ -261,8 +262,7 @@ TEST_F(FormMainSheetTest, TheLineUnderTheTableTellsTimesAndTheRowLimit)
 
     const std::vector<std::string> before = GridRows();
     QString lines;
-    for (int i = 0; i < 300; ++i)
-        lines += QString::number(i % 40) + u'\n';
+    for (int i = 0; i < 300; ++i) lines += QString::number(i % 40) + u'\n';
     SetMemo(lines);
     ReadSamples(1);
     EXPECT_EQ(seam.Take(), std::vector<std::string>{"error: 整数のオーバーフロー."});

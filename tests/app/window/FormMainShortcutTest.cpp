@@ -27,14 +27,10 @@ namespace {
 
 QString TextOf(const QWidget* control)
 {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    if (const auto* page = qobject_cast<const QTextEdit*>(control))
-        return page->toPlainText();
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
-        return spin->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) return memo->toPlainText();
+    if (const auto* page = qobject_cast<const QTextEdit*>(control)) return page->toPlainText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->text();
     return QStringLiteral("<no text>");
 }
 
@@ -117,8 +113,8 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
     std::function<void(TFakeUiSeam&)> script;  // the answer to the dialog expected
     std::vector<std::string> requests;
-    std::function<bool(TFormMain&)> done;      // the command's own effect, if it has one
-    bool emptiesData;  // the memo and the grid, and so the grid's editor
+    std::function<bool(TFormMain&)> done;  // the command's own effect, if it has one
+    bool emptiesData;                      // the memo and the grid, and so the grid's editor
 };
 
 const auto kNoScript = [](TFakeUiSeam&) {};
@@ -127,24 +123,49 @@ const auto kCancel = [](TFakeUiSeam& seam) { seam.Answer(std::nullopt); };
 const std::function<bool(TFormMain&)> kDialogOnly;
 
 const KeyCase kKeys[] = {
-    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, kNoScript, {},
+    {"Ctrl+N",
+     Qt::Key_N,
+     Qt::ControlModifier,
+     kNoScript,
+     {},
      [](TFormMain& f) {
-         return f.MemoHyouhon->toPlainText().isEmpty() && f.Session().Table().RowCount == 0 && f.PanelColumn->isVisible();
+         return f.MemoHyouhon->toPlainText().isEmpty() && f.Session().Table().RowCount == 0 &&
+                f.PanelColumn->isVisible();
      },
      true},
     {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, kCancel, {"open: 標本を読み込む"}, kDialogOnly, false},
-    {"Ctrl+M", Qt::Key_M, Qt::ControlModifier, kNoScript, {},
-     [](TFormMain& f) { return f.PanelColumn->isVisible() && !f.PanelRetsu->isVisible(); }, false},
+    {"Ctrl+M",
+     Qt::Key_M,
+     Qt::ControlModifier,
+     kNoScript,
+     {},
+     [](TFormMain& f) { return f.PanelColumn->isVisible() && !f.PanelRetsu->isVisible(); },
+     false},
     {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, kCancel, {"save: 標本を保存する"}, kDialogOnly, false},
     {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, kCancel, {"save: 度数分布表を保存する"}, kDialogOnly, false},
     {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, kCancel, {"save: 図を保存する"}, kDialogOnly, false},
-    {"Ctrl+Shift+C", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, kNoScript, {},
-     [](TFormMain&) { return ClipboardHoldsTheFigure(); }, false},
-    {"Ctrl+P", Qt::Key_P, Qt::ControlModifier, [](TFakeUiSeam& seam) { seam.AnswerPrint(std::nullopt); },
-     {"print"}, kDialogOnly, false},
+    {"Ctrl+Shift+C",
+     Qt::Key_C,
+     Qt::ControlModifier | Qt::ShiftModifier,
+     kNoScript,
+     {},
+     [](TFormMain&) { return ClipboardHoldsTheFigure(); },
+     false},
+    {"Ctrl+P",
+     Qt::Key_P,
+     Qt::ControlModifier,
+     [](TFakeUiSeam& seam) { seam.AnswerPrint(std::nullopt); },
+     {"print"},
+     kDialogOnly,
+     false},
     // The memo is unedited, so the window closes without a question.
-    {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, kNoScript, {},
-     [](TFormMain& f) { return !f.isVisible() && f.MyImage == nullptr; }, false},
+    {"Ctrl+X",
+     Qt::Key_X,
+     Qt::ControlModifier,
+     kNoScript,
+     {},
+     [](TFormMain& f) { return !f.isVisible() && f.MyImage == nullptr; },
+     false},
 };
 
 class FormMainShortcutTest : public FormMainTest {
@@ -154,13 +175,11 @@ protected:
     QWidget* Focus(const FocusCase& control)
     {
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            return nullptr;
+        if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
         control.focus(*form);
         QWidget* focused = QApplication::focusWidget();
         QWidget* holder = control.holder(*form);
-        if (!focused || !(focused == holder || holder->isAncestorOf(focused)))
-            return nullptr;
+        if (!focused || !(focused == holder || holder->isAncestorOf(focused))) return nullptr;
         SelectAll(focused);
         return focused;
     }
@@ -208,7 +227,8 @@ TEST_F(FormMainShortcutTest, EveryShortcutRunsItsCommandWhicheverControlHasTheFo
 // leaves the window, the memo and the focused control as they were.
 TEST_F(FormMainShortcutTest, WithTypedDataTheDiscardingKeysAskFirstFromEveryControl)
 {
-    const std::pair<const char*, Qt::Key> keys[] = {{"Ctrl+X", Qt::Key_X}, {"Ctrl+N", Qt::Key_N}, {"Ctrl+O", Qt::Key_O}};
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Ctrl+X", Qt::Key_X}, {"Ctrl+N", Qt::Key_N}, {"Ctrl+O", Qt::Key_O}};
     for (const FocusCase& control : kControls) {
         for (const auto& [name, key] : keys) {
             SCOPED_TRACE(std::string(name) + " in the " + control.name);

@@ -37,8 +37,7 @@ bool HasBlackPixel(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == qRgb(0, 0, 0))
-                return true;
+            if (image.pixel(x, y) == qRgb(0, 0, 0)) return true;
     return false;
 }
 
@@ -50,9 +49,8 @@ public:
     explicit StartUpLog(TFormMain& form) : form_(form)
     {
         form.ImageHoushiki->installEventFilter(this);
-        connect(form.TimerCreate, &QTimer::timeout, this, [this] {
-            entries.push_back(form_.MyImage ? "step" : "step without figure");
-        });
+        connect(form.TimerCreate, &QTimer::timeout, this,
+                [this] { entries.push_back(form_.MyImage ? "step" : "step without figure"); });
     }
 
     std::vector<std::string> entries;
@@ -197,8 +195,7 @@ TEST_F(FormMainTest, GridPaintsEachCellTextWholeInsideItsCell)
     const QRect freqCell = grid->visualRect(grid->model()->index(0, 1));
     bool ink = false;
     for (int x = freqCell.left() + 1; x < freqCell.right(); ++x)
-        for (int y = freqCell.top() + 1; y < freqCell.bottom(); ++y)
-            ink = ink || qGray(cleared.pixel(x, y)) < 96;
+        for (int y = freqCell.top() + 1; y < freqCell.bottom(); ++y) ink = ink || qGray(cleared.pixel(x, y)) < 96;
     EXPECT_FALSE(ink);
 }
 
@@ -213,31 +210,41 @@ TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
     };
     const QRect figure(482, 0, 595, 615);
     const Bounds atStart[] = {
-        {form->PanelHyouhon, QRect(0, 0, 222, 615)},  {form->PanelBunpu, QRect(222, 0, 260, 615)},
-        {form->ImageHoushiki, figure},                {form->MyImage, figure},
-        {form->MemoHyouji, figure},                   {form->MemoHoushiki, figure},
+        {form->PanelHyouhon, QRect(0, 0, 222, 615)},
+        {form->PanelBunpu, QRect(222, 0, 260, 615)},
+        {form->ImageHoushiki, figure},
+        {form->MyImage, figure},
+        {form->MemoHyouji, figure},
+        {form->MemoHoushiki, figure},
         {form->PanelPicture, QRect(498, 474, 226, 134)},
-        {form->LabelHyouhon, QRect(1, 1, 220, 31)},   {form->MemoHyouhon, QRect(1, 32, 220, 582)},
-        {form->LabelBunpu, QRect(1, 1, 258, 31)},     {form->StringGridData, QRect(1, 32, 258, 582)},
-        {form->RadioGroupHenkan, QRect(1, 1, 218, 55)}, {form->PanelRetsu, QRect(1, 56, 218, 41)},
-        {form->ButtonColumn, QRect(146, 6, 62, 33)},  {form->SpinEditColumn, QRect(7, 9, 34, 26)},
-        {form->PanelMin, QRect(1, 1, 224, 41)},       {form->PanelMax, QRect(1, 42, 224, 41)},
-        {form->EditMin, QRect(87, 10, 65, 24)},       {form->EditMax, QRect(89, 6, 65, 24)},
+        {form->LabelHyouhon, QRect(1, 1, 220, 31)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 582)},
+        {form->LabelBunpu, QRect(1, 1, 258, 31)},
+        {form->StringGridData, QRect(1, 32, 258, 582)},
+        {form->RadioGroupHenkan, QRect(1, 1, 218, 55)},
+        {form->PanelRetsu, QRect(1, 56, 218, 41)},
+        {form->ButtonColumn, QRect(146, 6, 62, 33)},
+        {form->SpinEditColumn, QRect(7, 9, 34, 26)},
+        {form->PanelMin, QRect(1, 1, 224, 41)},
+        {form->PanelMax, QRect(1, 42, 224, 41)},
+        {form->EditMin, QRect(87, 10, 65, 24)},
+        {form->EditMax, QRect(89, 6, 65, 24)},
         {form->ButtonPicture, QRect(87, 92, 75, 35)},
-        {form->PanelKaikyuuHaba, QRect(1, 1, 256, 50)}, {form->PanelKaikyuuAtai, QRect(1, 51, 256, 50)},
-        {form->EditKaikyuuHaba, QRect(107, 14, 60, 24)}, {form->EditKaikyuuAtai, QRect(106, 11, 60, 24)},
+        {form->PanelKaikyuuHaba, QRect(1, 1, 256, 50)},
+        {form->PanelKaikyuuAtai, QRect(1, 51, 256, 50)},
+        {form->EditKaikyuuHaba, QRect(107, 14, 60, 24)},
+        {form->EditKaikyuuAtai, QRect(106, 11, 60, 24)},
         {form->ButtonChange, QRect(96, 108, 75, 32)},
     };
-    for (const Bounds& b : atStart)
-        EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
+    for (const Bounds& b : atStart) EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
 
     // A bottom panel takes its height from the pane's client control.
     form->MemoHyouhonClick();
     form->MenuClassClick();
     const Bounds withPanels[] = {
-        {form->MemoHyouhon, QRect(1, 32, 220, 461)},     {form->PanelColumn, QRect(1, 493, 220, 121)},
-        {form->HeadingRow, QRect(1, 56, 218, 24)},       {form->HeadingRow->Box(), QRect(9, 1, 200, 22)},
-        {form->StringGridData, QRect(1, 32, 258, 433)},  {form->PanelKaikyuu, QRect(1, 465, 258, 149)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 461)},    {form->PanelColumn, QRect(1, 493, 220, 121)},
+        {form->HeadingRow, QRect(1, 56, 218, 24)},      {form->HeadingRow->Box(), QRect(9, 1, 200, 22)},
+        {form->StringGridData, QRect(1, 32, 258, 433)}, {form->PanelKaikyuu, QRect(1, 465, 258, 149)},
     };
     for (const Bounds& b : withPanels)
         EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
@@ -245,10 +252,14 @@ TEST_F(FormMainTest, LayoutHoldsTheBoundsOfTheLayoutAndFollowsResizes)
     form->resize(form->width() + 200, form->height() + 100);
     const QRect wider(482, 0, 795, 715);
     const Bounds afterResize[] = {
-        {form->PanelHyouhon, QRect(0, 0, 222, 715)},  {form->PanelBunpu, QRect(222, 0, 260, 715)},
-        {form->ImageHoushiki, wider},                 {form->MyImage, wider},
-        {form->MemoHyouji, wider},                    {form->PanelPicture, QRect(498, 474, 226, 134)},
-        {form->MemoHyouhon, QRect(1, 32, 220, 561)},  {form->PanelColumn, QRect(1, 593, 220, 121)},
+        {form->PanelHyouhon, QRect(0, 0, 222, 715)},
+        {form->PanelBunpu, QRect(222, 0, 260, 715)},
+        {form->ImageHoushiki, wider},
+        {form->MyImage, wider},
+        {form->MemoHyouji, wider},
+        {form->PanelPicture, QRect(498, 474, 226, 134)},
+        {form->MemoHyouhon, QRect(1, 32, 220, 561)},
+        {form->PanelColumn, QRect(1, 593, 220, 121)},
     };
     for (const Bounds& b : afterResize)
         EXPECT_EQ(b.control->geometry(), b.rect) << b.control->objectName().toStdString();
@@ -265,7 +276,7 @@ TEST_F(FormMainTest, ControlsCarryTheirFontsAndStartHiddenOrShown)
     const Font fonts[] = {
         {form->ClientArea, "IPAPGothic", 12, false},   {form->LabelHyouhon, "IPAPGothic", 16, false},
         {form->MemoHyouhon, "IPAPGothic", 18, false},  {form->RadioGroupHenkan, "IPAPGothic", 16, true},
-        {form->ButtonColumn, "IPAPGothic", 16, false},  {form->SpinEditColumn, "IPAPGothic", 16, true},
+        {form->ButtonColumn, "IPAPGothic", 16, false}, {form->SpinEditColumn, "IPAPGothic", 16, true},
         {form->EditMin, "IPAPGothic", 16, true},       {form->StringGridData, "IPAGothic", 16, false},
         {form->MemoHyouji, "IPAMincho", 16, false},    {form->EditKaikyuuHaba, "IPAPGothic", 16, true},
         {form->ButtonChange, "IPAPGothic", 16, false}, {form->HeadingRow->Box(), "IPAPGothic", 16, true},
@@ -298,8 +309,7 @@ TEST_F(FormMainTest, ControlsCarryTheirFontsAndStartHiddenOrShown)
     int firstInk = caption.width();
     for (int y = 2; y < caption.height() - 2; ++y)
         for (int x = 2; x < std::min(firstInk, caption.width() - 2); ++x)
-            if (qGray(caption.pixel(x, y)) < 80)
-                firstInk = x;
+            if (qGray(caption.pixel(x, y)) < 80) firstInk = x;
     EXPECT_GT(firstInk, form->SpinEditColumn->geometry().right());
     EXPECT_LT(firstInk, form->ButtonColumn->geometry().left());
 }
@@ -316,17 +326,24 @@ TEST_F(FormMainTest, TabWalksTheShownControlsInTheLayoutOrder)
     const QString memo = form->MemoHyouhon->toPlainText();
 
     QWidget* const chain[] = {
-        form->RadioGroupHenkan->Item(0), form->RadioGroupHenkan->Item(1), form->HeadingRow->Box(),
-        form->ButtonColumn,              form->SpinEditColumn,            form->EditMin,
-        form->EditMax,                   form->ButtonPicture,             form->StringGridData,
-        form->EditKaikyuuHaba,           form->EditKaikyuuAtai,           form->ButtonChange,
+        form->RadioGroupHenkan->Item(0),
+        form->RadioGroupHenkan->Item(1),
+        form->HeadingRow->Box(),
+        form->ButtonColumn,
+        form->SpinEditColumn,
+        form->EditMin,
+        form->EditMax,
+        form->ButtonPicture,
+        form->StringGridData,
+        form->EditKaikyuuHaba,
+        form->EditKaikyuuAtai,
+        form->ButtonChange,
         form->MemoHyouhon,
     };
     for (QWidget* next : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << "expected " << next->objectName().toStdString();
-        if (QApplication::focusWidget() != next)
-            next->setFocus();
+        if (QApplication::focusWidget() != next) next->setFocus();
     }
     EXPECT_EQ(form->MemoHyouhon->toPlainText(), memo);  // no tab typed into the data
 }
@@ -430,8 +447,7 @@ TEST_F(FormMainTest, MenusKeepTheirItemsAndSeparatorsInOrder)
     auto shown = [](const QList<QAction*>& actions) {
         std::vector<std::string> captions;
         for (const QAction* item : actions)
-            if (item->isVisible())
-                captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+            if (item->isVisible()) captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
         return captions;
     };
     using Captions = std::vector<std::string>;

@@ -23,10 +23,7 @@
 namespace {
 
 // The window is renewed once the command has ended.
-void Settle()
-{
-    QCoreApplication::processEvents();
-}
+void Settle() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
@@ -41,8 +38,7 @@ protected:
             for (int c = 0; c < grid->columnCount(); ++c)
                 if (const QTableWidgetItem* cell = grid->item(r - 1, c)) {
                     const QVariant background = cell->data(Qt::BackgroundRole);
-                    if (background.isValid())
-                        rows[r] = background.value<QBrush>().color().name().toStdString();
+                    if (background.isValid()) rows[r] = background.value<QBrush>().color().name().toStdString();
                 }
         return rows;
     }
