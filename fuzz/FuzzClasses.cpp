@@ -6,7 +6,9 @@
 #include "TableInput.h"
 
 #include "data/Classes.h"
+#include "data/RowValue.h"
 #include "data/SortTable.h"
+#include "runtime/Decimal.h"
 #include "runtime/Extended.h"
 
 #include <cmath>
@@ -30,12 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.RowCount < 2) {
             FUZZ_REQUIRE(s.ClassWidth == 0);
         } else {
-            // The width is the difference of the closest pair of neighbours.
+            // The width is the size of the difference of the closest pair of
+            // neighbours; its sign is the table's order, which Descending holds.
+            FUZZ_REQUIRE(!std::signbit(s.ClassWidth));
             bool isADifference = false;
             for (int r = 1; r < s.RowCount; ++r) {
                 const double step = StoreDouble(static_cast<Extended>(s.Rows[r + 1].Value) - s.Rows[r].Value);
-                FUZZ_REQUIRE(std::fabs(s.ClassWidth) <= std::fabs(step));
-                isADifference = isADifference || SameBits(step, s.ClassWidth);
+                FUZZ_REQUIRE(s.ClassWidth <= std::fabs(step));
+                isADifference = isADifference || SameBits(std::fabs(step), s.ClassWidth);
             }
             FUZZ_REQUIRE(isADifference);
         }
@@ -43,18 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const TTableState before = s;
         if (!Completes([&] { MoveToClasses(s); })) return 0;
-        FUZZ_REQUIRE(s.Descending == (s.ClassWidth < 0));
+        // The typed width's sign sets the order; the width keeps its size.
+        FUZZ_REQUIRE(s.Descending == (before.ClassWidth < 0));
+        FUZZ_REQUIRE(SameBits(s.ClassWidth, std::fabs(before.ClassWidth)));
         FUZZ_REQUIRE(s.RowCount == before.RowCount);
         for (int r = 1; r <= s.RowCount; ++r) {
             FUZZ_REQUIRE(std::isfinite(s.Rows[r].Value));
             FUZZ_REQUIRE(s.Rows[r].Freq == before.Rows[r].Freq);
         }
-        // A value already on a class stays there.
+        // A value already on a class stays there: the class is decided on the
+        // decimals, so "on a class" is base + k x width exactly.
+        const TDecimal width = DecimalOfDouble(before.ClassWidth);
+        const TDecimal base = DecimalOfDouble(s.ClassBase);
         for (int r = 1; r <= s.RowCount; ++r) {
-            const Extended q = (static_cast<Extended>(before.Rows[r].Value) - s.ClassBase) / s.ClassWidth;
-            if (q == std::nearbyint(q) && std::fabs(q) < 1e15L &&
-                static_cast<Extended>(before.Rows[r].Value) == q * s.ClassWidth + s.ClassBase)
-                FUZZ_REQUIRE(s.Rows[r].Value == before.Rows[r].Value);
+            const TDecimal value = ExactValueOf(before.Rows[r]);
+            std::int64_t multiple = 0;
+            if (RoundedQuotient(Subtract(value, base), width, multiple) &&
+                Add(base, MultiplySmall(width, multiple)) == value)
+                FUZZ_REQUIRE(ExactValueOf(s.Rows[r]) == value);
         }
     }
 
