@@ -227,6 +227,7 @@ val WindowTexts()
 }
 
 val CheckedItems(const TWebSession& session, bool working) { return Array(session.CheckedItems(working)); }
+val TakeChanged(TWebSession& session, bool working) { return Array(session.TakeChanged(working)); }
 std::string PageVersionMessage() { return VersionMessage(TView::Page); }
 
 val UsagePage() { return Array(UsagePageText()); }
@@ -267,6 +268,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("SetOutliersOnFence", &TWebSession::SetOutliersOnFence)
         .function("OutliersOnFence", &TWebSession::OutliersOnFence)
         .function("CheckedItems", &CheckedItems)
+        .function("TakeChanged", &TakeChanged)
         .function("HeadingLine", &TWebSession::HeadingLine)
         .function("SetHeadingLine", &TWebSession::SetHeadingLine)
         .function("SetComparisonShown", &TWebSession::SetComparisonShown)

@@ -327,6 +327,21 @@ void TWebSession::FigureChanged()
 
 // ---- What the page shows
 
+std::vector<std::string> TWebSession::TakeChanged(bool working)
+{
+    TShownTexts now{MissingLine(), FileTitle(), DocumentTitle(), FormatLabel(), CheckedItems(working), LiveMode()};
+    const bool first = !shown_;
+    std::vector<std::string> changed;
+    if (first || now.Missing != shown_->Missing) changed.push_back("missing");
+    if (first || now.FileTitle != shown_->FileTitle || now.DocumentTitle != shown_->DocumentTitle)
+        changed.push_back("titles");
+    if (first || now.Format != shown_->Format) changed.push_back("format");
+    if (first || now.Checked != shown_->Checked) changed.push_back("checks");
+    if (first || now.Live != shown_->Live) changed.push_back("live");
+    shown_ = std::move(now);
+    return changed;
+}
+
 std::string TWebSession::MissingLine() const
 {
     if (rowLimit_) return RowLimitText();

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ public:
     // The menu items that carry their check now (session/Menus); `working`:
     // the page shows the working.
     std::vector<std::string> CheckedItems(bool working) const;
+    // Which of the texts shown beside the grid and the figure differ from
+    // what the last call found, by name: "missing" (MissingLine), "titles"
+    // (FileTitle, DocumentTitle), "format" (FormatLabel), "checks"
+    // (CheckedItems), "live" (LiveMode). The first call names them all, so
+    // that the page reads again only what a command changed.
+    std::vector<std::string> TakeChanged(bool working);
     // A click at a pixel of the figure's 600 x 600 square: in the comparison
     // the column whose box holds it is read; else the orientation turns.
     void FigureClicked(int x, int y);
@@ -173,6 +180,13 @@ public:
     std::string FigureFileName(const std::string& extension) const;
 
 private:
+    // What TakeChanged found last; empty before its first call.
+    struct TShownTexts {
+        std::string Missing, FileTitle, DocumentTitle, Format;
+        std::vector<std::string> Checked;
+        bool Live = false;
+    };
+    std::optional<TShownTexts> shown_;
     void StageReached(TStage stage) override;
     void Guard(const std::function<void()>& command);
     void FigureChanged();

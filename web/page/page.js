@@ -163,19 +163,29 @@
 
   function refresh() {
     showTable();
-    const missing = S.MissingLine();
-    $("LabelMissing").textContent = missing;
-    $("LabelMissing").hidden = missing === "";
+    // The core says which of the other texts changed; only those are read.
+    const changed = new Set(S.TakeChanged(working));
+    if (changed.has("missing")) {
+      const missing = S.MissingLine();
+      $("LabelMissing").textContent = missing;
+      $("LabelMissing").hidden = missing === "";
+    }
     showFigure();
     showWorking();
-    $("FileTitle").textContent = S.FileTitle();
-    document.title = S.DocumentTitle();
-    $("LabelEncoding").textContent = S.FormatLabel();
-    const checked = new Set(S.CheckedItems(working));
-    for (const item of document.querySelectorAll("#MainMenu [aria-checked]")) setChecked(item.id, checked.has(item.id));
+    if (changed.has("titles")) {
+      $("FileTitle").textContent = S.FileTitle();
+      document.title = S.DocumentTitle();
+    }
+    if (changed.has("format")) $("LabelEncoding").textContent = S.FormatLabel();
+    if (changed.has("checks")) {
+      const checked = new Set(S.CheckedItems(working));
+      for (const item of document.querySelectorAll("#MainMenu [aria-checked]")) setChecked(item.id, checked.has(item.id));
+    }
     // While the data are explored the figure is one Tab stop with keys of its own.
-    if (S.LiveMode()) $("MyImage").tabIndex = 0;
-    else $("MyImage").removeAttribute("tabindex");
+    if (changed.has("live")) {
+      if (S.LiveMode()) $("MyImage").tabIndex = 0;
+      else $("MyImage").removeAttribute("tabindex");
+    }
     for (const message of S.TakeMessages()) messages.push(message);
     if (P) {
       // The practice follows the method and the fence rule of the table.

@@ -98,8 +98,31 @@ async function main() {
   check("edited table save", same(edited, expected), `${Array.from(edited)}`);
   t.delete();
 
+  // The page reads again only what the core says a command changed: a file
+  // opened changes the titles and the format label, a method the menus'
+  // checks, the order none of these texts.
+  const v = new M.Session();
+  v.StartUp();
+  const names = (list) => [...list].sort().join(",");
+  check("first report", names(v.TakeChanged(false)) === "checks,format,live,missing,titles", names(v.TakeChanged(false)));
+  const steps = [
+    // what, the command, whether the page shows the working then, what changed
+    ["nothing", () => {}, false, ""],
+    ["the order", () => v.ToggleOrder(), false, ""],
+    ["a method", () => v.ChooseMethod(3), false, "checks"],
+    ["the working shown", () => {}, true, "checks"],
+    ["a file opened", () => v.Open("heights.csv", text("1\n2\n")), true, "format,titles"],
+    ["the live mode", () => v.SetLiveMode(true), true, "checks,live"],
+  ];
+  for (const [what, command, working, expected] of steps) {
+    command();
+    const changed = names(v.TakeChanged(working));
+    check(`changed after ${what}`, changed === expected, `[${changed}] instead of [${expected}]`);
+  }
+  v.delete();
+
   for (const f of failures) console.log(f);
-  console.log(`page files: ${roundTrips.length} formats, the lossy save, own codes, a file of no text and the table save; ${failures.length} failures`);
+  console.log(`page files: ${roundTrips.length} formats, the lossy save, own codes, a file of no text, the table save and what a command changed; ${failures.length} failures`);
   process.exit(failures.length ? 1 : 0);
 }
 
