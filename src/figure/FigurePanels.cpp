@@ -38,22 +38,33 @@ void EnterHistogramPanel(TWorldTransform& surface, const TFigureFrame& frame, st
         surface.Translate(kHistogramBase, 0);
 }
 
-double ValueAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
+namespace {
+
+// A pixel in the box plot's panel: across the axis and along it.
+struct TPanelPoint {
+    double Across = 0;
+    double Value = 0;
+};
+
+TPanelPoint PanelPointAt(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
 {
     TWorldTransform panel = surface;
     EnterBoxPlotPanel(panel, FigureFrameOf(panel, s));
-    double across, value;
-    panel.ToWorld(pixel.x(), pixel.y(), across, value);
-    return value;
+    TPanelPoint point;
+    panel.ToWorld(pixel.x(), pixel.y(), point.Across, point.Value);
+    return point;
+}
+
+}  // namespace
+
+double ValueAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
+{
+    return PanelPointAt(surface, s, pixel).Value;
 }
 
 double AcrossAtPixel(const TWorldTransform& surface, const TTableState& s, TPoint pixel)
 {
-    TWorldTransform panel = surface;
-    EnterBoxPlotPanel(panel, FigureFrameOf(panel, s));
-    double across, value;
-    panel.ToWorld(pixel.x(), pixel.y(), across, value);
-    return across;
+    return PanelPointAt(surface, s, pixel).Across;
 }
 
 TPoint PixelOfValue(const TWorldTransform& surface, const TTableState& s, double value)

@@ -6,7 +6,7 @@
 
 namespace {
 
-// A CP932 file as Windows and older programs write it: 髙 in NEC's selection
+// A CP932 file with the codes a Japanese PC writes: 髙 in NEC's selection
 // (EE E0) on one line and in IBM's row (FB FC, Windows's code) on the next,
 // ≒ from NEC's row 13 (87 90; Windows writes 81 E0) and ¬ from IBM's row
 // (FA 54; Windows writes 81 CA), then both in Windows's codes.

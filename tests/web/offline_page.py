@@ -121,7 +121,7 @@ class Offline(unittest.TestCase):
             f.write(re.sub(r'"tovari-[0-9a-f]+"', '"tovari-0000000000000002"', script))
         self.load()
         self.assertTrue(p.js("return !!document.getElementById('NextVersion')"))
-        p.wait(lambda: p.js("return caches.keys()") == ["tovari-0000000000000002"], "the new cache alone")
+        p.wait(lambda: p.js("return caches.keys()") == ["tovari-0000000000000002"], "the served page's cache alone")
         self.assertNotEqual(first, ["tovari-0000000000000002"])
         self.offline()
         self.server.stop()

@@ -8,8 +8,9 @@ simple HTML page, with the pictures it shows).
 
 Served over http(s), the page installs to a home screen and opens without
 the network after its first visit. The service worker's cache is named
-after a hash of every file it keeps, so that a new version is a new cache:
-the next visit online takes the new page and drops the old cache. Only
+after a hash of every file it keeps, so that other files make another
+cache: a visit online takes the page the server holds and drops every
+other cache. Only
 this copy's Content-Security-Policy lets the page register the worker and
 read the manifest; the one-file page (file://) stays as it is.
 """
