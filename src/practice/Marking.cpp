@@ -11,17 +11,20 @@ namespace {
 
 // The exact value, or the exact value rounded half up at two decimals (the
 // value the program shows), compared exactly.
-bool Matches(const TDecimal& typed, const TDecimal& exact) { return typed == exact || typed == RoundHalfUp(exact, 2); }
+bool Matches(const TFraction& typed, const TDecimal& exact)
+{
+    return typed == FractionOf(exact) || typed == FractionOf(RoundHalfUp(exact, 2));
+}
 
 // Equal as sets: every typed value is one of the outliers and every outlier
 // is typed, repeats counting once.
-bool SameValues(const std::vector<TDecimal>& typed, const std::vector<TDecimal>& outliers)
+bool SameValues(const std::vector<TFraction>& typed, const std::vector<TDecimal>& outliers)
 {
-    auto isOutlier = [&](const TDecimal& t) {
+    auto isOutlier = [&](const TFraction& t) {
         return std::any_of(outliers.begin(), outliers.end(), [&](const TDecimal& o) { return Matches(t, o); });
     };
     auto isTyped = [&](const TDecimal& o) {
-        return std::any_of(typed.begin(), typed.end(), [&](const TDecimal& t) { return Matches(t, o); });
+        return std::any_of(typed.begin(), typed.end(), [&](const TFraction& t) { return Matches(t, o); });
     };
     return std::all_of(typed.begin(), typed.end(), isOutlier) && std::all_of(outliers.begin(), outliers.end(), isTyped);
 }
@@ -29,10 +32,10 @@ bool SameValues(const std::vector<TDecimal>& typed, const std::vector<TDecimal>&
 bool IsRight(const TPracticeSolution& solution, TAnswerItem item, const std::string& text)
 {
     if (item == TAnswerItem::Outliers) {
-        const std::optional<std::vector<TDecimal>> list = ReadTypedList(text);
+        const std::optional<std::vector<TFraction>> list = ReadTypedList(text);
         return list && SameValues(*list, solution.Outliers);
     }
-    const std::optional<TDecimal> value = ReadTypedNumber(text);
+    const std::optional<TFraction> value = ReadTypedNumber(text);
     return value && Matches(*value, solution.Number(item));
 }
 
