@@ -23,5 +23,6 @@ std::vector<std::string> PracticeTextNames();
 // "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします。"
 std::string SettingLine(const TPracticeSetting& setting);
 
-// The sheet's mark of an answer: "○", "×", or empty for one not tried.
+// The sheet's mark of an answer: "○", "×", "△" for one right from the
+// student's own answers, or empty for one not tried.
 std::string MarkText(TMark mark);

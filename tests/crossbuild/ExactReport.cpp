@@ -100,7 +100,10 @@ std::string Marks(const TMarking& marking)
 {
     std::string marks;
     for (const TAnswerMark& mark : marking.Marks)
-        marks += mark.Mark == TMark::Right ? 'R' : mark.Mark == TMark::Wrong ? 'W' : 'N';
+        marks += mark.Mark == TMark::Right                 ? 'R'
+                 : mark.Mark == TMark::Wrong               ? 'W'
+                 : mark.Mark == TMark::RightFromOwnAnswers ? 'F'
+                                                           : 'N';
     return marks;
 }
 

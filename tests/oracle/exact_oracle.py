@@ -147,12 +147,57 @@ def check_practice(report, failures):
         failures.check(where + " keys", keys.split(" "), want_keys)
         exact, as_shown, plus, minus = marks.split()
         # The exact and the half-up answers are right; a hundredth off is
-        # wrong, but for an empty outlier list, which stays "なし".
+        # wrong, but for an empty outlier list, which stays "なし", and for
+        # the answers that follow from the student's own.
         failures.check(where + " exact answers", exact, "R" * 9)
         failures.check(where + " half-up answers", as_shown, "R" * 9)
-        off = "W" * 8 + ("R" if not want["outliers"] else "W")
-        failures.check(where + " answers a hundredth above", plus, off)
-        failures.check(where + " answers a hundredth below", minus, off)
+        data = sorted({Fraction(v) for v in values.split()})
+        for name, got, step in (("above", plus, HUNDREDTH), ("below", minus, -HUNDREDTH)):
+            typed = {i: Fraction(shown(want[i])) + step for i in ITEMS}
+            typed["outliers"] = [Fraction(shown(o)) + step for o in want["outliers"]]
+            failures.check(where + " answers a hundredth " + name, got, follow_marks(typed, want, data, rule == "1"))
+
+
+def matches(t, v):
+    """The typed value is the exact one or the one shown (rounded half up)."""
+    rounded = Fraction(hundredths_half_up(v), 100) * (-1 if v < 0 else 1)
+    return t == v or t == rounded
+
+
+def same_values(ts, vs):
+    return all(any(matches(t, v) for v in vs) for t in ts) and all(any(matches(t, v) for t in ts) for v in vs)
+
+
+def follow_marks(typed, want, data, on_fence_is_outlier):
+    """R, W or F (right from the student's own answers) for each answer in the
+    sheet's order: an answer that is not right is F when worked from the
+    typed answers it rests on, at least one of them not right, it is right
+    by the same rule. The whisker ends and the outliers follow the student's
+    fences with the round's fence rule."""
+    right = {i: matches(typed[i], want[i]) for i in ITEMS}
+    right["outliers"] = same_values(typed["outliers"], want["outliers"])
+    below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
+    above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
+    t = typed
+    worked = {
+        "iqr": (["q3", "q1"], lambda: t["q3"] - t["q1"]),
+        "low": (["q1", "iqr"], lambda: t["q1"] - Fraction(3, 2) * t["iqr"]),
+        "high": (["q3", "iqr"], lambda: t["q3"] + Fraction(3, 2) * t["iqr"]),
+        "whisker_low": (["low"], lambda: min([v for v in data if not below(v, t["low"])], default=None)),
+        "whisker_high": (["high"], lambda: max([v for v in data if not above(v, t["high"])], default=None)),
+        "outliers": (["low", "high"], lambda: [v for v in data if below(v, t["low"]) or above(v, t["high"])]),
+    }
+    marks = ""
+    for item in ITEMS + ["outliers"]:
+        mark = "R" if right[item] else "W"
+        if mark == "W" and item in worked and not all(right[d] for d in worked[item][0]):
+            value = worked[item][1]()
+            if item == "outliers":
+                mark = "F" if same_values(typed["outliers"], value) else "W"
+            elif value is not None and matches(typed[item], value):
+                mark = "F"
+        marks += mark
+    return marks
 
 
 def decimal_text(v):
