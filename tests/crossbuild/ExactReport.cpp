@@ -7,6 +7,9 @@
 //   tovari_exact_report practice   every practice problem under every method
 //                                  and fence rule: its values, answers, keys
 //                                  and the marks of typed answers
+//   tovari_exact_report mark       typed answers a line on stdin:
+//                                  "<number> <method> <0|1>" and the nine
+//                                  answers, each after a tab; their marks
 //
 // Fields are parted by " | ", lists by blanks; numbers are exact digits
 // (ExactText) unless they are texts as shown.
@@ -137,6 +140,22 @@ void ReportPractice()
     }
 }
 
+void ReportMarks(const std::string& line)
+{
+    std::istringstream fields(line);
+    std::string head;
+    std::getline(fields, head, '\t');
+    std::istringstream in(head);
+    int number = 0;
+    int method = 0;
+    int rule = 0;
+    in >> number >> method >> rule;
+    TTypedAnswers typed;
+    for (std::string& answer : typed) std::getline(fields, answer, '\t');
+    const TPracticeSolution solution = SolveProblem(ProblemOf(number), {static_cast<std::uint8_t>(method), rule != 0});
+    std::cout << Marks(MarkAnswers(solution, typed)) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,12 +166,12 @@ int main(int argc, char** argv)
         ReportPractice();
         return 0;
     }
-    if (mode != "data") {
-        std::fprintf(stderr, "usage: %s data|practice\n", argv[0]);
+    if (mode != "data" && mode != "mark") {
+        std::fprintf(stderr, "usage: %s data|practice|mark\n", argv[0]);
         return 2;
     }
     std::string line;
     while (std::getline(std::cin, line))
-        if (!line.empty()) ReportData(line);
+        if (!line.empty()) mode == "data" ? ReportData(line) : ReportMarks(line);
     return 0;
 }

@@ -129,15 +129,19 @@ ITEMS = ["q1", "median", "q3", "iqr", "low", "high", "whisker_low", "whisker_hig
 
 
 def check_practice(report, failures):
+    """Checks every problem's answers, keys and marks; gives each problem's
+    values by its number."""
     lines = run(report, "practice")
     failures.check("practice settings", len(lines), 9999 * 6 * 2)
     problem = None
+    problems = {}
     for line in lines:
         head, values, answers, outliers, keys, marks = line.split(" | ")
         number, method, rule = head.split()
         if problem != number:
             problem = number
-            x, scale = scaled([Fraction(v) for v in values.split()])
+            problems[int(number)] = [Fraction(v) for v in values.split()]
+            x, scale = scaled(problems[int(number)])
         want = summary_scaled(x, scale, int(method), rule == "1")
         where = "problem %s method %s rule %s" % (number, method, rule)
         failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ITEMS])
@@ -156,6 +160,7 @@ def check_practice(report, failures):
             typed = {i: Fraction(shown(want[i])) + step for i in ITEMS}
             typed["outliers"] = [Fraction(shown(o)) + step for o in want["outliers"]]
             failures.check(where + " answers a hundredth " + name, got, follow_marks(typed, want, data, rule == "1"))
+    return problems
 
 
 def matches(t, v):
@@ -255,6 +260,66 @@ def random_sets(count, seed):
     return sets
 
 
+def worked_answers(q1, q3, iqr, low, high, data, on_fence_is_outlier):
+    """The whisker ends and the outliers a student works from fences."""
+    below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
+    above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
+    return (min([v for v in data if not below(v, low)], default=None),
+            max([v for v in data if not above(v, high)], default=None),
+            [v for v in data if below(v, low) or above(v, high)])
+
+
+def students(want, data, on_fence_is_outlier):
+    """Answers of students who go wrong at one step and work on from there:
+    a Q1 one value of the data off, typed exactly or as shown, and a lower
+    fence put on a value of the data, the whisker end taken by the round's
+    fence rule or by the other one."""
+    q1, q3, median = want["q1"], want["q3"], want["median"]
+    off = [v for v in data if v < q1][-1:] or [v for v in data if v > q1][:1]
+    sets = []
+    for wrong_q1 in off:
+        iqr = q3 - wrong_q1
+        low, high = wrong_q1 - Fraction(3, 2) * iqr, q3 + Fraction(3, 2) * iqr
+        ends = worked_answers(wrong_q1, q3, iqr, low, high, data, on_fence_is_outlier)
+        numbers = [wrong_q1, median, q3, iqr, low, high, ends[0], ends[1]]
+        sets.append((numbers, ends[2]))
+        sets.append(([Fraction(shown(v)) if v is not None else None for v in numbers], ends[2]))
+    for rule in (on_fence_is_outlier, not on_fence_is_outlier):
+        low = data[1]
+        ends = worked_answers(q1, q3, want["iqr"], low, want["high"], data, rule)
+        sets.append(([q1, median, q3, want["iqr"], low, want["high"], ends[0], want["whisker_high"]], ends[2]))
+    return sets
+
+
+def check_follow(report, failures, problems, step=17):
+    """Marks of students' answers worked on from a wrong one, against
+    follow_marks."""
+    lines, wants = [], []
+    for number in range(1, 10000, step):
+        values = problems[number]
+        data = sorted(set(values))
+        x, scale = scaled(values)
+        for method in range(1, 7):
+            for rule in (False, True):
+                want = summary_scaled(x, scale, method, rule)
+                for numbers, outliers in students(want, data, rule):
+                    texts = [decimal_text(v) if v is not None else "なし" for v in numbers]
+                    texts.append("・".join(decimal_text(o) for o in outliers) or "なし")
+                    lines.append("%d %d %d\t%s" % (number, method, rule, "\t".join(texts)))
+                    typed = {i: v for i, v in zip(ITEMS, numbers)}
+                    typed["outliers"] = outliers
+                    wants.append(follow_marks(typed, want, data, rule) if None not in numbers else None)
+    got = run(report, "mark", "\n".join(lines) + "\n")
+    failures.check("marked lines", len(got), len(lines))
+    follow = 0
+    for line, marks, expected in zip(lines, got, wants):
+        if expected is not None:
+            failures.check("marks of " + line.replace("\t", " | "), marks, expected)
+            follow += "F" in expected
+    # The students' answers follow through in most sets.
+    failures.check("sets with an answer right from the student's own, at least half", follow * 2 >= len(lines), True)
+
+
 def check_data(report, failures, count=12000, seed=31):
     sets = random_sets(count, seed)
     stdin = "".join("%d %d %s\n" % (m, r, " ".join(decimal_text(v) for v in vs)) for m, r, vs in sets)
@@ -288,7 +353,8 @@ def main():
         return 2
     report = [part for arg in sys.argv[1:] for part in shlex.split(arg)]
     failures = Failures()
-    check_practice(report, failures)
+    problems = check_practice(report, failures)
+    check_follow(report, failures, problems)
     check_data(report, failures)
     if failures.count:
         print("%d mismatches" % failures.count)
