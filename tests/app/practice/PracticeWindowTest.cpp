@@ -387,6 +387,57 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
                   "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
 }
 
+TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
+{
+    // Heights, method 6: sorted 148.2 150.5 152.3 153.1 | 155.0 156.4 158.9
+    // 171.6, Q1 151.4, Q3 157.65. The student's Q1 152.3 gives 四分位範囲
+    // 5.35, 1.5 × 5.35 = 8.025 and fences 144.275 and 165.675 (as shown
+    // 144.28 and 165.68); the upper fence 165 is neither.
+    SetMemo(QStringLiteral("155.0\n171.6\n148.2\n153.1\n158.9\n150.5\n156.4\n152.3\n"));
+    ReadSamples(1);
+    TPracticeWindow& w = Open();
+    QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("１５２．３"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("157.65"));
+    Type(w, TAnswerItem::Range, QStringLiteral("107/20"));
+    Type(w, TAnswerItem::LowerFence, QStringLiteral("144.28"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("165"));
+    Type(w, TAnswerItem::Outliers, QStringLiteral("171.6"));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+
+    const QString q1 = QString::fromUtf8(AnswerLabel(TAnswerItem::FirstQuartile));
+    const QString iqr = QString::fromUtf8(AnswerLabel(TAnswerItem::Range));
+    EXPECT_EQ(Mark(w, TAnswerItem::FirstQuartile), QStringLiteral("×"));
+    EXPECT_EQ(Mark(w, TAnswerItem::Range), QStringLiteral("△"));
+    EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QStringLiteral("△"));
+    EXPECT_EQ(Mark(w, TAnswerItem::UpperFence), QStringLiteral("×"));
+    EXPECT_EQ(Mark(w, TAnswerItem::Outliers), QStringLiteral("○"));
+    const QString rangeReason = QStringLiteral("あなたの %1（152.3）からは正しい").arg(q1);
+    const QString fenceReason = QStringLiteral("あなたの %1（152.3）と %2（107/20）からは正しい").arg(q1, iqr);
+    EXPECT_EQ(w.Sheet->Marks[IndexOf(TAnswerItem::Range)]->toolTip(), rangeReason);
+    EXPECT_EQ(w.Sheet->Marks[IndexOf(TAnswerItem::LowerFence)]->accessibleDescription(), fenceReason);
+    EXPECT_TRUE(w.Sheet->Marks[IndexOf(TAnswerItem::UpperFence)]->toolTip().isEmpty());
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 2 問正解、2 問は前の答えからは正しい"));
+    // The working box: the wrong answers' steps and each △'s reason under its name.
+    const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
+    const qsizetype at = working.indexOf(rangeReason);
+    ASSERT_GT(at, 0) << w.MemoWorking->toPlainText().toStdString();
+    EXPECT_EQ(working[at - 1], iqr + QStringLiteral("："));
+    EXPECT_TRUE(working.contains(fenceReason));
+    EXPECT_TRUE(working.contains(QString::fromUtf8(AnswerLabel(TAnswerItem::UpperFence)) + QStringLiteral("：")));
+    // TOVARI_PRACTICE_SHOT=FILE keeps the window as it shows it, to look at.
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_SHOT"); !keep.isEmpty()) {
+        w.resize(1024, 700);
+        w.grab().save(keep);
+    }
+
+    // A changed setting takes the marks and their reasons back.
+    form->MenuKyoukai->trigger();
+    EXPECT_TRUE(Mark(w, TAnswerItem::Range).isEmpty());
+    EXPECT_TRUE(w.Sheet->Marks[IndexOf(TAnswerItem::Range)]->toolTip().isEmpty());
+    EXPECT_TRUE(w.LabelScore->text().isEmpty());
+}
+
 TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
 {
     const TMainShown before = MainShown();
