@@ -7,9 +7,11 @@ namespace {
 using I = TAnswerItem;
 
 const TDependency kDependencies[] = {
-    {I::Range, TWorkedBy::Difference, {I::ThirdQuartile, I::FirstQuartile}},
-    {I::LowerFence, TWorkedBy::LowerFence, {I::FirstQuartile, I::Range}},
-    {I::UpperFence, TWorkedBy::UpperFence, {I::ThirdQuartile, I::Range}},
+    {I::DataRange, TWorkedBy::Difference, {I::Maximum, I::Minimum}},
+    {I::InterquartileRange, TWorkedBy::Difference, {I::ThirdQuartile, I::FirstQuartile}},
+    {I::QuartileDeviation, TWorkedBy::Half, {I::InterquartileRange}},
+    {I::LowerFence, TWorkedBy::LowerFence, {I::FirstQuartile, I::InterquartileRange}},
+    {I::UpperFence, TWorkedBy::UpperFence, {I::ThirdQuartile, I::InterquartileRange}},
     {I::LowerWhiskerEnd, TWorkedBy::FirstInside, {I::LowerFence}},
     {I::UpperWhiskerEnd, TWorkedBy::LastInside, {I::UpperFence}},
     {I::Outliers, TWorkedBy::BeyondTheFences, {I::LowerFence, I::UpperFence}},

@@ -3,6 +3,7 @@
 #include "data/WorkingText.h"
 #include "practice/AnswerReading.h"
 #include "practice/FollowThrough.h"
+#include "practice/ItemWorking.h"
 #include "runtime/Decimal.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ std::string RightFromOwnAnswers(const TPracticeSolution& solution, TAnswerItem i
     std::vector<TFraction> from;
     std::string named;
     for (const TAnswerItem source : dependency->From) {
+        if (!LevelAsks(solution.Level, source)) return {};
         const std::string& text = typed[IndexOf(source)];
         const std::optional<TFraction> value = ReadTypedNumber(text);
         if (!value) return {};
@@ -74,7 +76,8 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
 {
     TMarking marking;
     std::vector<TWorkingSection> sections;  // written once, when the first wrong answer needs them
-    for (const TAnswerItem item : kAnswerItems) {
+    marking.Asked = static_cast<int>(AnswerItemsOf(solution.Level).size());
+    for (const TAnswerItem item : AnswerItemsOf(solution.Level)) {
         const std::string& text = typed[IndexOf(item)];
         TAnswerMark& mark = marking.Marks[IndexOf(item)];
         if (IsBlankAnswer(text)) continue;
@@ -99,9 +102,15 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
             continue;
         }
         if (sections.empty()) sections = WorkingSections(solution.Table);
-        const TWorkingStep step = AnswerStep(item);
+        const std::optional<TWorkingStep> step = AnswerStep(item);
+        if (!step) {
+            TWorkingSection own = ItemWorking(solution, item, sections);
+            mark.Working = std::move(own.Lines);
+            mark.Rows = std::move(own.Rows);
+            continue;
+        }
         for (const TWorkingSection& section : sections) {
-            if (section.Step != step) continue;
+            if (section.Step != *step) continue;
             mark.Working = section.Lines;
             mark.Rows = section.Rows;
         }
@@ -111,7 +120,7 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
 
 std::string ScoreText(const TMarking& marking)
 {
-    std::string score = std::to_string(kAnswerCount) + " 問中 " + std::to_string(marking.RightCount) + " 問正解";
+    std::string score = std::to_string(marking.Asked) + " 問中 " + std::to_string(marking.RightCount) + " 問正解";
     if (marking.RightFromOwnCount > 0)
         score += "、" + std::to_string(marking.RightFromOwnCount) + " 問は前の答えからは正しい";
     return score;

@@ -40,28 +40,44 @@ TPracticeSolution Times()
     return SolveProblem(ProblemOfTexts({"8.33", "9.95", "8.02", "7.85", "8.47", "8.10", "8.16"}), {6, false});
 }
 
-// The marks as one string in the sheet's order: o right, x wrong, t △,
+// The answers of the fences: Q1, median, Q3, 四分位範囲, fences, whisker
+// ends, 外れ値; the tables below type these alone.
+constexpr std::array<TAnswerItem, 9> kFenceItems{
+    TAnswerItem::FirstQuartile,      TAnswerItem::Median,          TAnswerItem::ThirdQuartile,
+    TAnswerItem::InterquartileRange, TAnswerItem::LowerFence,      TAnswerItem::UpperFence,
+    TAnswerItem::LowerWhiskerEnd,    TAnswerItem::UpperWhiskerEnd, TAnswerItem::Outliers};
+using TFenceAnswers = std::array<std::string, kFenceItems.size()>;
+
+TTypedAnswers Typed(const TFenceAnswers& texts)
+{
+    TTypedAnswers typed;
+    for (std::size_t i = 0; i < kFenceItems.size(); ++i) typed[IndexOf(kFenceItems[i])] = texts[i];
+    return typed;
+}
+
+char MarkLetter(TMark mark)
+{
+    return mark == TMark::Right ? 'o' : mark == TMark::Wrong ? 'x' : mark == TMark::RightFromOwnAnswers ? 't' : '-';
+}
+
+// The marks of the fences' answers as one string: o right, x wrong, t △,
 // - not tried.
 std::string Marks(const TMarking& marking)
 {
     std::string marks;
-    for (const TAnswerMark& mark : marking.Marks)
-        marks += mark.Mark == TMark::Right                 ? 'o'
-                 : mark.Mark == TMark::Wrong               ? 'x'
-                 : mark.Mark == TMark::RightFromOwnAnswers ? 't'
-                                                           : '-';
+    for (const TAnswerItem item : kFenceItems) marks += MarkLetter(marking.Of(item).Mark);
     return marks;
 }
 
 struct Case {
     const char* what;
-    TTypedAnswers typed;  // Q1, median, Q3, 四分位範囲, fences, whisker ends, 外れ値
+    TFenceAnswers typed;
     const char* marks;
 };
 
 void ExpectMarks(const TPracticeSolution& solution, const Case& c)
 {
-    const TMarking marking = MarkAnswers(solution, c.typed);
+    const TMarking marking = MarkAnswers(solution, Typed(c.typed));
     EXPECT_EQ(Marks(marking), c.marks) << c.what;
     int right = 0;
     int fromOwn = 0;
@@ -83,12 +99,13 @@ TEST(FollowThrough, TheFixturesWorkedByHand)
 {
     const TPracticeSolution heights = Heights();
     EXPECT_EQ(RightAnswerTexts(heights),
-              (std::array<std::string, kAnswerCount>{"151.40", "154.05", "157.65", "6.25", "142.025（142.03）",
-                                                     "167.025（167.03）", "148.20", "158.90", "171.60"}));
+              (std::array<std::string, kAnswerCount>{"148.20", "151.40", "154.05", "157.65", "171.60", "23.40", "6.25",
+                                                     "3.125（3.13）", "142.025（142.03）", "167.025（167.03）",
+                                                     "148.20", "158.90", "171.60"}));
     const TPracticeSolution times = Times();
-    EXPECT_EQ(RightAnswerTexts(times),
-              (std::array<std::string, kAnswerCount>{"8.02", "8.16", "8.47", "0.45", "7.345（7.35）", "9.145（9.15）",
-                                                     "7.85", "8.47", "9.95"}));
+    EXPECT_EQ(RightAnswerTexts(times), (std::array<std::string, kAnswerCount>{
+                                           "7.85", "8.02", "8.16", "8.47", "9.95", "2.10", "0.45", "0.225（0.23）",
+                                           "7.345（7.35）", "9.145（9.15）", "7.85", "8.47", "9.95"}));
 }
 
 TEST(FollowThrough, OneDecimalData)
@@ -172,7 +189,7 @@ TEST(FollowThrough, OnlyAfterAWrongAnswer)
     const TPracticeSolution solution =
         SolveProblem(ProblemOfTexts({"2.60", "3.10", "2.15", "2.84", "2.41", "2.56", "2.72", "2.30"}), {6, false});
     ASSERT_EQ(solution.Number(TAnswerItem::FirstQuartile), Dec("2.355"));
-    ASSERT_EQ(solution.Number(TAnswerItem::Range), Dec("0.425"));
+    ASSERT_EQ(solution.Number(TAnswerItem::InterquartileRange), Dec("0.425"));
     const Case cases[] = {
         {"from right answers as shown", {"2.36", "", "2.78", "0.42", "", "", "", "", ""}, "o-ox-----"},
         {"from right answers exactly", {"2.355", "", "2.78", "0.425", "", "", "", "", ""}, "o-oo-----"},
@@ -198,8 +215,8 @@ TEST(FollowThrough, TheFenceRuleOnTheStudentsFence)
     };
     for (const RuleCase& c : cases)
         for (const bool onFenceOut : {false, true}) {
-            const TTypedAnswers typed{"151.4", "", "157.65", "6.25", "150.5", "156.4", c.lowEnd, c.highEnd, c.outliers};
-            const std::string marks = Marks(MarkAnswers(Heights(onFenceOut), typed));
+            const TFenceAnswers typed{"151.4", "", "157.65", "6.25", "150.5", "156.4", c.lowEnd, c.highEnd, c.outliers};
+            const std::string marks = Marks(MarkAnswers(Heights(onFenceOut), Typed(typed)));
             EXPECT_EQ(marks, std::string("o-ooxx") + (onFenceOut ? c.beyond : c.inside))
                 << c.lowEnd << " " << onFenceOut;
         }
@@ -209,18 +226,19 @@ TEST(FollowThrough, ReasonsNameTheWrongAnswersAsTyped)
 {
     const std::string q1 = AnswerLabel(TAnswerItem::FirstQuartile);
     const std::string q3 = AnswerLabel(TAnswerItem::ThirdQuartile);
-    const std::string iqr = AnswerLabel(TAnswerItem::Range);
+    const std::string iqr = AnswerLabel(TAnswerItem::InterquartileRange);
 
     const TMarking one =
-        MarkAnswers(Heights(), {"１５２．３ ", "", "157.65", "5.35", "144.275", "165.675", "", "", ""});
-    EXPECT_EQ(one.Of(TAnswerItem::Range).Reason, "あなたの " + q1 + "（152.3）からは正しい");
+        MarkAnswers(Heights(), Typed({"１５２．３ ", "", "157.65", "5.35", "144.275", "165.675", "", "", ""}));
+    EXPECT_EQ(one.Of(TAnswerItem::InterquartileRange).Reason, "あなたの " + q1 + "（152.3）からは正しい");
     EXPECT_EQ(one.Of(TAnswerItem::LowerFence).Reason, "あなたの " + q1 + "（152.3）と " + iqr + "（5.35）からは正しい");
     // Q3 is right: only the 四分位範囲 is named.
     EXPECT_EQ(one.Of(TAnswerItem::UpperFence).Reason, "あなたの " + iqr + "（5.35）からは正しい");
-    EXPECT_EQ(MarkText(one.Of(TAnswerItem::Range).Mark), "△");
+    EXPECT_EQ(MarkText(one.Of(TAnswerItem::InterquartileRange).Mark), "△");
 
-    const TMarking chain = MarkAnswers(Heights(), {"150", "", "160", "20/2", "135", "175", "", "171.6", ""});
-    EXPECT_EQ(chain.Of(TAnswerItem::Range).Reason, "あなたの " + q3 + "（160）と " + q1 + "（150）からは正しい");
+    const TMarking chain = MarkAnswers(Heights(), Typed({"150", "", "160", "20/2", "135", "175", "", "171.6", ""}));
+    EXPECT_EQ(chain.Of(TAnswerItem::InterquartileRange).Reason,
+              "あなたの " + q3 + "（160）と " + q1 + "（150）からは正しい");
     const std::string high = AnswerLabel(TAnswerItem::UpperFence);
     EXPECT_EQ(chain.Of(TAnswerItem::UpperWhiskerEnd).Reason, "あなたの " + high + "（175）からは正しい");
     EXPECT_EQ(chain.Of(TAnswerItem::LowerFence).Reason, "あなたの " + q1 + "（150）と " + iqr + "（20/2）からは正しい");
@@ -229,12 +247,76 @@ TEST(FollowThrough, ReasonsNameTheWrongAnswersAsTyped)
 TEST(FollowThrough, TheScoreCountsThemApart)
 {
     const TPracticeSolution solution = Heights();
-    EXPECT_EQ(ScoreText(MarkAnswers(
-                  solution, {"152.3", "154.05", "157.65", "5.35", "144.275", "165.675", "148.2", "158.9", "171.6"})),
-              "9 問中 5 問正解、3 問は前の答えからは正しい");
-    EXPECT_EQ(ScoreText(MarkAnswers(solution, {"152.3", "154.05", "157.65", "6", "", "", "", "", ""})),
-              "9 問中 2 問正解");
-    EXPECT_EQ(ScoreText(MarkAnswers(
-                  solution, {"151.4", "154.05", "157.65", "6.25", "142.03", "167.03", "148.2", "158.9", "171.6"})),
-              "9 問中 9 問正解");
+    EXPECT_EQ(ScoreText(MarkAnswers(solution, Typed({"152.3", "154.05", "157.65", "5.35", "144.275", "165.675", "148.2",
+                                                     "158.9", "171.6"}))),
+              "13 問中 5 問正解、3 問は前の答えからは正しい");
+    EXPECT_EQ(ScoreText(MarkAnswers(solution, Typed({"152.3", "154.05", "157.65", "6", "", "", "", "", ""}))),
+              "13 問中 2 問正解");
+    EXPECT_EQ(ScoreText(MarkAnswers(solution, Typed({"151.4", "154.05", "157.65", "6.25", "142.03", "167.03", "148.2",
+                                                     "158.9", "171.6"}))),
+              "13 問中 9 問正解");
+}
+
+// 範囲 from 最小値 and 最大値, 四分位偏差 from 四分位範囲, at both levels;
+// 中学 asks for no fences, so nothing follows from them.
+TEST(FollowThrough, RangeAndQuartileDeviation)
+{
+    // Heights: 最小値 148.2, 最大値 171.6, 範囲 23.4; 四分位範囲 6.25,
+    // 四分位偏差 3.125.
+    struct LevelCase {
+        const char* what;
+        TPracticeLevel level;
+        std::vector<std::pair<TAnswerItem, const char*>> typed;
+        std::vector<std::pair<TAnswerItem, TMark>> marks;
+    };
+    using I = TAnswerItem;
+    const TMark o = TMark::Right, x = TMark::Wrong, t = TMark::RightFromOwnAnswers, n = TMark::NotTried;
+    const LevelCase cases[] = {
+        {"a 最大値 of 158.9 (the whisker end): 範囲 10.7",
+         TPracticeLevel::JuniorHigh,
+         {{I::Minimum, "148.2"}, {I::Maximum, "158.9"}, {I::DataRange, "10.7"}},
+         {{I::Minimum, o}, {I::Maximum, x}, {I::DataRange, t}}},
+        {"a 最小値 of 150.5 (the second value): 171.6 − 150.5 = 21.1",
+         TPracticeLevel::HighSchool,
+         {{I::Minimum, "150.5"}, {I::Maximum, "171.6"}, {I::DataRange, "21.1"}},
+         {{I::Minimum, x}, {I::Maximum, o}, {I::DataRange, t}}},
+        {"範囲 the wrong way round",
+         TPracticeLevel::JuniorHigh,
+         {{I::Minimum, "150.5"}, {I::Maximum, "171.6"}, {I::DataRange, "-21.1"}},
+         {{I::Minimum, x}, {I::DataRange, x}}},
+        {"四分位偏差 from a wrong 四分位範囲 5.35: 2.675, shown 2.68",
+         TPracticeLevel::HighSchool,
+         {{I::FirstQuartile, "152.3"},
+          {I::ThirdQuartile, "157.65"},
+          {I::InterquartileRange, "5.35"},
+          {I::QuartileDeviation, "2.68"}},
+         {{I::InterquartileRange, t}, {I::QuartileDeviation, t}}},
+        {"四分位偏差 from the right 四分位範囲",
+         TPracticeLevel::HighSchool,
+         {{I::InterquartileRange, "6.25"}, {I::QuartileDeviation, "2.68"}},
+         {{I::InterquartileRange, o}, {I::QuartileDeviation, x}}},
+        {"四分位偏差 as the whole 四分位範囲",
+         TPracticeLevel::HighSchool,
+         {{I::InterquartileRange, "5.35"}, {I::QuartileDeviation, "5.35"}},
+         {{I::InterquartileRange, x}, {I::QuartileDeviation, x}}},
+        // 中学 has no fences: what is typed in them is not read.
+        {"中学 reads no fences",
+         TPracticeLevel::JuniorHigh,
+         {{I::FirstQuartile, "152.3"},
+          {I::ThirdQuartile, "157.65"},
+          {I::InterquartileRange, "5.35"},
+          {I::LowerFence, "144.275"},
+          {I::LowerWhiskerEnd, "148.2"}},
+         {{I::InterquartileRange, t}, {I::LowerFence, n}, {I::LowerWhiskerEnd, n}}},
+    };
+    for (const LevelCase& c : cases) {
+        const TPracticeSolution solution =
+            SolveProblem(ProblemOfTexts({"155.0", "171.6", "148.2", "153.1", "158.9", "150.5", "156.4", "152.3"}),
+                         {6, false, c.level});
+        TTypedAnswers typed;
+        for (const auto& [item, text] : c.typed) typed[IndexOf(item)] = text;
+        const TMarking marking = MarkAnswers(solution, typed);
+        for (const auto& [item, mark] : c.marks)
+            EXPECT_EQ(MarkLetter(marking.Of(item).Mark), MarkLetter(mark)) << c.what << ": " << AnswerLabel(item);
+    }
 }

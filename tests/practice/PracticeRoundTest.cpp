@@ -17,8 +17,9 @@
 
 namespace {
 
-// 3 5 5 7 8 40, method 1: Q1 5, median 6, Q3 7.75, IQR 2.75, fences 0.875
-// and 11.875, whisker ends 3 and 8, 40 beyond (MarkingByHandTest).
+// 3 5 5 7 8 40, method 1: minimum 3, Q1 5, median 6, Q3 7.75, maximum 40,
+// 範囲 37, IQR 2.75, 四分位偏差 1.375, fences 0.875 and 11.875, whisker
+// ends 3 and 8, 40 beyond (MarkingByHandTest).
 TPracticeProblem SixValues()
 {
     TPracticeProblem problem;
@@ -27,7 +28,10 @@ TPracticeProblem SixValues()
     return problem;
 }
 
-TTypedAnswers RightAnswers() { return {"5", "6", "7.75", "2.75", "0.875", "11.875", "3", "8", "40"}; }
+TTypedAnswers RightAnswers()
+{
+    return {"3", "5", "6", "7.75", "40", "37", "2.75", "1.375", "0.875", "11.875", "3", "8", "40"};
+}
 
 }  // namespace
 
@@ -36,9 +40,12 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     TTableState table;
     table.Method = 3;
     table.OutliersOnFence = true;
-    const TPracticeSetting setting = SettingOf(table);
+    const TPracticeSetting setting = SettingOf(table, TPracticeLevel::JuniorHigh);
     EXPECT_EQ(setting.Method, 3);
     EXPECT_TRUE(setting.OutliersOnFence);
+    // The level is practice's own, whatever the main table's whiskers.
+    EXPECT_EQ(setting.Level, TPracticeLevel::JuniorHigh);
+    EXPECT_EQ(SettingOf(table, TPracticeLevel::HighSchool).Level, TPracticeLevel::HighSchool);
     // In the worksheet's polite voice, as its instructions say the rule.
     EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とします。");
     EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
@@ -57,7 +64,7 @@ TEST(PracticeRound, AnswersHeldBackUntilAsked)
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     round.Mark(typed);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 8);
+    EXPECT_EQ(round.Marking()->RightCount, 12);
     EXPECT_FALSE(round.AnswersRevealed());
     round.RevealAnswers();
     EXPECT_TRUE(round.AnswersRevealed());
@@ -133,7 +140,7 @@ TEST(PracticeRound, AProblemThatCannotBeWorkedLeavesTheRound)
     EXPECT_ANY_THROW(round.Set(few, {1, false}));
     EXPECT_EQ(round.Problem().Number, 7);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 9);
+    EXPECT_EQ(round.Marking()->RightCount, 13);
 }
 
 TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
@@ -197,13 +204,13 @@ TEST(PracticeRound, AnswersRightFromTheStudentsOwnWithTheirReasons)
     TTypedAnswers typed = RightAnswers();
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     typed[IndexOf(TAnswerItem::Median)] = "6.5";
-    typed[IndexOf(TAnswerItem::Range)] = "2.25";
+    typed[IndexOf(TAnswerItem::InterquartileRange)] = "2.25";
     typed[IndexOf(TAnswerItem::LowerFence)] = "2.125";
     typed[IndexOf(TAnswerItem::UpperFence)] = "11.13";
     round.Mark(typed);
     const TMarking& marking = *round.Marking();
     const std::string q1 = AnswerLabel(TAnswerItem::FirstQuartile);
-    const std::string iqr = AnswerLabel(TAnswerItem::Range);
+    const std::string iqr = AnswerLabel(TAnswerItem::InterquartileRange);
     std::vector<std::string> expected{q1 + "："};
     const auto& q1Working = marking.Of(TAnswerItem::FirstQuartile).Working;
     expected.insert(expected.end(), q1Working.begin(), q1Working.end());
@@ -212,7 +219,7 @@ TEST(PracticeRound, AnswersRightFromTheStudentsOwnWithTheirReasons)
     const auto& medianWorking = marking.Of(TAnswerItem::Median).Working;
     expected.insert(expected.end(), medianWorking.begin(), medianWorking.end());
     for (const auto& [item, reason] :
-         {std::pair{TAnswerItem::Range, "あなたの " + q1 + "（5.5）からは正しい"},
+         {std::pair{TAnswerItem::InterquartileRange, "あなたの " + q1 + "（5.5）からは正しい"},
           std::pair{TAnswerItem::LowerFence, "あなたの " + q1 + "（5.5）と " + iqr + "（2.25）からは正しい"},
           std::pair{TAnswerItem::UpperFence, "あなたの " + iqr + "（2.25）からは正しい"}}) {
         expected.push_back("");
@@ -229,8 +236,9 @@ TEST(PracticeRound, AnswersRightFromTheStudentsOwnWithTheirReasons)
 
     // The student's marked sheet: the marks, the score and the reasons.
     const TMarkedSheet sheet = MarkedSheetOf(round);
-    EXPECT_EQ(sheet.Marks, (std::array<std::string, kAnswerCount>{"×", "×", "○", "△", "△", "△", "○", "○", "○"}));
-    EXPECT_EQ(sheet.Score, "9 問中 4 問正解、3 問は前の答えからは正しい");
+    EXPECT_EQ(sheet.Marks,
+              (std::array<std::string, kAnswerCount>{"○", "×", "×", "○", "○", "○", "△", "○", "△", "△", "○", "○", "○"}));
+    EXPECT_EQ(sheet.Score, "13 問中 8 問正解、3 問は前の答えからは正しい");
     EXPECT_EQ(sheet.Reasons, (std::vector<std::string>{
                                  "△ " + iqr + "：あなたの " + q1 + "（5.5）からは正しい",
                                  "△ " + std::string(AnswerLabel(TAnswerItem::LowerFence)) + "：あなたの " + q1 +
