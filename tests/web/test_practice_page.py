@@ -231,27 +231,31 @@ class Marking(PracticeCase):
         right ones."""
         p = self.page
         memo = "155.0\n171.6\n148.2\n153.1\n158.9\n150.5\n156.4\n152.3\n"
-        typed = ["152.3", "154.05", "157.65", "5.35", "144.28", "165.68", "148.2", "158.9", "171.6"]
+        typed = {"Q1": "152.3", "Median": "154.05", "Q3": "157.65", "Range": "5.35", "LowFence": "144.28",
+                 "HighFence": "165.68", "LowEnd": "148.2", "HighEnd": "158.9", "Outliers": "171.6"}
         p.set_memo(memo)
         p.read_samples(column=1)
         self.open_practice()
         p.click("ButtonMemo")
-        self.type_answers(typed)
+        self.type_answers([typed.get(id, "") for id in ANSWER_IDS])
         p.click("ButtonMark")
-        self.assertEqual(self.marks(), ["×", "○", "○", "△", "△", "△", "○", "○", "○"])
-        self.assertEqual(p.text("LabelScore"), "9 問中 5 問正解、3 問は前の答えからは正しい")
-        label = lambda i: p.js("return document.querySelector(\"label[for='Edit\" + arguments[0] + \"']\").textContent",
-                               ANSWER_IDS[i])
-        q1, iqr = label(0), label(3)
-        reasons = ["あなたの %s（152.3）からは正しい" % q1, "あなたの %s（152.3）と %s（5.35）からは正しい" % (q1, iqr),
-                   "あなたの %s（5.35）からは正しい" % iqr]
-        self.assertEqual([p.element("Mark" + ANSWER_IDS[i]).get_attribute("title") for i in (3, 4, 5)], reasons)
+        marks = {"Q1": "×", "Median": "○", "Q3": "○", "Range": "△", "LowFence": "△", "HighFence": "△",
+                 "LowEnd": "○", "HighEnd": "○", "Outliers": "○"}
+        self.assertEqual({id: p.text("Mark" + id) for id in marks}, marks)
+        self.assertTrue(p.text("LabelScore").endswith(" 5 問正解、3 問は前の答えからは正しい"), p.text("LabelScore"))
+        label = lambda id: p.js("return document.querySelector(\"label[for='Edit\" + arguments[0] + \"']\").textContent",
+                                id)
+        q1, iqr = label("Q1"), label("Range")
+        reasons = {"Range": "あなたの %s（152.3）からは正しい" % q1,
+                   "LowFence": "あなたの %s（152.3）と %s（5.35）からは正しい" % (q1, iqr),
+                   "HighFence": "あなたの %s（5.35）からは正しい" % iqr}
+        self.assertEqual({id: p.element("Mark" + id).get_attribute("title") for id in reasons}, reasons)
         # The reasons stand in the working box too, each under its answer's name.
         working = p.text("MemoWorking").split("\n")
-        for i, reason in zip((3, 4, 5), reasons):
+        for id, reason in reasons.items():
             self.assertIn(reason, working)
-            self.assertEqual(working[working.index(reason) - 1], label(i) + "：")
-        self.assertMarked(memo_practice_answers(memo, 1, 6, False, *typed))
+            self.assertEqual(working[working.index(reason) - 1], label(id) + "：")
+        self.assertMarked(memo_practice_answers(memo, 1, 6, False, *[typed.get(id, "") for id in ANSWER_IDS]))
         p.screenshot("practice-follow-through.png")
 
     def test_table_and_figure_when_allowed_and_a_memo_that_gives_no_problem(self):

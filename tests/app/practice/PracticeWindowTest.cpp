@@ -437,6 +437,21 @@ TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
         w.grab().save(keep);
     }
 
+    // The printed sheet to hand in: the △ marks and their reasons.
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("follow.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrintMarked, Qt::LeftButton);
+    seam.Take();
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string words = Words(pages[0]);
+    for (const QString& text : {w.LabelScore->text(), QStringLiteral("△ ") + iqr + QStringLiteral("：") + rangeReason})
+        EXPECT_NE(words.find(Words(text.toStdString())), std::string::npos) << text.toStdString() << "\n" << words;
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep + QStringLiteral(".follow.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral(".follow.pdf"));
+    }
+
     // A changed setting takes the marks and their reasons back.
     form->MenuKyoukai->trigger();
     EXPECT_TRUE(Mark(w, TAnswerItem::InterquartileRange).isEmpty());
