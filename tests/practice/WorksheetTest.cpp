@@ -42,7 +42,9 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         EXPECT_EQ(sheet.Instructions[2], "求め方（方式２）");
         const std::vector<std::string> rule = MethodRuleWords(2);
         for (std::size_t k = 0; k < rule.size(); ++k) EXPECT_EQ(sheet.Instructions[3 + k], "・" + rule[k]);
-        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 1],
+        EXPECT_EQ(sheet.Instructions[3 + rule.size()], "・範囲 = 最大値 − 最小値");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 2], "・四分位偏差 = 四分位範囲 ÷ 2");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 3],
                   "・下の境界 = Q1 − 1.5 ×（四分位範囲）　　上の境界 = Q3 ＋ 1.5 ×（四分位範囲）");
         EXPECT_NE(sheet.Instructions.back().find("小数第3位を四捨五入して小数第2位まで"), std::string::npos);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
