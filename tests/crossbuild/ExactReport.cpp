@@ -8,8 +8,8 @@
 //                                  and fence rule: its values, answers, keys
 //                                  and the marks of typed answers
 //   tovari_exact_report mark       typed answers a line on stdin:
-//                                  "<number> <method> <0|1>" and the nine
-//                                  answers, each after a tab; their marks
+//                                  "<number> <method> <0|1>" and every
+//                                  answer, each after a tab; their marks
 //
 // Fields are parted by " | ", lists by blanks; numbers are exact digits
 // (ExactText) unless they are texts as shown.

@@ -74,7 +74,8 @@ def summary_scaled(x, scale, method, on_fence_is_outlier):
     whisker_low, whisker_high = min(inside), max(inside)
     outliers = sorted({v for v in x if v < whisker_low or v > whisker_high})
     f = lambda v: Fraction(v, scale)
-    return {"q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "low": f(low), "high": f(high),
+    return {"minimum": f(x[0]), "maximum": f(x[-1]), "range": f(x[-1] - x[0]), "qd": Fraction(iqr, 2 * scale),
+            "q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "low": f(low), "high": f(high),
             "whisker_low": f(whisker_low), "whisker_high": f(whisker_high), "outliers": [f(v) for v in outliers],
             "mean": Fraction(sum(x), scale * n)}
 
@@ -126,6 +127,9 @@ def run(report, mode, stdin=None):
 
 
 ITEMS = ["q1", "median", "q3", "iqr", "low", "high", "whisker_low", "whisker_high"]
+# The numbers a practice sheet asks for (高校), in its order, before the outliers.
+PRACTICE_ITEMS = ["minimum", "q1", "median", "q3", "maximum", "range", "iqr", "qd", "low", "high", "whisker_low",
+                  "whisker_high"]
 
 
 def check_practice(report, failures):
@@ -144,20 +148,20 @@ def check_practice(report, failures):
             x, scale = scaled(problems[int(number)])
         want = summary_scaled(x, scale, int(method), rule == "1")
         where = "problem %s method %s rule %s" % (number, method, rule)
-        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ITEMS])
+        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in PRACTICE_ITEMS])
         failures.check(where + " outliers", [Fraction(o) for o in outliers.split()], want["outliers"])
-        want_keys = [key_text(want[i]) for i in ITEMS]
+        want_keys = [key_text(want[i]) for i in PRACTICE_ITEMS]
         want_keys.append("，".join(key_text(o) for o in want["outliers"]) or "なし")
         failures.check(where + " keys", keys.split(" "), want_keys)
         exact, as_shown, plus, minus = marks.split()
         # The exact and the half-up answers are right; a hundredth off is
         # wrong, but for an empty outlier list, which stays "なし", and for
         # the answers that follow from the student's own.
-        failures.check(where + " exact answers", exact, "R" * 9)
-        failures.check(where + " half-up answers", as_shown, "R" * 9)
+        failures.check(where + " exact answers", exact, "R" * 13)
+        failures.check(where + " half-up answers", as_shown, "R" * 13)
         data = sorted({Fraction(v) for v in values.split()})
         for name, got, step in (("above", plus, HUNDREDTH), ("below", minus, -HUNDREDTH)):
-            typed = {i: Fraction(shown(want[i])) + step for i in ITEMS}
+            typed = {i: Fraction(shown(want[i])) + step for i in PRACTICE_ITEMS}
             typed["outliers"] = [Fraction(shown(o)) + step for o in want["outliers"]]
             failures.check(where + " answers a hundredth " + name, got, follow_marks(typed, want, data, rule == "1"))
     return problems
@@ -179,13 +183,15 @@ def follow_marks(typed, want, data, on_fence_is_outlier):
     typed answers it rests on, at least one of them not right, it is right
     by the same rule. The whisker ends and the outliers follow the student's
     fences with the round's fence rule."""
-    right = {i: matches(typed[i], want[i]) for i in ITEMS}
+    right = {i: matches(typed[i], want[i]) for i in PRACTICE_ITEMS}
     right["outliers"] = same_values(typed["outliers"], want["outliers"])
     below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
     above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
     t = typed
     worked = {
+        "range": (["maximum", "minimum"], lambda: t["maximum"] - t["minimum"]),
         "iqr": (["q3", "q1"], lambda: t["q3"] - t["q1"]),
+        "qd": (["iqr"], lambda: t["iqr"] / 2),
         "low": (["q1", "iqr"], lambda: t["q1"] - Fraction(3, 2) * t["iqr"]),
         "high": (["q3", "iqr"], lambda: t["q3"] + Fraction(3, 2) * t["iqr"]),
         "whisker_low": (["low"], lambda: min([v for v in data if not below(v, t["low"])], default=None)),
@@ -193,7 +199,7 @@ def follow_marks(typed, want, data, on_fence_is_outlier):
         "outliers": (["low", "high"], lambda: [v for v in data if below(v, t["low"]) or above(v, t["high"])]),
     }
     marks = ""
-    for item in ITEMS + ["outliers"]:
+    for item in PRACTICE_ITEMS + ["outliers"]:
         mark = "R" if right[item] else "W"
         if mark == "W" and item in worked and not all(right[d] for d in worked[item][0]):
             value = worked[item][1]()
@@ -275,19 +281,23 @@ def students(want, data, on_fence_is_outlier):
     fence put on a value of the data, the whisker end taken by the round's
     fence rule or by the other one."""
     q1, q3, median = want["q1"], want["q3"], want["median"]
+    minimum, maximum = data[0], data[-1]
     off = [v for v in data if v < q1][-1:] or [v for v in data if v > q1][:1]
     sets = []
     for wrong_q1 in off:
         iqr = q3 - wrong_q1
         low, high = wrong_q1 - Fraction(3, 2) * iqr, q3 + Fraction(3, 2) * iqr
         ends = worked_answers(wrong_q1, q3, iqr, low, high, data, on_fence_is_outlier)
-        numbers = [wrong_q1, median, q3, iqr, low, high, ends[0], ends[1]]
+        # 最大値 taken as the second largest value, 範囲 worked from it.
+        numbers = [minimum, wrong_q1, median, q3, data[-2], data[-2] - minimum, iqr, iqr / 2, low, high, ends[0],
+                   ends[1]]
         sets.append((numbers, ends[2]))
         sets.append(([Fraction(shown(v)) if v is not None else None for v in numbers], ends[2]))
     for rule in (on_fence_is_outlier, not on_fence_is_outlier):
         low = data[1]
         ends = worked_answers(q1, q3, want["iqr"], low, want["high"], data, rule)
-        sets.append(([q1, median, q3, want["iqr"], low, want["high"], ends[0], want["whisker_high"]], ends[2]))
+        sets.append(([minimum, q1, median, q3, maximum, want["range"], want["iqr"], want["qd"], low, want["high"],
+                      ends[0], want["whisker_high"]], ends[2]))
     return sets
 
 
@@ -306,7 +316,7 @@ def check_follow(report, failures, problems, step=17):
                     texts = [decimal_text(v) if v is not None else "なし" for v in numbers]
                     texts.append("・".join(decimal_text(o) for o in outliers) or "なし")
                     lines.append("%d %d %d\t%s" % (number, method, rule, "\t".join(texts)))
-                    typed = {i: v for i, v in zip(ITEMS, numbers)}
+                    typed = {i: v for i, v in zip(PRACTICE_ITEMS, numbers)}
                     typed["outliers"] = outliers
                     wants.append(follow_marks(typed, want, data, rule) if None not in numbers else None)
     got = run(report, "mark", "\n".join(lines) + "\n")
