@@ -35,6 +35,7 @@ struct TDependency {
 };
 
 // The dependency of an answer, none for one that rests on the data alone.
+// An answer a level asks for rests only on answers it asks for.
 const TDependency* DependencyOf(TAnswerItem item);
 
 // An answer worked out: one number, or for the 外れ値 the values, ascending.

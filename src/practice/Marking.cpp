@@ -56,7 +56,6 @@ std::string RightFromOwnAnswers(const TPracticeSolution& solution, TAnswerItem i
     std::vector<TFraction> from;
     std::string named;
     for (const TAnswerItem source : dependency->From) {
-        if (!LevelAsks(solution.Level, source)) return {};
         const std::string& text = typed[IndexOf(source)];
         const std::optional<TFraction> value = ReadTypedNumber(text);
         if (!value) return {};

@@ -320,3 +320,12 @@ TEST(FollowThrough, RangeAndQuartileDeviation)
             EXPECT_EQ(MarkLetter(marking.Of(item).Mark), MarkLetter(mark)) << c.what << ": " << AnswerLabel(item);
     }
 }
+
+TEST(FollowThrough, EachLevelAsksForWhatItsAnswersRestOn)
+{
+    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool})
+        for (const TAnswerItem item : AnswerItemsOf(level))
+            if (const TDependency* dependency = DependencyOf(item))
+                for (const TAnswerItem source : dependency->From)
+                    EXPECT_TRUE(LevelAsks(level, source)) << AnswerLabel(item) << " rests on " << AnswerLabel(source);
+}
