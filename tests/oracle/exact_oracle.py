@@ -3,9 +3,12 @@
 
 Written from the method help page and the table of the six methods (the
 observations that give the first quartile for n = 4k-3, 4k-2, 4k-1, 4k),
-not from the program's code: quartiles, the interquartile range, the fences,
-the whisker ends and the outliers in Python's Fraction, every shown number
-rounded half up (away from zero) at two decimals. It runs a report program
+not from the program's code: the least and greatest values, 範囲, the
+quartiles, the interquartile range, 四分位偏差, the fences, the whisker ends
+and the outliers in Python's Fraction, every shown number rounded half up
+(away from zero) at two decimals. Practice is checked at both school
+levels: 高校 with the fences, 中学 with the whiskers to the data's ends and
+only its seven answers marked. It runs a report program
 (tests/crossbuild/ExactReport.cpp, built for the desktop or for node) and
 compares:
 
@@ -74,10 +77,16 @@ def summary_scaled(x, scale, method, on_fence_is_outlier):
     whisker_low, whisker_high = min(inside), max(inside)
     outliers = sorted({v for v in x if v < whisker_low or v > whisker_high})
     f = lambda v: Fraction(v, scale)
-    return {"minimum": f(x[0]), "maximum": f(x[-1]), "range": f(x[-1] - x[0]), "qd": Fraction(iqr, 2 * scale),
-            "q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "low": f(low), "high": f(high),
+    return {"minimum": f(x[0]), "maximum": f(x[-1]), "range": f(x[-1] - x[0]),
+            "q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "deviation": f(iqr) / 2,
+            "low": f(low), "high": f(high),
             "whisker_low": f(whisker_low), "whisker_high": f(whisker_high), "outliers": [f(v) for v in outliers],
             "mean": Fraction(sum(x), scale * n)}
+
+
+def at_junior_high(s):
+    """中学: the whiskers reach the least and the greatest value, nothing is an outlier."""
+    return dict(s, whisker_low=s["minimum"], whisker_high=s["maximum"], outliers=[])
 
 
 def summary(values, method, on_fence_is_outlier):
@@ -126,44 +135,53 @@ def run(report, mode, stdin=None):
     return done.stdout.splitlines()
 
 
+# The summary's numbers of the box plot, for the data reports.
 ITEMS = ["q1", "median", "q3", "iqr", "low", "high", "whisker_low", "whisker_high"]
-# The numbers a practice sheet asks for (高校), in its order, before the outliers.
-PRACTICE_ITEMS = ["minimum", "q1", "median", "q3", "maximum", "range", "iqr", "qd", "low", "high", "whisker_low",
-                  "whisker_high"]
+# Practice's numbers in the sheet's order (the outliers come after them).
+ANSWER_ITEMS = ["minimum", "q1", "median", "q3", "maximum", "range", "iqr", "deviation",
+                "low", "high", "whisker_low", "whisker_high"]
+# How many of the answers, in that order, each level asks for: 中学 the
+# five numbers, 範囲 and 四分位範囲; 高校 all and the outliers.
+ASKED = {"中学": 7, "高校": len(ANSWER_ITEMS) + 1}
 
 
 def check_practice(report, failures):
     """Checks every problem's answers, keys and marks; gives each problem's
     values by its number."""
     lines = run(report, "practice")
-    failures.check("practice settings", len(lines), 9999 * 6 * 2)
+    failures.check("practice settings", len(lines), 9999 * 6 * 3)
     problem = None
     problems = {}
     for line in lines:
         head, values, answers, outliers, keys, marks = line.split(" | ")
-        number, method, rule = head.split()
+        number, method, rule, level = head.split()
         if problem != number:
             problem = number
             problems[int(number)] = [Fraction(v) for v in values.split()]
             x, scale = scaled(problems[int(number)])
         want = summary_scaled(x, scale, int(method), rule == "1")
-        where = "problem %s method %s rule %s" % (number, method, rule)
-        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in PRACTICE_ITEMS])
+        if level == "中学":
+            want = at_junior_high(want)
+        where = "problem %s method %s rule %s %s" % (number, method, rule, level)
+        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ANSWER_ITEMS])
         failures.check(where + " outliers", [Fraction(o) for o in outliers.split()], want["outliers"])
-        want_keys = [key_text(want[i]) for i in PRACTICE_ITEMS]
+        want_keys = [key_text(want[i]) for i in ANSWER_ITEMS]
         want_keys.append("，".join(key_text(o) for o in want["outliers"]) or "なし")
         failures.check(where + " keys", keys.split(" "), want_keys)
         exact, as_shown, plus, minus = marks.split()
         # The exact and the half-up answers are right; a hundredth off is
         # wrong, but for an empty outlier list, which stays "なし", and for
-        # the answers that follow from the student's own.
-        failures.check(where + " exact answers", exact, "R" * 13)
-        failures.check(where + " half-up answers", as_shown, "R" * 13)
+        # the answers that follow from the student's own; what the level
+        # does not ask for is not marked.
+        asked, not_asked = ASKED[level], "N" * (len(ANSWER_ITEMS) + 1 - ASKED[level])
+        failures.check(where + " exact answers", exact, "R" * asked + not_asked)
+        failures.check(where + " half-up answers", as_shown, "R" * asked + not_asked)
         data = sorted({Fraction(v) for v in values.split()})
         for name, got, step in (("above", plus, HUNDREDTH), ("below", minus, -HUNDREDTH)):
-            typed = {i: Fraction(shown(want[i])) + step for i in PRACTICE_ITEMS}
+            typed = {i: Fraction(shown(want[i])) + step for i in ANSWER_ITEMS}
             typed["outliers"] = [Fraction(shown(o)) + step for o in want["outliers"]]
-            failures.check(where + " answers a hundredth " + name, got, follow_marks(typed, want, data, rule == "1"))
+            failures.check(where + " answers a hundredth " + name, got,
+                           follow_marks(typed, want, data, rule == "1", asked))
     return problems
 
 
@@ -177,13 +195,14 @@ def same_values(ts, vs):
     return all(any(matches(t, v) for v in vs) for t in ts) and all(any(matches(t, v) for t in ts) for v in vs)
 
 
-def follow_marks(typed, want, data, on_fence_is_outlier):
+def follow_marks(typed, want, data, on_fence_is_outlier, asked=ASKED["高校"]):
     """R, W or F (right from the student's own answers) for each answer in the
     sheet's order: an answer that is not right is F when worked from the
     typed answers it rests on, at least one of them not right, it is right
     by the same rule. The whisker ends and the outliers follow the student's
-    fences with the round's fence rule."""
-    right = {i: matches(typed[i], want[i]) for i in PRACTICE_ITEMS}
+    fences with the round's fence rule. Past the `asked` first answers, N:
+    not asked, not marked."""
+    right = {i: matches(typed[i], want[i]) for i in ANSWER_ITEMS}
     right["outliers"] = same_values(typed["outliers"], want["outliers"])
     below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
     above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
@@ -191,7 +210,7 @@ def follow_marks(typed, want, data, on_fence_is_outlier):
     worked = {
         "range": (["maximum", "minimum"], lambda: t["maximum"] - t["minimum"]),
         "iqr": (["q3", "q1"], lambda: t["q3"] - t["q1"]),
-        "qd": (["iqr"], lambda: t["iqr"] / 2),
+        "deviation": (["iqr"], lambda: t["iqr"] / 2),
         "low": (["q1", "iqr"], lambda: t["q1"] - Fraction(3, 2) * t["iqr"]),
         "high": (["q3", "iqr"], lambda: t["q3"] + Fraction(3, 2) * t["iqr"]),
         "whisker_low": (["low"], lambda: min([v for v in data if not below(v, t["low"])], default=None)),
@@ -199,7 +218,7 @@ def follow_marks(typed, want, data, on_fence_is_outlier):
         "outliers": (["low", "high"], lambda: [v for v in data if below(v, t["low"]) or above(v, t["high"])]),
     }
     marks = ""
-    for item in PRACTICE_ITEMS + ["outliers"]:
+    for item in (ANSWER_ITEMS + ["outliers"])[:asked]:
         mark = "R" if right[item] else "W"
         if mark == "W" and item in worked and not all(right[d] for d in worked[item][0]):
             value = worked[item][1]()
@@ -208,7 +227,7 @@ def follow_marks(typed, want, data, on_fence_is_outlier):
             elif value is not None and matches(typed[item], value):
                 mark = "F"
         marks += mark
-    return marks
+    return marks + "N" * (len(ANSWER_ITEMS) + 1 - asked)
 
 
 def decimal_text(v):
@@ -296,7 +315,7 @@ def students(want, data, on_fence_is_outlier):
     for rule in (on_fence_is_outlier, not on_fence_is_outlier):
         low = data[1]
         ends = worked_answers(q1, q3, want["iqr"], low, want["high"], data, rule)
-        sets.append(([minimum, q1, median, q3, maximum, want["range"], want["iqr"], want["qd"], low, want["high"],
+        sets.append(([minimum, q1, median, q3, maximum, want["range"], want["iqr"], want["deviation"], low, want["high"],
                       ends[0], want["whisker_high"]], ends[2]))
     return sets
 
@@ -316,7 +335,7 @@ def check_follow(report, failures, problems, step=17):
                     texts = [decimal_text(v) if v is not None else "なし" for v in numbers]
                     texts.append("・".join(decimal_text(o) for o in outliers) or "なし")
                     lines.append("%d %d %d\t%s" % (number, method, rule, "\t".join(texts)))
-                    typed = {i: v for i, v in zip(PRACTICE_ITEMS, numbers)}
+                    typed = {i: v for i, v in zip(ANSWER_ITEMS, numbers)}
                     typed["outliers"] = outliers
                     wants.append(follow_marks(typed, want, data, rule) if None not in numbers else None)
     got = run(report, "mark", "\n".join(lines) + "\n")
