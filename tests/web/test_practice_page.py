@@ -233,7 +233,7 @@ class Marking(PracticeCase):
         right ones."""
         p = self.page
         memo = "155.0\n171.6\n148.2\n153.1\n158.9\n150.5\n156.4\n152.3\n"
-        typed = {"Q1": "152.3", "Median": "154.05", "Q3": "157.65", "Range": "5.35", "LowFence": "144.28",
+        typed = {"Q1": "152.3", "Median": "154.05", "Q3": "157.65", "Iqr": "5.35", "LowFence": "144.28",
                  "HighFence": "165.68", "LowEnd": "148.2", "HighEnd": "158.9", "Outliers": "171.6"}
         p.set_memo(memo)
         p.read_samples(column=1)
@@ -241,14 +241,14 @@ class Marking(PracticeCase):
         p.click("ButtonMemo")
         self.type_answers([typed.get(id, "") for id in ANSWER_IDS])
         p.click("ButtonMark")
-        marks = {"Q1": "×", "Median": "○", "Q3": "○", "Range": "△", "LowFence": "△", "HighFence": "△",
+        marks = {"Q1": "×", "Median": "○", "Q3": "○", "Iqr": "△", "LowFence": "△", "HighFence": "△",
                  "LowEnd": "○", "HighEnd": "○", "Outliers": "○"}
         self.assertEqual({id: p.text("Mark" + id) for id in marks}, marks)
         self.assertTrue(p.text("LabelScore").endswith(" 5 問正解、3 問は前の答えからは正しい"), p.text("LabelScore"))
         label = lambda id: p.js("return document.querySelector(\"label[for='Edit\" + arguments[0] + \"']\").textContent",
                                 id)
-        q1, iqr = label("Q1"), label("Range")
-        reasons = {"Range": "あなたの %s（152.3）からは正しい" % q1,
+        q1, iqr = label("Q1"), label("Iqr")
+        reasons = {"Iqr": "あなたの %s（152.3）からは正しい" % q1,
                    "LowFence": "あなたの %s（152.3）と %s（5.35）からは正しい" % (q1, iqr),
                    "HighFence": "あなたの %s（5.35）からは正しい" % iqr}
         self.assertEqual({id: p.element("Mark" + id).get_attribute("title") for id in reasons}, reasons)
