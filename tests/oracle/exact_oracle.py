@@ -159,6 +159,7 @@ def check_practice(report, failures):
             problem = number
             problems[int(number)] = [Fraction(v) for v in values.split()]
             x, scale = scaled(problems[int(number)])
+            data = sorted(set(problems[int(number)]))
         want = summary_scaled(x, scale, int(method), rule == "1")
         if level == "中学":
             want = at_junior_high(want)
@@ -176,19 +177,25 @@ def check_practice(report, failures):
         asked, not_asked = ASKED[level], "N" * (len(ANSWER_ITEMS) + 1 - ASKED[level])
         failures.check(where + " exact answers", exact, "R" * asked + not_asked)
         failures.check(where + " half-up answers", as_shown, "R" * asked + not_asked)
-        data = sorted({Fraction(v) for v in values.split()})
-        for name, got, step in (("above", plus, HUNDREDTH), ("below", minus, -HUNDREDTH)):
-            typed = {i: Fraction(shown(want[i])) + step for i in ANSWER_ITEMS}
-            typed["outliers"] = [Fraction(shown(o)) + step for o in want["outliers"]]
+        for name, got, step in (("above", plus, 1), ("below", minus, -1)):
+            off = lambda v: Fraction(signed_hundredths(v) + step, 100)  # the shown value a hundredth off
+            typed = {i: off(want[i]) for i in ANSWER_ITEMS}
+            typed["outliers"] = [off(o) for o in want["outliers"]]
             failures.check(where + " answers a hundredth " + name, got,
                            follow_marks(typed, want, data, rule == "1", asked))
     return problems
 
 
+def signed_hundredths(v):
+    """v rounded half up (away from zero) at two decimals, in hundredths."""
+    hundredths = hundredths_half_up(v)
+    return -hundredths if v < 0 else hundredths
+
+
 def matches(t, v):
-    """The typed value is the exact one or the one shown (rounded half up)."""
-    rounded = Fraction(hundredths_half_up(v), 100) * (-1 if v < 0 else 1)
-    return t == v or t == rounded
+    """The typed value is the exact one or the one shown (rounded half up),
+    compared in integers."""
+    return t == v or t.numerator * 100 == signed_hundredths(v) * t.denominator
 
 
 def same_values(ts, vs):
