@@ -33,6 +33,7 @@
 #include <QTest>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -424,6 +425,9 @@ TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
     EXPECT_EQ(w.Sheet->Marks[IndexOf(TAnswerItem::LowerFence)]->accessibleDescription(), fenceReason);
     EXPECT_TRUE(w.Sheet->Marks[IndexOf(TAnswerItem::UpperFence)]->toolTip().isEmpty());
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 2 問正解、2 問は前の答えからは正しい"));
+    // The whole score beside the print button.
+    EXPECT_LE(QFontMetricsF(w.LabelScore->font()).horizontalAdvance(w.LabelScore->text()), w.LabelScore->width());
+    EXPECT_LE(w.LabelScore->geometry().right(), w.ButtonPrintMarked->geometry().left());
     // The working box: the wrong answers' steps and each △'s reason under its name.
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     const qsizetype at = working.indexOf(rangeReason);
@@ -433,7 +437,6 @@ TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
     EXPECT_TRUE(working.contains(QString::fromUtf8(AnswerLabel(TAnswerItem::UpperFence)) + QStringLiteral("：")));
     // TOVARI_PRACTICE_SHOT=FILE keeps the window as it shows it, to look at.
     if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_SHOT"); !keep.isEmpty()) {
-        w.resize(1024, 700);
         w.grab().save(keep);
     }
 
