@@ -65,8 +65,12 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
                 SCOPED_TRACE(s.Text);
                 verdicts.insert(j.Verdict);
                 const bool holds = HoldsFor(s, p.Boxes, p.Data);
-                if (j.Verdict == TVerdict::Right) EXPECT_TRUE(holds);
-                if (j.Verdict == TVerdict::Wrong) EXPECT_FALSE(holds);
+                if (j.Verdict == TVerdict::Right) {
+                    EXPECT_TRUE(holds);
+                }
+                if (j.Verdict == TVerdict::Wrong) {
+                    EXPECT_FALSE(holds);
+                }
                 if (j.Verdict != TVerdict::Unknown) continue;
                 unknown = true;
                 ASSERT_EQ(j.Holds.size(), groups);
