@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ struct TAsked {
 
 // Thresholds inside the grid, on both sides of the middle.
 const TAsked kAsked[] = {
-    {TQuantity::AtLeast, 3}, {TQuantity::AtLeast, 8}, {TQuantity::Below, 6},  {TQuantity::AtMost, 4},
-    {TQuantity::Above, 9},   {TQuantity::Equal, 5},   {TQuantity::Equal, 0}, {TQuantity::Outliers, 0},
-    {TQuantity::Sum, 0},
+    {TQuantity::AtLeast, 3}, {TQuantity::AtLeast, 8},  {TQuantity::Below, 6},
+    {TQuantity::AtMost, 4},  {TQuantity::Above, 9},    {TQuantity::Equal, 5},
+    {TQuantity::Equal, 0},   {TQuantity::Outliers, 0}, {TQuantity::Sum, 0},
 };
 constexpr std::size_t kAskedCount = std::size(kAsked);
 
@@ -55,7 +56,8 @@ struct TConfig {
 };
 
 // Calls `visit` with every ascending data set of n values on the grid.
-template <typename F> void EachDataSet(int n, F visit)
+template <typename F>
+void EachDataSet(int n, F visit)
 {
     std::vector<std::int32_t> x(static_cast<std::size_t>(n), kGridLeast);
     for (;;) {
@@ -68,6 +70,22 @@ template <typename F> void EachDataSet(int n, F visit)
     }
 }
 
+// The engine's premise: every method's positions are whole quarters of a
+// rank within 1 .. n, so each quartile is one observation or comes from two
+// neighbours, for every size a table holds.
+TEST(ReadingTruth, EveryMethodTakesAQuartileFromOneOrTwoNeighbouringRanks)
+{
+    for (const TQuartileMethod& m : QuartileMethods())
+        for (std::int32_t n = 5; n <= 255; ++n) {
+            const double m2 = (n + 1) / 2.0;
+            std::int32_t term = 0;
+            const double m1 = m.FirstPosition(n, m2, term);
+            EXPECT_EQ(4 * m1, std::round(4 * m1)) << "method " << int(m.Number) << " n " << n;
+            EXPECT_GE(m1, 1) << "method " << int(m.Number) << " n " << n;
+            EXPECT_LT(m1, m2) << "method " << int(m.Number) << " n " << n;
+        }
+}
+
 TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
 {
     // Heights (one decimal, in tenths) and marks drawn as problems draw them.
@@ -77,9 +95,9 @@ TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
             std::vector<std::int32_t> units = DrawUnits(random, kind, random.Between(5, 40));
             std::sort(units.begin(), units.end());
             for (const TQuartileMethod& m : QuartileMethods())
-                for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
-                                        TConfig{TPracticeLevel::HighSchool, false},
-                                        TConfig{TPracticeLevel::HighSchool, true}}) {
+                for (const TConfig c :
+                     {TConfig{TPracticeLevel::JuniorHigh, false}, TConfig{TPracticeLevel::HighSchool, false},
+                      TConfig{TPracticeLevel::HighSchool, true}}) {
                     const TReadingBox program = BoxOfUnits(units, kind, c.Level, {m.Number, c.OnFence});
                     TReadingBox hand = BoxByHand(units, m.Number, c.Level, c.OnFence, DataKindInfo(kind).Least,
                                                  DataKindInfo(kind).Greatest);
@@ -93,9 +111,9 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
 {
     for (int n = 5; n <= 8; ++n)
         for (const TQuartileMethod& m : QuartileMethods())
-            for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
-                                    TConfig{TPracticeLevel::HighSchool, false},
-                                    TConfig{TPracticeLevel::HighSchool, true}}) {
+            for (const TConfig c :
+                 {TConfig{TPracticeLevel::JuniorHigh, false}, TConfig{TPracticeLevel::HighSchool, false},
+                  TConfig{TPracticeLevel::HighSchool, true}}) {
                 std::map<std::vector<std::int64_t>, TSeen> seen;
                 EachDataSet(n, [&](const std::vector<std::int32_t>& x) {
                     const TReadingBox b = BoxByHand(x, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest);
@@ -114,7 +132,8 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
                         const auto e = ExtremesOf(s.Box, kAsked[q].What, kAsked[q].Threshold);
                         ASSERT_TRUE(e) << "n " << n << " method " << int(m.Number);
                         ASSERT_EQ(e->Least, s.Least[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
-                        ASSERT_EQ(e->Greatest, s.Greatest[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
+                        ASSERT_EQ(e->Greatest, s.Greatest[q])
+                            << "n " << n << " method " << int(m.Number) << " asked " << q;
                         for (const auto* data : {&e->LeastData, &e->GreatestData}) {
                             ASSERT_TRUE(std::is_sorted(data->begin(), data->end()));
                             ASSERT_EQ(KeyOf(BoxByHand(*data, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest)),
