@@ -95,6 +95,34 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
     }
 }
 
+// The sums at a problem's size (n up to 40, heights on 701 values, sets of
+// sums thousands of bits wide): from the least to the greatest sum the pass
+// for extremes finds, the problem's own sum among them, with a data set.
+TEST(ReadingProblems, TheSumsOfAProblemsBoxPlots)
+{
+    for (const TAt& at : kAts)
+        for (int number = 1; number <= 100; ++number) {
+            const TReadingProblem p = ReadingProblemOf(at.Type, number, at.Level, at.Setting);
+            for (std::size_t g = 0; g < p.Boxes.size(); ++g) {
+                SCOPED_TRACE("problem " + std::to_string(number) + " group " + std::to_string(g));
+                const TReadingBox& box = p.Boxes[g];
+                const std::vector<std::int64_t> sums = SumsOf(box);
+                const auto e = ExtremesOf(box, TQuantity::Sum, 0);
+                ASSERT_TRUE(e);
+                ASSERT_FALSE(sums.empty());
+                EXPECT_EQ(sums.front(), e->Least);
+                EXPECT_EQ(sums.back(), e->Greatest);
+                const std::int64_t own = QuantityOf(TQuantity::Sum, 0, box, p.Data[g]);
+                EXPECT_TRUE(std::binary_search(sums.begin(), sums.end(), own));
+                const auto data = DataWithSum(box, own);
+                ASSERT_TRUE(data);
+                EXPECT_TRUE(DrawsTheBox(*data, box, at));
+                EXPECT_EQ(QuantityOf(TQuantity::Sum, 0, box, *data), own);
+                EXPECT_FALSE(DataWithSum(box, e->Greatest + 1));
+            }
+        }
+}
+
 TEST(ReadingProblems, ANumberGivesTheSameProblem)
 {
     const TReadingProblem read = ReadingProblemOf(TReadingType::Read, 1, TPracticeLevel::JuniorHigh, {});
