@@ -301,6 +301,31 @@ class Levels(PracticeCase):
         self.assertEqual(self.value("ComboLevel"), "1")
         self.assertEqual(self.shown_lines(), ANSWER_IDS)
 
+    def test_each_level_marked_on_each_screen(self):
+        p = self.page
+        for width, height in Screens.SIZES:
+            for level, fence in ((0, "j"), (1, 0)):
+                with self.subTest(size="%dx%d" % (width, height), level=level):
+                    p.size(width, height)
+                    p.open()
+                    self.open_practice()
+                    self.choose_level(level)
+                    right = more_answers("practice", 6, fence, "first")
+                    for id, text, asked in zip(ANSWER_IDS, right["answers"], right["asked"]):
+                        if asked:
+                            p.type_into("Edit" + id, text)
+                    p.click("ButtonMark")
+                    self.assertEqual(p.text("LabelScore"), "%d 問中 %d 問正解" % ((7, 7) if level == 0 else (13, 13)))
+                    p.screenshot("practice-level%d-%dx%d.png" % (level, width, height))
+                    self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+                    last = "Edit" + [id for id, asked in zip(ANSWER_IDS, right["asked"]) if asked][-1]
+                    for id in ("ComboLevel", "LabelSetting", last, "ButtonMark", "ImagePractice"):
+                        box = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                   "return [r.left, r.right, r.width * r.height]", id)
+                        self.assertGreaterEqual(box[0], 0, id)
+                        self.assertLessEqual(box[1], width, id)
+                        self.assertGreater(box[2], 0, id)
+
     def test_high_school_from_fenced_whiskers(self):
         self.open_practice()
         self.assertEqual(self.value("ComboLevel"), "1")
