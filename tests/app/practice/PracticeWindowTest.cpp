@@ -565,7 +565,8 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
         QFile::copy(pdf, keep);
     }
 
-    // Two of each type from the problem on screen, at 高校: practice opened on the main figure's fenced whiskers.
+    // Two of each type from the problem on screen, at 高校: practice opened
+    // on the main figure's fenced whiskers.
     const TWorksheet sheet = MakeWorksheet(
         {}, SheetQuestionPicks({TSheetQuestion::Read, TSheetQuestion::Match, TSheetQuestion::Compare}, kProblem, 2),
         TPracticeLevel::HighSchool, {{6, false}, false});
