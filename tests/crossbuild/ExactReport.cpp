@@ -127,8 +127,9 @@ void ReportPractice()
             TPracticeLevel Level;
             bool Rule;
         };
-        const TLevelRule settings[] = {
-            {TPracticeLevel::HighSchool, false}, {TPracticeLevel::HighSchool, true}, {TPracticeLevel::JuniorHigh, false}};
+        const TLevelRule settings[] = {{TPracticeLevel::HighSchool, false},
+                                       {TPracticeLevel::HighSchool, true},
+                                       {TPracticeLevel::JuniorHigh, false}};
         for (std::uint8_t method = 1; method <= 6; ++method)
             for (const auto [level, rule] : settings) {
                 const TPracticeSolution solution = SolveProblem(problem, {method, rule, level});
