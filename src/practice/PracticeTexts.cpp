@@ -7,6 +7,7 @@ namespace {
 
 const TNamedTexts kTexts = {
     {"PracticeWindow", "練習"},
+    {"LabelQuestionType", "問題の種類"},
     {"LabelNumber", "問題番号"},
     {"LabelSize", "データの個数 n"},
     {"LabelKind", "データの種類"},

@@ -12,6 +12,7 @@
 #include "practice/MemoProblem.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/QuestionTypes.h"
 #include "practice/WorksheetPages.h"
 #include "session/Session.h"
 
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,12 +88,34 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(Q(PracticeText("PracticeWindow")));
     setFont(FormFont());
-    auto* layout = new QHBoxLayout(this);
+    ComboQuestionType = new QComboBox(this);
+    ComboQuestionType->setObjectName(QStringLiteral("ComboQuestionType"));
+    for (const TQuestionType type : kQuestionTypes) ComboQuestionType->addItem(Q(QuestionTypeName(type)));
+    auto* typeCaption = new QLabel(Q(PracticeText("LabelQuestionType")), this);
+    typeCaption->setBuddy(ComboQuestionType);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(typeCaption);
+    typeRow->addWidget(ComboQuestionType);
+    typeRow->addStretch(1);
+
+    Pages = new QStackedWidget(this);
+    Pages->addWidget(MakeComputePage());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(typeRow);
+    layout->addWidget(Pages, 1);
+    Wire();
+}
+
+QWidget* TPracticeWindow::MakeComputePage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MakeLeftColumn());
     table_.Grid()->setFixedWidth(kTableWidth);
     layout->addWidget(table_.Grid());
     layout->addWidget(MakeRightColumn());
-    Wire();
+    return page;
 }
 
 QWidget* TPracticeWindow::MakeLeftColumn()

@@ -20,6 +20,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 class TAnswerSheet;
 class TProblemChooser;
 class TSession;
@@ -41,6 +42,8 @@ public:
     TStringGrid* TableGrid() const { return table_.Grid(); }
     bool FigureDrawn() const { return figure_.Drawn(); }
 
+    QComboBox* ComboQuestionType;  // 計算, 箱ひげ図を読む, ヒストグラムと箱ひげ図, 比べる
+    QStackedWidget* Pages;         // the computing problems, the reading and comparing, the matching
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
@@ -58,6 +61,7 @@ public:
     QPushButton* ButtonPrint;        // 練習プリント
 
 private:
+    QWidget* MakeComputePage();
     QWidget* MakeLeftColumn();
     QWidget* MakeRightColumn();
     QWidget* MakePrintRow();
