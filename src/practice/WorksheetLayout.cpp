@@ -130,18 +130,6 @@ void PlaceKey(TSheetPage& page, double top, const TWorksheetAnswers& answers, co
 
 }  // namespace
 
-double TextEms(const std::string& utf8)
-{
-    double ems = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const TUtf8Char c = ReadUtf8(utf8, at);
-        const std::size_t length = c.Length == 0 ? 1 : c.Length;
-        ems += length == 1 ? 0.5 : 1.0;
-        at += length;
-    }
-    return ems;
-}
-
 std::vector<std::string> WrapToEms(const std::string& utf8, double ems)
 {
     std::vector<std::string> lines{std::string()};

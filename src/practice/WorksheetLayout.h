@@ -9,6 +9,7 @@
 // marked sheet on one page. The painters only draw what this places.
 #include "practice/MarkedSheet.h"
 #include "practice/Worksheet.h"
+#include "runtime/Utf8.h"  // TextEms
 
 #include <array>
 #include <cstddef>
@@ -58,10 +59,6 @@ struct TSheetPage {
     std::vector<TSheetRect> WorkingRooms;  // room left empty for the working, one per problem
     std::vector<TSheetNumberLine> NumberLines;
 };
-
-// The width of a text in full-width characters: one for a Japanese
-// character, a half for ASCII, as the proportional Gothic sets them at most.
-double TextEms(const std::string& utf8);
 
 // The text cut into lines of at most `ems` full-width characters, breaking
 // between characters, after a blank where there is one on the line.

@@ -1,5 +1,6 @@
 #include "app/practice/WorksheetPainter.h"
 
+#include "app/practice/MarksPainter.h"
 #include "figure/NumberLine.h"
 
 #include <QFontMetricsF>
@@ -11,38 +12,10 @@
 
 namespace {
 
-// The proportional Gothic of the window's texts, `height` device units high.
-QFont PageFont(double height, bool bold)
-{
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(height))));
-    font.setBold(bold);
-    return font;
-}
-
 void DrawNumberLine(QPainter& painter, double scale, const TSheetNumberLine& line)
 {
-    const TNumberLineMarks marks =
-        NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot});
-    painter.save();
-    const QPen thin(Qt::black, 0.25 * scale), bold(Qt::black, 0.35 * scale);
-    for (const TLineMark& m : marks.Lines) {
-        painter.setPen(m.Bold ? bold : thin);
-        painter.drawLine(QPointF(m.X1, m.Y1) * scale, QPointF(m.X2, m.Y2) * scale);
-    }
-    painter.setPen(bold);
-    for (const auto& c : marks.Circles)
-        painter.drawEllipse(QPointF(c.X, c.Y) * scale, c.Radius * scale, c.Radius * scale);
-    for (const auto& label : marks.Labels) {
-        const QFont font = PageFont(label.Size * scale, false);
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
-        const QString text = QString::fromStdString(label.Text);
-        painter.drawText(
-            QPointF(label.CentreX * scale - metrics.horizontalAdvance(text) / 2, label.Top * scale + metrics.ascent()),
-            text);
-    }
-    painter.restore();
+    PaintMarks(painter, scale,
+               NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot}));
 }
 
 }  // namespace
@@ -58,7 +31,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& pag
     for (const TSheetRect& r : page.Boxes)
         painter.drawRect(QRectF(r.Left * scale, r.Top * scale, r.Width * scale, r.Height * scale));
     for (const TSheetText& t : page.Texts) {
-        const QFont font = PageFont(t.Size * scale, t.Bold);
+        const QFont font = MarkFont(t.Size * scale, t.Bold);
         painter.setFont(font);
         painter.drawText(QPointF(t.Left * scale, t.Top * scale + QFontMetricsF(font, painter.device()).ascent()),
                          QString::fromStdString(t.Text));
