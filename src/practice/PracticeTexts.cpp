@@ -34,6 +34,9 @@ const TNamedTexts kTexts = {
     {"NameStringGridPractice", "練習の分布表"},
     {"NameImagePractice", "練習の箱ひげ図"},
     {"NameMemoWorking", "間違えた答えの計算の過程"},
+    {"LabelStatements", "次の文は，箱ひげ図から読み取れることとして正しいですか。それぞれ選びましょう。"},
+    {"LabelAnswerIs", "答え："},
+    {"NameImageReading", "問題の箱ひげ図"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
+#include "app/practice/ReadingPage.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/StringGrid.h"
@@ -16,6 +17,7 @@
 #include "practice/WorksheetPages.h"
 #include "session/Session.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -100,6 +102,8 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
 
     Pages = new QStackedWidget(this);
     Pages->addWidget(MakeComputePage());
+    Reading = new TReadingPage(this);
+    Pages->addWidget(Reading);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typeRow);
     layout->addWidget(Pages, 1);
@@ -224,7 +228,67 @@ void TPracticeWindow::Wire()
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
+    guarded(ComboQuestionType, &QComboBox::activated, &TPracticeWindow::TypeChosen);
+    connect(Reading, &TReadingPage::NumberChosen, this,
+            [this](int number) { RunGuarded([this, number] { SetReading(reading_.Type(), number); }); });
+    connect(Reading, &TReadingPage::Chosen, this, [this](int statement, int verdict) {
+        RunGuarded([this, statement, verdict] {
+            reading_.Choose(statement, kVerdicts[static_cast<std::size_t>(verdict)]);
+            Reading->Show(reading_, false);
+        });
+    });
+    connect(Reading, &TReadingPage::CountTyped, this, [this](const QString& text) {
+        RunGuarded([this, text] {
+            reading_.TypeCount(text.toStdString());
+            Reading->Show(reading_, false);
+        });
+    });
+    guarded(Reading, &TReadingPage::MarkClicked, &TPracticeWindow::MarkReading);
+    guarded(Reading, &TReadingPage::AnswersClicked, &TPracticeWindow::RevealReading);
+    // After marking, the figure highlights the part that the reason of the
+    // question in focus concerns.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (Pages->currentWidget() == Reading && reading_.Marked()) Reading->Show(reading_, false);
+    });
 }
+
+void TPracticeWindow::TypeChosen()
+{
+    const TQuestionType type = QuestionTypeAt(ComboQuestionType->currentIndex());
+    switch (type) {
+    case TQuestionType::Compute: Pages->setCurrentIndex(0); break;
+    case TQuestionType::Read:
+    case TQuestionType::Compare: {
+        const TReadingType reading = type == TQuestionType::Read ? TReadingType::Read : TReadingType::Compare;
+        if (!reading_.HasProblem() || reading_.Type() != reading)
+            SetReading(reading, reading_.HasProblem() ? reading_.Number() : kFirstProblemNumber);
+        Pages->setCurrentWidget(Reading);
+        break;
+    }
+    case TQuestionType::Match: break;
+    }
+}
+
+void TPracticeWindow::SetReading(TReadingType type, int number)
+{
+    reading_.Set(type, number, Level(), SettingOf(session_.Table()));
+    Reading->Show(reading_, true);
+}
+
+void TPracticeWindow::MarkReading()
+{
+    reading_.Follow(Level(), SettingOf(session_.Table()));
+    reading_.Mark();
+    Reading->Show(reading_, false);
+}
+
+void TPracticeWindow::RevealReading()
+{
+    reading_.Reveal();
+    Reading->Show(reading_, false);
+}
+
+TPracticeLevel TPracticeWindow::Level() const { return TPracticeLevel::JuniorHigh; }
 
 void TPracticeWindow::ShowPractice()
 {
@@ -260,6 +324,7 @@ void TPracticeWindow::Place()
 void TPracticeWindow::StageReached(TStage)
 {
     if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
+    if (reading_.HasProblem() && reading_.Follow(Level(), SettingOf(session_.Table()))) Reading->Show(reading_, false);
 }
 
 void TPracticeWindow::ChooseNumber(int number)

@@ -10,6 +10,7 @@
 #include "app/practice/PracticeFigure.h"
 #include "app/practice/PracticeTable.h"
 #include "practice/PracticeRound.h"
+#include "practice/ReadingRound.h"
 #include "session/Stage.h"
 
 #include <QWidget>
@@ -23,6 +24,7 @@ class QSpinBox;
 class QStackedWidget;
 class TAnswerSheet;
 class TProblemChooser;
+class TReadingPage;
 class TSession;
 
 class TPracticeWindow : public QWidget, public TSessionListener {
@@ -39,11 +41,13 @@ public:
     void StageReached(TStage stage) override;
 
     const TPracticeRound& Round() const { return round_; }
+    const TReadingRound& ReadingRound() const { return reading_; }
     TStringGrid* TableGrid() const { return table_.Grid(); }
     bool FigureDrawn() const { return figure_.Drawn(); }
 
     QComboBox* ComboQuestionType;  // 計算, 箱ひげ図を読む, ヒストグラムと箱ひげ図, 比べる
     QStackedWidget* Pages;         // the computing problems, the reading and comparing, the matching
+    TReadingPage* Reading;         // 箱ひげ図を読む and 比べる
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
@@ -78,11 +82,19 @@ private:
     void PrintClicked();
     void PrintMarkedClicked();
 
+    void TypeChosen();
+    void SetReading(TReadingType type, int number);
+    void MarkReading();
+    void RevealReading();
+    // The school level the reading questions are set for.
+    TPracticeLevel Level() const;
+
     void ShowProblem();
     void ShowMarking();
 
     const TSession& session_;
     TPracticeRound round_;
+    TReadingRound reading_;
     TPracticeTable table_;
     TPracticeFigure figure_;
 };

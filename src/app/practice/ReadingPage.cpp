@@ -1,0 +1,251 @@
+#include "app/practice/ReadingPage.h"
+
+#include "app/practice/StripFigure.h"
+#include "app/widgets/Fonts.h"
+#include "app/widgets/RadioGroup.h"
+#include "practice/PracticeTexts.h"
+#include "practice/ProblemGenerator.h"
+#include "practice/ReadingRound.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QPushButton* Button(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(Q(PracticeText(name)), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+QStringList VerdictTexts()
+{
+    QStringList texts;
+    for (const TVerdict verdict : kVerdicts) texts << Q(VerdictText(verdict));
+    return texts;
+}
+
+int IndexOfVerdict(TVerdict verdict)
+{
+    for (std::size_t i = 0; i < std::size(kVerdicts); ++i)
+        if (kVerdicts[i] == verdict) return static_cast<int>(i);
+    return -1;
+}
+
+QLabel* MarkLabel(QWidget* parent)
+{
+    auto* mark = new QLabel(parent);
+    mark->setFont(BoldFont());
+    mark->setMinimumWidth(24);
+    mark->setAlignment(Qt::AlignCenter);
+    return mark;
+}
+
+QLabel* ReasonLabel(QWidget* parent)
+{
+    auto* reason = new QLabel(parent);
+    reason->setWordWrap(true);
+    reason->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reason->setFocusPolicy(Qt::NoFocus);
+    reason->hide();
+    return reason;
+}
+
+}  // namespace
+
+TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
+{
+    SpinNumber = new QSpinBox(this);
+    SpinNumber->setObjectName(QStringLiteral("SpinReadingNumber"));
+    SpinNumber->setRange(kFirstProblemNumber, kLastProblemNumber);
+    SpinNumber->setKeyboardTracking(false);
+    ButtonNext = Button("ButtonNext", this);
+    ButtonNext->setObjectName(QStringLiteral("ButtonReadingNext"));
+    auto* numberCaption = new QLabel(Q(PracticeText("LabelNumber")), this);
+    numberCaption->setBuddy(SpinNumber);
+    LabelCaption = new QLabel(this);
+    LabelCaption->setObjectName(QStringLiteral("LabelReadingCaption"));
+    LabelCaption->setFont(BoldFont());
+    Figure = new TStripFigure(this);
+
+    auto* statements = new QWidget;
+    statements_ = new QVBoxLayout(statements);
+    statements_->setContentsMargins(0, 0, 8, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(statements);
+
+    LabelCount = new QLabel(this);
+    LabelCount->setWordWrap(true);
+    EditCount = new QLineEdit(this);
+    EditCount->setObjectName(QStringLiteral("EditCount"));
+    EditCount->setMaximumWidth(80);
+    LabelCount->setBuddy(EditCount);
+    countUnit_ = new QLabel(this);
+    ButtonMark = Button("ButtonMark", this);
+    ButtonMark->setObjectName(QStringLiteral("ButtonReadingMark"));
+    ButtonAnswers = Button("ButtonAnswers", this);
+    ButtonAnswers->setObjectName(QStringLiteral("ButtonReadingAnswers"));
+    LabelScore = new QLabel(this);
+    LabelScore->setObjectName(QStringLiteral("LabelReadingScore"));
+    LabelScore->setFont(BoldFont());
+
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(numberCaption);
+    numberRow->addWidget(SpinNumber);
+    numberRow->addWidget(ButtonNext);
+    numberRow->addSpacing(16);
+    numberRow->addWidget(LabelCaption, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ButtonMark);
+    buttons->addWidget(ButtonAnswers);
+    buttons->addSpacing(16);
+    buttons->addWidget(LabelScore, 1);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addLayout(numberRow);
+    v->addWidget(Figure, 0, Qt::AlignHCenter);
+    v->addWidget(new QLabel(Q(PracticeText("LabelStatements")), this));
+    v->addWidget(scroll, 1);
+    v->addLayout(buttons);
+
+    connect(SpinNumber, &QSpinBox::valueChanged, this, [this](int number) { emit NumberChosen(number); });
+    connect(ButtonNext, &QPushButton::clicked, this, [this] {
+        emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber);
+    });
+    connect(EditCount, &QLineEdit::textEdited, this, &TReadingPage::CountTyped);
+    connect(EditCount, &QLineEdit::returnPressed, this, &TReadingPage::MarkClicked);
+    connect(ButtonMark, &QPushButton::clicked, this, &TReadingPage::MarkClicked);
+    connect(ButtonAnswers, &QPushButton::clicked, this, &TReadingPage::AnswersClicked);
+}
+
+void TReadingPage::LayOutStatements(const TReadingRound& round)
+{
+    while (QLayoutItem* item = statements_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item->layout();
+        delete item;
+    }
+    Choices.clear();
+    Marks.clear();
+    Reasons.clear();
+    QWidget* holder = statements_->parentWidget();
+    const std::vector<std::string> statements = round.Statements();
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        auto* row = new QWidget(holder);
+        auto* grid = new QGridLayout(row);
+        grid->setContentsMargins(0, 0, 0, 0);
+        const QString text = QStringLiteral("(%1) ").arg(i + 1) + Q(statements[i]);
+        auto* choices = new TRadioGroup(row, text, VerdictTexts(), static_cast<int>(std::size(kVerdicts)));
+        choices->setObjectName(QStringLiteral("Statement%1").arg(i + 1));
+        choices->setAccessibleName(text);
+        Choices.push_back(choices);
+        Marks.push_back(MarkLabel(row));
+        Reasons.push_back(ReasonLabel(row));
+        grid->addWidget(Marks.back(), 0, 0);
+        grid->addWidget(choices, 0, 1);
+        grid->addWidget(Reasons.back(), 1, 1, 1, 2);
+        grid->setColumnStretch(2, 1);
+        statements_->addWidget(row);
+        connect(choices, &TRadioGroup::Click, this,
+                [this, i, choices] { emit Chosen(static_cast<int>(i), choices->ItemIndex()); });
+    }
+    // The count question under the statements.
+    auto* row = new QWidget(holder);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 8, 0, 0);
+    LabelCount->setParent(row);
+    EditCount->setParent(row);
+    countUnit_->setParent(row);
+    auto* box = new QHBoxLayout;
+    box->addWidget(EditCount);
+    box->addWidget(countUnit_);
+    box->addStretch(1);
+    Marks.push_back(MarkLabel(row));
+    Reasons.push_back(ReasonLabel(row));
+    grid->addWidget(LabelCount, 0, 1);
+    grid->addWidget(Marks.back(), 1, 0);
+    grid->addLayout(box, 1, 1);
+    grid->addWidget(Reasons.back(), 2, 1);
+    grid->setColumnStretch(1, 1);
+    statements_->addWidget(row);
+    statements_->addStretch(1);
+    // The tab order as read: each statement's choices, then the count.
+    QWidget* last = Figure;
+    for (TRadioGroup* choices : Choices)
+        for (std::size_t k = 0; k < std::size(kVerdicts); ++k) {
+            QWidget::setTabOrder(last, choices->Item(static_cast<int>(k)));
+            last = choices->Item(static_cast<int>(k));
+        }
+    QWidget::setTabOrder(last, EditCount);
+    QWidget::setTabOrder(EditCount, ButtonMark);
+}
+
+void TReadingPage::ShowMark(std::size_t index, bool marked, bool right, const QString& reason)
+{
+    Marks[index]->setText(marked ? Q(right ? MarkText(TMark::Right) : MarkText(TMark::Wrong)) : QString());
+    Marks[index]->setStyleSheet(right ? QStringLiteral("color: #006000;") : QStringLiteral("color: #c00000;"));
+    Marks[index]->setAccessibleName(Marks[index]->text());
+    Reasons[index]->setText(reason);
+    Reasons[index]->setVisible(!reason.isEmpty());
+}
+
+void TReadingPage::Show(const TReadingRound& round, bool fresh)
+{
+    {
+        const QSignalBlocker block(SpinNumber);
+        SpinNumber->setValue(round.Number());
+    }
+    LabelCaption->setText(Q(round.Caption()));
+    if (fresh) {
+        LayOutStatements(round);
+        EditCount->clear();
+    }
+    const int focused = FocusedQuestion();
+    Figure->Show(round.Marked() && focused >= 0 ? round.StripFor(focused) : round.Strip(), round.Description());
+    for (std::size_t i = 0; i < Choices.size(); ++i) {
+        const std::optional<TVerdict> chosen = round.Chosen(static_cast<int>(i));
+        Choices[i]->SetItemIndex(chosen ? IndexOfVerdict(*chosen) : -1);
+    }
+    LabelCount->setText(Q(round.CountQuestion()));
+    countUnit_->setText(Q(round.CountUnit()));
+    EditCount->setAccessibleName(LabelCount->text());
+    if (EditCount->text() != Q(round.TypedCount())) EditCount->setText(Q(round.TypedCount()));
+    const QString answerIs = Q(PracticeText("LabelAnswerIs"));
+    const bool shown = round.Marked() || round.Revealed();
+    for (std::size_t i = 0; i < Marks.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const bool count = i == Choices.size();
+        const bool right = round.Marked() && round.MarkOf(index).Right;
+        QString reason;
+        if (shown && !right)
+            reason = answerIs + (count ? Q(round.CountAnswerText()) : Q(VerdictText(round.Answer(index))));
+        if (round.Marked() && !right && !round.MarkOf(index).Reason.empty())
+            reason += QStringLiteral("　") + Q(round.MarkOf(index).Reason);
+        ShowMark(i, round.Marked(), right, reason);
+    }
+    LabelScore->setText(Q(round.ScoreText()));
+}
+
+int TReadingPage::FocusedQuestion() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return -1;
+    for (std::size_t i = 0; i < Choices.size(); ++i)
+        if (Choices[i]->isAncestorOf(focus)) return static_cast<int>(i);
+    if (focus == EditCount) return static_cast<int>(Choices.size());
+    return -1;
+}
