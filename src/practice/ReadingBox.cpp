@@ -58,6 +58,8 @@ TReadingBox BoxOfUnits(const std::vector<std::int32_t>& units, TDataKind kind, T
     box.Kind = kind;
     box.N = static_cast<std::int32_t>(units.size());
     box.Method = setting.Method;
+    box.Least = DataKindInfo(kind).Least;
+    box.Greatest = DataKindInfo(kind).Greatest;
     box.FirstQuartile4 = QuartersOf(solution.Number(TAnswerItem::FirstQuartile), kind);
     box.Median4 = QuartersOf(solution.Number(TAnswerItem::Median), kind);
     box.ThirdQuartile4 = QuartersOf(solution.Number(TAnswerItem::ThirdQuartile), kind);

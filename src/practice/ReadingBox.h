@@ -23,6 +23,8 @@ struct TReadingBox {
     std::int64_t FirstQuartile4 = 0, Median4 = 0, ThirdQuartile4 = 0;  // × 4
     std::int32_t FirstWhisker = 0, LastWhisker = 0;
     std::vector<std::int32_t> LowOutliers, HighOutliers;  // ascending, each value once
+    // The grid the values lie on: the kind's range.
+    std::int32_t Least = 0, Greatest = 100;
 
     std::int32_t Minimum() const { return LowOutliers.empty() ? FirstWhisker : LowOutliers.front(); }
     std::int32_t Maximum() const { return HighOutliers.empty() ? LastWhisker : HighOutliers.back(); }

@@ -64,18 +64,19 @@ struct TPass {
     {
         const int size = Size();
         const int n = Box.N;
-        std::vector<std::vector<std::int64_t>> score(static_cast<std::size_t>(n) + 1,
-                                                     std::vector<std::int64_t>(static_cast<std::size_t>(size), kNone));
-        std::vector<std::vector<int>> back(static_cast<std::size_t>(n) + 1,
-                                           std::vector<int>(static_cast<std::size_t>(size), -1));
+        // Row i of each: position i's values.
+        std::vector<std::int64_t> scores((static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(size), kNone);
+        std::vector<int> backs(scores.size(), -1);
+        const auto score = [&](std::int32_t i) { return scores.data() + static_cast<std::ptrdiff_t>(i) * size; };
+        const auto back = [&](std::int32_t i) { return backs.data() + static_cast<std::ptrdiff_t>(i) * size; };
         const int first = Box.Minimum() - Least;
         const int last = Box.Maximum() - Least;
         if (first < 0 || last >= size) return std::nullopt;
-        if (FitsSingles(1, first)) score[1][first] = Gain[first];
+        if (FitsSingles(1, first)) score(1)[first] = Gain[first];
         for (std::int32_t i = 2; i <= n; ++i) {
-            const auto& before = score[i - 1];
-            auto& now = score[i];
-            auto& from = back[i];
+            const std::int64_t* before = score(i - 1);
+            std::int64_t* now = score(i);
+            int* from = back(i);
             const TRankRule* pair = nullptr;
             for (const TRankRule& r : Rules)
                 if (r.Rank == i - 1 && r.B != 0) pair = &r;
@@ -119,14 +120,14 @@ struct TPass {
                 }
             }
         }
-        if (score[n][last] == kNone) return std::nullopt;
+        if (score(n)[last] == kNone) return std::nullopt;
         std::vector<std::int32_t> data(static_cast<std::size_t>(n));
         int g = last;
         for (std::int32_t i = n; i >= 1; --i) {
             data[static_cast<std::size_t>(i - 1)] = Least + g;
-            g = back[i][g];
+            g = back(i)[g];
         }
-        return std::pair{score[n][last], std::move(data)};
+        return std::pair{score(n)[last], std::move(data)};
     }
 };
 
@@ -156,13 +157,12 @@ std::int64_t QuantityOf(TQuantity what, std::int32_t threshold, const TReadingBo
 
 std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std::int32_t threshold)
 {
-    const TDataKindInfo& info = DataKindInfo(box.Kind);
     const std::vector<TRankRule> rules = RulesOf(box);
-    const int size = info.Greatest - info.Least + 1;
-    TPass pass{box, rules, info.Least, {}, {}, {}, {}};
+    const int size = box.Greatest - box.Least + 1;
+    TPass pass{box, rules, box.Least, {}, {}, {}, {}};
     pass.Allowed.assign(static_cast<std::size_t>(size), false);
     pass.Required.assign(static_cast<std::size_t>(size), false);
-    auto index = [&](std::int32_t units) { return units - info.Least; };
+    auto index = [&](std::int32_t units) { return units - box.Least; };
     auto mark = [&](std::int32_t units) {
         const int g = index(units);
         if (g < 0 || g >= size) return false;
@@ -180,7 +180,7 @@ std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std:
     TExtremes extremes;
     for (const int sign : {1, -1}) {
         pass.Gain.assign(static_cast<std::size_t>(size), 0);
-        for (int g = 0; g < size; ++g) pass.Gain[g] = sign * ShareOf(what, threshold, box, info.Least + g);
+        for (int g = 0; g < size; ++g) pass.Gain[g] = sign * ShareOf(what, threshold, box, box.Least + g);
         auto found = pass.Run();
         if (!found) return std::nullopt;
         if (sign > 0) {

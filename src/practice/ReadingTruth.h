@@ -1,7 +1,7 @@
 #pragma once
 // What every data set with a given box plot has in common: the least and
 // the greatest value of a count or a sum over all data sets of n values on
-// the kind's grid that draw that box plot, each with a data set that
+// the box plot's grid that draw that box plot, each with a data set that
 // reaches it. Exact, in whole units.
 //
 // Sorted, x1 <= ... <= xn, each quartile of every method is an observation

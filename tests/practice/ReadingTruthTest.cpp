@@ -1,0 +1,139 @@
+// The truth engine against brute force: every data set of n = 5 .. 8 values
+// on a grid of 10 values, for every quartile method at 中学 and at 高校
+// (both fence rules), grouped by the box plot they draw; the engine's least
+// and greatest counts and sums must be those of the groups, its data sets
+// must draw the box plot and reach them, and a box plot that no data set
+// draws must be found to have none. The box plots are worked out by hand
+// (ReadingBoxByHand.h), which is first checked against the program's chain.
+#include "practice/ReadingTruth.h"
+
+#include "ReadingBoxByHand.h"
+#include "practice/ProblemGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kGridLeast = 0, kGridGreatest = 9;
+
+struct TAsked {
+    TQuantity What;
+    std::int32_t Threshold;
+};
+
+// Thresholds inside the grid, on both sides of the middle.
+const TAsked kAsked[] = {
+    {TQuantity::AtLeast, 3}, {TQuantity::AtLeast, 8}, {TQuantity::Below, 6},  {TQuantity::AtMost, 4},
+    {TQuantity::Above, 9},   {TQuantity::Equal, 5},   {TQuantity::Equal, 0}, {TQuantity::Outliers, 0},
+    {TQuantity::Sum, 0},
+};
+constexpr std::size_t kAskedCount = std::size(kAsked);
+
+std::vector<std::int64_t> KeyOf(const TReadingBox& b)
+{
+    std::vector<std::int64_t> key = {b.N, b.FirstQuartile4, b.Median4, b.ThirdQuartile4, b.FirstWhisker, b.LastWhisker};
+    key.push_back(-1);
+    key.insert(key.end(), b.LowOutliers.begin(), b.LowOutliers.end());
+    key.push_back(-1);
+    key.insert(key.end(), b.HighOutliers.begin(), b.HighOutliers.end());
+    return key;
+}
+
+struct TSeen {
+    TReadingBox Box;
+    std::array<std::int64_t, kAskedCount> Least{}, Greatest{};
+};
+
+struct TConfig {
+    TPracticeLevel Level;
+    bool OnFence;
+};
+
+// Calls `visit` with every ascending data set of n values on the grid.
+template <typename F> void EachDataSet(int n, F visit)
+{
+    std::vector<std::int32_t> x(static_cast<std::size_t>(n), kGridLeast);
+    for (;;) {
+        visit(x);
+        int i = n - 1;
+        while (i >= 0 && x[static_cast<std::size_t>(i)] == kGridGreatest) --i;
+        if (i < 0) return;
+        const std::int32_t v = x[static_cast<std::size_t>(i)] + 1;
+        for (int k = i; k < n; ++k) x[static_cast<std::size_t>(k)] = v;
+    }
+}
+
+TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
+{
+    // Heights (one decimal, in tenths) and marks drawn as problems draw them.
+    for (const TDataKind kind : {TDataKind::Heights, TDataKind::TestMarks, TDataKind::SprintTimes})
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            TPracticeRandom random(seed, 77);
+            std::vector<std::int32_t> units = DrawUnits(random, kind, random.Between(5, 40));
+            std::sort(units.begin(), units.end());
+            for (const TQuartileMethod& m : QuartileMethods())
+                for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
+                                        TConfig{TPracticeLevel::HighSchool, false},
+                                        TConfig{TPracticeLevel::HighSchool, true}}) {
+                    const TReadingBox program = BoxOfUnits(units, kind, c.Level, {m.Number, c.OnFence});
+                    TReadingBox hand = BoxByHand(units, m.Number, c.Level, c.OnFence, DataKindInfo(kind).Least,
+                                                 DataKindInfo(kind).Greatest);
+                    hand.Kind = kind;
+                    ASSERT_EQ(program, hand) << "kind " << int(kind) << " seed " << seed << " method " << int(m.Number);
+                }
+        }
+}
+
+TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
+{
+    for (int n = 5; n <= 8; ++n)
+        for (const TQuartileMethod& m : QuartileMethods())
+            for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
+                                    TConfig{TPracticeLevel::HighSchool, false},
+                                    TConfig{TPracticeLevel::HighSchool, true}}) {
+                std::map<std::vector<std::int64_t>, TSeen> seen;
+                EachDataSet(n, [&](const std::vector<std::int32_t>& x) {
+                    const TReadingBox b = BoxByHand(x, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest);
+                    auto [at, added] = seen.try_emplace(KeyOf(b));
+                    TSeen& s = at->second;
+                    for (std::size_t q = 0; q < kAskedCount; ++q) {
+                        const std::int64_t v = QuantityOf(kAsked[q].What, kAsked[q].Threshold, b, x);
+                        s.Least[q] = added ? v : std::min(s.Least[q], v);
+                        s.Greatest[q] = added ? v : std::max(s.Greatest[q], v);
+                    }
+                    if (added) s.Box = b;
+                });
+                int checked = 0;
+                for (const auto& [key, s] : seen) {
+                    for (std::size_t q = 0; q < kAskedCount; ++q) {
+                        const auto e = ExtremesOf(s.Box, kAsked[q].What, kAsked[q].Threshold);
+                        ASSERT_TRUE(e) << "n " << n << " method " << int(m.Number);
+                        ASSERT_EQ(e->Least, s.Least[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
+                        ASSERT_EQ(e->Greatest, s.Greatest[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
+                        for (const auto* data : {&e->LeastData, &e->GreatestData}) {
+                            ASSERT_TRUE(std::is_sorted(data->begin(), data->end()));
+                            ASSERT_EQ(KeyOf(BoxByHand(*data, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest)),
+                                      key);
+                        }
+                        EXPECT_EQ(QuantityOf(kAsked[q].What, kAsked[q].Threshold, s.Box, e->LeastData), e->Least);
+                        EXPECT_EQ(QuantityOf(kAsked[q].What, kAsked[q].Threshold, s.Box, e->GreatestData), e->Greatest);
+                    }
+                    // A box plot a little beside this one: none when no data set draws it.
+                    if (++checked % 5 != 0) continue;
+                    for (const int shift : {-1, 1}) {
+                        TReadingBox beside = s.Box;
+                        beside.Median4 += shift;
+                        beside.ThirdQuartile4 += (checked / 5) % 2 == 0 ? 0 : shift;
+                        EXPECT_EQ(ExtremesOf(beside, TQuantity::Sum, 0).has_value(), seen.count(KeyOf(beside)) == 1)
+                            << "n " << n << " method " << int(m.Number);
+                    }
+                }
+            }
+}
+
+}  // namespace
