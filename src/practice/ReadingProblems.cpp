@@ -75,7 +75,13 @@ void AddCountStatements(TPracticeRandom& random, const TStatementWords& w, const
     const TReadingBox& b = boxes[static_cast<std::size_t>(g)];
     const std::vector<std::int32_t> ts = Thresholds(b);
     out.push_back(ShareHalf(w, boxes, g, TQuantity::AtLeast, OneOf(random, ts)));
-    out.push_back(ShareHalf(w, boxes, g, random.Below(2) == 0 ? TQuantity::Below : TQuantity::AtMost, OneOf(random, ts)));
+    {
+        // One draw after the other: the order of a call's arguments differs
+        // between compilers, and the page's core must draw what the desktop's does.
+        const std::int32_t t = OneOf(random, ts);
+        const TQuantity what = random.Below(2) == 0 ? TQuantity::Below : TQuantity::AtMost;
+        out.push_back(ShareHalf(w, boxes, g, what, t));
+    }
     {
         const TQuantity what = CountedOf(random);
         const std::int32_t t = OneOf(random, ts);

@@ -3,6 +3,7 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
+#include "WebReading.h"
 #include "WebSession.h"
 
 #include "data/TypedNumber.h"
@@ -10,6 +11,8 @@
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/QuestionTypes.h"
+#include "practice/ReadingStatements.h"
 #include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
@@ -173,6 +176,18 @@ val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts)
 }
 val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
+// ---- The reading and comparing questions
+val ReadingStatements(const TWebReading& r) { return Array(r.Statements()); }
+val ReadingMarkTexts(const TWebReading& r) { return Array(r.MarkTexts()); }
+val ReadingWrongMarks(const TWebReading& r)
+{
+    val wrong = val::array();
+    for (const bool w : r.WrongMarks()) wrong.call<void>("push", w);
+    return wrong;
+}
+val ReadingNotes(const TWebReading& r) { return Array(r.Notes()); }
+val ReadingMessages(TWebReading& r) { return Array(r.TakeMessages()); }
+
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
 val PracticeTexts()
@@ -185,6 +200,11 @@ val PracticeTexts()
     kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
     texts.set("kinds", Array(kinds));
+    std::vector<std::string> types, verdicts;
+    for (const TQuestionType type : kQuestionTypes) types.push_back(QuestionTypeName(type));
+    for (const TVerdict verdict : kVerdicts) verdicts.push_back(VerdictText(verdict));
+    texts.set("questionTypes", Array(types));
+    texts.set("verdicts", Array(verdicts));
     val limits = val::object();
     limits.set("firstNumber", kFirstProblemNumber);
     limits.set("lastNumber", kLastProblemNumber);
@@ -341,6 +361,32 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WorksheetPages", &WorksheetPages)
         .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);
+    class_<TWebReading>("Reading")
+        .constructor<TWebSession&>()
+        .function("Set", &TWebReading::Set)
+        .function("SetTyped", &TWebReading::SetTyped)
+        .function("Next", &TWebReading::Next)
+        .function("HasProblem", &TWebReading::HasProblem)
+        .function("Type", &TWebReading::Type)
+        .function("Number", &TWebReading::Number)
+        .function("ProblemVersion", &TWebReading::ProblemVersion)
+        .function("Caption", &TWebReading::Caption)
+        .function("Statements", &ReadingStatements)
+        .function("Chosen", &TWebReading::Chosen)
+        .function("Choose", &TWebReading::Choose)
+        .function("CountQuestion", &TWebReading::CountQuestion)
+        .function("CountUnit", &TWebReading::CountUnit)
+        .function("TypeCount", &TWebReading::TypeCount)
+        .function("TypedCount", &TWebReading::TypedCount)
+        .function("Mark", &TWebReading::Mark)
+        .function("Reveal", &TWebReading::Reveal)
+        .function("MarkTexts", &ReadingMarkTexts)
+        .function("WrongMarks", &ReadingWrongMarks)
+        .function("Notes", &ReadingNotes)
+        .function("Score", &TWebReading::Score)
+        .function("Svg", &TWebReading::Svg)
+        .function("Description", &TWebReading::Description)
+        .function("TakeMessages", &ReadingMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).
     function("IntegerOfTyped", &IntegerOfTyped);

@@ -12,6 +12,7 @@
   let M = null;          // the module
   let S = null;          // the session
   let P = null;          // the practice, made at the first 練習…
+  let R = null;          // the reading and comparing questions, made at their first choice
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
@@ -191,6 +192,10 @@
       // The practice follows the method and the fence rule of the table.
       if (!$("PracticeWindow").hidden) showPractice();
       for (const message of P.TakeMessages()) messages.push(message);
+    }
+    if (R) {
+      if (!$("ReadingPage").hidden) showReading();
+      for (const message of R.TakeMessages()) messages.push(message);
     }
     showNextMessage();
   }
@@ -1070,6 +1075,7 @@
       tr.append(th, box, mark, answer);
       body.appendChild(tr);
     });
+    $("ComboQuestionType").replaceChildren(...practiceTexts.questionTypes.map((name, index) => new Option(name, String(index))));
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
     $("SpinSheetCount").value = String(practiceTexts.limits.sheetProblems);
@@ -1138,6 +1144,142 @@
     body.replaceChildren(fragment);
     for (const row of P.TintRows()) tint(body, row, "tint-quartile");
     $("ImagePractice").innerHTML = P.Svg();
+  }
+
+  // ---- The question types: 計算 on the panel above, 箱ひげ図を読む and 比べる
+  // on the reading page (web/bindings/WebReading), in the order of
+  // practice/QuestionTypes.
+  const questionTypes = { compute: 0, read: 1, match: 2, compare: 3 };
+
+  function readingTypeOf(index) {
+    return index === questionTypes.read ? 0 : 1;
+  }
+
+  function chooseQuestionType() {
+    const index = Number($("ComboQuestionType").value);
+    const reading = index === questionTypes.read || index === questionTypes.compare;
+    $("ComputePage").hidden = index !== questionTypes.compute;
+    $("ReadingPage").hidden = !reading;
+    if (reading) {
+      if (!R) R = new M.Reading(S);
+      const type = readingTypeOf(index);
+      if (!R.HasProblem() || R.Type() !== type) R.Set(type, R.HasProblem() ? R.Number() : practiceTexts.limits.firstNumber);
+    }
+    refresh();
+  }
+
+  // The statements laid out for each problem: a radio group per statement,
+  // named by its text, its mark and note read with it.
+  let readingVersion = -1;
+
+  function layOutStatements() {
+    const list = $("ReadingStatements");
+    const items = R.Statements().map((text, i) => {
+      const n = i + 1;
+      const li = document.createElement("li");
+      li.className = "statement";
+      const row = document.createElement("div");
+      row.className = "statement-row";
+      const mark = document.createElement("span");
+      mark.id = "MarkStatement" + n;
+      mark.className = "mark";
+      const label = document.createElement("span");
+      label.id = "StatementText" + n;
+      label.textContent = "(" + n + ") " + text;
+      row.append(mark, label);
+      const group = document.createElement("div");
+      group.id = "Statement" + n;
+      group.className = "choices";
+      group.setAttribute("role", "radiogroup");
+      group.setAttribute("aria-labelledby", label.id);
+      group.setAttribute("aria-describedby", mark.id + " NoteStatement" + n);
+      practiceTexts.verdicts.forEach((verdict, v) => {
+        const choice = document.createElement("label");
+        choice.id = group.id + "Choice" + v;
+        const radio = document.createElement("input");
+        radio.type = "radio";
+        radio.name = "Statement" + n;
+        radio.value = String(v);
+        radio.addEventListener("change", () => {
+          syncMemo();
+          R.Choose(i, v);
+          refresh();
+        });
+        choice.append(radio, document.createTextNode(verdict));
+        group.appendChild(choice);
+      });
+      const note = document.createElement("p");
+      note.id = "NoteStatement" + n;
+      note.className = "note";
+      li.append(row, group, note);
+      return li;
+    });
+    list.replaceChildren(...items);
+    $("EditCount").value = "";
+  }
+
+  // The question whose controls hold the focus: a statement, the count
+  // question after them, or -1.
+  function focusedQuestion() {
+    const active = document.activeElement;
+    if (active === $("EditCount")) return R.Statements().length;
+    const item = active && active.closest ? active.closest("#ReadingStatements > li") : null;
+    return item ? Array.prototype.indexOf.call(item.parentNode.children, item) : -1;
+  }
+
+  function showReading() {
+    if (R.ProblemVersion() !== readingVersion) {
+      readingVersion = R.ProblemVersion();
+      layOutStatements();
+    }
+    $("SpinReadingNumber").value = String(R.Number());
+    $("LabelReadingCaption").textContent = R.Caption();
+    $("ImageReading").innerHTML = R.Svg(focusedQuestion());
+    $("ReadingDescription").textContent = R.Description();
+    const statements = R.Statements().length;
+    const marks = R.MarkTexts();
+    const wrong = R.WrongMarks();
+    const notes = R.Notes();
+    for (let i = 0; i < statements; ++i) {
+      const chosen = R.Chosen(i);
+      for (const radio of document.getElementsByName("Statement" + (i + 1))) radio.checked = Number(radio.value) === chosen;
+    }
+    const ids = [...Array(statements).keys()].map((i) => ["MarkStatement" + (i + 1), "NoteStatement" + (i + 1)]);
+    ids.push(["MarkCount", "NoteCount"]);
+    ids.forEach(([mark, note], i) => {
+      $(mark).textContent = marks[i];
+      $(mark).classList.toggle("wrong", wrong[i]);
+      $(note).textContent = notes[i];
+    });
+    $("LabelCount").textContent = R.CountQuestion();
+    $("CountUnit").textContent = R.CountUnit();
+    if ($("EditCount").value !== R.TypedCount()) $("EditCount").value = R.TypedCount();
+    $("LabelReadingScore").textContent = R.Score();
+  }
+
+  function readingCommand(command) {
+    syncMemo();
+    command();
+    refresh();
+  }
+
+  function wireReading() {
+    const type = () => readingTypeOf(Number($("ComboQuestionType").value));
+    $("ComboQuestionType").addEventListener("change", chooseQuestionType);
+    stepWithArrows("SpinReadingNumber", () => [practiceTexts.limits.firstNumber, practiceTexts.limits.lastNumber],
+                   () => readingCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("SpinReadingNumber").addEventListener("change", () => readingCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("ButtonReadingNext").addEventListener("click", () => readingCommand(() => R.Next(type())));
+    $("EditCount").addEventListener("input", () => readingCommand(() => R.TypeCount($("EditCount").value)));
+    $("EditCount").addEventListener("keydown", (event) => {
+      if (event.key !== "Enter") return;
+      event.preventDefault();
+      readingCommand(() => R.Mark());
+    });
+    $("ButtonReadingMark").addEventListener("click", () => readingCommand(() => R.Mark()));
+    $("ButtonReadingAnswers").addEventListener("click", () => readingCommand(() => R.Reveal()));
+    // After marking, the drawing highlights what the reason of the question in focus concerns.
+    $("ReadingPage").addEventListener("focusin", () => { if (R && R.Score() !== "") $("ImageReading").innerHTML = R.Svg(focusedQuestion()); });
   }
 
   // The problem chooser's boxes take what is typed through the core; a text
@@ -1230,6 +1372,7 @@
     $("CheckSortedTable").addEventListener("change", () => { P.WantSortedTable($("CheckSortedTable").checked); refresh(); });
     $("ButtonPrint").addEventListener("click", printWorksheet);
     $("ButtonPrintMarked").addEventListener("click", printMarkedSheet);
+    wireReading();
   }
 
   // ---- Wiring

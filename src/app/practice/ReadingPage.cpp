@@ -6,6 +6,7 @@
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/ReadingRound.h"
+#include "present/ReadingShown.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -194,13 +195,13 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
     QWidget::setTabOrder(EditCount, ButtonMark);
 }
 
-void TReadingPage::ShowMark(std::size_t index, bool marked, bool right, const QString& reason)
+void TReadingPage::ShowMark(std::size_t index, const TQuestionShown& shown)
 {
-    Marks[index]->setText(marked ? Q(right ? MarkText(TMark::Right) : MarkText(TMark::Wrong)) : QString());
-    Marks[index]->setStyleSheet(right ? QStringLiteral("color: #006000;") : QStringLiteral("color: #c00000;"));
+    Marks[index]->setText(Q(shown.Mark));
+    Marks[index]->setStyleSheet(shown.Wrong ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #006000;"));
     Marks[index]->setAccessibleName(Marks[index]->text());
-    Reasons[index]->setText(reason);
-    Reasons[index]->setVisible(!reason.isEmpty());
+    Reasons[index]->setText(Q(shown.Note));
+    Reasons[index]->setVisible(!shown.Note.empty());
 }
 
 void TReadingPage::Show(const TReadingRound& round, bool fresh)
@@ -214,8 +215,7 @@ void TReadingPage::Show(const TReadingRound& round, bool fresh)
         LayOutStatements(round);
         EditCount->clear();
     }
-    const int focused = FocusedQuestion();
-    Figure->Show(round.Marked() && focused >= 0 ? round.StripFor(focused) : round.Strip(), round.Description());
+    Figure->Show(StripOnScreen(ReadingStripShown(round, FocusedQuestion())), round.Description());
     for (std::size_t i = 0; i < Choices.size(); ++i) {
         const std::optional<TVerdict> chosen = round.Chosen(static_cast<int>(i));
         Choices[i]->SetItemIndex(chosen ? IndexOfVerdict(*chosen) : -1);
@@ -224,19 +224,8 @@ void TReadingPage::Show(const TReadingRound& round, bool fresh)
     countUnit_->setText(Q(round.CountUnit()));
     EditCount->setAccessibleName(LabelCount->text());
     if (EditCount->text() != Q(round.TypedCount())) EditCount->setText(Q(round.TypedCount()));
-    const QString answerIs = Q(PracticeText("LabelAnswerIs"));
-    const bool shown = round.Marked() || round.Revealed();
-    for (std::size_t i = 0; i < Marks.size(); ++i) {
-        const int index = static_cast<int>(i);
-        const bool count = i == Choices.size();
-        const bool right = round.Marked() && round.MarkOf(index).Right;
-        QString reason;
-        if (shown && !right)
-            reason = answerIs + (count ? Q(round.CountAnswerText()) : Q(VerdictText(round.Answer(index))));
-        if (round.Marked() && !right && !round.MarkOf(index).Reason.empty())
-            reason += QStringLiteral("　") + Q(round.MarkOf(index).Reason);
-        ShowMark(i, round.Marked(), right, reason);
-    }
+    const std::vector<TQuestionShown> shown = ReadingShown(round);
+    for (std::size_t i = 0; i < Marks.size() && i < shown.size(); ++i) ShowMark(i, shown[i]);
     LabelScore->setText(Q(round.ScoreText()));
 }
 

@@ -18,6 +18,7 @@ class QVBoxLayout;
 class TRadioGroup;
 class TReadingRound;
 class TStripFigure;
+struct TQuestionShown;
 
 class TReadingPage : public QWidget {
     Q_OBJECT
@@ -53,7 +54,7 @@ signals:
 
 private:
     void LayOutStatements(const TReadingRound& round);
-    void ShowMark(std::size_t index, bool marked, bool right, const QString& reason);
+    void ShowMark(std::size_t index, const TQuestionShown& shown);
 
     QVBoxLayout* statements_;
     QLabel* countUnit_;

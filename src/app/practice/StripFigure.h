@@ -4,7 +4,7 @@
 // the figure layer's marks, with the part a reason concerns highlighted.
 // A screen reader meets it as a graphic whose description is the round's
 // (n, the five numbers, the groups).
-#include "data/BoxPlotStrip.h"
+#include "present/QuestionFigures.h"
 
 #include <QWidget>
 
@@ -15,13 +15,13 @@ class TStripFigure : public QWidget {
 public:
     explicit TStripFigure(QWidget* parent);
 
-    // Draws `strip`, described for a screen reader by `description`.
-    void Show(const TBoxPlotStrip& strip, const std::string& description);
-    const TBoxPlotStrip& Strip() const { return strip_; }
+    // Draws `figure`, described for a screen reader by `description`.
+    void Show(const TScreenFigure& figure, const std::string& description);
+    const TScreenFigure& Figure() const { return figure_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    TBoxPlotStrip strip_;
+    TScreenFigure figure_;
 };

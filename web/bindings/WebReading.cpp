@@ -1,0 +1,124 @@
+#include "WebReading.h"
+
+#include "MarksSvg.h"
+
+#include "data/TypedNumber.h"
+#include "practice/PracticeRound.h"
+#include "practice/ProblemGenerator.h"
+#include "present/QuestionFigures.h"
+#include "present/ReadingShown.h"
+#include "runtime/TovariError.h"
+
+#include <utility>
+
+TWebReading::TWebReading(TWebSession& main) : main_(main) { main_.AddListener(*this); }
+
+TWebReading::~TWebReading() { main_.RemoveListener(*this); }
+
+void TWebReading::Guard(const std::function<void()>& command) { GuardInto(messages_, command); }
+
+TPracticeLevel TWebReading::Level() const { return TPracticeLevel::JuniorHigh; }
+
+void TWebReading::Set(int type, int number)
+{
+    Guard([&] {
+        if (type < 0 || type > static_cast<int>(TReadingType::Compare)) throw TovariError::RangeCheck();
+        round_.Set(static_cast<TReadingType>(type), number, Level(), SettingOf(main_.Table()));
+        ++problemVersion_;
+    });
+}
+
+void TWebReading::SetTyped(int type, const std::string& typed)
+{
+    if (const auto number = IntegerWithinOfTyped(typed, kFirstProblemNumber, kLastProblemNumber)) Set(type, *number);
+}
+
+void TWebReading::Next(int type) { Set(type, round_.Number() % kLastProblemNumber + kFirstProblemNumber); }
+
+std::string TWebReading::Caption() const { return round_.HasProblem() ? round_.Caption() : std::string(); }
+
+std::vector<std::string> TWebReading::Statements() const
+{
+    return round_.HasProblem() ? round_.Statements() : std::vector<std::string>{};
+}
+
+int TWebReading::Chosen(int statement) const
+{
+    const std::optional<TVerdict> chosen = round_.Chosen(statement);
+    if (!chosen) return -1;
+    for (std::size_t i = 0; i < std::size(kVerdicts); ++i)
+        if (kVerdicts[i] == *chosen) return static_cast<int>(i);
+    return -1;
+}
+
+void TWebReading::Choose(int statement, int verdict)
+{
+    Guard([&] {
+        if (verdict < 0 || verdict >= static_cast<int>(std::size(kVerdicts))) throw TovariError::RangeCheck();
+        round_.Choose(statement, kVerdicts[static_cast<std::size_t>(verdict)]);
+    });
+}
+
+std::string TWebReading::CountQuestion() const { return round_.HasProblem() ? round_.CountQuestion() : std::string(); }
+
+std::string TWebReading::CountUnit() const { return round_.HasProblem() ? round_.CountUnit() : std::string(); }
+
+void TWebReading::TypeCount(const std::string& text)
+{
+    Guard([&] { round_.TypeCount(text); });
+}
+
+void TWebReading::Mark()
+{
+    Guard([this] {
+        if (!round_.HasProblem()) return;
+        round_.Follow(Level(), SettingOf(main_.Table()));
+        round_.Mark();
+    });
+}
+
+void TWebReading::Reveal()
+{
+    if (round_.HasProblem()) round_.Reveal();
+}
+
+std::vector<std::string> TWebReading::MarkTexts() const
+{
+    std::vector<std::string> marks;
+    for (const TQuestionShown& shown : ReadingShown(round_)) marks.push_back(shown.Mark);
+    return marks;
+}
+
+std::vector<bool> TWebReading::WrongMarks() const
+{
+    std::vector<bool> wrong;
+    for (const TQuestionShown& shown : ReadingShown(round_)) wrong.push_back(shown.Wrong);
+    return wrong;
+}
+
+std::vector<std::string> TWebReading::Notes() const
+{
+    std::vector<std::string> notes;
+    for (const TQuestionShown& shown : ReadingShown(round_)) notes.push_back(shown.Note);
+    return notes;
+}
+
+std::string TWebReading::Score() const { return round_.ScoreText(); }
+
+std::string TWebReading::Svg(int focused) const
+{
+    if (!round_.HasProblem()) return {};
+    const TScreenFigure figure = StripOnScreen(ReadingStripShown(round_, focused));
+    return MarksSvgDocument(figure.Marks, figure.Width, figure.Height, {});
+}
+
+std::string TWebReading::Description() const { return round_.HasProblem() ? round_.Description() : std::string(); }
+
+void TWebReading::StageReached(TStage)
+{
+    Guard([this] {
+        if (round_.HasProblem()) round_.Follow(Level(), SettingOf(main_.Table()));
+    });
+}
+
+std::vector<std::string> TWebReading::TakeMessages() { return std::exchange(messages_, {}); }
