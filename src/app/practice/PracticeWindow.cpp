@@ -228,7 +228,7 @@ void TPracticeWindow::Wire()
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
-    guarded(ComboQuestionType, &QComboBox::activated, &TPracticeWindow::TypeChosen);
+    guarded(ComboQuestionType, &QComboBox::currentIndexChanged, &TPracticeWindow::TypeChosen);
     connect(Reading, &TReadingPage::NumberChosen, this,
             [this](int number) { RunGuarded([this, number] { SetReading(reading_.Type(), number); }); });
     connect(Reading, &TReadingPage::Chosen, this, [this](int statement, int verdict) {

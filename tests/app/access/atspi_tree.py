@@ -56,6 +56,27 @@ def find(root, role=None, name=None, showing=None, timeout=10.0):
         time.sleep(0.2)
 
 
+def labels_of(node):
+    """The names of the nodes that label `node` (a combo box's caption on
+    Linux: its own name is the item shown)."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def find_labelled(root, role, label, timeout=10.0):
+    end = time.time() + timeout
+    while True:
+        for node in walk(root):
+            if role_name(node) == role and label in labels_of(node):
+                return node
+        if time.time() > end:
+            raise LookupError("no node %r labelled %r" % (role, label))
+        time.sleep(0.2)
+
+
 def find_all(root, role=None, showing=None):
     return [n for n in walk(root)
             if (role is None or role_name(n) == role)
