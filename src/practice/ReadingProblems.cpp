@@ -15,12 +15,15 @@ constexpr std::uint64_t kCompareStream = 3402;
 
 using TBoxes = std::vector<TReadingBox>;
 
-template <typename T> void Shuffle(TPracticeRandom& random, std::vector<T>& items)
+template <typename T>
+void Shuffle(TPracticeRandom& random, std::vector<T>& items)
 {
-    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[random.Below(static_cast<std::uint32_t>(i))]);
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[random.Below(static_cast<std::uint32_t>(i))]);
 }
 
-template <typename T> const T& OneOf(TPracticeRandom& random, const std::vector<T>& items)
+template <typename T>
+const T& OneOf(TPracticeRandom& random, const std::vector<T>& items)
 {
     return items[random.Below(static_cast<std::uint32_t>(items.size()))];
 }
@@ -107,8 +110,8 @@ std::vector<TStatement> ReadCandidates(TPracticeRandom& random, const TReadingPr
     std::vector<TStatement> out;
     AddCountStatements(random, w, p.Boxes, 0, out);
     out.push_back(Occurs(w, p.Boxes, 0, OneOf(random, Thresholds(b))));
-    std::vector<TBoxNumber> numbers = {TBoxNumber::Minimum, TBoxNumber::FirstQuartile, TBoxNumber::Median,
-                                       TBoxNumber::ThirdQuartile, TBoxNumber::Maximum, TBoxNumber::Range,
+    std::vector<TBoxNumber> numbers = {TBoxNumber::Minimum,           TBoxNumber::FirstQuartile, TBoxNumber::Median,
+                                       TBoxNumber::ThirdQuartile,     TBoxNumber::Maximum,       TBoxNumber::Range,
                                        TBoxNumber::InterquartileRange};
     if (p.Level == TPracticeLevel::HighSchool) numbers.push_back(TBoxNumber::QuartileDeviation);
     for (int k = 0; k < 2; ++k) {
@@ -209,7 +212,8 @@ std::int32_t TickStep(TDataKind kind)
 TReadingProblem ReadingProblemOf(TReadingType type, int number, TPracticeLevel level, const TPracticeSetting& setting)
 {
     if (!IsProblemNumber(number)) throw TovariError::RangeCheck();
-    TPracticeRandom random(static_cast<std::uint64_t>(number), type == TReadingType::Read ? kReadStream : kCompareStream);
+    TPracticeRandom random(static_cast<std::uint64_t>(number),
+                           type == TReadingType::Read ? kReadStream : kCompareStream);
     TReadingProblem p;
     p.Type = type;
     p.Number = number;

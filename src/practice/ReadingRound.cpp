@@ -184,7 +184,8 @@ std::string TReadingRound::Description() const
         if (level_ == TPracticeLevel::HighSchool) {
             std::string outliers;
             for (const auto* side : {&b.LowOutliers, &b.HighOutliers})
-                for (const std::int32_t u : *side) outliers += (outliers.empty() ? "" : "、") + value(4 * std::int64_t{u});
+                for (const std::int32_t u : *side)
+                    outliers += (outliers.empty() ? "" : "、") + value(4 * std::int64_t{u});
             text += outliers.empty() ? "、外れ値なし"
                                      : "、ひげの端 " + value(4 * std::int64_t{b.FirstWhisker}) + " と " +
                                            value(4 * std::int64_t{b.LastWhisker}) + "、外れ値 " + outliers;

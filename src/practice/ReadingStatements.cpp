@@ -32,8 +32,7 @@ std::string TermWords(const TStatementWords& w, const std::vector<TReadingBox>& 
                       std::int64_t value)
 {
     const std::string group = w.Names.size() > 1 ? w.GroupName(term.Group) + "の" : "";
-    if (term.What == TQuantity::Sum)
-        return group + "平均値が " + MeanWords(value, boxes[term.Group].N, w.Kind);
+    if (term.What == TQuantity::Sum) return group + "平均値が " + MeanWords(value, boxes[term.Group].N, w.Kind);
     return group + SubjectWords(w, term.What, term.Threshold) + "が " + Persons(value);
 }
 
@@ -228,8 +227,7 @@ std::string ReasonOf(const TStatement& statement, const TJudgement& judgement, c
         const auto witness = [&](const std::vector<std::vector<std::int32_t>>& data) {
             std::string text;
             for (const TTerm& term : statement.Terms) {
-                const std::int64_t v =
-                    QuantityOf(term.What, term.Threshold, boxes[term.Group], data[term.Group]);
+                const std::int64_t v = QuantityOf(term.What, term.Threshold, boxes[term.Group], data[term.Group]);
                 text += (text.empty() ? "" : "、") + TermWords(words, boxes, term, v);
             }
             return text;
@@ -240,7 +238,8 @@ std::string ReasonOf(const TStatement& statement, const TJudgement& judgement, c
     std::string text = statement.Fact;
     for (std::size_t k = 0; k < statement.Terms.size(); ++k) {
         const TTerm& term = statement.Terms[k];
-        const std::string group = words.Names.size() > 1 && statement.Terms.size() > 1 ? words.GroupName(term.Group) + "の" : "";
+        const std::string group =
+            words.Names.size() > 1 && statement.Terms.size() > 1 ? words.GroupName(term.Group) + "の" : "";
         text += (k == 0 ? "" : "、") + group + SubjectWords(words, term.What, term.Threshold) + "は" +
                 RangeWords(words, boxes[term.Group], term, judgement.Extremes[k]);
     }
@@ -266,7 +265,8 @@ TStatement CountAtLeast(const TStatementWords& w, const std::vector<TReadingBox>
 TStatement CountAtMost(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, TQuantity what,
                        std::int32_t t, std::int64_t k)
 {
-    return Counting(w, boxes, group, w.GroupPrefix(group) + SubjectWords(w, what, t) + "は " + Persons(k) + "以下である",
+    return Counting(w, boxes, group,
+                    w.GroupPrefix(group) + SubjectWords(w, what, t) + "は " + Persons(k) + "以下である",
                     {{group, what, t, -1}}, -k, t);
 }
 
@@ -294,8 +294,7 @@ TStatement MeanBelow(const TStatementWords& w, const std::vector<TReadingBox>& b
     return s;
 }
 
-TStatement OutliersAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group,
-                           std::int64_t k)
+TStatement OutliersAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int64_t k)
 {
     const TReadingBox& b = boxes[group];
     const std::int32_t mark = b.HighOutliers.empty() ? b.Minimum() : b.Maximum();
@@ -341,10 +340,10 @@ TStatement NumberIs(const TStatementWords& w, const std::vector<TReadingBox>& bo
                     std::int64_t stated8)
 {
     const TReadingBox& b = boxes[group];
-    return FixedStatement(w.GroupPrefix(group) + BoxNumberName(number) + "は " + EighthsText(stated8, w.Kind) +
-                              Unit(w.Kind) + "である",
-                          BoxNumber8(b, number) == stated8, w.GroupPrefix(group) + NumberFact(w, b, number),
-                          NumberHighlight(b, group, number));
+    return FixedStatement(
+        w.GroupPrefix(group) + BoxNumberName(number) + "は " + EighthsText(stated8, w.Kind) + Unit(w.Kind) + "である",
+        BoxNumber8(b, number) == stated8, w.GroupPrefix(group) + NumberFact(w, b, number),
+        NumberHighlight(b, group, number));
 }
 
 TStatement NumberGreater(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int first, int second,
@@ -354,18 +353,18 @@ TStatement NumberGreater(const TStatementWords& w, const std::vector<TReadingBox
     const auto value = [&](int g) { return EighthsText(BoxNumber8(boxes[g], number), w.Kind) + Unit(w.Kind); };
     return FixedStatement(w.GroupName(first) + "の" + name + "は" + w.GroupName(second) + "の" + name + "より大きい",
                           BoxNumber8(boxes[first], number) > BoxNumber8(boxes[second], number),
-                          w.GroupName(first) + "の" + name + "は " + value(first) + "、" + w.GroupName(second) +
-                              "の" + name + "は " + value(second),
+                          w.GroupName(first) + "の" + name + "は " + value(first) + "、" + w.GroupName(second) + "の" +
+                              name + "は " + value(second),
                           NumberHighlight(boxes[first], first, number));
 }
 
 TStatement MoreInFirst(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int first, int second,
                        TQuantity what, std::int32_t t)
 {
-    TStatement s = Counting(w, boxes, first,
-                            SubjectWords(w, what, t) + "は" + w.GroupName(first) + "の方が" + w.GroupName(second) +
-                                "より多い",
-                            {{first, what, t, 1}, {second, what, t, -1}}, 1, t);
+    TStatement s =
+        Counting(w, boxes, first,
+                 SubjectWords(w, what, t) + "は" + w.GroupName(first) + "の方が" + w.GroupName(second) + "より多い",
+                 {{first, what, t, 1}, {second, what, t, -1}}, 1, t);
     s.Fact = "";
     return s;
 }

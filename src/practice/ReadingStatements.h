@@ -94,8 +94,7 @@ TStatement Occurs(const TStatementWords& w, const std::vector<TReadingBox>& boxe
 TStatement MeanAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
 TStatement MeanBelow(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
 // 「外れ値となる生徒は 2 人以上いる」 (高校)
-TStatement OutliersAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group,
-                           std::int64_t k);
+TStatement OutliersAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int64_t k);
 
 // The drawn numbers a statement may name.
 enum class TBoxNumber : std::uint8_t {
@@ -111,7 +110,7 @@ enum class TBoxNumber : std::uint8_t {
 // The number in quarters of a unit (the 四分位偏差 in eighths, × 2 back to
 // quarters only when whole).
 std::int64_t BoxNumber8(const TReadingBox& box, TBoxNumber number);  // × 8
-std::string BoxNumberName(TBoxNumber number);                      // 「四分位範囲」
+std::string BoxNumberName(TBoxNumber number);                        // 「四分位範囲」
 // 「四分位範囲は 20 点である」, stated8 in eighths of a unit.
 TStatement NumberIs(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, TBoxNumber number,
                     std::int64_t stated8);

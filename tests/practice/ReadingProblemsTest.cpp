@@ -31,15 +31,15 @@ const TAt kAts[] = {
 };
 
 // Whether `data` draws `box`, the box plot worked out by hand.
-::testing::AssertionResult DrawsTheBox(const std::vector<std::int32_t>& data, const TReadingBox& box,
-                                       const TAt& at)
+::testing::AssertionResult DrawsTheBox(const std::vector<std::int32_t>& data, const TReadingBox& box, const TAt& at)
 {
     if (static_cast<std::int32_t>(data.size()) != box.N) return ::testing::AssertionFailure() << "size";
     if (!std::is_sorted(data.begin(), data.end())) return ::testing::AssertionFailure() << "order";
     for (const std::int32_t v : data)
         if (v < DataKindInfo(box.Kind).Least || v > DataKindInfo(box.Kind).Greatest)
             return ::testing::AssertionFailure() << "off the kind's grid";
-    TReadingBox hand = BoxByHand(data, at.Setting.Method, at.Level, at.Setting.OutliersOnFence, box.Least, box.Greatest);
+    TReadingBox hand =
+        BoxByHand(data, at.Setting.Method, at.Level, at.Setting.OutliersOnFence, box.Least, box.Greatest);
     hand.Kind = box.Kind;
     if (!(hand == box)) return ::testing::AssertionFailure() << "another box plot";
     return ::testing::AssertionSuccess();
@@ -98,8 +98,8 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
 TEST(ReadingProblems, ANumberGivesTheSameProblem)
 {
     const TReadingProblem read = ReadingProblemOf(TReadingType::Read, 1, TPracticeLevel::JuniorHigh, {});
-    EXPECT_EQ(read.Data[0], (std::vector<std::int32_t>{21, 51, 53, 54, 55, 56, 56, 59, 60, 61, 63, 68, 68, 70, 75,
-                                                        76, 76, 86, 89}));
+    EXPECT_EQ(read.Data[0],
+              (std::vector<std::int32_t>{21, 51, 53, 54, 55, 56, 56, 59, 60, 61, 63, 68, 68, 70, 75, 76, 76, 86, 89}));
     ASSERT_EQ(read.Statements.size(), 5u);
     EXPECT_EQ(read.Statements[0].Text, "60点を超える生徒は 11 人以下である");
     EXPECT_EQ(read.Count.Text, "50点以上の生徒は少なくとも何人いますか。");

@@ -97,6 +97,13 @@ TEST(ReadingRound, AChangedLevelOrMethodTakesTheMarksBack)
     EXPECT_FALSE(round.Marked());
     EXPECT_EQ(round.Setting().Method, 1);
     EXPECT_EQ(round.Number(), 1);
+
+    // A number that is none leaves the round as it was.
+    const std::vector<std::string> statements = round.Statements();
+    EXPECT_THROW(round.Set(TReadingType::Compare, 10000, TPracticeLevel::JuniorHigh, {}), TovariError);
+    EXPECT_EQ(round.Type(), TReadingType::Read);
+    EXPECT_EQ(round.Statements(), statements);
+    EXPECT_EQ(round.Level(), TPracticeLevel::HighSchool);
 }
 
 TEST(ReadingRound, TheDrawingAndItsDescription)

@@ -38,14 +38,15 @@ void Check(const std::vector<std::int32_t>& data, TDataKind kind, std::uint8_t m
 {
     const TStatementWords words{kind, {}};
     const std::vector<TReadingBox> boxes = {BoxOfUnits(data, kind, level, {method, false})};
-    const TReadingBox hand = BoxByHand(data, method, level, false, DataKindInfo(kind).Least, DataKindInfo(kind).Greatest);
+    const TReadingBox hand =
+        BoxByHand(data, method, level, false, DataKindInfo(kind).Least, DataKindInfo(kind).Greatest);
     for (const TCase& c : cases) {
         const TStatement s = c.Make(words, boxes);
         EXPECT_EQ(s.Text, c.Text);
         const TJudgement j = Judge(s, boxes, {data});
         EXPECT_EQ(VerdictText(j.Verdict), VerdictText(c.Verdict)) << c.Text;
-        EXPECT_EQ(HoldsFor(s, boxes, {data}), c.Verdict == TVerdict::Right ||
-                                                  (c.Verdict == TVerdict::Unknown && HoldsFor(s, boxes, {data})))
+        EXPECT_EQ(HoldsFor(s, boxes, {data}),
+                  c.Verdict == TVerdict::Right || (c.Verdict == TVerdict::Unknown && HoldsFor(s, boxes, {data})))
             << c.Text;
         if (c.Verdict != TVerdict::Unknown) continue;
         ASSERT_EQ(j.Holds.size(), 1u);
@@ -109,8 +110,8 @@ TEST(ReadingStatements, MarksAtJuniorHigh)
               {"平均値は 65点以上である", [](W w, B b) { return MeanAtLeast(w, b, 0, 65); }, TVerdict::Unknown},
               {"平均値は 67点以上である", [](W w, B b) { return MeanAtLeast(w, b, 0, 67); }, TVerdict::Wrong},
               {"平均値は 67点未満である", [](W w, B b) { return MeanBelow(w, b, 0, 67); }, TVerdict::Right},
-              {"中央値は 66点である",
-               [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Median, 66 * 8); }, TVerdict::Right},
+              {"中央値は 66点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Median, 66 * 8); },
+               TVerdict::Right},
               {"第3四分位数は 82点である",
                [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::ThirdQuartile, 82 * 8); }, TVerdict::Wrong},
               {"四分位範囲は 23点である",
@@ -124,36 +125,35 @@ TEST(ReadingStatements, OutliersAtHighSchool)
 {
     // x1 = 12 is the lone 外れ値: a second one would be x2 = 12, and then
     // the whisker's end 48 had no place below x3 = 52.
-    Check(kMarksFar, TDataKind::TestMarks, 6, TPracticeLevel::HighSchool,
-          {
-              {"外れ値となる生徒は 1 人以上いる", [](W w, B b) { return OutliersAtLeast(w, b, 0, 1); },
-               TVerdict::Right},
-              {"外れ値となる生徒は 2 人以上いる", [](W w, B b) { return OutliersAtLeast(w, b, 0, 2); },
-               TVerdict::Wrong},
-              {"最小値は 12点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Minimum, 12 * 8); },
-               TVerdict::Right},
-              {"四分位偏差は 11.5点である",
-               [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::QuartileDeviation, 92); }, TVerdict::Right},
-              {"50点未満の生徒は 2 人以下である",
-               [](W w, B b) { return CountAtMost(w, b, 0, TQuantity::Below, 50, 2); }, TVerdict::Right},
-          });
+    Check(
+        kMarksFar, TDataKind::TestMarks, 6, TPracticeLevel::HighSchool,
+        {
+            {"外れ値となる生徒は 1 人以上いる", [](W w, B b) { return OutliersAtLeast(w, b, 0, 1); }, TVerdict::Right},
+            {"外れ値となる生徒は 2 人以上いる", [](W w, B b) { return OutliersAtLeast(w, b, 0, 2); }, TVerdict::Wrong},
+            {"最小値は 12点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Minimum, 12 * 8); },
+             TVerdict::Right},
+            {"四分位偏差は 11.5点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::QuartileDeviation, 92); },
+             TVerdict::Right},
+            {"50点未満の生徒は 2 人以下である", [](W w, B b) { return CountAtMost(w, b, 0, TQuantity::Below, 50, 2); },
+             TVerdict::Right},
+        });
 }
 
 TEST(ReadingStatements, OneDecimalHeightsByInterpolation)
 {
     // x5 >= 160.6 since (x4 + x5) / 2 = 160.6: x5 .. x8 are 160cm or more.
     // 160.6 may be x4 = x5, or not occur (160.0 and 161.2).
-    Check(kHeights, TDataKind::Heights, 1, TPracticeLevel::JuniorHigh,
-          {
-              {"160cm以上の生徒が半数以上いる", [](W w, B b) { return ShareHalf(w, b, 0, TQuantity::AtLeast, 1600); },
-               TVerdict::Right},
-              {"160.6cmの生徒がいる", [](W w, B b) { return Occurs(w, b, 0, 1606); }, TVerdict::Unknown},
-              {"四分位範囲は 6.6cmである",
-               [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::InterquartileRange, 66 * 8); }, TVerdict::Right},
-              {"第1四分位数は 157.55cmである",
-               [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::FirstQuartile, 157550 * 8 / 100); },
-               TVerdict::Right},
-          });
+    Check(
+        kHeights, TDataKind::Heights, 1, TPracticeLevel::JuniorHigh,
+        {
+            {"160cm以上の生徒が半数以上いる", [](W w, B b) { return ShareHalf(w, b, 0, TQuantity::AtLeast, 1600); },
+             TVerdict::Right},
+            {"160.6cmの生徒がいる", [](W w, B b) { return Occurs(w, b, 0, 1606); }, TVerdict::Unknown},
+            {"四分位範囲は 6.6cmである",
+             [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::InterquartileRange, 66 * 8); }, TVerdict::Right},
+            {"第1四分位数は 157.55cmである",
+             [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::FirstQuartile, 157550 * 8 / 100); }, TVerdict::Right},
+        });
 }
 
 TEST(ReadingStatements, ComparingTwoGroups)
@@ -176,9 +176,10 @@ TEST(ReadingStatements, ComparingTwoGroups)
     EXPECT_EQ(j.Extremes[1].Greatest, 4);
     EXPECT_TRUE(HoldsFor(more, boxes, j.Holds));
     EXPECT_FALSE(HoldsFor(more, boxes, j.Fails));
-    EXPECT_EQ(ReasonOf(more, j, boxes, words),
-              "次の2つのデータはどちらもこの箱ひげ図になります：1組の70点以上の生徒が 5 人、2組の70点以上の生徒が 3 "
-              "人のデータでは成り立ち、1組の70点以上の生徒が 3 人、2組の70点以上の生徒が 4 人のデータでは成り立ちません。");
+    EXPECT_EQ(
+        ReasonOf(more, j, boxes, words),
+        "次の2つのデータはどちらもこの箱ひげ図になります：1組の70点以上の生徒が 5 人、2組の70点以上の生徒が 3 "
+        "人のデータでは成り立ち、1組の70点以上の生徒が 3 人、2組の70点以上の生徒が 4 人のデータでは成り立ちません。");
 
     const TStatement medians = NumberGreater(words, boxes, 0, 1, TBoxNumber::Median);
     EXPECT_EQ(medians.Text, "1組の中央値は2組の中央値より大きい");
@@ -197,8 +198,9 @@ TEST(ReadingStatements, ReasonsNameThePartAndTheCounts)
     const TStatementWords words{TDataKind::TestMarks, {}};
     const std::vector<TReadingBox> boxes = {BoxOfUnits(kMarks, TDataKind::TestMarks, TPracticeLevel::JuniorHigh, {})};
     const TStatement half = ShareHalf(words, boxes, 0, TQuantity::AtLeast, 76);
-    EXPECT_EQ(ReasonOf(half, Judge(half, boxes, {kMarks}), boxes, words),
-              "第3四分位数が 75点なので、76点以上の生徒は少なくとも 1 人、多くとも 2 人です。成り立つデータはありません。");
+    EXPECT_EQ(
+        ReasonOf(half, Judge(half, boxes, {kMarks}), boxes, words),
+        "第3四分位数が 75点なので、76点以上の生徒は少なくとも 1 人、多くとも 2 人です。成り立つデータはありません。");
     EXPECT_EQ(half.Highlight.Part, TBoxPart::LastWhisker);
     const TStatement iqr = NumberIs(words, boxes, 0, TBoxNumber::InterquartileRange, 20 * 8);
     EXPECT_EQ(ReasonOf(iqr, Judge(iqr, boxes, {kMarks}), boxes, words),

@@ -28,9 +28,9 @@ struct TAsked {
 
 // Thresholds inside the grid, on both sides of the middle.
 const TAsked kAsked[] = {
-    {TQuantity::AtLeast, 3}, {TQuantity::AtLeast, 8}, {TQuantity::Below, 6},  {TQuantity::AtMost, 4},
-    {TQuantity::Above, 9},   {TQuantity::Equal, 5},   {TQuantity::Equal, 0}, {TQuantity::Outliers, 0},
-    {TQuantity::Sum, 0},
+    {TQuantity::AtLeast, 3}, {TQuantity::AtLeast, 8},  {TQuantity::Below, 6},
+    {TQuantity::AtMost, 4},  {TQuantity::Above, 9},    {TQuantity::Equal, 5},
+    {TQuantity::Equal, 0},   {TQuantity::Outliers, 0}, {TQuantity::Sum, 0},
 };
 constexpr std::size_t kAskedCount = std::size(kAsked);
 
@@ -55,7 +55,8 @@ struct TConfig {
 };
 
 // Calls `visit` with every ascending data set of n values on the grid.
-template <typename F> void EachDataSet(int n, F visit)
+template <typename F>
+void EachDataSet(int n, F visit)
 {
     std::vector<std::int32_t> x(static_cast<std::size_t>(n), kGridLeast);
     for (;;) {
@@ -77,9 +78,9 @@ TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
             std::vector<std::int32_t> units = DrawUnits(random, kind, random.Between(5, 40));
             std::sort(units.begin(), units.end());
             for (const TQuartileMethod& m : QuartileMethods())
-                for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
-                                        TConfig{TPracticeLevel::HighSchool, false},
-                                        TConfig{TPracticeLevel::HighSchool, true}}) {
+                for (const TConfig c :
+                     {TConfig{TPracticeLevel::JuniorHigh, false}, TConfig{TPracticeLevel::HighSchool, false},
+                      TConfig{TPracticeLevel::HighSchool, true}}) {
                     const TReadingBox program = BoxOfUnits(units, kind, c.Level, {m.Number, c.OnFence});
                     TReadingBox hand = BoxByHand(units, m.Number, c.Level, c.OnFence, DataKindInfo(kind).Least,
                                                  DataKindInfo(kind).Greatest);
@@ -93,9 +94,9 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
 {
     for (int n = 5; n <= 8; ++n)
         for (const TQuartileMethod& m : QuartileMethods())
-            for (const TConfig c : {TConfig{TPracticeLevel::JuniorHigh, false},
-                                    TConfig{TPracticeLevel::HighSchool, false},
-                                    TConfig{TPracticeLevel::HighSchool, true}}) {
+            for (const TConfig c :
+                 {TConfig{TPracticeLevel::JuniorHigh, false}, TConfig{TPracticeLevel::HighSchool, false},
+                  TConfig{TPracticeLevel::HighSchool, true}}) {
                 std::map<std::vector<std::int64_t>, TSeen> seen;
                 EachDataSet(n, [&](const std::vector<std::int32_t>& x) {
                     const TReadingBox b = BoxByHand(x, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest);
@@ -114,7 +115,8 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
                         const auto e = ExtremesOf(s.Box, kAsked[q].What, kAsked[q].Threshold);
                         ASSERT_TRUE(e) << "n " << n << " method " << int(m.Number);
                         ASSERT_EQ(e->Least, s.Least[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
-                        ASSERT_EQ(e->Greatest, s.Greatest[q]) << "n " << n << " method " << int(m.Number) << " asked " << q;
+                        ASSERT_EQ(e->Greatest, s.Greatest[q])
+                            << "n " << n << " method " << int(m.Number) << " asked " << q;
                         for (const auto* data : {&e->LeastData, &e->GreatestData}) {
                             ASSERT_TRUE(std::is_sorted(data->begin(), data->end()));
                             ASSERT_EQ(KeyOf(BoxByHand(*data, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest)),
