@@ -100,3 +100,21 @@ TStripBox StripBoxOf(const TReadingBox& box, const std::string& name)
         for (const std::int32_t u : *side) strip.Outliers.push_back(DecimalOfQuarters(std::int64_t{u} * 4, box.Kind));
     return strip;
 }
+
+std::string BoxWords(const TReadingBox& b, TPracticeLevel level)
+{
+    const std::string unit = DataKindInfo(b.Kind).Unit;
+    const auto value = [&](std::int64_t quarters) { return QuartersText(quarters, b.Kind) + unit; };
+    std::string text = "最小値 " + value(4 * std::int64_t{b.Minimum()}) + "、第1四分位数 " + value(b.FirstQuartile4) +
+                       "、中央値 " + value(b.Median4) + "、第3四分位数 " + value(b.ThirdQuartile4) + "、最大値 " +
+                       value(4 * std::int64_t{b.Maximum()});
+    if (level == TPracticeLevel::HighSchool) {
+        std::string outliers;
+        for (const auto* side : {&b.LowOutliers, &b.HighOutliers})
+            for (const std::int32_t u : *side) outliers += (outliers.empty() ? "" : "、") + value(4 * std::int64_t{u});
+        text += outliers.empty() ? "、外れ値なし"
+                                 : "、ひげの端 " + value(4 * std::int64_t{b.FirstWhisker}) + " と " +
+                                       value(4 * std::int64_t{b.LastWhisker}) + "、外れ値 " + outliers;
+    }
+    return text;
+}

@@ -45,5 +45,10 @@ std::string QuartersText(std::int64_t quarters, TDataKind kind);
 // A value in units: "70", "160", "8.5".
 std::string UnitsText(std::int32_t units, TDataKind kind);
 
+// The box plot in words, for a screen reader: 「最小値 40点、第1四分位数
+// 52.5点、中央値 61点、第3四分位数 70点、最大値 92点」, at 高校 with the
+// whiskers' ends and the 外れ値 (「、外れ値なし」).
+std::string BoxWords(const TReadingBox& box, TPracticeLevel level);
+
 // The box plot as the figure draws it, named `name`.
 TStripBox StripBoxOf(const TReadingBox& box, const std::string& name);

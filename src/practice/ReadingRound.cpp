@@ -171,26 +171,11 @@ std::string TReadingRound::CountAnswerText() const
 std::string TReadingRound::Description() const
 {
     if (!problem_) return "";
-    const TDataKind kind = problem_->Words.Kind;
-    const std::string unit = DataKindInfo(kind).Unit;
     std::string text = "箱ひげ図：" + Caption() + "。";
     for (std::size_t g = 0; g < problem_->Boxes.size(); ++g) {
         const TReadingBox& b = problem_->Boxes[g];
-        const auto value = [&](std::int64_t quarters) { return QuartersText(quarters, kind) + unit; };
         if (problem_->Boxes.size() > 1) text += problem_->Words.Names[g] + "（" + std::to_string(b.N) + " 人）：";
-        text += "最小値 " + value(4 * std::int64_t{b.Minimum()}) + "、第1四分位数 " + value(b.FirstQuartile4) +
-                "、中央値 " + value(b.Median4) + "、第3四分位数 " + value(b.ThirdQuartile4) + "、最大値 " +
-                value(4 * std::int64_t{b.Maximum()});
-        if (level_ == TPracticeLevel::HighSchool) {
-            std::string outliers;
-            for (const auto* side : {&b.LowOutliers, &b.HighOutliers})
-                for (const std::int32_t u : *side)
-                    outliers += (outliers.empty() ? "" : "、") + value(4 * std::int64_t{u});
-            text += outliers.empty() ? "、外れ値なし"
-                                     : "、ひげの端 " + value(4 * std::int64_t{b.FirstWhisker}) + " と " +
-                                           value(4 * std::int64_t{b.LastWhisker}) + "、外れ値 " + outliers;
-        }
-        text += "。";
+        text += BoxWords(b, level_) + "。";
     }
     return text;
 }
