@@ -37,6 +37,9 @@ const TNamedTexts kTexts = {
     {"LabelStatements", "次の文は，箱ひげ図から読み取れることとして正しいですか。それぞれ選びましょう。"},
     {"LabelAnswerIs", "答え："},
     {"NameImageReading", "問題の箱ひげ図"},
+    {"NameImageMatching", "問題のヒストグラムと箱ひげ図"},
+    {"LabelMatching", "それぞれのヒストグラムと同じデータの箱ひげ図を選びましょう。"},
+    {"ChooseNone", "（選ぶ）"},
 };
 
 }  // namespace

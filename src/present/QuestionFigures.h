@@ -5,6 +5,7 @@
 // The window paints these marks and the page writes them as SVG, so both
 // show the same drawing.
 #include "data/BoxPlotStrip.h"
+#include "data/HistogramRow.h"
 #include "figure/PageMarks.h"
 
 struct TScreenFigure {
@@ -14,3 +15,7 @@ struct TScreenFigure {
 
 // The box plots of `strip` over one number line.
 TScreenFigure StripOnScreen(const TBoxPlotStrip& strip);
+
+// A matching question: the histograms side by side, each in a cell of its
+// own, above the box plots over one number line.
+TScreenFigure MatchingOnScreen(const THistogramRow& histograms, const TBoxPlotStrip& strip);

@@ -5,6 +5,7 @@
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
+#include "app/practice/MatchingPage.h"
 #include "app/practice/ReadingPage.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
@@ -104,10 +105,18 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     Pages->addWidget(MakeComputePage());
     Reading = new TReadingPage(this);
     Pages->addWidget(Reading);
+    Matching = new TMatchingPage(this);
+    Pages->addWidget(Matching);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typeRow);
     layout->addWidget(Pages, 1);
     Wire();
+}
+
+TPracticeWindow::~TPracticeWindow()
+{
+    // The rounds are gone before QWidget's destructor moves the focus away.
+    disconnect(focusFollower_);
 }
 
 QWidget* TPracticeWindow::MakeComputePage()
@@ -247,9 +256,20 @@ void TPracticeWindow::Wire()
     guarded(Reading, &TReadingPage::AnswersClicked, &TPracticeWindow::RevealReading);
     // After marking, the figure highlights the part that the reason of the
     // question in focus concerns.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (Pages->currentWidget() == Reading && reading_.Marked()) Reading->Show(reading_, false);
+        if (Pages->currentWidget() == Matching && matching_.Marked()) Matching->Show(matching_, false);
     });
+    connect(Matching, &TMatchingPage::NumberChosen, this,
+            [this](int number) { RunGuarded([this, number] { SetMatching(number); }); });
+    connect(Matching, &TMatchingPage::Chosen, this, [this](int histogram, int box) {
+        RunGuarded([this, histogram, box] {
+            matching_.Choose(histogram, box);
+            Matching->Show(matching_, false);
+        });
+    });
+    guarded(Matching, &TMatchingPage::MarkClicked, &TPracticeWindow::MarkMatching);
+    guarded(Matching, &TMatchingPage::AnswersClicked, &TPracticeWindow::RevealMatching);
 }
 
 void TPracticeWindow::TypeChosen()
@@ -265,7 +285,10 @@ void TPracticeWindow::TypeChosen()
         Pages->setCurrentWidget(Reading);
         break;
     }
-    case TQuestionType::Match: break;
+    case TQuestionType::Match:
+        if (!matching_.HasProblem()) SetMatching(kFirstProblemNumber);
+        Pages->setCurrentWidget(Matching);
+        break;
     }
 }
 
@@ -286,6 +309,25 @@ void TPracticeWindow::RevealReading()
 {
     reading_.Reveal();
     Reading->Show(reading_, false);
+}
+
+void TPracticeWindow::SetMatching(int number)
+{
+    matching_.Set(number, Level(), SettingOf(session_.Table()));
+    Matching->Show(matching_, true);
+}
+
+void TPracticeWindow::MarkMatching()
+{
+    matching_.Follow(Level(), SettingOf(session_.Table()));
+    matching_.Mark();
+    Matching->Show(matching_, false);
+}
+
+void TPracticeWindow::RevealMatching()
+{
+    matching_.Reveal();
+    Matching->Show(matching_, false);
 }
 
 TPracticeLevel TPracticeWindow::Level() const { return TPracticeLevel::JuniorHigh; }
@@ -325,6 +367,8 @@ void TPracticeWindow::StageReached(TStage)
 {
     if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
     if (reading_.HasProblem() && reading_.Follow(Level(), SettingOf(session_.Table()))) Reading->Show(reading_, false);
+    if (matching_.HasProblem() && matching_.Follow(Level(), SettingOf(session_.Table())))
+        Matching->Show(matching_, false);
 }
 
 void TPracticeWindow::ChooseNumber(int number)

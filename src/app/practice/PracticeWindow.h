@@ -10,6 +10,7 @@
 #include "app/practice/PracticeFigure.h"
 #include "app/practice/PracticeTable.h"
 #include "practice/PracticeRound.h"
+#include "practice/MatchingRound.h"
 #include "practice/ReadingRound.h"
 #include "session/Stage.h"
 
@@ -24,6 +25,7 @@ class QSpinBox;
 class QStackedWidget;
 class TAnswerSheet;
 class TProblemChooser;
+class TMatchingPage;
 class TReadingPage;
 class TSession;
 
@@ -33,6 +35,7 @@ public:
     // `owner` is the main window, whose session gives the method, the fence
     // rule and the data of the table.
     TPracticeWindow(QWidget* owner, const TSession& session);
+    ~TPracticeWindow() override;
 
     // Shows the window, with a first problem the first time.
     void ShowPractice();
@@ -42,12 +45,14 @@ public:
 
     const TPracticeRound& Round() const { return round_; }
     const TReadingRound& ReadingRound() const { return reading_; }
+    const TMatchingRound& MatchingRound() const { return matching_; }
     TStringGrid* TableGrid() const { return table_.Grid(); }
     bool FigureDrawn() const { return figure_.Drawn(); }
 
     QComboBox* ComboQuestionType;  // 計算, 箱ひげ図を読む, ヒストグラムと箱ひげ図, 比べる
     QStackedWidget* Pages;         // the computing problems, the reading and comparing, the matching
     TReadingPage* Reading;         // 箱ひげ図を読む and 比べる
+    TMatchingPage* Matching;       // ヒストグラムと箱ひげ図
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
@@ -86,6 +91,9 @@ private:
     void SetReading(TReadingType type, int number);
     void MarkReading();
     void RevealReading();
+    void SetMatching(int number);
+    void MarkMatching();
+    void RevealMatching();
     // The school level the reading questions are set for.
     TPracticeLevel Level() const;
 
@@ -95,6 +103,8 @@ private:
     const TSession& session_;
     TPracticeRound round_;
     TReadingRound reading_;
+    TMatchingRound matching_;
+    QMetaObject::Connection focusFollower_;
     TPracticeTable table_;
     TPracticeFigure figure_;
 };

@@ -1,5 +1,6 @@
 #include "app/practice/ReadingPage.h"
 
+#include "app/practice/QuestionMarks.h"
 #include "app/practice/StripFigure.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/RadioGroup.h"
@@ -24,13 +25,6 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QPushButton* Button(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(Q(PracticeText(name)), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    return button;
-}
-
 QStringList VerdictTexts()
 {
     QStringList texts;
@@ -45,25 +39,6 @@ int IndexOfVerdict(TVerdict verdict)
     return -1;
 }
 
-QLabel* MarkLabel(QWidget* parent)
-{
-    auto* mark = new QLabel(parent);
-    mark->setFont(BoldFont());
-    mark->setMinimumWidth(24);
-    mark->setAlignment(Qt::AlignCenter);
-    return mark;
-}
-
-QLabel* ReasonLabel(QWidget* parent)
-{
-    auto* reason = new QLabel(parent);
-    reason->setWordWrap(true);
-    reason->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    reason->setFocusPolicy(Qt::NoFocus);
-    reason->hide();
-    return reason;
-}
-
 }  // namespace
 
 TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
@@ -72,14 +47,13 @@ TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
     SpinNumber->setObjectName(QStringLiteral("SpinReadingNumber"));
     SpinNumber->setRange(kFirstProblemNumber, kLastProblemNumber);
     SpinNumber->setKeyboardTracking(false);
-    ButtonNext = Button("ButtonNext", this);
-    ButtonNext->setObjectName(QStringLiteral("ButtonReadingNext"));
+    ButtonNext = QuestionButton("ButtonNext", "ButtonReadingNext", this);
     auto* numberCaption = new QLabel(Q(PracticeText("LabelNumber")), this);
     numberCaption->setBuddy(SpinNumber);
     LabelCaption = new QLabel(this);
     LabelCaption->setObjectName(QStringLiteral("LabelReadingCaption"));
     LabelCaption->setFont(BoldFont());
-    Figure = new TStripFigure(this);
+    Figure = new TStripFigure(this, "ImageReading", "NameImageReading");
 
     auto* statements = new QWidget;
     statements_ = new QVBoxLayout(statements);
@@ -96,10 +70,8 @@ TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
     EditCount->setMaximumWidth(80);
     LabelCount->setBuddy(EditCount);
     countUnit_ = new QLabel(this);
-    ButtonMark = Button("ButtonMark", this);
-    ButtonMark->setObjectName(QStringLiteral("ButtonReadingMark"));
-    ButtonAnswers = Button("ButtonAnswers", this);
-    ButtonAnswers->setObjectName(QStringLiteral("ButtonReadingAnswers"));
+    ButtonMark = QuestionButton("ButtonMark", "ButtonReadingMark", this);
+    ButtonAnswers = QuestionButton("ButtonAnswers", "ButtonReadingAnswers", this);
     LabelScore = new QLabel(this);
     LabelScore->setObjectName(QStringLiteral("LabelReadingScore"));
     LabelScore->setFont(BoldFont());
@@ -155,7 +127,7 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
         choices->setAccessibleName(text);
         Choices.push_back(choices);
         Marks.push_back(MarkLabel(row));
-        Reasons.push_back(ReasonLabel(row));
+        Reasons.push_back(NoteLabel(row));
         grid->addWidget(Marks.back(), 0, 0);
         grid->addWidget(choices, 0, 1);
         grid->addWidget(Reasons.back(), 1, 1, 1, 2);
@@ -176,7 +148,7 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
     box->addWidget(countUnit_);
     box->addStretch(1);
     Marks.push_back(MarkLabel(row));
-    Reasons.push_back(ReasonLabel(row));
+    Reasons.push_back(NoteLabel(row));
     grid->addWidget(LabelCount, 0, 1);
     grid->addWidget(Marks.back(), 1, 0);
     grid->addLayout(box, 1, 1);
@@ -193,15 +165,6 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
         }
     QWidget::setTabOrder(last, EditCount);
     QWidget::setTabOrder(EditCount, ButtonMark);
-}
-
-void TReadingPage::ShowMark(std::size_t index, const TQuestionShown& shown)
-{
-    Marks[index]->setText(Q(shown.Mark));
-    Marks[index]->setStyleSheet(shown.Wrong ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #006000;"));
-    Marks[index]->setAccessibleName(Marks[index]->text());
-    Reasons[index]->setText(Q(shown.Note));
-    Reasons[index]->setVisible(!shown.Note.empty());
 }
 
 void TReadingPage::Show(const TReadingRound& round, bool fresh)
@@ -225,7 +188,7 @@ void TReadingPage::Show(const TReadingRound& round, bool fresh)
     EditCount->setAccessibleName(LabelCount->text());
     if (EditCount->text() != Q(round.TypedCount())) EditCount->setText(Q(round.TypedCount()));
     const std::vector<TQuestionShown> shown = ReadingShown(round);
-    for (std::size_t i = 0; i < Marks.size() && i < shown.size(); ++i) ShowMark(i, shown[i]);
+    for (std::size_t i = 0; i < Marks.size() && i < shown.size(); ++i) ShowQuestion(Marks[i], Reasons[i], shown[i]);
     LabelScore->setText(Q(round.ScoreText()));
 }
 

@@ -18,7 +18,6 @@ class QVBoxLayout;
 class TRadioGroup;
 class TReadingRound;
 class TStripFigure;
-struct TQuestionShown;
 
 class TReadingPage : public QWidget {
     Q_OBJECT
@@ -54,7 +53,6 @@ signals:
 
 private:
     void LayOutStatements(const TReadingRound& round);
-    void ShowMark(std::size_t index, const TQuestionShown& shown);
 
     QVBoxLayout* statements_;
     QLabel* countUnit_;

@@ -6,10 +6,10 @@
 #include <QAccessible>
 #include <QPainter>
 
-TStripFigure::TStripFigure(QWidget* parent) : QWidget(parent)
+TStripFigure::TStripFigure(QWidget* parent, const char* name, const char* text) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("ImageReading"));
-    setAccessibleName(QString::fromStdString(PracticeText("NameImageReading")));
+    setObjectName(QString::fromUtf8(name));
+    setAccessibleName(QString::fromStdString(PracticeText(text)));
     // Reached by Tab, so that a screen reader reads the description before the statements.
     setFocusPolicy(Qt::TabFocus);
     Show({}, {});

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing of a reading, comparing or matching question: box plots over
-// one number line (and histograms beside them for matching), painted from
+// one number line (and histograms above them for matching), painted from
 // the figure layer's marks, with the part a reason concerns highlighted.
 // A screen reader meets it as a graphic whose description is the round's
 // (n, the five numbers, the groups).
@@ -13,7 +13,9 @@
 class TStripFigure : public QWidget {
     Q_OBJECT
 public:
-    explicit TStripFigure(QWidget* parent);
+    // `name`: the object's name; `text`: the practice's text that names it
+    // to a screen reader.
+    TStripFigure(QWidget* parent, const char* name, const char* text);
 
     // Draws `figure`, described for a screen reader by `description`.
     void Show(const TScreenFigure& figure, const std::string& description);
