@@ -20,6 +20,10 @@
 //     question, the description), and, with a choice per statement (an
 //     index into the verdicts, -1 for none) and the typed count, the marks,
 //     the notes under the questions and the score.
+//   tovari_more_answers matching METHOD FENCE NUMBER [CHOICE ...]
+//     Prints the matching question (caption, histograms, box plots, the
+//     key as places among the box plots, the description), and, with a
+//     choice per histogram (-1 for none), the marks, notes and score.
 // FENCE and SORTED are 0 or 1. Prints one JSON object on standard output.
 #include "data/WorkingText.h"
 #include "figure/Figure.h"
@@ -33,7 +37,9 @@
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
 #include "practice/ReadingRound.h"
+#include "present/MatchingShown.h"
 #include "present/ReadingShown.h"
+#include "practice/MatchingRound.h"
 #include "practice/Worksheet.h"
 #include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
@@ -325,6 +331,35 @@ int ReadingAnswers(const std::vector<std::string>& args)
     return 0;
 }
 
+int MatchingAnswers(const std::vector<std::string>& args)
+{
+    const TPracticeSetting setting{static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1"};
+    TMatchingRound round;
+    round.Set(std::stoi(args.at(2)), TPracticeLevel::JuniorHigh, setting);
+    const std::vector<std::string> histograms = round.HistogramNames();
+    std::vector<int> key;
+    for (std::size_t h = 0; h < histograms.size(); ++h) key.push_back(round.Answer(static_cast<int>(h)));
+    TObject out;
+    out.Add("caption", round.Caption())
+        .Add("histograms", histograms)
+        .Add("boxPlots", round.BoxPlotNames())
+        .Add("key", key)
+        .Add("description", round.Description());
+    if (args.size() > 3) {
+        for (std::size_t h = 0; h < histograms.size(); ++h)
+            round.Choose(static_cast<int>(h), std::stoi(args.at(3 + h)));
+        round.Mark();
+        std::vector<std::string> marks, notes;
+        for (const TQuestionShown& shown : MatchingShown(round)) {
+            marks.push_back(shown.Mark);
+            notes.push_back(shown.Note);
+        }
+        out.Add("answer", round.AnswerText()).Add("marks", marks).Add("notes", notes).Add("score", round.ScoreText());
+    }
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -335,11 +370,13 @@ int main(int argc, char** argv)
         if (!args.empty() && args[0] == "practice") return PracticeAnswers({args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "sheet") return SheetAnswers({args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "reading") return ReadingAnswers({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "matching") return MatchingAnswers({args.begin() + 1, args.end()});
     } catch (const TovariError& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
     std::cerr << "usage: tovari_more_answers session FILE [COMMAND ...] | practice METHOD FENCE PROBLEM [TYPED x 9] |"
-                 " sheet METHOD FENCE NUMBER COUNT SORTED | reading METHOD FENCE TYPE NUMBER [CHOICE ... COUNT]\n";
+                 " sheet METHOD FENCE NUMBER COUNT SORTED | reading METHOD FENCE TYPE NUMBER [CHOICE ... COUNT] |"
+                 " matching METHOD FENCE NUMBER [CHOICE ...]\n";
     return 2;
 }

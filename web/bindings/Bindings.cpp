@@ -3,6 +3,7 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
+#include "WebMatching.h"
 #include "WebReading.h"
 #include "WebSession.h"
 
@@ -187,6 +188,19 @@ val ReadingWrongMarks(const TWebReading& r)
 }
 val ReadingNotes(const TWebReading& r) { return Array(r.Notes()); }
 val ReadingMessages(TWebReading& r) { return Array(r.TakeMessages()); }
+
+// ---- The matching questions
+val MatchingHistogramNames(const TWebMatching& m) { return Array(m.HistogramNames()); }
+val MatchingBoxPlotNames(const TWebMatching& m) { return Array(m.BoxPlotNames()); }
+val MatchingMarkTexts(const TWebMatching& m) { return Array(m.MarkTexts()); }
+val MatchingWrongMarks(const TWebMatching& m)
+{
+    val wrong = val::array();
+    for (const bool w : m.WrongMarks()) wrong.call<void>("push", w);
+    return wrong;
+}
+val MatchingNotes(const TWebMatching& m) { return Array(m.Notes()); }
+val MatchingMessages(TWebMatching& m) { return Array(m.TakeMessages()); }
 
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
@@ -387,6 +401,29 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Svg", &TWebReading::Svg)
         .function("Description", &TWebReading::Description)
         .function("TakeMessages", &ReadingMessages);
+    class_<TWebMatching>("Matching")
+        .constructor<TWebSession&>()
+        .function("Set", &TWebMatching::Set)
+        .function("SetTyped", &TWebMatching::SetTyped)
+        .function("Next", &TWebMatching::Next)
+        .function("HasProblem", &TWebMatching::HasProblem)
+        .function("Number", &TWebMatching::Number)
+        .function("ProblemVersion", &TWebMatching::ProblemVersion)
+        .function("Caption", &TWebMatching::Caption)
+        .function("HistogramNames", &MatchingHistogramNames)
+        .function("BoxPlotNames", &MatchingBoxPlotNames)
+        .function("Chosen", &TWebMatching::Chosen)
+        .function("Choose", &TWebMatching::Choose)
+        .function("AnswerText", &TWebMatching::AnswerText)
+        .function("Mark", &TWebMatching::Mark)
+        .function("Reveal", &TWebMatching::Reveal)
+        .function("MarkTexts", &MatchingMarkTexts)
+        .function("WrongMarks", &MatchingWrongMarks)
+        .function("Notes", &MatchingNotes)
+        .function("Score", &TWebMatching::Score)
+        .function("Svg", &TWebMatching::Svg)
+        .function("Description", &TWebMatching::Description)
+        .function("TakeMessages", &MatchingMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).
     function("IntegerOfTyped", &IntegerOfTyped);

@@ -13,6 +13,7 @@
   let S = null;          // the session
   let P = null;          // the practice, made at the first 練習…
   let R = null;          // the reading and comparing questions, made at their first choice
+  let H = null;          // the matching of histograms and box plots, made at its first choice
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
@@ -196,6 +197,10 @@
     if (R) {
       if (!$("ReadingPage").hidden) showReading();
       for (const message of R.TakeMessages()) messages.push(message);
+    }
+    if (H) {
+      if (!$("MatchingPage").hidden) showMatching();
+      for (const message of H.TakeMessages()) messages.push(message);
     }
     showNextMessage();
   }
@@ -1147,9 +1152,17 @@
   }
 
   // ---- The question types: 計算 on the panel above, 箱ひげ図を読む and 比べる
-  // on the reading page (web/bindings/WebReading), in the order of
+  // on the reading page (web/bindings/WebReading), ヒストグラムと箱ひげ図 on
+  // the matching page (web/bindings/WebMatching), in the order of
   // practice/QuestionTypes.
   const questionTypes = { compute: 0, read: 1, match: 2, compare: 3 };
+
+  // A question's drawing: the element around it is the image a screen
+  // reader meets, named and described; the SVG inside is only its picture.
+  function showDrawing(id, svg) {
+    $(id).innerHTML = svg;
+    if ($(id).firstElementChild) $(id).firstElementChild.setAttribute("aria-hidden", "true");
+  }
 
   function readingTypeOf(index) {
     return index === questionTypes.read ? 0 : 1;
@@ -1160,6 +1173,11 @@
     const reading = index === questionTypes.read || index === questionTypes.compare;
     $("ComputePage").hidden = index !== questionTypes.compute;
     $("ReadingPage").hidden = !reading;
+    $("MatchingPage").hidden = index !== questionTypes.match;
+    if (index === questionTypes.match) {
+      if (!H) H = new M.Matching(S);
+      if (!H.HasProblem()) H.Set(practiceTexts.limits.firstNumber);
+    }
     if (reading) {
       if (!R) R = new M.Reading(S);
       const type = readingTypeOf(index);
@@ -1234,7 +1252,7 @@
     }
     $("SpinReadingNumber").value = String(R.Number());
     $("LabelReadingCaption").textContent = R.Caption();
-    $("ImageReading").innerHTML = R.Svg(focusedQuestion());
+    showDrawing("ImageReading", R.Svg(focusedQuestion()));
     $("ReadingDescription").textContent = R.Description();
     const statements = R.Statements().length;
     const marks = R.MarkTexts();
@@ -1257,7 +1275,7 @@
     $("LabelReadingScore").textContent = R.Score();
   }
 
-  function readingCommand(command) {
+  function questionCommand(command) {
     syncMemo();
     command();
     refresh();
@@ -1267,19 +1285,91 @@
     const type = () => readingTypeOf(Number($("ComboQuestionType").value));
     $("ComboQuestionType").addEventListener("change", chooseQuestionType);
     stepWithArrows("SpinReadingNumber", () => [practiceTexts.limits.firstNumber, practiceTexts.limits.lastNumber],
-                   () => readingCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
-    $("SpinReadingNumber").addEventListener("change", () => readingCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
-    $("ButtonReadingNext").addEventListener("click", () => readingCommand(() => R.Next(type())));
-    $("EditCount").addEventListener("input", () => readingCommand(() => R.TypeCount($("EditCount").value)));
+                   () => questionCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("SpinReadingNumber").addEventListener("change", () => questionCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("ButtonReadingNext").addEventListener("click", () => questionCommand(() => R.Next(type())));
+    $("EditCount").addEventListener("input", () => questionCommand(() => R.TypeCount($("EditCount").value)));
     $("EditCount").addEventListener("keydown", (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
-      readingCommand(() => R.Mark());
+      questionCommand(() => R.Mark());
     });
-    $("ButtonReadingMark").addEventListener("click", () => readingCommand(() => R.Mark()));
-    $("ButtonReadingAnswers").addEventListener("click", () => readingCommand(() => R.Reveal()));
+    $("ButtonReadingMark").addEventListener("click", () => questionCommand(() => R.Mark()));
+    $("ButtonReadingAnswers").addEventListener("click", () => questionCommand(() => R.Reveal()));
     // After marking, the drawing highlights what the reason of the question in focus concerns.
-    $("ReadingPage").addEventListener("focusin", () => { if (R && R.Score() !== "") $("ImageReading").innerHTML = R.Svg(focusedQuestion()); });
+    $("ReadingPage").addEventListener("focusin", () => { if (R && R.Score() !== "") showDrawing("ImageReading", R.Svg(focusedQuestion())); });
+  }
+
+  // ---- ヒストグラムと箱ひげ図: a list of the box plots per histogram.
+  let matchingVersion = -1;
+
+  function layOutMatching() {
+    const boxes = H.BoxPlotNames();
+    const items = H.HistogramNames().map((name, h) => {
+      const n = h + 1;
+      const li = document.createElement("li");
+      li.className = "statement";
+      const row = document.createElement("div");
+      row.className = "statement-row";
+      const mark = document.createElement("span");
+      mark.id = "MarkMatching" + n;
+      mark.className = "mark";
+      const label = document.createElement("label");
+      label.className = "name";
+      label.htmlFor = "ComboMatching" + n;
+      label.textContent = name;
+      const select = document.createElement("select");
+      select.id = "ComboMatching" + n;
+      select.setAttribute("aria-describedby", mark.id + " NoteMatching" + n);
+      select.append(new Option(practiceTexts.ChooseNone, "-1"), ...boxes.map((box, k) => new Option(box, String(k))));
+      select.addEventListener("change", () => questionCommand(() => H.Choose(h, Number(select.value))));
+      row.append(mark, label, select);
+      const note = document.createElement("p");
+      note.id = "NoteMatching" + n;
+      note.className = "note";
+      li.append(row, note);
+      return li;
+    });
+    $("MatchingChoices").replaceChildren(...items);
+  }
+
+  function focusedHistogram() {
+    const active = document.activeElement;
+    const item = active && active.closest ? active.closest("#MatchingChoices > li") : null;
+    return item ? Array.prototype.indexOf.call(item.parentNode.children, item) : -1;
+  }
+
+  function showMatching() {
+    if (H.ProblemVersion() !== matchingVersion) {
+      matchingVersion = H.ProblemVersion();
+      layOutMatching();
+    }
+    $("SpinMatchingNumber").value = String(H.Number());
+    $("LabelMatchingCaption").textContent = H.Caption();
+    showDrawing("ImageMatching", H.Svg(focusedHistogram()));
+    $("MatchingDescription").textContent = H.Description();
+    const marks = H.MarkTexts();
+    const wrong = H.WrongMarks();
+    const notes = H.Notes();
+    H.HistogramNames().forEach((_, h) => {
+      const n = h + 1;
+      $("ComboMatching" + n).value = String(H.Chosen(h));
+      $("MarkMatching" + n).textContent = marks[h];
+      $("MarkMatching" + n).classList.toggle("wrong", wrong[h]);
+      $("NoteMatching" + n).textContent = notes[h];
+    });
+    $("LabelMatchingAnswer").textContent = H.AnswerText();
+    $("LabelMatchingScore").textContent = H.Score();
+  }
+
+  function wireMatching() {
+    const typed = () => questionCommand(() => H.SetTyped($("SpinMatchingNumber").value));
+    stepWithArrows("SpinMatchingNumber", () => [practiceTexts.limits.firstNumber, practiceTexts.limits.lastNumber], typed);
+    $("SpinMatchingNumber").addEventListener("change", typed);
+    $("ButtonMatchingNext").addEventListener("click", () => questionCommand(() => H.Next()));
+    $("ButtonMatchingMark").addEventListener("click", () => questionCommand(() => H.Mark()));
+    $("ButtonMatchingAnswers").addEventListener("click", () => questionCommand(() => H.Reveal()));
+    $("MatchingPage").addEventListener("focusin", () => { if (H && H.Score() !== "") showDrawing("ImageMatching", H.Svg(focusedHistogram())); });
   }
 
   // The problem chooser's boxes take what is typed through the core; a text
@@ -1373,6 +1463,7 @@
     $("ButtonPrint").addEventListener("click", printWorksheet);
     $("ButtonPrintMarked").addEventListener("click", printMarkedSheet);
     wireReading();
+    wireMatching();
   }
 
   // ---- Wiring
