@@ -44,7 +44,17 @@ TPageMarks BoxPlotStripMarks(const TBoxPlotStrip& strip, const TStripOnPage& pag
         to = any ? std::max(to, high) : high;
         any = true;
     }
+    // The axis's reach follows the values alone; its right end leaves room
+    // for the unit and half of the last tick's label.
     AddNumberLineAxis(marks, {axisLeft, page.Right - unitWidth, page.AxisY, page.Top, from, to, nullptr}, s);
+    if (!strip.Unit.empty()) {
+        const TPageMarks::TLabel last = marks.Labels.back();
+        marks = {};
+        AddNumberLineAxis(marks,
+                          {axisLeft, page.Right - unitWidth - LabelWidth(last.Text, last.Size) / 2, page.AxisY,
+                           page.Top, from, to, nullptr},
+                          s);
+    }
     if (!strip.Unit.empty())
         marks.Labels.push_back(
             {"(" + strip.Unit + ")", page.Right, page.AxisY + 2.2 * s, kUnitSize * s, TLabelAnchor::Right});

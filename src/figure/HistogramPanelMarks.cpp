@@ -78,7 +78,9 @@ THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistog
         const double cellTop = page.Top + cellHeight * static_cast<double>(h / columns);
         THistogramCell cell;
         const double axisX = cellLeft + std::max(frequencyWidth, LabelWidth(countUnit, kLabelSize * s) / 2) + 2.5 * s;
-        const double barsRight = cellLeft + cellWidth - LabelWidth(unit, kLabelSize * s) - 3 * s;
+        // Room at the right for the unit after the last boundary's label.
+        const double barsRight = cellLeft + cellWidth - LabelWidth(unit, kLabelSize * s) -
+                                 LabelWidth(boundaries.back(), kLabelSize * s) / 2 - 2 * s;
         cell.BarsLeft = axisX;
         cell.ClassPitch = classes == 0 ? 0 : (barsRight - axisX) / static_cast<double>(classes);
         cell.FrequencyTopY = cellTop + kNameSize * s + 3 * s;

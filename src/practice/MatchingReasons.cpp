@@ -2,6 +2,8 @@
 
 #include "runtime/TovariError.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Unit(const TMatchingProblem& p) { return DataKindInfo(p.Kind).Unit; }
@@ -37,39 +39,59 @@ std::string ValueWords(const TMatchingProblem& p, std::int64_t quarters)
     return QuartersText(quarters, p.Kind) + " " + Unit(p);
 }
 
+std::vector<TMatchFeature> CoveringFeatures(const TMatchingProblem& p, int h)
+{
+    std::vector<int> others;
+    for (int s = 0; s < p.Sets(); ++s)
+        if (s != h) others.push_back(s);
+    auto apartFrom = [&](TMatchFeature f, int s) {
+        const int mine = HistogramClass(p, h, f), theirs = HistogramClass(p, s, f);
+        return mine >= 0 && theirs >= 0 && mine != theirs;
+    };
+    // Each time the feature that sets it apart from the most sets still left.
+    std::vector<TMatchFeature> features;
+    while (!others.empty()) {
+        std::size_t best = 0;
+        TMatchFeature chosen{};
+        for (const TMatchFeature f : kMatchFeatures) {
+            const auto apart = static_cast<std::size_t>(
+                std::count_if(others.begin(), others.end(), [&](int s) { return apartFrom(f, s); }));
+            if (apart > best) {
+                best = apart;
+                chosen = f;
+            }
+        }
+        if (best == 0) throw TovariError::RangeCheck();  // drawn apart, so never
+        features.push_back(chosen);
+        std::erase_if(others, [&](int s) { return apartFrom(chosen, s); });
+    }
+    return features;
+}
+
 TMatchingReason MatchingReasonOf(const TMatchingProblem& p, int h, int chosen)
 {
     const int right = p.BoxOfHistogram(h);
-    TMatchingReason reason;
-    const bool wrong = chosen >= 0 && chosen != right;
-    if (wrong) {
-        if (!DifferingFeature(p, h, p.BoxOrder[static_cast<std::size_t>(chosen)], reason.Feature))
-            throw TovariError::RangeCheck();
-    } else {
-        // The feature that sets this histogram apart from the most others.
-        int best = -1;
-        for (const TMatchFeature f : kMatchFeatures) {
-            const int mine = HistogramClass(p, h, f);
-            if (mine < 0) continue;
-            int apart = 0;
-            for (int s = 0; s < p.Sets(); ++s) {
-                const int theirs = HistogramClass(p, s, f);
-                apart += s != h && theirs >= 0 && theirs != mine;
-            }
-            if (apart > best) {
-                best = apart;
-                reason.Feature = f;
-            }
-        }
+    const std::vector<TMatchFeature> features = CoveringFeatures(p, h);
+    std::string classes, values;
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        const std::string word = FeatureWord(features[i]), separator = i == 0 ? "" : "、";
+        classes += separator + word + "を含む階級が " + ClassWords(p, HistogramClass(p, h, features[i]));
+        values += separator + word + "が " + ValueWords(p, FeatureQuarters(p, h, features[i]));
     }
-    const TMatchFeature f = reason.Feature;
-    const std::string word = FeatureWord(f), classWords = ClassWords(p, HistogramClass(p, h, f));
-    reason.Text = HistogramName(h) + " は" + word + "を含む階級が " + classWords + "なので、" + word + "が " +
-                  ValueWords(p, FeatureQuarters(p, h, f)) + "の" + BoxPlotName(right) + "です。";
-    if (wrong)
-        reason.Text += BoxPlotName(chosen) + "は" + word + "が " +
-                       ValueWords(p, FeatureQuarters(p, p.BoxOrder[static_cast<std::size_t>(chosen)], f)) + "で、" +
-                       classWords + "に入りません。";
+    TMatchingReason reason;
+    reason.Feature = features.front();
+    reason.Text = HistogramName(h) + " は" + classes + "なので、" + values + "の" + BoxPlotName(right) + "です。";
+    if (chosen < 0 || chosen == right) return reason;
+    // The chosen box plot: the first of those features that it fails.
+    const int other = p.BoxOrder[static_cast<std::size_t>(chosen)];
+    for (const TMatchFeature f : features) {
+        const int mine = HistogramClass(p, h, f), theirs = HistogramClass(p, other, f);
+        if (theirs < 0 || theirs == mine) continue;
+        reason.Feature = f;
+        reason.Text += BoxPlotName(chosen) + "は" + FeatureWord(f) + "が " +
+                       ValueWords(p, FeatureQuarters(p, other, f)) + "で、" + ClassWords(p, mine) + "に入りません。";
+        break;
+    }
     return reason;
 }
 

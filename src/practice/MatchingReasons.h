@@ -8,6 +8,7 @@
 #include "practice/MatchingProblem.h"
 
 #include <string>
+#include <vector>
 
 // 「中央値」, 「第1四分位数」 …
 std::string FeatureWord(TMatchFeature feature);
@@ -18,15 +19,21 @@ std::string ValueWords(const TMatchingProblem& p, std::int64_t quarters);
 
 struct TMatchingReason {
     std::string Text;
-    TMatchFeature Feature = TMatchFeature::Median;
+    TMatchFeature Feature = TMatchFeature::Median;  // the one whose parts the drawings point at
 };
 
-// Why histogram `h` goes with its box plot: the feature in which it differs
-// from the most other sets, its class and the box plot's value;
+// The features that set histogram `h` apart from every other set: each
+// time the one that leaves the fewest sets still unmatched, in the order of
+// kMatchFeatures where two do as well.
+std::vector<TMatchFeature> CoveringFeatures(const TMatchingProblem& p, int h);
+
+// Why histogram `h` goes with its box plot, by the covering features, each
+// with its class and the box plot's value:
 // 「A は中央値を含む階級が 60 点以上 70 点未満なので、中央値が 65 点のウです。」
-// With `chosen` another box plot (its place among ア, イ, …), the feature in
-// which the two differ, and the chosen box plot's value after it:
-// 「イは中央値が 72 点です。」 `chosen` -1: none chosen.
+// With `chosen` another box plot (its place among ア, イ, …), the first of
+// those features in which it differs, with its value:
+// 「イは中央値が 72 点で、60 点以上 70 点未満に入りません。」 `chosen` -1: none
+// chosen. Feature: the chosen one's, or the first.
 TMatchingReason MatchingReasonOf(const TMatchingProblem& p, int h, int chosen);
 
 // The part of a box plot a feature is read from: the median's line, the

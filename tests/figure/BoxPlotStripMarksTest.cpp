@@ -72,7 +72,8 @@ TEST(BoxPlotStripMarks, OneAxisOfRoundStepsAroundEveryBoxPlotAndOutlier)
     EXPECT_EQ(unit->Anchor, TLabelAnchor::Right);
     EXPECT_DOUBLE_EQ(unit->X, kPage.Right);
     EXPECT_GT(unit->Top, kPage.AxisY);
-    EXPECT_LT(AxisOf(marks).right, kPage.Right - TextEms("(点)") * unit->Size);
+    // The last tick's label ends before the unit begins.
+    EXPECT_LE(AxisOf(marks).right + TextEms("100") * unit->Size / 2, kPage.Right - TextEms("(点)") * unit->Size);
 
     // A 外れ値 beyond every whisker takes the axis with it.
     TBoxPlotStrip low = TwoBoxes();

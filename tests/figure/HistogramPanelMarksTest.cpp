@@ -80,6 +80,14 @@ TEST(HistogramPanelMarks, BarsAtTheirClassesOnOneFrequencyAxis)
             EXPECT_NEAR(bars[i]->Height, (cell.Baseline - cell.FrequencyTopY) * c.counts[i] / 8, 1e-9);
         }
         EXPECT_EQ(TextsBelow(panel, c.cell), (std::vector<std::string>{"40", "50", "60", "70", "80"}));
+        // The unit after the last boundary's label, inside the cell.
+        const auto unit = std::find_if(panel.Marks.Labels.begin(), panel.Marks.Labels.end(), [&](const auto& l) {
+            return l.Text == "(点)" && l.X > cell.BarsLeft && l.X <= kPage.Left + kPage.Width / 2 * (c.cell + 1) + 1e-9;
+        });
+        ASSERT_NE(unit, panel.Marks.Labels.end());
+        EXPECT_EQ(unit->Anchor, TLabelAnchor::Right);
+        const double lastRight = cell.BarsLeft + cell.ClassPitch * 4 + TextEms("80") * unit->Size / 2;
+        EXPECT_LE(lastRight, unit->X - TextEms("(点)") * unit->Size);
     }
     // The frequency axis labelled 0, 2, 4, 6, 8 at their heights in the first cell.
     const THistogramCell& a = panel.Cells[0];
@@ -126,13 +134,14 @@ TEST(HistogramPanelMarks, ClassBoundariesLabelledAsManyAsFit)
     row.FirstClassLow = DecimalOf(1500, -1);
     row.ClassWidth = DecimalOf(25, -1);
     row.Histograms = {{"A", std::vector<std::int32_t>(20, 1)}};
+    row.Unit = "cm";
     struct Case {
         double width;
         std::vector<std::string> first;  // the first labels
     };
     const Case cases[] = {
         {70, {"150", "160", "170"}},   // 3.15 mm a class: every fourth (10 cm)
-        {110, {"150", "155", "160"}},  // 5.15 mm: every second (5 cm), never 7.5 cm
+        {110, {"150", "155", "160"}},  // 5.09 mm: every second (5 cm), never 7.5 cm
         {400, {"150", "152.5", "155"}},
     };
     for (const Case& c : cases) {
@@ -148,6 +157,12 @@ TEST(HistogramPanelMarks, ClassBoundariesLabelledAsManyAsFit)
             EXPECT_GE(below[i]->X - below[i - 1]->X, room) << below[i]->Text;
         }
         EXPECT_EQ(below.back()->Text, "200");
+        // The unit after it: the last boundary's label ends before the unit begins.
+        const auto unit = std::find_if(panel.Marks.Labels.begin(), panel.Marks.Labels.end(),
+                                       [](const TPageMarks::TLabel& l) { return l.Text == "(cm)"; });
+        ASSERT_NE(unit, panel.Marks.Labels.end());
+        EXPECT_LE(below.back()->X + TextEms("200") * below.back()->Size / 2, unit->X - TextEms("(cm)") * unit->Size);
+        EXPECT_LE(unit->X, c.width);
     }
 }
 

@@ -7,22 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-// A: 150.2 … 176.9, median (162.3 + 162.8) / 2 = 162.55 in 160 以上 165 未満.
+// A: 150.2 … 173.8, median (162.3 + 162.8) / 2 = 162.55 in 160 以上 165 未満.
 // B: 145.5 … 171.2, median (154.4 + 156.9) / 2 = 155.65, its middle two in two classes.
-// C: 158.5 … 173.3, median (166.2 + 167.9) / 2 = 167.05 in 165 以上 170 未満.
+// C: 151.0 … 173.3, median (166.2 + 167.9) / 2 = 167.05 in 165 以上 170 未満,
+// its least in A's class of the least.
 // The box plots ア, イ, ウ are C's, A's and B's.
 TMatchingProblem ThreeHeights()
 {
     TMatchingProblem p;
     p.Kind = TDataKind::Heights;
     p.N = 10;
-    p.Data = {{1502, 1534, 1550, 1581, 1623, 1628, 1635, 1660, 1704, 1769},
+    p.Data = {{1502, 1534, 1550, 1581, 1623, 1628, 1635, 1660, 1704, 1738},
               {1455, 1480, 1512, 1526, 1544, 1569, 1583, 1617, 1630, 1712},
-              {1585, 1590, 1601, 1606, 1662, 1679, 1684, 1695, 1708, 1733}};
-    p.Classes = {1450, 50, 7, 1950};
-    p.Frequencies = {{0, 2, 2, 3, 1, 1, 1}, {2, 3, 2, 2, 0, 1, 0}, {0, 0, 2, 2, 5, 1, 0}};
+              {1510, 1590, 1601, 1606, 1662, 1679, 1684, 1695, 1708, 1733}};
+    p.Classes = {1450, 50, 6, 1950};
+    p.Frequencies = {{0, 2, 2, 3, 1, 2}, {2, 3, 2, 2, 0, 1}, {0, 1, 1, 2, 4, 2}};
     for (const auto& data : p.Data) p.Boxes.push_back(BoxOfUnits(data, p.Kind, p.Level, p.Setting));
     p.BoxOrder = {2, 0, 1};
     return p;
@@ -69,24 +72,24 @@ TEST(MatchingReasons, TheRightBoxPlotAndWhyNotTheOneChosen)
     struct Case {
         int h, chosen;
         TMatchFeature feature;
-        const char* text;
+        std::string text;
     };
+    // A: the median tells it from C, the least from B (B's histogram leaves
+    // the median open), so the reason needs both.
+    const std::string a =
+        "A は中央値を含む階級が 160 cm以上 165 cm未満、最小値を含む階級が 150 cm以上 155 cm未満なので、"
+        "中央値が 162.55 cm、最小値が 150.2 cmのイです。";
     const Case cases[] = {
-        {0, 0, TMatchFeature::Median,
-         "A は中央値を含む階級が 160 cm以上 165 cm未満なので、中央値が 162.55 cmのイです。"
-         "アは中央値が 167.05 cmで、160 cm以上 165 cm未満に入りません。"},
-        // B's histogram leaves the median open: the minimum tells A from B.
-        {0, 2, TMatchFeature::Minimum,
-         "A は最小値を含む階級が 150 cm以上 155 cm未満なので、最小値が 150.2 cmのイです。"
-         "ウは最小値が 145.5 cmで、150 cm以上 155 cm未満に入りません。"},
-        // Right, or not answered: the feature that sets it apart from both others.
-        {0, 1, TMatchFeature::Minimum,
-         "A は最小値を含む階級が 150 cm以上 155 cm未満なので、最小値が 150.2 cmのイです。"},
-        {2, -1, TMatchFeature::Minimum,
-         "C は最小値を含む階級が 155 cm以上 160 cm未満なので、最小値が 158.5 cmのアです。"},
+        {0, 0, TMatchFeature::Median, a + "アは中央値が 167.05 cmで、160 cm以上 165 cm未満に入りません。"},
+        {0, 2, TMatchFeature::Minimum, a + "ウは最小値が 145.5 cmで、150 cm以上 155 cm未満に入りません。"},
+        {0, 1, TMatchFeature::Median, a},  // right
+        {2, -1, TMatchFeature::Median,     // not answered
+         "C は中央値を含む階級が 165 cm以上 170 cm未満、最小値を含む階級が 150 cm以上 155 cm未満なので、"
+         "中央値が 167.05 cm、最小値が 151 cmのアです。"},
+        // B: its least alone sets it apart from both.
         {1, 0, TMatchFeature::Minimum,
          "B は最小値を含む階級が 145 cm以上 150 cm未満なので、最小値が 145.5 cmのウです。"
-         "アは最小値が 158.5 cmで、145 cm以上 150 cm未満に入りません。"},
+         "アは最小値が 151 cmで、145 cm以上 150 cm未満に入りません。"},
     };
     for (const Case& c : cases) {
         const TMatchingReason reason = MatchingReasonOf(p, c.h, c.chosen);
@@ -155,11 +158,36 @@ TEST(MatchingReasons, TheDrawingsAndTheirWords)
     EXPECT_EQ(MatchingCaption(p), "どれも 10 人の身長（cm）");
     EXPECT_NE(
         words.find("ヒストグラム A：145 cm以上 150 cm未満 0 人、150 cm以上 155 cm未満 2 人、155 cm以上 160 cm未満 2 "
-                   "人、160 cm以上 165 cm未満 3 人、165 cm以上 170 cm未満 1 人、170 cm以上 175 cm未満 1 人、175 "
-                   "cm以上 180 cm未満 1 人。"),
+                   "人、160 cm以上 165 cm未満 3 人、165 cm以上 170 cm未満 1 人、170 cm以上 175 cm未満 2 人。"),
         std::string::npos)
         << words;
     EXPECT_NE(words.find("箱ひげ図 イ：最小値 150.2cm、"), std::string::npos) << words;
     EXPECT_NE(words.find("中央値 162.55cm"), std::string::npos);
     EXPECT_LT(words.find("箱ひげ図 ア："), words.find("箱ひげ図 イ："));
+}
+
+TEST(MatchingReasons, AReasonRulesOutEveryOtherBoxPlot)
+{
+    for (int number = 1; number <= 9999; number += 11) {
+        const TMatchingProblem p = MatchingProblemOf(number, TPracticeLevel::HighSchool, {});
+        SCOPED_TRACE(number);
+        for (int h = 0; h < p.Sets(); ++h) {
+            const std::vector<TMatchFeature> features = CoveringFeatures(p, h);
+            for (int s = 0; s < p.Sets(); ++s) {
+                if (s == h) continue;
+                const bool ruledOut = std::any_of(features.begin(), features.end(), [&](TMatchFeature f) {
+                    const int mine = HistogramClass(p, h, f), theirs = HistogramClass(p, s, f);
+                    return mine >= 0 && theirs >= 0 && mine != theirs;
+                });
+                EXPECT_TRUE(ruledOut) << h << " " << s;
+                // A wrong choice's reason says where the chosen box plot's value falls.
+                const int box = p.BoxOfHistogram(s);
+                const TMatchingReason reason = MatchingReasonOf(p, h, box);
+                EXPECT_NE(reason.Text.find(BoxPlotName(box) + "は" + FeatureWord(reason.Feature) + "が "),
+                          std::string::npos)
+                    << reason.Text;
+                EXPECT_NE(BoxClass(p, s, reason.Feature), HistogramClass(p, h, reason.Feature));
+            }
+        }
+    }
 }

@@ -1,8 +1,8 @@
 #include "SheetSvg.h"
 
 #include "MarksSvg.h"
-#include "figure/NumberLine.h"
 #include "figure/SvgFigure.h"
+#include "present/SheetMarks.h"
 #include "runtime/Format.h"
 
 namespace {
@@ -28,9 +28,8 @@ std::string SheetPageSvg(const TSheetPage& page)
         svg += "<rect x=\"" + N(r.Left) + "\" y=\"" + N(r.Top) + "\" width=\"" + N(r.Width) + "\" height=\"" +
                N(r.Height) + "\" stroke-width=\"" + N(kThinStrokeMm) + "\"/>\n";
     std::string labels;
-    for (const TSheetNumberLine& line : page.NumberLines) {
-        const TMarksSvg marks = MarksSvgElements(
-            NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot}));
+    for (const TPageMarks& drawn : SheetPageMarks(page)) {
+        const TMarksSvg marks = MarksSvgElements(drawn);
         svg += marks.Shapes;
         labels += marks.Labels;
     }

@@ -27,6 +27,7 @@ class TAnswerSheet;
 class TProblemChooser;
 class TMatchingPage;
 class TReadingPage;
+class TSheetTypesChoice;
 class TSession;
 
 class TPracticeWindow : public QWidget, public TSessionListener {
@@ -68,6 +69,7 @@ public:
     QCheckBox* CheckSorted;          // the worksheet's data in ascending order
     QComboBox* ComboSheetParts;      // problems and key, problems, or key (TWorksheetParts)
     QPushButton* ButtonPrint;        // 練習プリント
+    TSheetTypesChoice* SheetTypes;   // the computing problems and the questions the worksheet holds
 
 private:
     QWidget* MakeComputePage();

@@ -1,7 +1,7 @@
 #include "app/practice/WorksheetPainter.h"
 
 #include "app/practice/MarksPainter.h"
-#include "figure/NumberLine.h"
+#include "present/SheetMarks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,22 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-void DrawNumberLine(QPainter& painter, double scale, const TSheetNumberLine& line)
-{
-    PaintMarks(painter, scale,
-               NumberLineMarks({line.Left, line.Right, line.AxisY, line.PlotTop, line.From, line.To, line.Plot}));
-}
-
-}  // namespace
-
 void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& page)
 {
     painter.save();
     painter.translate(area.topLeft());
     const double scale = std::min(area.width() / kSheetWidthMm, area.height() / kSheetHeightMm);
-    painter.setPen(QPen(Qt::black, 0.25 * scale));
+    painter.setPen(QPen(Qt::black, kThinStrokeMm * scale));
     for (const TSheetStroke& s : page.Strokes)
         painter.drawLine(QPointF(s.X1, s.Y1) * scale, QPointF(s.X2, s.Y2) * scale);
     for (const TSheetRect& r : page.Boxes)
@@ -36,6 +26,6 @@ void PaintSheetPage(QPainter& painter, const QRectF& area, const TSheetPage& pag
         painter.drawText(QPointF(t.Left * scale, t.Top * scale + QFontMetricsF(font, painter.device()).ascent()),
                          QString::fromStdString(t.Text));
     }
-    for (const TSheetNumberLine& line : page.NumberLines) DrawNumberLine(painter, scale, line);
+    for (const TPageMarks& marks : SheetPageMarks(page)) PaintMarks(painter, scale, marks);
     painter.restore();
 }
