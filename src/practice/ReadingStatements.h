@@ -107,10 +107,10 @@ enum class TBoxNumber : std::uint8_t {
     InterquartileRange,
     QuartileDeviation,  // 四分位偏差 (高校)
 };
-// The number in quarters of a unit (the 四分位偏差 in eighths, × 2 back to
-// quarters only when whole).
-std::int64_t BoxNumber8(const TReadingBox& box, TBoxNumber number);  // × 8
-std::string BoxNumberName(TBoxNumber number);                        // 「四分位範囲」
+// The number in eighths of a unit: the 四分位偏差, half a difference of
+// quarters, may end in an eighth.
+std::int64_t BoxNumber8(const TReadingBox& box, TBoxNumber number);
+std::string BoxNumberName(TBoxNumber number);  // 「四分位範囲」
 // 「四分位範囲は 20 点である」, stated8 in eighths of a unit.
 TStatement NumberIs(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, TBoxNumber number,
                     std::int64_t stated8);

@@ -22,6 +22,8 @@ struct TRankRule {
 TRankRule RuleOf(const TQuartileMethod& method, double position, std::int64_t target)
 {
     const auto quarters = static_cast<std::int64_t>(std::llround(4 * position));
+    // A position off the quarters would need weights the rules below lack.
+    if (static_cast<double>(quarters) != 4 * position) throw TovariError::RangeCheck();
     const auto rank = static_cast<std::int32_t>(quarters / 4);
     const std::int64_t fraction = quarters % 4;
     if (fraction == 0) return {rank, 4, 0, target};

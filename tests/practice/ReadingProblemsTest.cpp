@@ -91,7 +91,7 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
         }
         // A mix: every verdict occurs, and most problems have a わからない.
         EXPECT_EQ(verdicts.size(), 3u);
-        EXPECT_GE(withUnknown, 200) << "type " << int(at.Type) << " level " << int(at.Level);
+        EXPECT_GE(withUnknown, 270) << "type " << int(at.Type) << " level " << int(at.Level);
     }
 }
 

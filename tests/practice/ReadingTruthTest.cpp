@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,6 +68,22 @@ void EachDataSet(int n, F visit)
         const std::int32_t v = x[static_cast<std::size_t>(i)] + 1;
         for (int k = i; k < n; ++k) x[static_cast<std::size_t>(k)] = v;
     }
+}
+
+// The engine's premise: every method's positions are whole quarters of a
+// rank within 1 .. n, so each quartile is one observation or comes from two
+// neighbours, for every size a table holds.
+TEST(ReadingTruth, EveryMethodTakesAQuartileFromOneOrTwoNeighbouringRanks)
+{
+    for (const TQuartileMethod& m : QuartileMethods())
+        for (std::int32_t n = 5; n <= 255; ++n) {
+            const double m2 = (n + 1) / 2.0;
+            std::int32_t term = 0;
+            const double m1 = m.FirstPosition(n, m2, term);
+            EXPECT_EQ(4 * m1, std::round(4 * m1)) << "method " << int(m.Number) << " n " << n;
+            EXPECT_GE(m1, 1) << "method " << int(m.Number) << " n " << n;
+            EXPECT_LT(m1, m2) << "method " << int(m.Number) << " n " << n;
+        }
 }
 
 TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
