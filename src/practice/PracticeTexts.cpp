@@ -28,7 +28,7 @@ const TNamedTexts kTexts = {
     {"SheetPartsBoth", "問題と解答"},
     {"SheetPartsProblems", "問題だけ"},
     {"SheetPartsKey", "解答だけ"},
-    {"LabelSheetTypes", "問題の種類"},
+    {"LabelSheetTypes", "プリントに入れる問題"},
     {"CheckSheetComputing", "計算"},
     {"ButtonPrintMarked", "答案を印刷…"},
     {"ButtonClose", "閉じる"},

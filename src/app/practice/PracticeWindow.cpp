@@ -111,6 +111,8 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typeRow);
     layout->addWidget(Pages, 1);
+    // The worksheet holds any of the question types, whichever page is shown.
+    layout->addWidget(MakePrintRow(), 0, Qt::AlignLeft);
     Wire();
 }
 
@@ -172,7 +174,6 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     score->addWidget(ButtonPrintMarked);
     v->addLayout(score);
     v->addStretch(1);
-    v->addWidget(MakePrintRow());
     return column;
 }
 
