@@ -56,8 +56,12 @@ TScreenFigure MatchingOnScreen(const THistogramRow& histograms, const TBoxPlotSt
 {
     TScreenFigure figure = StripFrom(strip, kTop + kHistogramHeight + kHistogramGap);
     if (histograms.Histograms.empty()) return figure;
-    const THistogramPanelOnPage panel{kSide, kTop, double(kFigureWidth - 2 * kSide), kHistogramHeight,
-                                      static_cast<int>(histograms.Histograms.size()), kPixelsPerMm};
+    const THistogramPanelOnPage panel{kSide,
+                                      kTop,
+                                      double(kFigureWidth - 2 * kSide),
+                                      kHistogramHeight,
+                                      static_cast<int>(histograms.Histograms.size()),
+                                      kPixelsPerMm};
     Append(figure.Marks, HistogramPanelMarks(histograms, panel).Marks);
     return figure;
 }

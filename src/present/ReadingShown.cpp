@@ -19,8 +19,7 @@ std::vector<TQuestionShown> ReadingShown(const TReadingRound& round)
         if (answered && !right)
             question.Note = PracticeText("LabelAnswerIs") +
                             (i == statements ? round.CountAnswerText() : VerdictText(round.Answer(i)));
-        if (round.Marked() && !right && !round.MarkOf(i).Reason.empty())
-            question.Note += "　" + round.MarkOf(i).Reason;
+        if (round.Marked() && !right && !round.MarkOf(i).Reason.empty()) question.Note += "　" + round.MarkOf(i).Reason;
         shown.push_back(std::move(question));
     }
     return shown;

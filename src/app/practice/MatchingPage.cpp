@@ -76,9 +76,8 @@ TMatchingPage::TMatchingPage(QWidget* parent) : QWidget(parent)
     v->addLayout(body, 1);
 
     connect(SpinNumber, &QSpinBox::valueChanged, this, [this](int number) { emit NumberChosen(number); });
-    connect(ButtonNext, &QPushButton::clicked, this, [this] {
-        emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber);
-    });
+    connect(ButtonNext, &QPushButton::clicked, this,
+            [this] { emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber); });
     connect(ButtonMark, &QPushButton::clicked, this, &TMatchingPage::MarkClicked);
     connect(ButtonAnswers, &QPushButton::clicked, this, &TMatchingPage::AnswersClicked);
 }

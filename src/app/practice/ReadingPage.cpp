@@ -96,9 +96,8 @@ TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
     v->addLayout(buttons);
 
     connect(SpinNumber, &QSpinBox::valueChanged, this, [this](int number) { emit NumberChosen(number); });
-    connect(ButtonNext, &QPushButton::clicked, this, [this] {
-        emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber);
-    });
+    connect(ButtonNext, &QPushButton::clicked, this,
+            [this] { emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber); });
     connect(EditCount, &QLineEdit::textEdited, this, &TReadingPage::CountTyped);
     connect(EditCount, &QLineEdit::returnPressed, this, &TReadingPage::MarkClicked);
     connect(ButtonMark, &QPushButton::clicked, this, &TReadingPage::MarkClicked);

@@ -131,7 +131,8 @@ TEST_F(ReadingPageTest, TheFigureIsDescribedAndHighlightsWhatTheFocusedReasonCon
     EXPECT_TRUE(description.contains(QStringLiteral("第1四分位数")));
     // One row of box plots per group.
     EXPECT_EQ(page.Figure->Figure().Height, StripOnScreen(round.Strip()).Height);
-    EXPECT_GT(StripOnScreen(round.Strip()).Height, StripOnScreen(TBoxPlotStrip{{round.Strip().Boxes[0]}, {}, {}}).Height);
+    EXPECT_GT(StripOnScreen(round.Strip()).Height,
+              StripOnScreen(TBoxPlotStrip{{round.Strip().Boxes[0]}, {}, {}}).Height);
 
     // Nothing highlighted before marking, whatever holds the focus.
     page.Choices[0]->Item(0)->setFocus();
