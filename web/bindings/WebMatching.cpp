@@ -1,6 +1,7 @@
 #include "WebMatching.h"
 
 #include "MarksSvg.h"
+#include "ShownLists.h"
 
 #include "data/TypedNumber.h"
 #include "practice/PracticeRound.h"
@@ -67,26 +68,11 @@ void TWebMatching::Reveal()
     if (round_.HasProblem()) round_.Reveal();
 }
 
-std::vector<std::string> TWebMatching::MarkTexts() const
-{
-    std::vector<std::string> marks;
-    for (const TQuestionShown& shown : MatchingShown(round_)) marks.push_back(shown.Mark);
-    return marks;
-}
+std::vector<std::string> TWebMatching::MarkTexts() const { return MarksOf(MatchingShown(round_)); }
 
-std::vector<bool> TWebMatching::WrongMarks() const
-{
-    std::vector<bool> wrong;
-    for (const TQuestionShown& shown : MatchingShown(round_)) wrong.push_back(shown.Wrong);
-    return wrong;
-}
+std::vector<bool> TWebMatching::WrongMarks() const { return WrongOf(MatchingShown(round_)); }
 
-std::vector<std::string> TWebMatching::Notes() const
-{
-    std::vector<std::string> notes;
-    for (const TQuestionShown& shown : MatchingShown(round_)) notes.push_back(shown.Note);
-    return notes;
-}
+std::vector<std::string> TWebMatching::Notes() const { return NotesOf(MatchingShown(round_)); }
 
 std::string TWebMatching::Score() const { return round_.ScoreText(); }
 

@@ -1,6 +1,7 @@
 #include "WebReading.h"
 
 #include "MarksSvg.h"
+#include "ShownLists.h"
 
 #include "data/TypedNumber.h"
 #include "practice/PracticeRound.h"
@@ -82,26 +83,11 @@ void TWebReading::Reveal()
     if (round_.HasProblem()) round_.Reveal();
 }
 
-std::vector<std::string> TWebReading::MarkTexts() const
-{
-    std::vector<std::string> marks;
-    for (const TQuestionShown& shown : ReadingShown(round_)) marks.push_back(shown.Mark);
-    return marks;
-}
+std::vector<std::string> TWebReading::MarkTexts() const { return MarksOf(ReadingShown(round_)); }
 
-std::vector<bool> TWebReading::WrongMarks() const
-{
-    std::vector<bool> wrong;
-    for (const TQuestionShown& shown : ReadingShown(round_)) wrong.push_back(shown.Wrong);
-    return wrong;
-}
+std::vector<bool> TWebReading::WrongMarks() const { return WrongOf(ReadingShown(round_)); }
 
-std::vector<std::string> TWebReading::Notes() const
-{
-    std::vector<std::string> notes;
-    for (const TQuestionShown& shown : ReadingShown(round_)) notes.push_back(shown.Note);
-    return notes;
-}
+std::vector<std::string> TWebReading::Notes() const { return NotesOf(ReadingShown(round_)); }
 
 std::string TWebReading::Score() const { return round_.ScoreText(); }
 

@@ -1,11 +1,11 @@
 #include "app/practice/MatchingPage.h"
 
 #include "app/practice/QuestionMarks.h"
+#include "app/practice/QuestionNumberRow.h"
 #include "app/practice/StripFigure.h"
 #include "app/widgets/Fonts.h"
 #include "practice/MatchingRound.h"
 #include "practice/PracticeTexts.h"
-#include "practice/ProblemGenerator.h"
 #include "present/MatchingShown.h"
 
 #include <QApplication>
@@ -14,8 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,16 +24,7 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 TMatchingPage::TMatchingPage(QWidget* parent) : QWidget(parent)
 {
-    SpinNumber = new QSpinBox(this);
-    SpinNumber->setObjectName(QStringLiteral("SpinMatchingNumber"));
-    SpinNumber->setRange(kFirstProblemNumber, kLastProblemNumber);
-    SpinNumber->setKeyboardTracking(false);
-    ButtonNext = QuestionButton("ButtonNext", "ButtonMatchingNext", this);
-    auto* numberCaption = new QLabel(Q(PracticeText("LabelNumber")), this);
-    numberCaption->setBuddy(SpinNumber);
-    LabelCaption = new QLabel(this);
-    LabelCaption->setObjectName(QStringLiteral("LabelMatchingCaption"));
-    LabelCaption->setFont(BoldFont());
+    NumberRow = new TQuestionNumberRow(this, QStringLiteral("Matching"));
     Figure = new TStripFigure(this, "ImageMatching", "NameImageMatching");
     LabelAnswer = new QLabel(this);
     LabelAnswer->setObjectName(QStringLiteral("LabelMatchingAnswer"));
@@ -45,12 +34,6 @@ TMatchingPage::TMatchingPage(QWidget* parent) : QWidget(parent)
     LabelScore->setObjectName(QStringLiteral("LabelMatchingScore"));
     LabelScore->setFont(BoldFont());
 
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(numberCaption);
-    numberRow->addWidget(SpinNumber);
-    numberRow->addWidget(ButtonNext);
-    numberRow->addSpacing(16);
-    numberRow->addWidget(LabelCaption, 1);
     choices_ = new QGridLayout;
     choices_->setColumnStretch(3, 1);
     auto* buttons = new QHBoxLayout;
@@ -72,12 +55,10 @@ TMatchingPage::TMatchingPage(QWidget* parent) : QWidget(parent)
     body->addLayout(side, 1);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addLayout(numberRow);
+    v->addWidget(NumberRow);
     v->addLayout(body, 1);
 
-    connect(SpinNumber, &QSpinBox::valueChanged, this, [this](int number) { emit NumberChosen(number); });
-    connect(ButtonNext, &QPushButton::clicked, this,
-            [this] { emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber); });
+    connect(NumberRow, &TQuestionNumberRow::NumberChosen, this, &TMatchingPage::NumberChosen);
     connect(ButtonMark, &QPushButton::clicked, this, &TMatchingPage::MarkClicked);
     connect(ButtonAnswers, &QPushButton::clicked, this, &TMatchingPage::AnswersClicked);
 }
@@ -124,11 +105,7 @@ void TMatchingPage::LayOutChoices(const TMatchingRound& round)
 
 void TMatchingPage::Show(const TMatchingRound& round, bool fresh)
 {
-    {
-        const QSignalBlocker block(SpinNumber);
-        SpinNumber->setValue(round.Number());
-    }
-    LabelCaption->setText(Q(round.Caption()));
+    NumberRow->Show(round.Number(), round.Caption());
     if (fresh) LayOutChoices(round);
     Figure->Show(MatchingFigureShown(round, FocusedHistogram()), round.Description());
     for (std::size_t h = 0; h < Choices.size(); ++h) {

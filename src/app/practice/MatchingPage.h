@@ -12,8 +12,8 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class TMatchingRound;
+class TQuestionNumberRow;
 class TStripFigure;
 struct TQuestionShown;
 
@@ -27,9 +27,7 @@ public:
     // The histogram whose list holds the focus, -1 for none.
     int FocusedHistogram() const;
 
-    QSpinBox* SpinNumber;
-    QPushButton* ButtonNext;
-    QLabel* LabelCaption;
+    TQuestionNumberRow* NumberRow;
     TStripFigure* Figure;
     std::vector<QComboBox*> Choices;  // one per histogram: （選ぶ）, ア, イ, …
     std::vector<QLabel*> Marks;

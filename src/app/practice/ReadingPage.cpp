@@ -1,11 +1,11 @@
 #include "app/practice/ReadingPage.h"
 
 #include "app/practice/QuestionMarks.h"
+#include "app/practice/QuestionNumberRow.h"
 #include "app/practice/StripFigure.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/RadioGroup.h"
 #include "practice/PracticeTexts.h"
-#include "practice/ProblemGenerator.h"
 #include "practice/ReadingRound.h"
 #include "present/ReadingShown.h"
 
@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,16 +41,7 @@ int IndexOfVerdict(TVerdict verdict)
 
 TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
 {
-    SpinNumber = new QSpinBox(this);
-    SpinNumber->setObjectName(QStringLiteral("SpinReadingNumber"));
-    SpinNumber->setRange(kFirstProblemNumber, kLastProblemNumber);
-    SpinNumber->setKeyboardTracking(false);
-    ButtonNext = QuestionButton("ButtonNext", "ButtonReadingNext", this);
-    auto* numberCaption = new QLabel(Q(PracticeText("LabelNumber")), this);
-    numberCaption->setBuddy(SpinNumber);
-    LabelCaption = new QLabel(this);
-    LabelCaption->setObjectName(QStringLiteral("LabelReadingCaption"));
-    LabelCaption->setFont(BoldFont());
+    NumberRow = new TQuestionNumberRow(this, QStringLiteral("Reading"));
     Figure = new TStripFigure(this, "ImageReading", "NameImageReading");
 
     auto* statements = new QWidget;
@@ -76,12 +65,6 @@ TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
     LabelScore->setObjectName(QStringLiteral("LabelReadingScore"));
     LabelScore->setFont(BoldFont());
 
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(numberCaption);
-    numberRow->addWidget(SpinNumber);
-    numberRow->addWidget(ButtonNext);
-    numberRow->addSpacing(16);
-    numberRow->addWidget(LabelCaption, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonMark);
     buttons->addWidget(ButtonAnswers);
@@ -89,15 +72,13 @@ TReadingPage::TReadingPage(QWidget* parent) : QWidget(parent)
     buttons->addWidget(LabelScore, 1);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addLayout(numberRow);
+    v->addWidget(NumberRow);
     v->addWidget(Figure, 0, Qt::AlignHCenter);
     v->addWidget(new QLabel(Q(PracticeText("LabelStatements")), this));
     v->addWidget(scroll, 1);
     v->addLayout(buttons);
 
-    connect(SpinNumber, &QSpinBox::valueChanged, this, [this](int number) { emit NumberChosen(number); });
-    connect(ButtonNext, &QPushButton::clicked, this,
-            [this] { emit NumberChosen(SpinNumber->value() % kLastProblemNumber + kFirstProblemNumber); });
+    connect(NumberRow, &TQuestionNumberRow::NumberChosen, this, &TReadingPage::NumberChosen);
     connect(EditCount, &QLineEdit::textEdited, this, &TReadingPage::CountTyped);
     connect(EditCount, &QLineEdit::returnPressed, this, &TReadingPage::MarkClicked);
     connect(ButtonMark, &QPushButton::clicked, this, &TReadingPage::MarkClicked);
@@ -168,11 +149,7 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
 
 void TReadingPage::Show(const TReadingRound& round, bool fresh)
 {
-    {
-        const QSignalBlocker block(SpinNumber);
-        SpinNumber->setValue(round.Number());
-    }
-    LabelCaption->setText(Q(round.Caption()));
+    NumberRow->Show(round.Number(), round.Caption());
     if (fresh) {
         LayOutStatements(round);
         EditCount->clear();

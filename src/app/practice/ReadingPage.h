@@ -13,10 +13,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QVBoxLayout;
 class TRadioGroup;
 class TReadingRound;
+class TQuestionNumberRow;
 class TStripFigure;
 
 class TReadingPage : public QWidget {
@@ -31,9 +31,7 @@ public:
     // the statements), -1 for none.
     int FocusedQuestion() const;
 
-    QSpinBox* SpinNumber;
-    QPushButton* ButtonNext;
-    QLabel* LabelCaption;  // "30 人のテストの得点（点）"
+    TQuestionNumberRow* NumberRow;
     TStripFigure* Figure;
     std::vector<TRadioGroup*> Choices;  // one per statement, named by it
     std::vector<QLabel*> Marks;         // ○ or × per statement, then the count's

@@ -6,6 +6,7 @@
 
 #include "app/practice/MatchingPage.h"
 #include "app/practice/PracticeWindow.h"
+#include "app/practice/QuestionNumberRow.h"
 #include "app/practice/StripFigure.h"
 #include "practice/MatchingRound.h"
 #include "practice/QuestionTypes.h"
@@ -111,7 +112,7 @@ TEST_F(MatchingPageTest, TheKeyShownAndTheNextProblemsOwnLists)
     page.Choices[0]->setFocus();
     QTest::keyClick(page.Choices[0], Qt::Key_Down);
     const QString description = page.Figure->accessibleDescription();
-    QTest::mouseClick(page.ButtonNext, Qt::LeftButton);
+    QTest::mouseClick(page.NumberRow->ButtonNext, Qt::LeftButton);
     EXPECT_EQ(round.Number(), 2);
     EXPECT_NE(page.Figure->accessibleDescription(), description);
     EXPECT_EQ(page.Choices.size(), round.HistogramNames().size());

@@ -7,6 +7,7 @@
 #include "app/window/FormMainFixture.h"
 
 #include "app/practice/PracticeWindow.h"
+#include "app/practice/QuestionNumberRow.h"
 #include "app/practice/ReadingPage.h"
 #include "app/practice/StripFigure.h"
 #include "app/widgets/RadioGroup.h"
@@ -67,8 +68,8 @@ TEST_F(ReadingPageTest, StatementsAnsweredByMouseAndKeyboardAreMarkedWithTheirRe
     ASSERT_EQ(w.Pages->currentWidget(), &page);
     const TReadingRound& round = w.ReadingRound();
     EXPECT_EQ(round.Type(), TReadingType::Read);
-    EXPECT_EQ(page.SpinNumber->value(), 1);
-    EXPECT_EQ(page.LabelCaption->text(), QString::fromStdString(round.Caption()));
+    EXPECT_EQ(page.NumberRow->SpinNumber->value(), 1);
+    EXPECT_EQ(page.NumberRow->LabelCaption->text(), QString::fromStdString(round.Caption()));
     const std::vector<std::string> statements = round.Statements();
     ASSERT_GE(statements.size(), 4u);
     ASSERT_EQ(page.Choices.size(), statements.size());
@@ -147,9 +148,9 @@ TEST_F(ReadingPageTest, TheFigureIsDescribedAndHighlightsWhatTheFocusedReasonCon
     }
 
     // The next problem: its own statements, described anew, nothing chosen.
-    QTest::mouseClick(page.ButtonNext, Qt::LeftButton);
+    QTest::mouseClick(page.NumberRow->ButtonNext, Qt::LeftButton);
     EXPECT_EQ(round.Number(), 2);
-    EXPECT_EQ(page.SpinNumber->value(), 2);
+    EXPECT_EQ(page.NumberRow->SpinNumber->value(), 2);
     EXPECT_EQ(page.Figure->accessibleDescription(), QString::fromStdString(round.Description()));
     EXPECT_NE(page.Figure->accessibleDescription(), description);
     for (const TRadioGroup* choices : page.Choices) EXPECT_EQ(choices->ItemIndex(), -1);
