@@ -1,7 +1,16 @@
 #include "present/ReadingShown.h"
 
 #include "practice/PracticeTexts.h"
+#include "practice/QuestionSheet.h"
 #include "practice/ReadingRound.h"
+
+std::vector<std::string> NumberedStatements(const TReadingRound& round)
+{
+    std::vector<std::string> statements = round.HasProblem() ? round.Statements() : std::vector<std::string>{};
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        statements[i] = StatementMark(static_cast<int>(i)) + " " + statements[i];
+    return statements;
+}
 
 std::vector<TQuestionShown> ReadingShown(const TReadingRound& round)
 {

@@ -19,6 +19,9 @@ struct TQuestionShown {
     std::string Note;  // empty: nothing under the question
 };
 
+// The statements as the pages list them: 「(1) 70点以上の生徒が半数以上いる」.
+std::vector<std::string> NumberedStatements(const TReadingRound& round);
+
 // One per statement, then the count question.
 std::vector<TQuestionShown> ReadingShown(const TReadingRound& round);
 

@@ -38,10 +38,7 @@ void TWebReading::Next(int type) { Set(type, round_.Number() % kLastProblemNumbe
 
 std::string TWebReading::Caption() const { return round_.HasProblem() ? round_.Caption() : std::string(); }
 
-std::vector<std::string> TWebReading::Statements() const
-{
-    return round_.HasProblem() ? round_.Statements() : std::vector<std::string>{};
-}
+std::vector<std::string> TWebReading::Statements() const { return NumberedStatements(round_); }
 
 int TWebReading::Chosen(int statement) const
 {

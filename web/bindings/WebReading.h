@@ -33,6 +33,7 @@ public:
     int ProblemVersion() const { return problemVersion_; }
     std::string Caption() const;
 
+    // 「(1) 70点以上の生徒が半数以上いる」, …
     std::vector<std::string> Statements() const;
     // The statement's choice as an index into the three verdicts, -1 for none.
     int Chosen(int statement) const;

@@ -96,12 +96,12 @@ void TReadingPage::LayOutStatements(const TReadingRound& round)
     Marks.clear();
     Reasons.clear();
     QWidget* holder = statements_->parentWidget();
-    const std::vector<std::string> statements = round.Statements();
+    const std::vector<std::string> statements = NumberedStatements(round);
     for (std::size_t i = 0; i < statements.size(); ++i) {
         auto* row = new QWidget(holder);
         auto* grid = new QGridLayout(row);
         grid->setContentsMargins(0, 0, 0, 0);
-        const QString text = QStringLiteral("(%1) ").arg(i + 1) + Q(statements[i]);
+        const QString text = Q(statements[i]);
         auto* choices = new TRadioGroup(row, text, VerdictTexts(), static_cast<int>(std::size(kVerdicts)));
         choices->setObjectName(QStringLiteral("Statement%1").arg(i + 1));
         choices->setAccessibleName(text);
