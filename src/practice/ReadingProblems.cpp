@@ -120,7 +120,11 @@ std::vector<TStatement> ReadCandidates(TPracticeRandom& random, const TReadingPr
     }
     const std::int32_t step = TickStep(b.Kind);
     const std::int32_t nearMedian = static_cast<std::int32_t>((b.Median4 / 4 + step / 2) / step * step);
-    out.push_back(random.Below(2) == 0 ? MeanAtLeast(w, p.Boxes, 0, nearMedian) : MeanBelow(w, p.Boxes, 0, nearMedian));
+    switch (random.Below(3)) {
+    case 0: out.push_back(MeanAtLeast(w, p.Boxes, 0, nearMedian)); break;
+    case 1: out.push_back(MeanBelow(w, p.Boxes, 0, nearMedian)); break;
+    default: out.push_back(MeanIs(w, p.Boxes, 0, nearMedian)); break;
+    }
     if (p.Level == TPracticeLevel::HighSchool && !(b.LowOutliers.empty() && b.HighOutliers.empty()))
         out.push_back(OutliersAtLeast(w, p.Boxes, 0, random.Between(1, 2)));
     return out;

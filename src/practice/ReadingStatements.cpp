@@ -179,6 +179,36 @@ TStripHighlight PartOf(const TReadingBox& box, int group, std::int32_t t)
     return {group, TBoxPart::LastWhisker, false};
 }
 
+namespace {
+
+// A sum equal to the bound: 正しい when the box plot forces it, otherwise
+// わからない when a data set has it (the extremes' data sets do not, as they
+// differ), 正しくない when none has.
+TJudgement JudgeExactly(const TStatement& statement, const std::vector<TReadingBox>& boxes, TJudgement j)
+{
+    if (statement.Terms.size() != 1 || statement.Terms[0].What != TQuantity::Sum || statement.Terms[0].Coefficient != 1)
+        throw TovariError::RangeCheck();
+    const TTerm& term = statement.Terms[0];
+    const TReadingBox& box = boxes[term.Group];
+    const auto e = ExtremesOf(box, TQuantity::Sum, 0);
+    if (!e) throw TovariError::RangeCheck();
+    j.Extremes.push_back(*e);
+    const auto hit = e->Least == e->Greatest ? std::nullopt : DataWithSum(box, statement.Bound);
+    if (e->Least == e->Greatest)
+        j.Verdict = e->Least == statement.Bound ? TVerdict::Right : TVerdict::Wrong;
+    else
+        j.Verdict = hit ? TVerdict::Unknown : TVerdict::Wrong;
+    if (j.Verdict != TVerdict::Unknown) {
+        j.Holds.clear(), j.Fails.clear();
+        return j;
+    }
+    j.Holds[term.Group] = *hit;
+    j.Fails[term.Group] = e->Least != statement.Bound ? e->LeastData : e->GreatestData;
+    return j;
+}
+
+}  // namespace
+
 TJudgement Judge(const TStatement& statement, const std::vector<TReadingBox>& boxes,
                  const std::vector<std::vector<std::int32_t>>& data)
 {
@@ -187,8 +217,9 @@ TJudgement Judge(const TStatement& statement, const std::vector<TReadingBox>& bo
         j.Verdict = statement.Fixed ? TVerdict::Right : TVerdict::Wrong;
         return j;
     }
-    std::int64_t least = 0, greatest = 0;
     j.Holds = j.Fails = data;
+    if (statement.Exactly) return JudgeExactly(statement, boxes, std::move(j));
+    std::int64_t least = 0, greatest = 0;
     for (const TTerm& term : statement.Terms) {
         const auto e = ExtremesOf(boxes[term.Group], term.What, term.Threshold);
         if (!e) throw TovariError::RangeCheck();
@@ -216,7 +247,7 @@ bool HoldsFor(const TStatement& statement, const std::vector<TReadingBox>& boxes
     std::int64_t total = 0;
     for (const TTerm& term : statement.Terms)
         total += term.Coefficient * QuantityOf(term.What, term.Threshold, boxes[term.Group], data[term.Group]);
-    return total >= statement.Bound;
+    return statement.Exactly ? total == statement.Bound : total >= statement.Bound;
 }
 
 std::string ReasonOf(const TStatement& statement, const TJudgement& judgement, const std::vector<TReadingBox>& boxes,
@@ -291,6 +322,14 @@ TStatement MeanBelow(const TStatementWords& w, const std::vector<TReadingBox>& b
                             {{group, TQuantity::Sum, 0, -1}}, 1 - std::int64_t{boxes[group].N} * t, t);
     s.Fact = w.GroupPrefix(group);
     s.Highlight = {group, TBoxPart::None, false};
+    return s;
+}
+
+TStatement MeanIs(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t)
+{
+    TStatement s = MeanAtLeast(w, boxes, group, t);
+    s.Text = w.GroupPrefix(group) + "平均値は " + ValueWords(w.Kind, t) + "である";
+    s.Exactly = true;
     return s;
 }
 

@@ -39,6 +39,9 @@ struct TStatement {
     // Holds when the sum of the terms reaches Bound; each group at most once.
     std::vector<TTerm> Terms;
     std::int64_t Bound = 0;
+    // Holds only when the one term, a sum of values, equals Bound
+    // (「平均値は 65点である」).
+    bool Exactly = false;
     // Without terms: whether the figure's numbers make it true.
     bool Fixed = false;
     // The figure's fact the reason begins with: 「中央値が 68 点なので、」, or
@@ -90,9 +93,11 @@ TStatement CountAtMost(const TStatementWords& w, const std::vector<TReadingBox>&
                        std::int32_t t, std::int64_t k);
 // 「60点の生徒がいる」
 TStatement Occurs(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
-// 「平均値は 65 点以上である」, 「平均値は 65 点未満である」
+// 「平均値は 65点以上である」, 「平均値は 65点未満である」
 TStatement MeanAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
 TStatement MeanBelow(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
+// 「平均値は 65点である」: わからない unless the box plot forces the sum.
+TStatement MeanIs(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int32_t t);
 // 「外れ値となる生徒は 2 人以上いる」 (高校)
 TStatement OutliersAtLeast(const TStatementWords& w, const std::vector<TReadingBox>& boxes, int group, std::int64_t k);
 

@@ -43,6 +43,28 @@ std::vector<TRankRule> RulesOf(const TReadingBox& box)
             RuleOf(*method, m3, box.ThirdQuartile4)};
 }
 
+// A set of whole numbers 0, 1, ... as bits.
+using TBits = std::vector<std::uint64_t>;
+
+// into |= from shifted up by `shift` bits, within into's size.
+void OrShifted(TBits& into, const TBits& from, std::int64_t shift)
+{
+    const auto words = static_cast<std::size_t>(shift / 64);
+    const auto bits = static_cast<unsigned>(shift % 64);
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        if (from[k] == 0) continue;
+        const std::size_t at = k + words;
+        if (at < into.size()) into[at] |= from[k] << bits;
+        if (bits != 0 && at + 1 < into.size()) into[at + 1] |= from[k] >> (64 - bits);
+    }
+}
+
+bool BitOf(const TBits& set, std::int64_t k)
+{
+    return k >= 0 && static_cast<std::size_t>(k / 64) < set.size() &&
+           ((set[static_cast<std::size_t>(k / 64)] >> (k % 64)) & 1) != 0;
+}
+
 // The pass over positions 1 .. n maximising the sum of `gain` (one value's
 // share, × sign).
 struct TPass {
@@ -62,6 +84,27 @@ struct TPass {
         return true;
     }
 
+    // The rule binding x_rank and x_(rank+1), if any.
+    const TRankRule* PairAt(std::int32_t rank) const
+    {
+        const TRankRule* pair = nullptr;
+        for (const TRankRule& r : Rules)
+            if (r.Rank == rank && r.B != 0) pair = &r;
+        return pair;
+    }
+
+    // The value index x_i must take after x_(i-1) = v under `pair`, -1 for none.
+    int PairStep(const TRankRule& pair, std::int32_t i, int v) const
+    {
+        const std::int64_t rest = pair.Target - pair.A * (Least + v);
+        if (rest % pair.B != 0) return -1;
+        const auto w = static_cast<int>(rest / pair.B - Least);
+        if (w < v || w >= Size() || w > NextRequired[v] || !Allowed[w] || !FitsSingles(i, w)) return -1;
+        for (const TRankRule& r : Rules)
+            if (r.Rank == i - 1 && r.B != 0 && r.A * (Least + v) + r.B * (Least + w) != r.Target) return -1;
+        return w;
+    }
+
     std::optional<std::pair<std::int64_t, std::vector<std::int32_t>>> Run() const
     {
         const int size = Size();
@@ -79,21 +122,11 @@ struct TPass {
             const std::int64_t* before = score(i - 1);
             std::int64_t* now = score(i);
             int* from = back(i);
-            const TRankRule* pair = nullptr;
-            for (const TRankRule& r : Rules)
-                if (r.Rank == i - 1 && r.B != 0) pair = &r;
-            if (pair) {
+            if (const TRankRule* pair = PairAt(i - 1)) {
                 for (int v = 0; v < size; ++v) {
                     if (before[v] == kNone) continue;
-                    const std::int64_t rest = pair->Target - pair->A * (Least + v);
-                    if (rest % pair->B != 0) continue;
-                    const auto w = static_cast<int>(rest / pair->B - Least);
-                    if (w < v || w >= size || w > NextRequired[v] || !Allowed[w]) continue;
-                    bool fits = FitsSingles(i, w);
-                    for (const TRankRule& r : Rules)
-                        if (r.Rank == i - 1 && r.B != 0 && r.A * (Least + v) + r.B * (Least + w) != r.Target)
-                            fits = false;
-                    if (!fits) continue;
+                    const int w = PairStep(*pair, i, v);
+                    if (w < 0) continue;
                     const std::int64_t s = before[v] + Gain[w];
                     if (now[w] == kNone || s > now[w]) {
                         now[w] = s;
@@ -131,7 +164,133 @@ struct TPass {
         }
         return std::pair{score(n)[last], std::move(data)};
     }
+
+    // The partial sums of value indices that reach each value of each
+    // position, as bits above the position's base; empty when no data set
+    // draws the box plot.
+    struct TSums {
+        std::vector<std::vector<TBits>> Bits;  // [position][value]
+        std::vector<std::int64_t> Base, Width;
+        bool Drawn() const { return !Bits.empty(); }
+    };
+
+    TSums Sums() const
+    {
+        const int size = Size();
+        const int n = Box.N;
+        const int first = Box.Minimum() - Least;
+        const int last = Box.Maximum() - Least;
+        if (first < 0 || last >= size || !FitsSingles(1, first)) return {};
+        std::vector<std::vector<TBits>> sums(static_cast<std::size_t>(n) + 1, std::vector<TBits>(size));
+        std::vector<std::int64_t> base(static_cast<std::size_t>(n) + 1, 0);
+        std::vector<std::int64_t> width(static_cast<std::size_t>(n) + 1, 0);
+        base[1] = first;
+        width[1] = 1;
+        sums[1][first] = TBits(1, 1);
+        for (std::int32_t i = 2; i <= n; ++i) {
+            const std::vector<TBits>& before = sums[i - 1];
+            std::vector<TBits>& now = sums[i];
+            const TRankRule* pair = PairAt(i - 1);
+            // The values x_i can take, and from which x_(i-1).
+            std::vector<bool> reached(static_cast<std::size_t>(size), false);
+            if (pair) {
+                for (int v = 0; v < size; ++v)
+                    if (!before[v].empty())
+                        if (const int w = PairStep(*pair, i, v); w >= 0) reached[w] = true;
+            } else {
+                bool any = false;
+                for (int w = 0; w < size; ++w) {
+                    if (w > 0 && Required[w - 1]) any = !before[w - 1].empty();
+                    any = any || !before[w].empty();
+                    reached[w] = any && Allowed[w] && FitsSingles(i, w);
+                }
+            }
+            int least = -1, greatest = -1;
+            for (int w = 0; w < size; ++w)
+                if (reached[w]) {
+                    if (least < 0) least = w;
+                    greatest = w;
+                }
+            if (least < 0) return {};
+            base[i] = base[i - 1] + least;
+            width[i] = width[i - 1] + (greatest - least);
+            const auto words = static_cast<std::size_t>((width[i] + 63) / 64);
+            for (int w = 0; w < size; ++w)
+                if (reached[w]) now[w].assign(words, 0);
+            if (pair) {
+                for (int v = 0; v < size; ++v)
+                    if (!before[v].empty())
+                        if (const int w = PairStep(*pair, i, v); w >= 0) OrShifted(now[w], before[v], w - least);
+                continue;
+            }
+            TBits window(static_cast<std::size_t>((width[i - 1] + 63) / 64), 0);
+            for (int w = 0; w < size; ++w) {
+                if (w > 0 && Required[w - 1]) {
+                    std::fill(window.begin(), window.end(), 0);
+                    OrShifted(window, before[w - 1], 0);
+                }
+                OrShifted(window, before[w], 0);
+                if (reached[w]) OrShifted(now[w], window, w - least);
+            }
+        }
+        if (sums[n][last].empty()) return {};
+        return {std::move(sums), std::move(base), std::move(width)};
+    }
+
+    // A data set whose value indices add up to `target`, back from the last
+    // position: each time a value before that reaches the rest.
+    std::optional<std::vector<std::int32_t>> WithSum(const TSums& table, std::int64_t target) const
+    {
+        const int n = Box.N;
+        const int last = Box.Maximum() - Least;
+        if (!table.Drawn() || !BitOf(table.Bits[n][last], target - table.Base[n])) return std::nullopt;
+        const auto& sums = table.Bits;
+        const auto& base = table.Base;
+        std::vector<int> previousRequired(static_cast<std::size_t>(Size()), 0);
+        for (int g = 1; g < Size(); ++g) previousRequired[g] = Required[g - 1] ? g - 1 : previousRequired[g - 1];
+        std::vector<std::int32_t> data(static_cast<std::size_t>(n));
+        int w = last;
+        std::int64_t partial = target;
+        for (std::int32_t i = n; i >= 2; --i) {
+            data[static_cast<std::size_t>(i - 1)] = Least + w;
+            partial -= w;
+            const std::int64_t bit = partial - base[i - 1];
+            const TRankRule* pair = PairAt(i - 1);
+            int from = -1;
+            for (int v = pair ? 0 : previousRequired[w]; v <= w && from < 0; ++v)
+                if ((!pair || PairStep(*pair, i, v) == w) && BitOf(sums[i - 1][v], bit)) from = v;
+            w = from;
+        }
+        data[0] = Least + w;
+        return data;
+    }
 };
+
+// The values each position may take and those that must occur: the
+// whisker's span and the marks; false when one lies off the grid.
+bool SetUp(TPass& pass)
+{
+    const TReadingBox& box = pass.Box;
+    const int size = box.Greatest - box.Least + 1;
+    pass.Allowed.assign(static_cast<std::size_t>(size), false);
+    pass.Required.assign(static_cast<std::size_t>(size), false);
+    auto index = [&](std::int32_t units) { return units - box.Least; };
+    auto mark = [&](std::int32_t units) {
+        const int g = index(units);
+        if (g < 0 || g >= size) return false;
+        pass.Allowed[g] = pass.Required[g] = true;
+        return true;
+    };
+    if (box.FirstWhisker > box.LastWhisker || !mark(box.FirstWhisker) || !mark(box.LastWhisker)) return false;
+    for (int g = index(box.FirstWhisker); g <= index(box.LastWhisker); ++g) pass.Allowed[g] = true;
+    for (const auto* side : {&box.LowOutliers, &box.HighOutliers})
+        for (const std::int32_t u : *side)
+            if (!mark(u)) return false;
+    pass.NextRequired.assign(static_cast<std::size_t>(size), size);
+    for (int g = size - 2; g >= 0; --g) pass.NextRequired[g] = pass.Required[g + 1] ? g + 1 : pass.NextRequired[g + 1];
+
+    return true;
+}
 
 }  // namespace
 
@@ -160,25 +319,9 @@ std::int64_t QuantityOf(TQuantity what, std::int32_t threshold, const TReadingBo
 std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std::int32_t threshold)
 {
     const std::vector<TRankRule> rules = RulesOf(box);
-    const int size = box.Greatest - box.Least + 1;
     TPass pass{box, rules, box.Least, {}, {}, {}, {}};
-    pass.Allowed.assign(static_cast<std::size_t>(size), false);
-    pass.Required.assign(static_cast<std::size_t>(size), false);
-    auto index = [&](std::int32_t units) { return units - box.Least; };
-    auto mark = [&](std::int32_t units) {
-        const int g = index(units);
-        if (g < 0 || g >= size) return false;
-        pass.Allowed[g] = pass.Required[g] = true;
-        return true;
-    };
-    if (box.FirstWhisker > box.LastWhisker || !mark(box.FirstWhisker) || !mark(box.LastWhisker)) return std::nullopt;
-    for (int g = index(box.FirstWhisker); g <= index(box.LastWhisker); ++g) pass.Allowed[g] = true;
-    for (const auto* side : {&box.LowOutliers, &box.HighOutliers})
-        for (const std::int32_t u : *side)
-            if (!mark(u)) return std::nullopt;
-    pass.NextRequired.assign(static_cast<std::size_t>(size), size);
-    for (int g = size - 2; g >= 0; --g) pass.NextRequired[g] = pass.Required[g + 1] ? g + 1 : pass.NextRequired[g + 1];
-
+    if (!SetUp(pass)) return std::nullopt;
+    const int size = pass.Size();
     TExtremes extremes;
     for (const int sign : {1, -1}) {
         pass.Gain.assign(static_cast<std::size_t>(size), 0);
@@ -194,4 +337,27 @@ std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std:
         }
     }
     return extremes;
+}
+
+std::optional<std::vector<std::int32_t>> DataWithSum(const TReadingBox& box, std::int64_t sum)
+{
+    const std::vector<TRankRule> rules = RulesOf(box);
+    TPass pass{box, rules, box.Least, {}, {}, {}, {}};
+    if (!SetUp(pass)) return std::nullopt;
+    return pass.WithSum(pass.Sums(), sum - std::int64_t{box.N} * box.Least);
+}
+
+std::vector<std::int64_t> SumsOf(const TReadingBox& box)
+{
+    const std::vector<TRankRule> rules = RulesOf(box);
+    TPass pass{box, rules, box.Least, {}, {}, {}, {}};
+    std::vector<std::int64_t> sums;
+    if (!SetUp(pass)) return sums;
+    const auto table = pass.Sums();
+    if (!table.Drawn()) return sums;
+    const int last = box.Maximum() - box.Least;
+    const std::int64_t offset = std::int64_t{box.N} * box.Least + table.Base[box.N];
+    for (std::int64_t k = 0; k < table.Width[box.N]; ++k)
+        if (BitOf(table.Bits[box.N][last], k)) sums.push_back(offset + k);
+    return sums;
 }

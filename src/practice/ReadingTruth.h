@@ -45,3 +45,10 @@ struct TExtremes {
 // The extremes of the quantity over the data sets of `box`; none when no data
 // set on the grid draws it.
 std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std::int32_t threshold);
+
+// A data set with the box plot whose values add up to `sum` (n × a mean),
+// ascending; none when no data set has that sum. Exact: the pass carries
+// the set of sums that reach each value of each position.
+std::optional<std::vector<std::int32_t>> DataWithSum(const TReadingBox& box, std::int64_t sum);
+// Every sum of the values that a data set with the box plot has, ascending.
+std::vector<std::int64_t> SumsOf(const TReadingBox& box);

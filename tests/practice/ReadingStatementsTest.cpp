@@ -110,6 +110,9 @@ TEST(ReadingStatements, MarksAtJuniorHigh)
               {"平均値は 65点以上である", [](W w, B b) { return MeanAtLeast(w, b, 0, 65); }, TVerdict::Unknown},
               {"平均値は 67点以上である", [](W w, B b) { return MeanAtLeast(w, b, 0, 67); }, TVerdict::Wrong},
               {"平均値は 67点未満である", [](W w, B b) { return MeanBelow(w, b, 0, 67); }, TVerdict::Right},
+              {"平均値は 65点である", [](W w, B b) { return MeanIs(w, b, 0, 65); }, TVerdict::Unknown},
+              {"平均値は 61点である", [](W w, B b) { return MeanIs(w, b, 0, 61); }, TVerdict::Wrong},
+              {"平均値は 70点である", [](W w, B b) { return MeanIs(w, b, 0, 70); }, TVerdict::Wrong},
               {"中央値は 66点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Median, 66 * 8); },
                TVerdict::Right},
               {"第3四分位数は 82点である",
@@ -118,6 +121,19 @@ TEST(ReadingStatements, MarksAtJuniorHigh)
                [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::InterquartileRange, 23 * 8); }, TVerdict::Right},
               {"範囲は 50点である", [](W w, B b) { return NumberIs(w, b, 0, TBoxNumber::Range, 50 * 8); },
                TVerdict::Wrong},
+          });
+}
+
+TEST(ReadingStatements, AMeanTheBoxPlotForces)
+{
+    // n = 5, method 6: m1 = (1 + 2) / 2 = 1.5, so the 第1四分位数 45 is
+    // (x1 + x2) / 2 with x1 = 40: x2 = 50; likewise x4 = 70. Every value is
+    // drawn, and the mean is (40 + 50 + 60 + 70 + 80) / 5 = 60.
+    Check({40, 50, 60, 70, 80}, TDataKind::TestMarks, 6, TPracticeLevel::JuniorHigh,
+          {
+              {"平均値は 60点である", [](W w, B b) { return MeanIs(w, b, 0, 60); }, TVerdict::Right},
+              {"平均値は 61点である", [](W w, B b) { return MeanIs(w, b, 0, 61); }, TVerdict::Wrong},
+              {"50点の生徒がいる", [](W w, B b) { return Occurs(w, b, 0, 50); }, TVerdict::Right},
           });
 }
 

@@ -2,8 +2,9 @@
 // on a grid of 10 values, for every quartile method at 中学 and at 高校
 // (both fence rules), grouped by the box plot they draw; the engine's least
 // and greatest counts and sums must be those of the groups, its data sets
-// must draw the box plot and reach them, and a box plot that no data set
-// draws must be found to have none. The box plots are worked out by hand
+// must draw the box plot and reach them, every sum of the values that a
+// group has must be found with a data set and no other, and a box plot
+// that no data set draws must be found to have none. The box plots are worked out by hand
 // (ReadingBoxByHand.h), which is first checked against the program's chain.
 #include "practice/ReadingTruth.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ std::vector<std::int64_t> KeyOf(const TReadingBox& b)
 struct TSeen {
     TReadingBox Box;
     std::array<std::int64_t, kAskedCount> Least{}, Greatest{};
+    std::set<std::int64_t> Sums;  // of the values
 };
 
 struct TConfig {
@@ -84,6 +87,29 @@ TEST(ReadingTruth, EveryMethodTakesAQuartileFromOneOrTwoNeighbouringRanks)
             EXPECT_GE(m1, 1) << "method " << int(m.Number) << " n " << n;
             EXPECT_LT(m1, m2) << "method " << int(m.Number) << " n " << n;
         }
+}
+
+// 12 48 52 60 64 68 71 75 82 90 at 高校, method 6: 第1四分位数 x3 = 52,
+// 第3四分位数 x8 = 75, fences 17.5 and 109.5; 12 is the 外れ値, so x2 is the
+// whisker's end 48. A greater x2 would give a greater sum, but then no value
+// were 48: the greatest sum is 12 + 48 + 52 + 66 + 66 + 66 + 75 + 75 + 90 + 90
+// = 640 (x4 = x5 = x6 = 66 as x5 + x6 = 132, x7 = x8 = 75, x9 = x10 = 90),
+// and 641 none has.
+TEST(ReadingTruth, NoSumComesFromLeavingOutAWhiskersEnd)
+{
+    const std::vector<std::int32_t> marks = {12, 48, 52, 60, 64, 68, 71, 75, 82, 90};
+    const TReadingBox box = BoxOfUnits(marks, TDataKind::TestMarks, TPracticeLevel::HighSchool, {6, false});
+    ASSERT_EQ(box.FirstWhisker, 48);
+    const auto e = ExtremesOf(box, TQuantity::Sum, 0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Greatest, 640);
+    const auto greatest = DataWithSum(box, 640);
+    ASSERT_TRUE(greatest);
+    EXPECT_EQ(*greatest, (std::vector<std::int32_t>{12, 48, 52, 66, 66, 66, 75, 75, 90, 90}));
+    EXPECT_FALSE(DataWithSum(box, 641));
+    EXPECT_FALSE(DataWithSum(box, 644));
+    // Nor from a second 外れ値 12 in 48's place: 36 below the least sum.
+    EXPECT_FALSE(DataWithSum(box, e->Least - 36));
 }
 
 TEST(ReadingTruth, TheBoxByHandIsTheProgramsOnOneDecimalAndWholeData)
@@ -125,6 +151,7 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
                         s.Greatest[q] = added ? v : std::max(s.Greatest[q], v);
                     }
                     if (added) s.Box = b;
+                    s.Sums.insert(QuantityOf(TQuantity::Sum, 0, b, x));
                 });
                 int checked = 0;
                 for (const auto& [key, s] : seen) {
@@ -142,8 +169,20 @@ TEST(ReadingTruth, ExtremesAreThoseOfEveryDataSetWithTheBoxPlot)
                         EXPECT_EQ(QuantityOf(kAsked[q].What, kAsked[q].Threshold, s.Box, e->LeastData), e->Least);
                         EXPECT_EQ(QuantityOf(kAsked[q].What, kAsked[q].Threshold, s.Box, e->GreatestData), e->Greatest);
                     }
-                    // A box plot a little beside this one: none when no data set draws it.
+                    ASSERT_EQ(SumsOf(s.Box), std::vector<std::int64_t>(s.Sums.begin(), s.Sums.end()))
+                        << "n " << n << " method " << int(m.Number);
                     if (++checked % 5 != 0) continue;
+                    // A data set for each sum that one has, one beyond each end none.
+                    for (std::int64_t sum = *s.Sums.begin() - 1; sum <= *s.Sums.rbegin() + 1; ++sum) {
+                        const auto data = DataWithSum(s.Box, sum);
+                        ASSERT_EQ(data.has_value(), s.Sums.count(sum) == 1)
+                            << "n " << n << " method " << int(m.Number) << " sum " << sum;
+                        if (!data) continue;
+                        EXPECT_EQ(QuantityOf(TQuantity::Sum, 0, s.Box, *data), sum);
+                        ASSERT_EQ(KeyOf(BoxByHand(*data, m.Number, c.Level, c.OnFence, kGridLeast, kGridGreatest)),
+                                  key);
+                    }
+                    // A box plot a little beside this one: none when no data set draws it.
                     for (const int shift : {-1, 1}) {
                         TReadingBox beside = s.Box;
                         beside.Median4 += shift;
