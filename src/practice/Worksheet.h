@@ -62,6 +62,7 @@ struct TWorksheet {
     std::vector<std::string>
         Instructions;  // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
+    std::vector<TAnswerItem> Items;                      // those the level asks for, in the sheet's order
     std::vector<TWorksheetProblem> Problems;
     // The questions to read, match and compare after the problems, each
     // with its own key.

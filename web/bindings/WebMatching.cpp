@@ -10,18 +10,21 @@
 
 #include <utility>
 
-TWebMatching::TWebMatching(TWebSession& main) : main_(main) { main_.AddListener(*this); }
+TWebMatching::TWebMatching(TWebSession& main, const TWebPractice& practice) : main_(main), practice_(practice)
+{
+    main_.AddListener(*this);
+}
 
 TWebMatching::~TWebMatching() { main_.RemoveListener(*this); }
 
 void TWebMatching::Guard(const std::function<void()>& command) { GuardInto(messages_, command); }
 
-TPracticeLevel TWebMatching::Level() const { return TPracticeLevel::JuniorHigh; }
+TPracticeLevel TWebMatching::Level() const { return static_cast<TPracticeLevel>(practice_.Level()); }
 
 void TWebMatching::Set(int number)
 {
     Guard([&] {
-        round_.Set(number, Level(), SettingOf(main_.Table()));
+        round_.Set(number, Level(), SettingOf(main_.Table(), Level()));
         ++problemVersion_;
     });
 }
@@ -58,7 +61,7 @@ void TWebMatching::Mark()
 {
     Guard([this] {
         if (!round_.HasProblem()) return;
-        round_.Follow(Level(), SettingOf(main_.Table()));
+        round_.Follow(Level(), SettingOf(main_.Table(), Level()));
         round_.Mark();
     });
 }
@@ -85,10 +88,12 @@ std::string TWebMatching::Svg(int focused) const
 
 std::string TWebMatching::Description() const { return round_.HasProblem() ? round_.Description() : std::string(); }
 
-void TWebMatching::StageReached(TStage)
+void TWebMatching::StageReached(TStage) { Follow(); }
+
+void TWebMatching::Follow()
 {
     Guard([this] {
-        if (round_.HasProblem()) round_.Follow(Level(), SettingOf(main_.Table()));
+        if (round_.HasProblem()) round_.Follow(Level(), SettingOf(main_.Table(), Level()));
     });
 }
 

@@ -5,6 +5,7 @@
 // the box plots to choose from, the choices, the marks with the notes
 // under them, the score, the drawing as SVG with its description. Plain
 // C++: Bindings.cpp gives it to the page by embind.
+#include "WebPractice.h"
 #include "WebSession.h"
 
 #include "practice/MatchingRound.h"
@@ -14,7 +15,9 @@
 
 class TWebMatching : private TSessionListener {
 public:
-    explicit TWebMatching(TWebSession& main);
+    // `practice`: the practice panel's round, whose level (中学 or 高校) this
+    // round is set for.
+    TWebMatching(TWebSession& main, const TWebPractice& practice);
     ~TWebMatching() override;
 
     void Set(int number);
@@ -45,6 +48,9 @@ public:
     std::string Svg(int focused) const;
     std::string Description() const;
 
+    // The practice's level changed: the problem set again at it, the marks taken back.
+    void Follow();
+
     std::vector<std::string> TakeMessages();
 
 private:
@@ -53,6 +59,7 @@ private:
     TPracticeLevel Level() const;
 
     TWebSession& main_;
+    const TWebPractice& practice_;
     TMatchingRound round_;
     int problemVersion_ = 0;
     std::vector<std::string> messages_;

@@ -12,19 +12,22 @@
 
 #include <utility>
 
-TWebReading::TWebReading(TWebSession& main) : main_(main) { main_.AddListener(*this); }
+TWebReading::TWebReading(TWebSession& main, const TWebPractice& practice) : main_(main), practice_(practice)
+{
+    main_.AddListener(*this);
+}
 
 TWebReading::~TWebReading() { main_.RemoveListener(*this); }
 
 void TWebReading::Guard(const std::function<void()>& command) { GuardInto(messages_, command); }
 
-TPracticeLevel TWebReading::Level() const { return TPracticeLevel::JuniorHigh; }
+TPracticeLevel TWebReading::Level() const { return static_cast<TPracticeLevel>(practice_.Level()); }
 
 void TWebReading::Set(int type, int number)
 {
     Guard([&] {
         if (type < 0 || type > static_cast<int>(TReadingType::Compare)) throw TovariError::RangeCheck();
-        round_.Set(static_cast<TReadingType>(type), number, Level(), SettingOf(main_.Table()));
+        round_.Set(static_cast<TReadingType>(type), number, Level(), SettingOf(main_.Table(), Level()));
         ++problemVersion_;
     });
 }
@@ -70,7 +73,7 @@ void TWebReading::Mark()
 {
     Guard([this] {
         if (!round_.HasProblem()) return;
-        round_.Follow(Level(), SettingOf(main_.Table()));
+        round_.Follow(Level(), SettingOf(main_.Table(), Level()));
         round_.Mark();
     });
 }
@@ -97,10 +100,12 @@ std::string TWebReading::Svg(int focused) const
 
 std::string TWebReading::Description() const { return round_.HasProblem() ? round_.Description() : std::string(); }
 
-void TWebReading::StageReached(TStage)
+void TWebReading::StageReached(TStage) { Follow(); }
+
+void TWebReading::Follow()
 {
     Guard([this] {
-        if (round_.HasProblem()) round_.Follow(Level(), SettingOf(main_.Table()));
+        if (round_.HasProblem()) round_.Follow(Level(), SettingOf(main_.Table(), Level()));
     });
 }
 

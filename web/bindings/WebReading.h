@@ -6,6 +6,7 @@
 // under them, the score, the drawing as SVG with its description. Every
 // text is the core's (UTF-8); an error becomes a message for the page's
 // message box. Plain C++: Bindings.cpp gives it to the page by embind.
+#include "WebPractice.h"
 #include "WebSession.h"
 
 #include "practice/ReadingRound.h"
@@ -15,7 +16,9 @@
 
 class TWebReading : private TSessionListener {
 public:
-    explicit TWebReading(TWebSession& main);
+    // `practice`: the practice panel's round, whose level (中学 or 高校) this
+    // round is set for.
+    TWebReading(TWebSession& main, const TWebPractice& practice);
     ~TWebReading() override;
 
     // Problem `number` of `type` (0 箱ひげ図を読む, 1 比べる); the choices and
@@ -57,6 +60,9 @@ public:
     std::string Svg(int focused) const;
     std::string Description() const;
 
+    // The practice's level changed: the problem set again at it, the marks taken back.
+    void Follow();
+
     std::vector<std::string> TakeMessages();
 
 private:
@@ -65,6 +71,7 @@ private:
     TPracticeLevel Level() const;
 
     TWebSession& main_;
+    const TWebPractice& practice_;
     TReadingRound round_;
     int problemVersion_ = 0;
     std::vector<std::string> messages_;

@@ -1043,13 +1043,16 @@
 
   // ---- Practice: the panel shows the core's round (web/bindings/WebPractice).
 
-  // The answer boxes' ids, in the sheet's order, as the desktop names them.
-  const answerIds = ["Q1", "Median", "Q3", "Range", "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"];
+  // The answer boxes' ids, in the sheet's order, as the desktop names them
+  // (the core's AnswerId), set with the practice's texts.
+  let answerIds = [];
 
   function buildAnswerSheet() {
+    answerIds = practiceTexts.answerIds;
     const body = $("AnswerSheet").tBodies[0];
     practiceTexts.answerLabels.forEach((label, i) => {
       const tr = document.createElement("tr");
+      tr.id = "Line" + answerIds[i];
       const th = document.createElement("th");
       const name = document.createElement("label");
       name.htmlFor = "Edit" + answerIds[i];
@@ -1081,6 +1084,7 @@
       body.appendChild(tr);
     });
     $("ComboQuestionType").replaceChildren(...practiceTexts.questionTypes.map((name, index) => new Option(name, String(index))));
+    $("ComboLevel").replaceChildren(...practiceTexts.levels.map((name, index) => new Option(name, String(index))));
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
     $("SpinSheetCount").value = String(practiceTexts.limits.sheetProblems);
@@ -1141,7 +1145,11 @@
     $("ComboKind").value = String(P.Kind());
     $("LabelCaption").textContent = P.Caption();
     $("MemoData").textContent = P.DataLines().join("\n");
+    $("ComboLevel").value = String(P.Level());
     $("LabelSetting").textContent = P.SettingLine();
+    // Only the lines of the answers the level asks for.
+    const asked = P.AskedAnswers();
+    answerIds.forEach((id, i) => { $("Line" + id).hidden = !asked[i]; });
     const marks = P.MarkTexts();
     const wrong = P.WrongMarks();
     const answers = P.AnswerTexts();
@@ -1193,11 +1201,11 @@
     $("ReadingPage").hidden = !reading;
     $("MatchingPage").hidden = index !== questionTypes.match;
     if (index === questionTypes.match) {
-      if (!H) H = new M.Matching(S);
+      if (!H) H = new M.Matching(S, P);
       if (!H.HasProblem()) H.Set(practiceTexts.limits.firstNumber);
     }
     if (reading) {
-      if (!R) R = new M.Reading(S);
+      if (!R) R = new M.Reading(S, P);
       const type = readingTypeOf(index);
       if (!R.HasProblem() || R.Type() !== type) R.Set(type, R.HasProblem() ? R.Number() : practiceTexts.limits.firstNumber);
     }
@@ -1473,6 +1481,12 @@
     $("SpinSize").addEventListener("change", sizeTyped);
     $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
+    // The level is the practice's; the reading and matching rounds follow it.
+    $("ComboLevel").addEventListener("change", () => practiceCommand(() => {
+      P.ChooseLevel(Number($("ComboLevel").value));
+      if (R) R.Follow();
+      if (H) H.Follow();
+    }));
     $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);

@@ -97,9 +97,19 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     for (const TQuestionType type : kQuestionTypes) ComboQuestionType->addItem(Q(QuestionTypeName(type)));
     auto* typeCaption = new QLabel(Q(PracticeText("LabelQuestionType")), this);
     typeCaption->setBuddy(ComboQuestionType);
+    // The level every question type is set for, beside the type.
+    ComboLevel = new QComboBox(this);
+    ComboLevel->setObjectName(QStringLiteral("ComboLevel"));
+    // In the order of TPracticeLevel.
+    for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) ComboLevel->addItem(Q(PracticeText(name)));
+    auto* level = new QLabel(Q(PracticeText("LabelLevel")), this);
+    level->setBuddy(ComboLevel);
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeCaption);
     typeRow->addWidget(ComboQuestionType);
+    typeRow->addSpacing(16);
+    typeRow->addWidget(level);
+    typeRow->addWidget(ComboLevel);
     typeRow->addStretch(1);
 
     Pages = new QStackedWidget(this);
@@ -243,6 +253,7 @@ void TPracticeWindow::Wire()
     guarded(ButtonMark, &QPushButton::clicked, &TPracticeWindow::MarkClicked);
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
+    guarded(ComboLevel, &QComboBox::activated, &TPracticeWindow::LevelChosen);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
     guarded(ComboQuestionType, &QComboBox::currentIndexChanged, &TPracticeWindow::TypeChosen);
@@ -302,13 +313,13 @@ void TPracticeWindow::TypeChosen()
 
 void TPracticeWindow::SetReading(TReadingType type, int number)
 {
-    reading_.Set(type, number, Level(), SettingOf(session_.Table()));
+    reading_.Set(type, number, Level(), SettingOf(session_.Table(), Level()));
     Reading->Show(reading_, true);
 }
 
 void TPracticeWindow::MarkReading()
 {
-    reading_.Follow(Level(), SettingOf(session_.Table()));
+    reading_.Follow(Level(), SettingOf(session_.Table(), Level()));
     reading_.Mark();
     Reading->Show(reading_, false);
 }
@@ -321,13 +332,13 @@ void TPracticeWindow::RevealReading()
 
 void TPracticeWindow::SetMatching(int number)
 {
-    matching_.Set(number, Level(), SettingOf(session_.Table()));
+    matching_.Set(number, Level(), SettingOf(session_.Table(), Level()));
     Matching->Show(matching_, true);
 }
 
 void TPracticeWindow::MarkMatching()
 {
-    matching_.Follow(Level(), SettingOf(session_.Table()));
+    matching_.Follow(Level(), SettingOf(session_.Table(), Level()));
     matching_.Mark();
     Matching->Show(matching_, false);
 }
@@ -338,11 +349,21 @@ void TPracticeWindow::RevealMatching()
     Matching->Show(matching_, false);
 }
 
-TPracticeLevel TPracticeWindow::Level() const { return TPracticeLevel::JuniorHigh; }
+TPracticeLevel TPracticeWindow::Level() const { return round_.Level(); }
+
+void TPracticeWindow::FollowQuestions()
+{
+    const TPracticeSetting setting = SettingOf(session_.Table(), Level());
+    if (reading_.HasProblem() && reading_.Follow(Level(), setting)) Reading->Show(reading_, false);
+    if (matching_.HasProblem() && matching_.Follow(Level(), setting)) Matching->Show(matching_, false);
+}
 
 void TPracticeWindow::ShowPractice()
 {
     const bool first = !round_.HasProblem();
+    // The level starts as the main window's whiskers are drawn; from then
+    // on it is practice's own.
+    if (first) round_.ChooseLevel(StartLevel(session_.Table()));
     if (first) ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
     show();
     // Tall enough for the working of several wrong answers, under the main
@@ -373,10 +394,8 @@ void TPracticeWindow::Place()
 
 void TPracticeWindow::StageReached(TStage)
 {
-    if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
-    if (reading_.HasProblem() && reading_.Follow(Level(), SettingOf(session_.Table()))) Reading->Show(reading_, false);
-    if (matching_.HasProblem() && matching_.Follow(Level(), SettingOf(session_.Table())))
-        Matching->Show(matching_, false);
+    if (round_.Follow(SettingOf(session_.Table(), round_.Level()))) ShowProblem();
+    FollowQuestions();
 }
 
 void TPracticeWindow::ChooseNumber(int number)
@@ -398,14 +417,14 @@ void TPracticeWindow::ChooseMemo()
 
 void TPracticeWindow::SetProblem(const TPracticeProblem& problem)
 {
-    round_.Set(problem, SettingOf(session_.Table()));
+    round_.Set(problem, SettingOf(session_.Table(), round_.Level()));
     Sheet->Clear();
     ShowProblem();
 }
 
 void TPracticeWindow::MarkClicked()
 {
-    round_.Follow(SettingOf(session_.Table()));
+    round_.Follow(SettingOf(session_.Table(), round_.Level()));
     round_.Mark(Sheet->Typed());
     ShowProblem();
 }
@@ -422,6 +441,13 @@ void TPracticeWindow::SortedTableToggled()
     ShowProblem();
 }
 
+void TPracticeWindow::LevelChosen()
+{
+    round_.ChooseLevel(static_cast<TPracticeLevel>(ComboLevel->currentIndex()));
+    ShowProblem();
+    FollowQuestions();
+}
+
 void TPracticeWindow::PrintClicked()
 {
     // The problem drawn last, then the next ones of its size and kind; the
@@ -435,7 +461,7 @@ void TPracticeWindow::PrintClicked()
             numbers.push_back(n);
     }
     TWorksheetSetting setting;
-    setting.Practice = SettingOf(session_.Table());
+    setting.Practice = SettingOf(session_.Table(), round_.Level());
     setting.Sorted = CheckSorted->isChecked();
     const auto questions = SheetQuestionPicks(SheetTypes->Questions(), first, SpinSheetCount->value());
     PrintWorksheet(*this, MakeWorksheet(numbers, questions, kSheetQuestionLevel, setting),
@@ -453,7 +479,9 @@ void TPracticeWindow::ShowProblem()
     Chooser->ShowTitle(Q(ProblemTitle(problem)));
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
+    ComboLevel->setCurrentIndex(static_cast<int>(round_.Level()));
     LabelSetting->setText(Q(SettingLine(round_.Setting())));
+    Sheet->ShowLevel(round_.Level());
     if (round_.SortedTableShown())
         table_.Show(round_.Solution().Table);
     else
