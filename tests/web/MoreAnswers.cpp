@@ -25,8 +25,7 @@
 //     key as places among the box plots, the description), and, with a
 //     choice per histogram (-1 for none), the marks, notes and score.
 // FENCE and SORTED are 0 or 1; FENCE 0 or 1 is the 高校 level with that
-// fence rule, "j" the 中学 level (reading and matching: 中学 with the fence
-// rule given). Prints one JSON object on standard output.
+// fence rule, "j" the 中学 level. Prints one JSON object on standard output.
 #include "data/WorkingText.h"
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
@@ -312,11 +311,10 @@ int SheetAnswers(const std::vector<std::string>& args)
 
 int ReadingAnswers(const std::vector<std::string>& args)
 {
-    const TPracticeSetting setting{static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1",
-                                   TPracticeLevel::JuniorHigh};
+    const TPracticeSetting setting = SettingOfArgs(args);
     const TReadingType type = args.at(2) == "compare" ? TReadingType::Compare : TReadingType::Read;
     TReadingRound round;
-    round.Set(type, std::stoi(args.at(3)), TPracticeLevel::JuniorHigh, setting);
+    round.Set(type, std::stoi(args.at(3)), setting.Level, setting);
     const std::vector<std::string> statements = round.Statements();
     std::vector<int> answers;
     for (std::size_t i = 0; i < statements.size(); ++i)
@@ -349,10 +347,9 @@ int ReadingAnswers(const std::vector<std::string>& args)
 
 int MatchingAnswers(const std::vector<std::string>& args)
 {
-    const TPracticeSetting setting{static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1",
-                                   TPracticeLevel::JuniorHigh};
+    const TPracticeSetting setting = SettingOfArgs(args);
     TMatchingRound round;
-    round.Set(std::stoi(args.at(2)), TPracticeLevel::JuniorHigh, setting);
+    round.Set(std::stoi(args.at(2)), setting.Level, setting);
     const std::vector<std::string> histograms = round.HistogramNames();
     std::vector<int> key;
     for (std::size_t h = 0; h < histograms.size(); ++h) key.push_back(round.Answer(static_cast<int>(h)));

@@ -138,6 +138,13 @@ class ScreenReader(ReadingCase):
                 self.assertEqual(groups, ["(%d) %s" % (i + 1, s) for i, s in enumerate(core["statements"])])
                 radios = [self.ax(n, "name") for n in nodes if self.ax(n, "role") == "radio"]
                 self.assertEqual(radios, ["正しい", "正しくない", "この図からはわからない"] * len(core["statements"]))
+        # 中学 chosen beside the type: the drawing described at that level.
+        p.js("const c = document.getElementById('ComboLevel'); c.value = '0';"
+             "c.dispatchEvent(new Event('change', {bubbles: true}))")
+        p.idle()
+        junior = more_answers("reading", METHOD, "j", "compare", 1)
+        self.assertEqual(p.text("ReadingDescription"), junior["description"])
+        self.assertNotEqual(junior["description"], core["description"])
         # After marking, a group's description reads its mark and note.
         p.click("ButtonReadingMark")
         first = [n for n in self.ax_nodes() if self.ax(n, "role") == "radiogroup"][0]

@@ -176,6 +176,19 @@ TEST_F(ReadingPageTest, AnswersShownAndTheMainWindowsMethodTakesTheMarksBack)
     EXPECT_TRUE(Marks(page).join(QString()).isEmpty());
     EXPECT_TRUE(page.LabelScore->text().isEmpty());
 
+    // The level beside the type: 高校 at start (the main window's whiskers
+    // end at the fences), its description with the 外れ値; 中学 sets the
+    // problem again without them and takes the marks back.
+    EXPECT_EQ(round.Level(), TPracticeLevel::HighSchool);
+    EXPECT_TRUE(page.Figure->accessibleDescription().contains(QStringLiteral("外れ値")));
+    QTest::mouseClick(page.ButtonMark, Qt::LeftButton);
+    w.ComboLevel->setFocus();
+    QTest::keyClick(w.ComboLevel, Qt::Key_Home);
+    EXPECT_EQ(round.Level(), TPracticeLevel::JuniorHigh);
+    EXPECT_FALSE(page.Figure->accessibleDescription().contains(QStringLiteral("外れ値")));
+    EXPECT_EQ(page.Figure->accessibleDescription(), QString::fromStdString(round.Description()));
+    EXPECT_TRUE(page.LabelScore->text().isEmpty());
+
     // Back to 計算: the computing problem as it was.
     const int computing = w.Round().Problem().Number;
     w.ComboQuestionType->setFocus();
