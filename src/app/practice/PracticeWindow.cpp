@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -118,9 +120,18 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     Pages->addWidget(Reading);
     Matching = new TMatchingPage(this);
     Pages->addWidget(Matching);
+    // On a small screen the page scrolls; the type and the worksheet row stay in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollPages"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(Pages);
+    // As wide as the widest page: only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(Pages->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typeRow);
-    layout->addWidget(Pages, 1);
+    layout->addWidget(scroll, 1);
     // The worksheet holds any of the question types, whichever page is shown.
     layout->addWidget(MakePrintRow(), 0, Qt::AlignLeft);
     Wire();
@@ -230,14 +241,15 @@ QWidget* TPracticeWindow::MakePrintRow()
     parts->setBuddy(ComboSheetParts);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
+    // Two lines across the window, under whichever page is shown.
     grid->addWidget(count, 0, 0);
     grid->addWidget(SpinSheetCount, 0, 1);
-    grid->addWidget(CheckSorted, 0, 2, 1, 2);
-    grid->addWidget(parts, 1, 0);
-    grid->addWidget(ComboSheetParts, 1, 1, 1, 2);
-    grid->addWidget(ButtonPrint, 1, 3);
-    grid->addWidget(types, 2, 0);
-    grid->addWidget(SheetTypes, 2, 1, 1, 3);
+    grid->addWidget(CheckSorted, 0, 2);
+    grid->addWidget(parts, 0, 3);
+    grid->addWidget(ComboSheetParts, 0, 4);
+    grid->addWidget(ButtonPrint, 0, 5);
+    grid->addWidget(types, 1, 0);
+    grid->addWidget(SheetTypes, 1, 1, 1, 5);
     return row;
 }
 
