@@ -1,6 +1,7 @@
 """The practice window's reading and comparing questions as a screen reader
 meets them through AT-SPI: the drawing a graphic whose description is the
-round's (n, the five numbers, the groups), each statement a group named by
+round's (n, the five numbers, the groups; for matching the histograms and
+the box plots), each statement a group named by
 its text holding its three choices, a choice and 答え合わせ done through
 their accessible actions, the marks read back. The program runs on this
 session's bus (dbus-run-session) on an X server (xvfb-run); the question's
@@ -25,10 +26,13 @@ METHOD, FENCE = 6, 0
 VERDICTS = ["正しい", "正しくない", "この図からはわからない"]
 
 
-def core(type, number, *choices):
-    out = subprocess.run([ANSWERS, "reading", str(METHOD), str(FENCE), type, str(number), *map(str, choices)],
-                         check=True, capture_output=True).stdout
+def answers(*args):
+    out = subprocess.run([ANSWERS, *map(str, args)], check=True, capture_output=True).stdout
     return json.loads(out.decode("utf-8"))
+
+
+def core(type, number, *choices):
+    return answers("reading", METHOD, FENCE, type, number, *choices)
 
 
 class PracticeThroughAtSpi(unittest.TestCase):
@@ -41,12 +45,13 @@ class PracticeThroughAtSpi(unittest.TestCase):
 
     def choose_type(self, steps):
         """The question type's list opened by a click and moved down `steps`
-        items by keyboard, as a student at the screen does it."""
+        items (up for a negative count) by keyboard, as a student at the
+        screen does it."""
         combo = tree.find_labelled(self.app, "combo box", "問題の種類")
         x, y, w, h = combo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
         time.sleep(0.5)
-        subprocess.run(["xdotool", "key", *["Down"] * steps, "Return"], check=True)
+        subprocess.run(["xdotool", "key", *(["Down"] * steps if steps >= 0 else ["Up"] * -steps), "Return"], check=True)
         return combo
 
     def drawing(self):
@@ -89,6 +94,15 @@ class PracticeThroughAtSpi(unittest.TestCase):
         tree.wait_until(lambda: self.drawing().description == compare["description"], what="the groups' description")
         self.assertIn("1組", compare["description"])
         self.assertIn("2組", compare["description"])
+
+        # ヒストグラムと箱ひげ図: both drawings in one described graphic.
+        combo = self.choose_type(-1)
+        tree.wait_until(lambda: combo.name == "ヒストグラムと箱ひげ図", what="ヒストグラムと箱ひげ図 chosen")
+        matching = answers("matching", METHOD, FENCE, 1)
+        drawing = lambda: tree.find(self.app, "image", "問題のヒストグラムと箱ひげ図", showing=True)
+        tree.wait_until(lambda: drawing().description == matching["description"], what="the matching description")
+        self.assertIn("ヒストグラム A", matching["description"])
+        self.assertIn("箱ひげ図 ア", matching["description"])
 
 
 if __name__ == "__main__":
