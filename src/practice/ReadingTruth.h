@@ -2,7 +2,7 @@
 // What every data set with a given box plot has in common: the least and
 // the greatest value of a count or a sum over all data sets of n values on
 // the box plot's grid that draw that box plot, each with a data set that
-// reaches it. Exact, in whole units.
+// reaches it, and which sums of the values occur. Exact, in whole units.
 //
 // Sorted, x1 <= ... <= xn, each quartile of every method is an observation
 // x_k or a weighted mean of two neighbours x_k and x_(k+1) (QuartileMethods
@@ -50,5 +50,6 @@ std::optional<TExtremes> ExtremesOf(const TReadingBox& box, TQuantity what, std:
 // ascending; none when no data set has that sum. Exact: the pass carries
 // the set of sums that reach each value of each position.
 std::optional<std::vector<std::int32_t>> DataWithSum(const TReadingBox& box, std::int64_t sum);
+
 // Every sum of the values that a data set with the box plot has, ascending.
 std::vector<std::int64_t> SumsOf(const TReadingBox& box);

@@ -65,8 +65,12 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
                 SCOPED_TRACE(s.Text);
                 verdicts.insert(j.Verdict);
                 const bool holds = HoldsFor(s, p.Boxes, p.Data);
-                if (j.Verdict == TVerdict::Right) EXPECT_TRUE(holds);
-                if (j.Verdict == TVerdict::Wrong) EXPECT_FALSE(holds);
+                if (j.Verdict == TVerdict::Right) {
+                    EXPECT_TRUE(holds);
+                }
+                if (j.Verdict == TVerdict::Wrong) {
+                    EXPECT_FALSE(holds);
+                }
                 if (j.Verdict != TVerdict::Unknown) continue;
                 unknown = true;
                 ASSERT_EQ(j.Holds.size(), groups);
@@ -93,6 +97,34 @@ TEST(ReadingProblems, VerdictsHoldForTheDataAndTheWitnessesSplitThem)
         EXPECT_EQ(verdicts.size(), 3u);
         EXPECT_GE(withUnknown, 270) << "type " << int(at.Type) << " level " << int(at.Level);
     }
+}
+
+// The sums at a problem's size (n up to 40, heights on 701 values, sets of
+// sums thousands of bits wide): from the least to the greatest sum the pass
+// for extremes finds, the problem's own sum among them, with a data set.
+TEST(ReadingProblems, TheSumsOfAProblemsBoxPlots)
+{
+    for (const TAt& at : kAts)
+        for (int number = 1; number <= 100; ++number) {
+            const TReadingProblem p = ReadingProblemOf(at.Type, number, at.Level, at.Setting);
+            for (std::size_t g = 0; g < p.Boxes.size(); ++g) {
+                SCOPED_TRACE("problem " + std::to_string(number) + " group " + std::to_string(g));
+                const TReadingBox& box = p.Boxes[g];
+                const std::vector<std::int64_t> sums = SumsOf(box);
+                const auto e = ExtremesOf(box, TQuantity::Sum, 0);
+                ASSERT_TRUE(e);
+                ASSERT_FALSE(sums.empty());
+                EXPECT_EQ(sums.front(), e->Least);
+                EXPECT_EQ(sums.back(), e->Greatest);
+                const std::int64_t own = QuantityOf(TQuantity::Sum, 0, box, p.Data[g]);
+                EXPECT_TRUE(std::binary_search(sums.begin(), sums.end(), own));
+                const auto data = DataWithSum(box, own);
+                ASSERT_TRUE(data);
+                EXPECT_TRUE(DrawsTheBox(*data, box, at));
+                EXPECT_EQ(QuantityOf(TQuantity::Sum, 0, box, *data), own);
+                EXPECT_FALSE(DataWithSum(box, e->Greatest + 1));
+            }
+        }
 }
 
 TEST(ReadingProblems, ANumberGivesTheSameProblem)

@@ -3,7 +3,7 @@
 #include "practice/PracticeTexts.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 
 namespace {
 
@@ -14,20 +14,22 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 TSheetTypesChoice::TSheetTypesChoice(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SheetTypesChoice"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two to a row: the four names do not fit the practice column in one.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
     CheckComputing = new QCheckBox(Q(PracticeText("CheckSheetComputing")), this);
     CheckComputing->setObjectName(QStringLiteral("CheckSheetComputing"));
     CheckComputing->setChecked(true);
-    row->addWidget(CheckComputing);
+    grid->addWidget(CheckComputing, 0, 0);
     int k = 0;
     for (const TSheetQuestion type : kSheetQuestions) {
         auto* check = new QCheckBox(Q(SheetQuestionName(type)), this);
-        check->setObjectName(QStringLiteral("CheckSheetQuestion%1").arg(k++));
+        check->setObjectName(QStringLiteral("CheckSheetQuestion%1").arg(k));
         CheckQuestions.push_back(check);
-        row->addWidget(check);
+        ++k;
+        grid->addWidget(check, k / 2, k % 2);
     }
-    row->addStretch(1);
+    grid->setColumnStretch(2, 1);
     for (QCheckBox* check : findChildren<QCheckBox*>())
         connect(check, &QCheckBox::toggled, this, &TSheetTypesChoice::Changed);
 }

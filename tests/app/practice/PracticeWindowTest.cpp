@@ -536,10 +536,24 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
     w.SpinSheetCount->setValue(2);
+    // Each type's check box whole in the window, none over another.
+    std::vector<QRect> boxes;
+    std::vector<QCheckBox*> checks{w.SheetTypes->CheckComputing};
+    checks.insert(checks.end(), w.SheetTypes->CheckQuestions.begin(), w.SheetTypes->CheckQuestions.end());
+    for (QCheckBox* check : checks) {
+        const QRect at(check->mapTo(&w, QPoint(0, 0)), check->sizeHint());
+        EXPECT_TRUE(w.rect().contains(at)) << check->text().toStdString();
+        EXPECT_GE(check->width(), check->sizeHint().width()) << check->text().toStdString();
+        for (const QRect& other : boxes) EXPECT_FALSE(at.intersects(other)) << check->text().toStdString();
+        boxes.push_back(at);
+    }
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_SHOT"); !keep.isEmpty()) w.grab().save(keep);
     // The questions alone: 計算 unticked, the three types ticked.
-    QTest::mouseClick(w.SheetTypes->CheckComputing, Qt::LeftButton);
+    // A press on the box itself, at the left of the check box's cell.
+    auto tick = [](QCheckBox* check) { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); };
+    tick(w.SheetTypes->CheckComputing);
     EXPECT_FALSE(w.ButtonPrint->isEnabled());  // nothing to print
-    for (QCheckBox* check : w.SheetTypes->CheckQuestions) QTest::mouseClick(check, Qt::LeftButton);
+    for (QCheckBox* check : w.SheetTypes->CheckQuestions) tick(check);
     EXPECT_TRUE(w.ButtonPrint->isEnabled());
     const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("questions.pdf"));
     seam.AnswerPrint(pdf);
@@ -588,7 +602,7 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
     EXPECT_NE(key.find("を含む階級が"), std::string::npos);  // the matching's reasons speak of classes
 
     // Mixed: the computing problems first, then the questions.
-    QTest::mouseClick(w.SheetTypes->CheckComputing, Qt::LeftButton);
+    tick(w.SheetTypes->CheckComputing);
     seam.AnswerPrint(pdf);
     QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
     seam.Take();

@@ -93,8 +93,8 @@ async function main() {
         both.every((svg) => svg.startsWith("<svg")) && both[problems.length] === key[0],
         `${problems.length} + ${key.length} of ${both.length}`);
   check("worksheet pages", p.WorksheetPages(4, false, 3).length === 0 && p.TakeMessages().length === 1, "parts 3");
-  // With the questions: the computing problems alone as before, the three
-  // types' questions alone with their drawings, nothing ticked an error.
+  // What the sheet holds: the computing problems alone give WorksheetPages'
+  // pages, the three types' questions their drawings, nothing ticked an error.
   const computing = p.SheetPages(4, false, 1, 1);
   check("sheet pages", computing.length === problems.length && computing.every((svg, i) => svg === problems[i]),
         "the computing problems alone");
