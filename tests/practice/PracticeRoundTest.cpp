@@ -209,6 +209,13 @@ TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
     // Following the main table keeps practice's own level.
     EXPECT_TRUE(round.Follow({3, true, round.Level()}));
     EXPECT_EQ(round.Level(), TPracticeLevel::JuniorHigh);
+    // 中学 has no fences: the fence rule alone takes nothing back, but is
+    // kept for 高校.
+    round.Mark(RightAnswers());
+    EXPECT_FALSE(round.Follow({3, false, TPracticeLevel::JuniorHigh}));
+    EXPECT_TRUE(round.Marking());
+    EXPECT_TRUE(round.ChooseLevel(TPracticeLevel::HighSchool));
+    EXPECT_FALSE(round.Solution().Table.OutliersOnFence);
 }
 
 TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)

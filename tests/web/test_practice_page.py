@@ -391,6 +391,27 @@ class Worksheet(PracticeCase):
                 p.click("ButtonPrint")
                 self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
 
+    def test_the_junior_high_sheet(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 115)
+        self.set_spin("ComboLevel", 0)
+        self.set_spin("SpinSheetCount", 2)
+        p.js("window.print = () => {};")
+        p.click("ButtonPrint")
+        sheet = more_answers("sheet", 6, "j", 115, 2, 0)
+        pages = self.printed()
+        self.assertEqual(len(pages), sheet["problemPageCount"] + sheet["keyPageCount"])
+        problems, key = " ".join(pages[:sheet["problemPageCount"]]), " ".join(pages[sheet["problemPageCount"]:])
+        for words in ("範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます"):
+            self.assertIn(words, problems)
+        for words in ("境界", "外れ値", "四分位偏差"):
+            self.assertNotIn(words, problems)
+            self.assertNotIn(words, key)
+        for answer in sheet["keyAnswers"]:
+            self.assertIn(answer, key)
+        self.assertEqual(len(sheet["keyAnswers"]), 2 * 7)
+
     def test_the_questions_printed_with_their_key(self):
         p = self.page
         self.open_practice()
@@ -415,27 +436,6 @@ class Worksheet(PracticeCase):
                       "箱ひげ図の練習 解答", "を含む階級が"):
             self.assertIn(words, text)
         self.assertNotIn("求め方", text)  # no computing problem, no computing rule
-
-    def test_the_junior_high_sheet(self):
-        p = self.page
-        self.open_practice()
-        self.set_spin("SpinNumber", 115)
-        self.set_spin("ComboLevel", 0)
-        self.set_spin("SpinSheetCount", 2)
-        p.js("window.print = () => {};")
-        p.click("ButtonPrint")
-        sheet = more_answers("sheet", 6, "j", 115, 2, 0)
-        pages = self.printed()
-        self.assertEqual(len(pages), sheet["problemPageCount"] + sheet["keyPageCount"])
-        problems, key = " ".join(pages[:sheet["problemPageCount"]]), " ".join(pages[sheet["problemPageCount"]:])
-        for words in ("範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます"):
-            self.assertIn(words, problems)
-        for words in ("境界", "外れ値", "四分位偏差"):
-            self.assertNotIn(words, problems)
-            self.assertNotIn(words, key)
-        for answer in sheet["keyAnswers"]:
-            self.assertIn(answer, key)
-        self.assertEqual(len(sheet["keyAnswers"]), 2 * 7)
 
     def test_the_students_marked_sheet(self):
         p = self.page

@@ -241,6 +241,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text().isEmpty());
     QTest::mouseClick(w.ButtonAnswers, Qt::LeftButton);
+    KeepShot(w, "two-wrong");
     EXPECT_TRUE(w.FigureDrawn());
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("83.00"));
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("95.00"));
@@ -564,10 +565,11 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
         QFile::copy(pdf, keep);
     }
 
-    // Two of each type from the problem on screen, at the worksheet's level.
+    // Two of each type from the problem on screen, at 高校: practice opened
+    // on the main figure's fenced whiskers.
     const TWorksheet sheet = MakeWorksheet(
         {}, SheetQuestionPicks({TSheetQuestion::Read, TSheetQuestion::Match, TSheetQuestion::Compare}, kProblem, 2),
-        kSheetQuestionLevel, {{6, false}, false});
+        TPracticeLevel::HighSchool, {{6, false}, false});
     const std::vector<TSheetPage> problemPages = ProblemPages(sheet), keyPages = KeySheetPages(sheet);
     const std::vector<std::string> pages = PdfPages(pdf, true);
     ASSERT_EQ(pages.size(), problemPages.size() + keyPages.size());
