@@ -48,8 +48,8 @@ TMatchingPage::TMatchingPage(QWidget* parent) : QWidget(parent)
     side->addWidget(caption);
     side->addLayout(choices_);
     side->addWidget(LabelAnswer);
-    side->addStretch(1);
     side->addLayout(buttons);
+    side->addStretch(1);
     auto* body = new QHBoxLayout;
     body->addWidget(Figure, 0, Qt::AlignTop);
     body->addLayout(side, 1);

@@ -120,6 +120,7 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     Pages->addWidget(Reading);
     Matching = new TMatchingPage(this);
     Pages->addWidget(Matching);
+    ShowPage(Pages->widget(0));
     // On a small screen the page scrolls; the type and the worksheet row stay in sight.
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollPages"));
@@ -307,20 +308,33 @@ void TPracticeWindow::TypeChosen()
 {
     const TQuestionType type = QuestionTypeAt(ComboQuestionType->currentIndex());
     switch (type) {
-    case TQuestionType::Compute: Pages->setCurrentIndex(0); break;
+    case TQuestionType::Compute: ShowPage(Pages->widget(0)); break;
     case TQuestionType::Read:
     case TQuestionType::Compare: {
         const TReadingType reading = type == TQuestionType::Read ? TReadingType::Read : TReadingType::Compare;
         if (!reading_.HasProblem() || reading_.Type() != reading)
             SetReading(reading, reading_.HasProblem() ? reading_.Number() : kFirstProblemNumber);
-        Pages->setCurrentWidget(Reading);
+        ShowPage(Reading);
         break;
     }
     case TQuestionType::Match:
         if (!matching_.HasProblem()) SetMatching(kFirstProblemNumber);
-        Pages->setCurrentWidget(Matching);
+        ShowPage(Matching);
         break;
     }
+}
+
+void TPracticeWindow::ShowPage(QWidget* page)
+{
+    // The pages stacked take the height of the one shown, not of the
+    // tallest, so that a short page's buttons stand in sight.
+    for (int i = 0; i < Pages->count(); ++i) {
+        QWidget* each = Pages->widget(i);
+        const QSizePolicy::Policy policy = each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        each->setSizePolicy(policy, policy);
+    }
+    Pages->setCurrentWidget(page);
+    Pages->adjustSize();
 }
 
 void TPracticeWindow::SetReading(TReadingType type, int number)

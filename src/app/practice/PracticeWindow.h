@@ -92,6 +92,7 @@ private:
     void PrintMarkedClicked();
 
     void TypeChosen();
+    void ShowPage(QWidget* page);
     void SetReading(TReadingType type, int number);
     void MarkReading();
     void RevealReading();

@@ -15,7 +15,7 @@ def start(program, name, *args):
     node (the application's name as Qt gives it: `name`)."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program, *args], env=env)
-    for _ in range(200):
+    for _ in range(600):  # a minute at most, on a busy machine
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name == name and app.childCount > 0:
