@@ -79,7 +79,7 @@ std::vector<Sheet> Sheets()
 TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
 {
     // 中学 asks seven answers, 高校 thirteen.
-    for (const auto [level, asked] :
+    for (const auto& [level, asked] :
          {std::pair{TPracticeLevel::JuniorHigh, std::size_t{7}}, std::pair{TPracticeLevel::HighSchool, kAnswerCount}})
         for (const Sheet& s : Sheets()) {
             SCOPED_TRACE(testing::Message() << s.what << (level == TPracticeLevel::JuniorHigh ? ", 中学" : ", 高校"));
