@@ -118,4 +118,3 @@ TEST_F(MatchingPageTest, TheKeyShownAndTheNextProblemsOwnLists)
     EXPECT_EQ(page.Choices.size(), round.HistogramNames().size());
     for (const QComboBox* list : page.Choices) EXPECT_EQ(list->currentIndex(), 0);
 }
-
