@@ -86,8 +86,12 @@ void ExpectMarks(const TPracticeSolution& solution, const Case& c)
         fromOwn += mark.Mark == TMark::RightFromOwnAnswers;
         // A △ brings its reason and no working; a × its working and no reason.
         EXPECT_EQ(mark.Reason.empty(), mark.Mark != TMark::RightFromOwnAnswers) << c.what;
-        if (mark.Mark == TMark::RightFromOwnAnswers) EXPECT_TRUE(mark.Working.empty()) << c.what;
-        if (mark.Mark == TMark::Wrong) EXPECT_FALSE(mark.Working.empty()) << c.what;
+        if (mark.Mark == TMark::RightFromOwnAnswers) {
+            EXPECT_TRUE(mark.Working.empty()) << c.what;
+        }
+        if (mark.Mark == TMark::Wrong) {
+            EXPECT_FALSE(mark.Working.empty()) << c.what;
+        }
     }
     EXPECT_EQ(marking.RightCount, right) << c.what;
     EXPECT_EQ(marking.RightFromOwnCount, fromOwn) << c.what;
@@ -325,7 +329,8 @@ TEST(FollowThrough, EachLevelAsksForWhatItsAnswersRestOn)
 {
     for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool})
         for (const TAnswerItem item : AnswerItemsOf(level))
-            if (const TDependency* dependency = DependencyOf(item))
+            if (const TDependency* dependency = DependencyOf(item)) {
                 for (const TAnswerItem source : dependency->From)
                     EXPECT_TRUE(LevelAsks(level, source)) << AnswerLabel(item) << " rests on " << AnswerLabel(source);
+            }
 }
