@@ -23,8 +23,10 @@ std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport&
 enum class TWorkingStep : std::uint8_t {
     Column,         // the column's heading and the lines skipped as missing
     Unavailable,    // why nothing can be worked out (too few classes, no quartile)
-    Count,          // n, the method, the order the ranks are counted in (and, descending,
-                    // which position gives which quartile)
+    Count,          // n and the method's name
+    Method,         // the method's rule in words
+    Order,          // the order the ranks are counted in (and, descending, which position
+                    // gives which quartile)
     Gap,            // the empty line between groups of steps
     Median,         // m2 and the median
     FirstQuartile,  // the lower quartile and its position (m1 ascending, m3 descending)

@@ -2,8 +2,8 @@
 
 const char* AnswerLabel(TAnswerItem item)
 {
-    static const char* const kLabels[] = {"第一四分位 Q1", "中央値",       "第三四分位 Q3", "四分範囲", "下の境界",
-                                          "上の境界",      "下のひげの端", "上のひげの端",  "外れ値"};
+    static const char* const kLabels[] = {"第1四分位数 Q1", "中央値",       "第3四分位数 Q3", "四分位範囲", "下の境界",
+                                          "上の境界",       "下のひげの端", "上のひげの端",   "外れ値"};
     return kLabels[IndexOf(item)];
 }
 

@@ -27,7 +27,7 @@ inline constexpr std::array<TAnswerItem, kAnswerCount> kAnswerItems{
 
 inline constexpr std::size_t IndexOf(TAnswerItem item) { return static_cast<std::size_t>(item); }
 
-// The answer's name on the sheet (UTF-8): "第一四分位 Q1", "四分範囲", "外れ値".
+// The answer's name on the sheet (UTF-8): "第1四分位数 Q1", "四分位範囲", "外れ値".
 const char* AnswerLabel(TAnswerItem item);
 
 // The step of the working that gives the answer, in a table in ascending

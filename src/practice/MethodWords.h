@@ -1,13 +1,14 @@
 #pragma once
-// The rule of each quartile method in words a student follows on paper, in
-// the textbooks' words (第1四分位数, 第3四分位数, 中央値), and the rules the
-// worksheet states with them: the fences and how to round. UTF-8. Every
-// text that says how a method finds the quartiles is taken from here.
+// The rules a worksheet states, in the textbooks' words (第1四分位数,
+// 第3四分位数, 中央値, 四分位範囲, 外れ値): how the median and the method's
+// quartiles are found (the method's words are data/QuartileMethods'), the
+// fences, and how to round. UTF-8.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// How the method finds 第1四分位数 and 第3四分位数, one sentence a line.
+// How the median and, by the method, 第1四分位数 and 第3四分位数 are
+// found, one sentence a line.
 // Raises the range-check error for a method outside 1 .. 6.
 std::vector<std::string> MethodRuleWords(std::uint8_t method);
 

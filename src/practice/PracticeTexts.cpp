@@ -8,7 +8,7 @@ namespace {
 const TNamedTexts kTexts = {
     {"PracticeWindow", "練習"},
     {"LabelNumber", "問題番号"},
-    {"LabelSize", "データの個数 n"},
+    {"LabelSize", "データの大きさ n"},
     {"LabelKind", "データの種類"},
     {"ButtonNext", "次の問題"},
     {"ButtonMemo", "メモから"},
@@ -43,7 +43,7 @@ std::vector<std::string> PracticeTextNames() { return TextNames(kTexts); }
 
 std::string SettingLine(const TPracticeSetting& setting)
 {
-    return "計算方式：" + SettingText(setting) + "ひげは境界の内側で最も外の値までとします。";
+    return "計算方式：" + SettingText(setting) + "ひげは外れ値を除いた最小値・最大値まで引きます。";
 }
 
 std::string MarkText(TMark mark)

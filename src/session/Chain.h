@@ -32,8 +32,6 @@ public:
     virtual ~TChainObserver() = default;
     // The rows are read, in memo order; `report` says what was skipped.
     virtual void RowsRead(const TColumnReport& report) { (void)report; }
-    // The rows are moved onto their classes, not sorted yet.
-    virtual void RowsRegrouped() {}
     // The summary is about to be computed from the sorted rows; false ends
     // the chain before it.
     virtual bool SummaryAhead(const TTableState& table)

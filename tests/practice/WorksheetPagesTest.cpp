@@ -36,8 +36,8 @@ TEST(WorksheetPages, AProblemsKeyHasItsDataAnswersAndWorking)
     EXPECT_EQ(lines[1].Text, "小さい順：" + ValueLines(key.Ascending)[0]);
     EXPECT_EQ(lines[1].Text.rfind("小さい順：22  27  45", 0), 0u) << lines[1].Text;
     EXPECT_FALSE(lines[1].Title);
-    EXPECT_EQ(lines[3].Text, "第一四分位 Q1 = " + key.Answers[0] + "　　中央値 = " + key.Answers[1] +
-                                 "　　第三四分位 Q3 = " + key.Answers[2]);
+    EXPECT_EQ(lines[3].Text, "第1四分位数 Q1 = " + key.Answers[0] + "　　中央値 = " + key.Answers[1] +
+                                 "　　第3四分位数 Q3 = " + key.Answers[2]);
     EXPECT_EQ(lines[5].Text, "下のひげの端 = " + key.Answers[6] + "　　上のひげの端 = " + key.Answers[7] +
                                  "　　外れ値 = " + key.Answers[8]);
     EXPECT_EQ(lines[6].Text, "");

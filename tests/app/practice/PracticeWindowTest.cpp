@@ -213,9 +213,9 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     // whisker ends' (2 and 19).
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     EXPECT_EQ(working.front(), QStringLiteral("上の境界："));
-    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 74.00 + 1.5×14.00 = 95.00")));
+    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分位範囲 = 74.00 + 1.5×14.00 = 95.00")));
     EXPECT_TRUE(working.contains(QStringLiteral("下のひげの端：")));
-    EXPECT_TRUE(working.contains(QStringLiteral("　50.00（2行目），83.00（19行目）")));
+    EXPECT_TRUE(working.contains(QStringLiteral("　下のひげの端 50.00，上のひげの端 83.00")));
     EXPECT_FALSE(working.contains(QStringLiteral("中央値：")));
     EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {19, true}}));
 
@@ -382,9 +382,10 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     form->MenuH6->trigger();
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);
-    EXPECT_EQ(w.LabelSetting->text(),
-              QStringLiteral(
-                  "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
+    EXPECT_EQ(
+        w.LabelSetting->text(),
+        QStringLiteral(
+            "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは外れ値を除いた最小値・最大値まで引きます。"));
 }
 
 TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
