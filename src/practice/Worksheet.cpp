@@ -62,6 +62,8 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
     sheet.NameBlanks = NameBlanks();
     sheet.Instructions = InstructionsOf(setting);
     for (const TAnswerItem item : kAnswerItems) sheet.AnswerLabels[IndexOf(item)] = AnswerLabel(item);
+    const std::span<const TAnswerItem> asked = AnswerItemsOf(setting.Practice.Level);
+    sheet.Items.assign(asked.begin(), asked.end());
     sheet.KeyHeading = "箱ひげ図の練習　解答";
     for (const int number : numbers) {
         const TPracticeProblem problem = ProblemOf(number);

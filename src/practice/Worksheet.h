@@ -61,6 +61,7 @@ struct TWorksheet {
     std::vector<std::string>
         Instructions;  // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
+    std::vector<TAnswerItem> Items;                      // those the level asks for, in the sheet's order
     std::vector<TWorksheetProblem> Problems;
     std::string KeyHeading;              // "箱ひげ図の練習　解答"
     std::vector<TWorksheetAnswers> Key;  // one per problem, in the same order

@@ -14,8 +14,9 @@
 
 namespace {
 
-// 3 5 5 7 8 40, method 1: Q1 5, median 6, Q3 7.75, IQR 2.75, fences 0.875
-// and 11.875, whisker ends 3 and 8, 40 beyond (MarkingByHandTest).
+// 3 5 5 7 8 40, method 1: minimum 3, Q1 5, median 6, Q3 7.75, maximum 40,
+// 範囲 37, IQR 2.75, 四分位偏差 1.375, fences 0.875 and 11.875, whisker
+// ends 3 and 8, 40 beyond (MarkingByHandTest).
 TPracticeProblem SixValues()
 {
     TPracticeProblem problem;
@@ -24,7 +25,10 @@ TPracticeProblem SixValues()
     return problem;
 }
 
-TTypedAnswers RightAnswers() { return {"5", "6", "7.75", "2.75", "0.875", "11.875", "3", "8", "40"}; }
+TTypedAnswers RightAnswers()
+{
+    return {"3", "5", "6", "7.75", "40", "37", "2.75", "1.375", "0.875", "11.875", "3", "8", "40"};
+}
 
 }  // namespace
 
@@ -33,9 +37,12 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     TTableState table;
     table.Method = 3;
     table.OutliersOnFence = true;
-    const TPracticeSetting setting = SettingOf(table);
+    const TPracticeSetting setting = SettingOf(table, TPracticeLevel::JuniorHigh);
     EXPECT_EQ(setting.Method, 3);
     EXPECT_TRUE(setting.OutliersOnFence);
+    // The level is practice's own, whatever the main table's whiskers.
+    EXPECT_EQ(setting.Level, TPracticeLevel::JuniorHigh);
+    EXPECT_EQ(SettingOf(table, TPracticeLevel::HighSchool).Level, TPracticeLevel::HighSchool);
     // In the worksheet's polite voice, as its instructions say the rule.
     EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とします。");
     EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
@@ -54,7 +61,7 @@ TEST(PracticeRound, AnswersHeldBackUntilAsked)
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     round.Mark(typed);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 8);
+    EXPECT_EQ(round.Marking()->RightCount, 12);
     EXPECT_FALSE(round.AnswersRevealed());
     round.RevealAnswers();
     EXPECT_TRUE(round.AnswersRevealed());
@@ -130,7 +137,7 @@ TEST(PracticeRound, AProblemThatCannotBeWorkedLeavesTheRound)
     EXPECT_ANY_THROW(round.Set(few, {1, false}));
     EXPECT_EQ(round.Problem().Number, 7);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 9);
+    EXPECT_EQ(round.Marking()->RightCount, 13);
 }
 
 TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)

@@ -215,12 +215,14 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
         "。";
     // 30 heights: three lines of ten.
     for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
+    marked.Items.assign(kAnswerItems.begin(), kAnswerItems.end());
+    const std::size_t outliers = IndexOf(TAnswerItem::Outliers);
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         marked.Labels[i] = "答え" + std::to_string(i);
-        marked.Typed[i] = i == 8 ? "33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45" : std::to_string(60 + i);
+        marked.Typed[i] = i == outliers ? "33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45" : std::to_string(60 + i);
         marked.Marks[i] = i == 3 ? "×" : "○";
     }
-    marked.Score = "9 問中 8 問正解";
+    marked.Score = "13 問中 12 問正解";
     const TSheetPage page = MarkedSheetPage(marked);
     ExpectTextsInside(page);
     for (const std::string& text : {marked.Heading, marked.Title, marked.Score})
@@ -234,7 +236,7 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
         ExpectInside(page.Boxes[i], marked.Labels[i]);
         EXPECT_GE(page.Boxes[i].Height, 8.0);
         EXPECT_TRUE(HasText(page, marked.Labels[i]));
-        if (i < 8) {
+        if (i < outliers) {
             EXPECT_TRUE(HasText(page, marked.Typed[i])) << i;
         }
         // The text typed stands in its box.
@@ -247,7 +249,7 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
             }
     }
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "○"; }),
-              8);
+              12);
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }),
               1);
 }

@@ -34,8 +34,8 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         const TWorksheet sheet = MakeWorksheet(numbers, setting);
         ASSERT_EQ(sheet.Problems.size(), numbers.size());
         ASSERT_EQ(sheet.Key.size(), numbers.size());
-        EXPECT_EQ(sheet.AnswerLabels[0], "第1四分位数 Q1");
-        EXPECT_EQ(sheet.AnswerLabels[8], "外れ値");
+        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::FirstQuartile)], "第1四分位数 Q1");
+        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::Outliers)], "外れ値");
         EXPECT_EQ(sheet.Instructions[1],
                   sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。");
         // The method's rule in words, then the fences and how to round.

@@ -93,7 +93,7 @@ int TWebPractice::Kind() const
 
 void TWebPractice::SetProblem(const TPracticeProblem& problem)
 {
-    round_.Set(problem, SettingOf(main_.Table()));
+    round_.Set(problem, SettingOf(main_.Table(), round_.Level()));
     ++problemVersion_;
     Show();
 }
@@ -104,7 +104,7 @@ void TWebPractice::Mark(const std::vector<std::string>& typed)
         if (!round_.HasProblem()) return;
         TTypedAnswers answers;
         for (std::size_t i = 0; i < answers.size() && i < typed.size(); ++i) answers[i] = typed[i];
-        round_.Follow(SettingOf(main_.Table()));
+        round_.Follow(SettingOf(main_.Table(), round_.Level()));
         round_.Mark(answers);
         Show();
     });
@@ -124,7 +124,7 @@ void TWebPractice::WantSortedTable(bool wanted) { round_.WantSortedTable(wanted)
 void TWebPractice::StageReached(TStage)
 {
     Guard([this] {
-        if (round_.HasProblem() && round_.Follow(SettingOf(main_.Table()))) Show();
+        if (round_.HasProblem() && round_.Follow(SettingOf(main_.Table(), round_.Level()))) Show();
     });
 }
 
@@ -208,7 +208,7 @@ TWorksheet TWebPractice::Worksheet(int count, bool sorted)
         std::vector<int> numbers{number_};
         for (const int n : NextProblemNumbers(number_, count - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
         TWorksheetSetting setting;
-        setting.Practice = SettingOf(main_.Table());
+        setting.Practice = SettingOf(main_.Table(), round_.Level());
         setting.Sorted = sorted;
         sheet = MakeWorksheet(numbers, setting);
     });

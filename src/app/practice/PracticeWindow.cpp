@@ -235,7 +235,7 @@ void TPracticeWindow::Place()
 
 void TPracticeWindow::StageReached(TStage)
 {
-    if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
+    if (round_.Follow(SettingOf(session_.Table(), round_.Level()))) ShowProblem();
 }
 
 void TPracticeWindow::ChooseNumber(int number)
@@ -257,14 +257,14 @@ void TPracticeWindow::ChooseMemo()
 
 void TPracticeWindow::SetProblem(const TPracticeProblem& problem)
 {
-    round_.Set(problem, SettingOf(session_.Table()));
+    round_.Set(problem, SettingOf(session_.Table(), round_.Level()));
     Sheet->Clear();
     ShowProblem();
 }
 
 void TPracticeWindow::MarkClicked()
 {
-    round_.Follow(SettingOf(session_.Table()));
+    round_.Follow(SettingOf(session_.Table(), round_.Level()));
     round_.Mark(Sheet->Typed());
     ShowProblem();
 }
@@ -290,7 +290,7 @@ void TPracticeWindow::PrintClicked()
     for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind}))
         numbers.push_back(n);
     TWorksheetSetting setting;
-    setting.Practice = SettingOf(session_.Table());
+    setting.Practice = SettingOf(session_.Table(), round_.Level());
     setting.Sorted = CheckSorted->isChecked();
     PrintWorksheet(*this, MakeWorksheet(numbers, setting),
                    static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));

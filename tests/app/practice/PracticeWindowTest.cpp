@@ -191,7 +191,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６０"));
     Type(w, TAnswerItem::Median, QStringLiteral("64.00"));
     Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
-    Type(w, TAnswerItem::Range, QStringLiteral("14"));
+    Type(w, TAnswerItem::InterquartileRange, QStringLiteral("14"));
     Type(w, TAnswerItem::LowerFence, QStringLiteral("３９．０"));
     Type(w, TAnswerItem::Outliers, QStringLiteral("３３"));
     // Wrong: a fence with 1.0 x IQR and a whisker end at the fence; one not tried.
@@ -201,12 +201,12 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
 
     const QString right = QStringLiteral("○"), wrong = QStringLiteral("×");
     for (const TAnswerItem item : {TAnswerItem::FirstQuartile, TAnswerItem::Median, TAnswerItem::ThirdQuartile,
-                                   TAnswerItem::Range, TAnswerItem::LowerFence, TAnswerItem::Outliers})
+                                   TAnswerItem::InterquartileRange, TAnswerItem::LowerFence, TAnswerItem::Outliers})
         EXPECT_EQ(Mark(w, item), right) << AnswerLabel(item);
     EXPECT_EQ(Mark(w, TAnswerItem::UpperFence), wrong);
     EXPECT_EQ(Mark(w, TAnswerItem::LowerWhiskerEnd), wrong);
     EXPECT_EQ(Mark(w, TAnswerItem::UpperWhiskerEnd), QString());
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 6 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 6 問正解"));
 
     // The steps of the two wrong answers, and their rows tinted: Q1's and
     // Q3's rows (6 and 15; 62, 63 and 64 come twice) for the fence, the
@@ -233,8 +233,13 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     Type(w, TAnswerItem::UpperFence, QStringLiteral("95"));
     Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("50"));
     Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("８３"));
+    // 33 is the least value, 83 the greatest: 範囲 50; 四分位偏差 14 ÷ 2.
+    Type(w, TAnswerItem::Minimum, QStringLiteral("33"));
+    Type(w, TAnswerItem::Maximum, QStringLiteral("83"));
+    Type(w, TAnswerItem::DataRange, QStringLiteral("50"));
+    Type(w, TAnswerItem::QuartileDeviation, QStringLiteral("7"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
     EXPECT_TRUE(w.MemoWorking->toPlainText().isEmpty());
     EXPECT_TRUE(Tinted(w).empty());
 
@@ -252,7 +257,8 @@ TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
 {
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
-    const char* const right[] = {"60", "64", "74", "14", "39", "95", "50", "83", "33"};
+    const char* const right[] = {"33", "60", "64", "74", "83", "50", "14", "7", "39", "95", "50", "83", "33"};
+    static_assert(std::size(right) == kAnswerCount);
     // Every box but the last, then the last too: marked, the table shows
     // the first time, the figure only the second.
     for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) Type(w, kAnswerItems[i], QString::fromUtf8(right[i]));
@@ -264,7 +270,7 @@ TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
     EXPECT_FALSE(w.FigureDrawn());  // typed, not yet marked
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_TRUE(w.FigureDrawn());
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
 
     // Another method withdraws the marks, the table and the figure alike.
     form->MenuH1->trigger();
@@ -528,11 +534,11 @@ TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
     ASSERT_EQ(pages.size(), 1u);
     const std::string words = Words(pages[0]);
     for (const char* text :
-         {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
+         {"問題 115", "23 人のテストの得点（点）", "13 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
         EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
-    EXPECT_NE(
-        words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
-        std::string::npos)
+    EXPECT_NE(words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " +
+                               AnswerLabel(TAnswerItem::Maximum))),
+              std::string::npos)
         << words;
     // TOVARI_PRACTICE_PDF=FILE keeps the printed sheet, to look at.
     if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
