@@ -19,8 +19,14 @@ const char* const kFewValues = "異なる値が３個以下しかありません
 const char* const kNoQuartile = "四分位数を求められません";
 
 // Values as the grid shows them, without its padding: the exact value
-// rounded half up.
-std::string Num(const TDecimal& value) { return FixedText2(value, 0); }
+// rounded half up; or as written, with that rounded value beside a value
+// of more decimals ("122.345（122.35）"), as the answers are checked.
+std::string Num(TWorkingNumbers numbers, const TDecimal& value)
+{
+    const std::string shown = FixedText2(value, 0);
+    if (numbers == TWorkingNumbers::AsGrid) return shown;
+    return HasMoreDecimals(value, 2) ? ExactText(value) + "（" + shown + "）" : ExactText(value);
+}
 
 TDecimal At(const TTableState& s, int row) { return ExactValueOf(s.Rows[static_cast<std::size_t>(row)]); }
 
@@ -37,9 +43,9 @@ std::string FullWidthDigit(int digit)
 
 // A value of the table and where it stands: a class's row ("127.30（10行目）");
 // values as read have no rows to point at, so a value is named alone.
-std::string ValueAtRow(const TTableState& s, const TDecimal& value, int row)
+std::string ValueAtRow(const TTableState& s, TWorkingNumbers numbers, const TDecimal& value, int row)
 {
-    return HoldsValuesAsRead(s) ? Num(value) : Num(value) + "（" + Int(row) + "行目）";
+    return HoldsValuesAsRead(s) ? Num(numbers, value) : Num(numbers, value) + "（" + Int(row) + "行目）";
 }
 
 void AddSection(Sections& out, TWorkingStep step, Lines lines, std::vector<int> rows = {})
@@ -127,7 +133,7 @@ std::vector<int> QuartileRows(const TTableState& s, int q)
     return {s.Steps.Quartiles[q].FloorRow, s.Steps.Quartiles[q].CeilRow};
 }
 
-void AddQuartile(Sections& out, const TTableState& s, int q)
+void AddQuartile(Sections& out, const TTableState& s, TWorkingNumbers numbers, int q)
 {
     const TQuartileStep& step = s.Steps.Quartiles[q];
     const TDecimal& value = s.ExactSummary[SummarySlot::Q1 + static_cast<std::size_t>(q)];
@@ -137,27 +143,28 @@ void AddQuartile(Sections& out, const TTableState& s, int q)
     const std::string low = Int(step.FloorRank) + "番目";
     const std::string high = Int(step.CeilRank) + "番目";
     if (step.FloorRank == step.CeilRank) {
-        lines.push_back(head + " → " + low + " = " + ValueAtRow(s, value, step.FloorRow));
+        lines.push_back(head + " → " + low + " = " + ValueAtRow(s, numbers, value, step.FloorRow));
         if (std::string note = HalfNote(s, q); !note.empty()) lines.push_back(note);
     } else {
         lines.push_back(head + " → " + low + "と" + high + "の間");
         if (std::string note = HalfNote(s, q); !note.empty()) lines.push_back(note);
-        lines.push_back("　" + low + " = " + ValueAtRow(s, At(s, step.FloorRow), step.FloorRow) + "，" + high + " = " +
-                        ValueAtRow(s, At(s, step.CeilRow), step.CeilRow));
+        lines.push_back("　" + low + " = " + ValueAtRow(s, numbers, At(s, step.FloorRow), step.FloorRow) + "，" + high +
+                        " = " + ValueAtRow(s, numbers, At(s, step.CeilRow), step.CeilRow));
         const std::string sign = QuartileSign(s, q);
         if (const TQuartileMethod* method = QuartileMethodOf(s.Steps.Method); method && method->Interpolates)
-            lines.push_back("　" + sign + " = " + Rank(step.FloorWeight) + "×" + Num(At(s, step.FloorRow)) + " + " +
-                            Rank(step.CeilWeight) + "×" + Num(At(s, step.CeilRow)) + " = " + Num(value));
+            lines.push_back("　" + sign + " = " + Rank(step.FloorWeight) + "×" + Num(numbers, At(s, step.FloorRow)) +
+                            " + " + Rank(step.CeilWeight) + "×" + Num(numbers, At(s, step.CeilRow)) + " = " +
+                            Num(numbers, value));
         else
-            lines.push_back("　" + sign + " = (" + Num(At(s, step.FloorRow)) + "+" + Num(At(s, step.CeilRow)) +
-                            ")/2 = " + Num(value));
+            lines.push_back("　" + sign + " = (" + Num(numbers, At(s, step.FloorRow)) + "+" +
+                            Num(numbers, At(s, step.CeilRow)) + ")/2 = " + Num(numbers, value));
     }
     AddSection(out, kQuartileSteps[QuartileAt(s, q)], std::move(lines), QuartileRows(s, q));
 }
 
 // The values of positive frequency in rows from..to, as the figure marks
 // them; their rows go to `rows`.
-std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int>& rows)
+std::string ValuesBeyond(const TTableState& s, TWorkingNumbers numbers, int from, int to, std::vector<int>& rows)
 {
     std::string list;
     for (int r = from; r <= to; ++r) {
@@ -167,24 +174,24 @@ std::string ValuesBeyond(const TTableState& s, int from, int to, std::vector<int
         if (!list.empty()) list += "，";
         // A value met more than once is named with its count, a class with its frequency.
         if (HoldsValuesAsRead(s))
-            list += Num(ExactValueOf(row)) + (row.Freq > 1 ? "（" + Int(row.Freq) + " 個）" : "");
+            list += Num(numbers, ExactValueOf(row)) + (row.Freq > 1 ? "（" + Int(row.Freq) + " 個）" : "");
         else
-            list += Num(ExactValueOf(row)) + "（" + Int(r) + "行目" + (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") +
-                    "）";
+            list += Num(numbers, ExactValueOf(row)) + "（" + Int(r) + "行目" +
+                    (row.Freq > 1 ? "，度数 " + Int(row.Freq) : "") + "）";
     }
     return list.empty() ? "なし" : list;
 }
 
-void AddFences(Sections& out, const TTableState& s)
+void AddFences(Sections& out, const TTableState& s, TWorkingNumbers numbers)
 {
     const TSummarySteps& st = s.Steps;
     const bool down = s.Descending;
-    const std::string q1 = Num(s.ExactSummary[SummarySlot::Q1 + LowerPosition(s)]);
-    const std::string q3 = Num(s.ExactSummary[SummarySlot::Q1 + UpperPosition(s)]);
+    const std::string q1 = Num(numbers, s.ExactSummary[SummarySlot::Q1 + LowerPosition(s)]);
+    const std::string q3 = Num(numbers, s.ExactSummary[SummarySlot::Q1 + UpperPosition(s)]);
     std::vector<int> boxRows = QuartileRows(s, kM1);
     for (int row : QuartileRows(s, kM3)) boxRows.push_back(row);
     // The summary's range is Q3 - Q1 by position, negative in descending order.
-    const std::string iqr = Num(down ? Negated(st.ExactIqr) : st.ExactIqr);
+    const std::string iqr = Num(numbers, down ? Negated(st.ExactIqr) : st.ExactIqr);
     AddSection(out, TWorkingStep::Range, {"四分位範囲 = Q3 − Q1 = " + q3 + " − " + q1 + " = " + iqr}, boxRows);
 
     const int last = s.RowCount;
@@ -195,9 +202,9 @@ void AddFences(Sections& out, const TTableState& s)
         const std::string first = values ? (down ? "最大値" : "最小値") : "最初の階級";
         const std::string final = values ? (down ? "最小値" : "最大値") : "最後の階級";
         AddSection(out, TWorkingStep::WhiskerEnds,
-                   {"ひげは" + first + "から" + final + "まで引きます", "　ひげの端 = " + first + " " +
-                                                                            ValueAtRow(s, At(s, 1), 1) + "，" + final +
-                                                                            " " + ValueAtRow(s, At(s, last), last)},
+                   {"ひげは" + first + "から" + final + "まで引きます",
+                    "　ひげの端 = " + first + " " + ValueAtRow(s, numbers, At(s, 1), 1) + "，" + final + " " +
+                        ValueAtRow(s, numbers, At(s, last), last)},
                    {1, last});
         return;
     }
@@ -205,9 +212,11 @@ void AddFences(Sections& out, const TTableState& s)
     const TDecimal& lowerFence = down ? st.ExactLastFence : st.ExactFirstFence;
     const TDecimal& upperFence = down ? st.ExactFirstFence : st.ExactLastFence;
     AddSection(out, TWorkingStep::LowerFence,
-               {"下の境界 = Q1 − 1.5×四分位範囲 = " + q1 + " − 1.5×" + iqr + " = " + Num(lowerFence)}, boxRows);
+               {"下の境界 = Q1 − 1.5×四分位範囲 = " + q1 + " − 1.5×" + iqr + " = " + Num(numbers, lowerFence)},
+               boxRows);
     AddSection(out, TWorkingStep::UpperFence,
-               {"上の境界 = Q3 + 1.5×四分位範囲 = " + q3 + " + 1.5×" + iqr + " = " + Num(upperFence)}, boxRows);
+               {"上の境界 = Q3 + 1.5×四分位範囲 = " + q3 + " + 1.5×" + iqr + " = " + Num(numbers, upperFence)},
+               boxRows);
 
     const int firstEnd = static_cast<int>(s.Summary[SummarySlot::FirstWhisker].Pos);
     const int lastEnd = static_cast<int>(s.Summary[SummarySlot::LastWhisker].Pos);
@@ -219,14 +228,14 @@ void AddFences(Sections& out, const TTableState& s)
     AddSection(out, TWorkingStep::WhiskerEnds,
                {std::string("ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は") +
                     (onFenceBeyond ? "外れ値とします）" : "外れ値としません）"),
-                "　" + (down ? upperEnd : lowerEnd) + ValueAtRow(s, At(s, firstEnd), firstEnd) + "，" +
-                    (down ? lowerEnd : upperEnd) + ValueAtRow(s, At(s, lastEnd), lastEnd)},
+                "　" + (down ? upperEnd : lowerEnd) + ValueAtRow(s, numbers, At(s, firstEnd), firstEnd) + "，" +
+                    (down ? lowerEnd : upperEnd) + ValueAtRow(s, numbers, At(s, lastEnd), lastEnd)},
                {firstEnd, lastEnd});
     const char* lower = onFenceBeyond ? "下の境界以下の値（外れ値 ◯）：" : "下の境界より小さい値（外れ値 ◯）：";
     const char* upper = onFenceBeyond ? "上の境界以上の値（外れ値 ◯）：" : "上の境界より大きい値（外れ値 ◯）：";
     std::vector<int> rows{firstEnd, lastEnd};
-    const std::string firstSide = (down ? upper : lower) + ValuesBeyond(s, 1, firstEnd - 1, rows);
-    const std::string lastSide = (down ? lower : upper) + ValuesBeyond(s, lastEnd + 1, last, rows);
+    const std::string firstSide = (down ? upper : lower) + ValuesBeyond(s, numbers, 1, firstEnd - 1, rows);
+    const std::string lastSide = (down ? lower : upper) + ValuesBeyond(s, numbers, lastEnd + 1, last, rows);
     AddSection(out, TWorkingStep::Outliers, {firstSide, lastSide}, std::move(rows));
 }
 
@@ -266,7 +275,7 @@ void AddNoQuartile(Sections& out, const TTableState& s)
 
 std::string MethodName(std::uint8_t method) { return "方式" + FullWidthDigit(method); }
 
-std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column)
+std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column, TWorkingNumbers numbers)
 {
     Sections out;
     AddColumn(out, column);
@@ -300,9 +309,9 @@ std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumn
         ranks.push_back("　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です");
     AddSection(out, TWorkingStep::Order, std::move(ranks));
     AddSection(out, TWorkingStep::Gap, {""});
-    for (int q : {kM2, LowerPosition(s), UpperPosition(s)}) AddQuartile(out, s, q);
+    for (int q : {kM2, LowerPosition(s), UpperPosition(s)}) AddQuartile(out, s, numbers, q);
     AddSection(out, TWorkingStep::Gap, {""});
-    AddFences(out, s);
+    AddFences(out, s, numbers);
     return out;
 }
 

@@ -48,7 +48,15 @@ struct TWorkingSection {
     std::vector<int> Rows;
 };
 
-std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {});
+// How the working writes the data's values and what it works out from them.
+enum class TWorkingNumbers : std::uint8_t {
+    AsGrid,     // as the grid shows them: rounded half up at two decimals ("163.60")
+    AsWritten,  // the exact decimals ("163.6", "41"), the rounded value beside
+                // one of more decimals ("122.345（122.35）"): for data on paper
+};
+
+std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {},
+                                             TWorkingNumbers numbers = TWorkingNumbers::AsGrid);
 
 // The table rows the working points at: those holding the observations on
 // either side of each quartile position, and the rows of the two whisker
