@@ -15,7 +15,7 @@
 
 // The chain's two expected conditions, said in a one-line message box.
 inline constexpr const char* kFewClassesMessage = "階級が３個以下しかありません";
-inline constexpr const char* kNoQuartileMessage = "四分位点を求められません";
+inline constexpr const char* kNoQuartileMessage = "四分位数を求められません";
 
 enum class TChainStep : std::uint8_t {
     Read,     // the table's column (SampleColumn) of the memo's lines into the rows

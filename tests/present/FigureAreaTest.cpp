@@ -230,7 +230,7 @@ TEST_F(FigureAreaTest, ACommandThatEndsWithoutAFigureLeavesTheAreaEmpty)
              session.MemoChanged();
              session.ChooseColumn(0);
          },
-         "四分位点を求められません"},
+         "四分位数を求められません"},
         // The built-in data by tens: 120, 130, 140.
         {"three classes of width 10", [&] { session.SetClasses(10, 0); }, "階級が３個以下しかありません"},
     };
