@@ -407,12 +407,12 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
-    // A table of too few classes gives no problem, and says why.
+    // Too few different values give no problem, and say why.
     SetMemo(QStringLiteral("1\n2\n2\n3\n"));
     ReadSamples(1);
     seam.Take();
     QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 異なる値が３個以下しかないので，練習には使えません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
 }
