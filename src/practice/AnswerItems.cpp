@@ -32,6 +32,15 @@ const char* AnswerLabel(TAnswerItem item)
     return kLabels[IndexOf(item)];
 }
 
+const char* AnswerId(TAnswerItem item)
+{
+    static const char* const kIds[] = {
+        "Minimum",           "Q1",       "Median",    "Q3",     "Maximum", "DataRange", "Iqr",
+        "QuartileDeviation", "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"};
+    static_assert(std::size(kIds) == kAnswerCount);
+    return kIds[IndexOf(item)];
+}
+
 std::optional<TWorkingStep> AnswerStep(TAnswerItem item)
 {
     switch (item) {

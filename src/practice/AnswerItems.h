@@ -56,6 +56,10 @@ bool LevelAsks(TPracticeLevel level, TAnswerItem item);
 // The answer's name on the sheet (UTF-8): "第1四分位数 Q1", "四分位範囲", "外れ値".
 const char* AnswerLabel(TAnswerItem item);
 
+// The name of the answer's box in the window and on the page, after
+// "Edit", "Mark" or "Answer": "Q1", "Iqr", "Outliers".
+const char* AnswerId(TAnswerItem item);
+
 // The step of the summary's working that gives the answer, in a table in
 // ascending order (where the fence on row 1's side is the lower one); none
 // for 最小値, 最大値, 範囲 and 四分位偏差, which practice works itself

@@ -1,8 +1,6 @@
 #include "practice/KeyWorking.h"
 
-#include "data/WorkingText.h"
-
-std::vector<std::string> KeyWorkingLines(const TTableState& table)
+std::vector<std::string> KeyWorkingLines(const TTableState& table, const TKeyLinesAfter& after)
 {
     std::vector<std::string> lines;
     for (TWorkingSection& section : WorkingSections(table, {}, TWorkingNumbers::AsWritten)) {
@@ -11,6 +9,8 @@ std::vector<std::string> KeyWorkingLines(const TTableState& table)
         // are the data as printed.
         if (section.Step == TWorkingStep::Gap || section.Step == TWorkingStep::Method) continue;
         for (std::string& line : section.Lines) lines.push_back(std::move(line));
+        if (after)
+            for (std::string& line : after(section.Step)) lines.push_back(std::move(line));
     }
     return lines;
 }

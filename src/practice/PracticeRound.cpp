@@ -18,6 +18,8 @@ TPracticeSetting SettingOf(const TTableState& table, TPracticeLevel level)
 
 std::string SettingText(const TPracticeSetting& setting)
 {
+    // 中学 has no fences, so the fence rule is not its business.
+    if (setting.Level == TPracticeLevel::JuniorHigh) return MethodName(setting.Method) + "。";
     return MethodName(setting.Method) + "，" + FenceRuleSentence(setting.OutliersOnFence);
 }
 

@@ -42,7 +42,7 @@ TPracticeLevel StartLevel(const TTableState& table);
 TPracticeSetting SettingOf(const TTableState& table, TPracticeLevel level);
 
 // How the round works its problems out, in the worksheet's words:
-// "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。".
+// "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。" (高校), "方式６。" (中学).
 std::string SettingText(const TPracticeSetting& setting);
 
 class TPracticeRound {

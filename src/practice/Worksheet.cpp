@@ -1,10 +1,15 @@
 #include "practice/Worksheet.h"
 
+#include "data/BoxParts.h"
 #include "data/WorkingText.h"
+#include "practice/ItemWorking.h"
 #include "practice/KeyWorking.h"
 #include "practice/MethodWords.h"
 #include "practice/ProblemGenerator.h"
 #include "runtime/TovariError.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,9 +21,37 @@ std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
         "求め方（" + MethodName(setting.Practice.Method) + "）",
     };
     for (const std::string& line : MethodRuleWords(setting.Practice.Method)) lines.push_back("・" + line);
-    for (const std::string& line : FenceFormulaWords(setting.Practice.OutliersOnFence)) lines.push_back("・" + line);
+    const std::vector<std::string> ranges = RangeFormulaWords();
+    if (setting.Practice.Level == TPracticeLevel::JuniorHigh) {
+        // No fences: the whiskers reach the data's ends, and nothing is an 外れ値.
+        for (const std::string& line : ranges) lines.push_back("・" + line);
+        lines.push_back("・" + WhiskerRuleWords(TPracticeLevel::JuniorHigh));
+        lines.push_back("・" + RoundingWords());
+        return lines;
+    }
+    lines.push_back("・" + ranges.front());
+    std::vector<std::string> fences = FenceFormulaWords(setting.Practice.OutliersOnFence);
+    // 四分位偏差 right after the 四分位範囲 it halves.
+    fences.insert(fences.begin() + 1, QuartileDeviationWords());
+    for (const std::string& line : fences) lines.push_back("・" + line);
     lines.push_back("・" + RoundingWords() + "外れ値がないときは「なし」と書きましょう。");
     return lines;
+}
+
+// The key's working: the summary's, as KeyWorkingLines writes it, with the
+// steps it has not: 範囲 once the data are in order, 四分位偏差 after the
+// 四分位範囲 (高校).
+std::vector<std::string> KeyWorkingOf(const TPracticeSolution& solution)
+{
+    const std::vector<TWorkingSection> sections = WorkingSections(solution.Table);
+    return KeyWorkingLines(solution.Table, [&](TWorkingStep step) -> std::vector<std::string> {
+        // The data in ascending order head the key, so 範囲 says the 最小値
+        // and the 最大値.
+        if (step == TWorkingStep::Order) return ItemWorking(solution, TAnswerItem::DataRange, sections).Lines;
+        if (step == TWorkingStep::Range && LevelAsks(solution.Level, TAnswerItem::QuartileDeviation))
+            return ItemWorking(solution, TAnswerItem::QuartileDeviation, sections).Lines;
+        return {};
+    });
 }
 
 // The box plot's places on the number line: the figure's doubles of the
@@ -28,14 +61,14 @@ TKeyPlot PlotOf(const TPracticeSolution& solution)
     const TTableState& t = solution.Table;
     const auto& sum = t.Summary;
     TKeyPlot plot;
-    plot.FirstWhisker = sum[SummarySlot::FirstWhisker].Value;
+    // 中学's whiskers reach the data's ends, as the table's whisker mode says.
+    plot.FirstWhisker = sum[t.FenceWhiskers ? SummarySlot::FirstWhisker : SummarySlot::FirstEnd].Value;
     plot.FirstQuartile = sum[SummarySlot::Q1].Value;
     plot.Median = sum[SummarySlot::Median].Value;
     plot.ThirdQuartile = sum[SummarySlot::Q3].Value;
-    plot.LastWhisker = sum[SummarySlot::LastWhisker].Value;
+    plot.LastWhisker = sum[t.FenceWhiskers ? SummarySlot::LastWhisker : SummarySlot::LastEnd].Value;
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos)
-            plot.Outliers.push_back(t.Rows[r].Value);
+        if (IsOutlierRow(t, r)) plot.Outliers.push_back(t.Rows[r].Value);
     return plot;
 }
 
@@ -73,7 +106,7 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
         sheet.Problems.push_back({number, ProblemTitle(problem), ProblemCaption(problem),
                                   ValueTexts(problem, setting.Sorted), least, greatest});
         sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
-                             RightAnswerTexts(solution), KeyWorkingLines(t), PlotOf(solution), least, greatest});
+                             RightAnswerTexts(solution), KeyWorkingOf(solution), PlotOf(solution), least, greatest});
     }
     return sheet;
 }

@@ -15,7 +15,7 @@ constexpr double kInstructionSize = 3.3, kInstructionLine = 4.6;
 constexpr double kTitleSize = 4.2, kTitleLine = 6.5;
 constexpr double kDataSize = 3.8, kDataLine = 5.4;
 constexpr double kLabelSize = 3.2, kLabelLine = 4.2;
-constexpr double kKeySize = 3.0, kKeyLine = 4.0;
+constexpr double kKeySize = 3.0, kKeyLine = 3.8;
 // The answer boxes in three columns beside the working room, down each
 // column in the sheet's order.
 constexpr int kBoxColumns = 3;

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::size_t kAnswersPerLine = 3;
+constexpr std::size_t kAnswersPerLine = 4;
 
 }  // namespace
 

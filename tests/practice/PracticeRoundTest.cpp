@@ -44,8 +44,11 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     EXPECT_EQ(setting.Level, TPracticeLevel::JuniorHigh);
     EXPECT_EQ(SettingOf(table, TPracticeLevel::HighSchool).Level, TPracticeLevel::HighSchool);
     // In the worksheet's polite voice, as its instructions say the rule.
-    EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とします。");
+    EXPECT_EQ(SettingText(SettingOf(table, TPracticeLevel::HighSchool)), "方式３，境界ちょうどの値は外れ値とします。");
     EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
+    // 中学 has no fences: the fence rule goes unsaid, whichever it is.
+    for (const bool onFence : {false, true})
+        EXPECT_EQ(SettingText({6, onFence, TPracticeLevel::JuniorHigh}), "方式６。");
 }
 
 TEST(PracticeRound, AnswersHeldBackUntilAsked)

@@ -27,6 +27,8 @@ TEST(PracticeTexts, SettingLineNamesMethodAndFenceRule)
               "まで引きます。");
     EXPECT_EQ(SettingLine({2, true}),
               "計算方式：方式２，境界ちょうどの値は外れ値とします。ひげは外れ値を除いた最小値・最大値まで引きます。");
+    EXPECT_EQ(SettingLine({2, true, TPracticeLevel::JuniorHigh}),
+              "計算方式：方式２。ひげは最小値から最大値まで引きます。");
 }
 
 TEST(PracticeTexts, Marks)

@@ -58,32 +58,37 @@ TEST(TextbookWords, ThePracticesTextsWorksheetsAndKeys)
     for (const std::string& name : PracticeTextNames()) fixed.push_back(PracticeText(name));
     for (const TAnswerItem item : kAnswerItems) fixed.push_back(AnswerLabel(item));
     fixed.push_back(RoundingWords());
+    AddTexts(fixed, RangeFormulaWords());
+    fixed.push_back(QuartileDeviationWords());
     ExpectTextbookWords(fixed);
 
-    for (std::uint8_t method = 1; method <= 6; ++method)
-        for (const bool onFence : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "method " << int(method) << (onFence ? ", on fence" : ""));
-            const TPracticeSetting setting{method, onFence};
-            TTexts texts = MethodRuleWords(method);
-            AddTexts(texts, FenceFormulaWords(onFence));
-            texts.push_back(SettingLine(setting));
-            // Problems of the three kinds and of n odd and even.
-            const std::vector<int> numbers{1, 2, 3, 139, 4821, 9999};
-            TTexts raw;
-            for (const bool sorted : {false, true})
-                AddTexts(raw, SheetTexts(MakeWorksheet(numbers, {setting, sorted})));
-            for (const int number : numbers) {
-                const TPracticeRound round = WrongRound(number, setting);
-                ASSERT_FALSE(round.WrongWorking().empty());
-                AddTexts(raw, round.WrongWorking());
-                AddTexts(raw, KeyWorkingLines(round.Solution().Table));
-                AddTexts(texts, MarkedTexts(round));
+    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool})
+        for (std::uint8_t method = 1; method <= 6; ++method)
+            for (const bool onFence : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (level == TPracticeLevel::JuniorHigh ? "中学" : "高校")
+                                                << ", method " << int(method) << (onFence ? ", on fence" : ""));
+                const TPracticeSetting setting{method, onFence, level};
+                TTexts texts = MethodRuleWords(method);
+                texts.push_back(WhiskerRuleWords(level));
+                AddTexts(texts, FenceFormulaWords(onFence));
+                texts.push_back(SettingLine(setting));
+                // Problems of the three kinds and of n odd and even.
+                const std::vector<int> numbers{1, 2, 3, 139, 4821, 9999};
+                TTexts raw;
+                for (const bool sorted : {false, true})
+                    AddTexts(raw, SheetTexts(MakeWorksheet(numbers, {setting, sorted})));
+                for (const int number : numbers) {
+                    const TPracticeRound round = WrongRound(number, setting);
+                    ASSERT_FALSE(round.WrongWorking().empty());
+                    AddTexts(raw, round.WrongWorking());
+                    AddTexts(raw, KeyWorkingLines(round.Solution().Table));
+                    AddTexts(texts, MarkedTexts(round));
+                }
+                AddTexts(texts, raw);
+                ExpectTextbookWords(texts);
+                // A practice problem is values written out: neither its working
+                // on screen nor the worksheet and its key on paper has rows or
+                // classes.
+                ExpectNoTableWords(raw);
             }
-            AddTexts(texts, raw);
-            ExpectTextbookWords(texts);
-            // A practice problem is values written out: neither its working
-            // on screen nor the worksheet and its key on paper has rows or
-            // classes.
-            ExpectNoTableWords(raw);
-        }
 }

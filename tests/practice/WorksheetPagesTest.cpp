@@ -29,9 +29,9 @@ TEST(WorksheetPages, AProblemsKeyHasItsDataAnswersAndWorking)
     const TWorksheet sheet = MakeWorksheet({4821}, {});
     const TWorksheetAnswers& key = sheet.Key[0];
     const std::vector<TKeyLine> lines = KeyLinesOf(key, sheet);
-    // Title, two lines of 26 marks, five lines of answers (13 at three to a
+    // Title, two lines of 26 marks, four lines of answers (13 at four to a
     // line), a blank, the working.
-    ASSERT_EQ(lines.size(), 1 + 2 + 5 + 1 + key.Working.size());
+    ASSERT_EQ(lines.size(), 1 + 2 + 4 + 1 + key.Working.size());
     EXPECT_EQ(lines[0].Text, "問題 4821　26 人のテストの得点（点）");
     EXPECT_TRUE(lines[0].Title);
     EXPECT_EQ(lines[1].Text, "小さい順：" + ValueLines(key.Ascending)[0]);
@@ -40,13 +40,13 @@ TEST(WorksheetPages, AProblemsKeyHasItsDataAnswersAndWorking)
     auto said = [&](TAnswerItem item) {
         return sheet.AnswerLabels[IndexOf(item)] + " = " + key.Answers[IndexOf(item)];
     };
-    EXPECT_EQ(lines[3].Text, "最小値 = " + key.Answers[0] + "　　第1四分位数 Q1 = " + key.Answers[1] +
-                                 "　　中央値 = " + key.Answers[2]);
-    EXPECT_EQ(lines[6].Text, said(TAnswerItem::UpperFence) + "　　" + said(TAnswerItem::LowerWhiskerEnd) + "　　" +
-                                 said(TAnswerItem::UpperWhiskerEnd));
-    EXPECT_EQ(lines[7].Text, "外れ値 = " + key.Answers[IndexOf(TAnswerItem::Outliers)]);
-    EXPECT_EQ(lines[8].Text, "");
-    EXPECT_EQ(lines[9].Text, key.Working.front());
+    EXPECT_EQ(lines[3].Text, "最小値 = " + key.Answers[0] + "　　" + said(TAnswerItem::FirstQuartile) +
+                                 "　　中央値 = " + key.Answers[2] + "　　" + said(TAnswerItem::ThirdQuartile));
+    EXPECT_EQ(lines[5].Text, said(TAnswerItem::LowerFence) + "　　" + said(TAnswerItem::UpperFence) + "　　" +
+                                 said(TAnswerItem::LowerWhiskerEnd) + "　　" + said(TAnswerItem::UpperWhiskerEnd));
+    EXPECT_EQ(lines[6].Text, "外れ値 = " + key.Answers[IndexOf(TAnswerItem::Outliers)]);
+    EXPECT_EQ(lines[7].Text, "");
+    EXPECT_EQ(lines[8].Text, key.Working.front());
     EXPECT_EQ(lines.back().Text, key.Working.back());
 }
 

@@ -42,7 +42,9 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         EXPECT_EQ(sheet.Instructions[2], "求め方（方式２）");
         const std::vector<std::string> rule = MethodRuleWords(2);
         for (std::size_t k = 0; k < rule.size(); ++k) EXPECT_EQ(sheet.Instructions[3 + k], "・" + rule[k]);
-        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 1],
+        EXPECT_EQ(sheet.Instructions[3 + rule.size()], "・範囲 = 最大値 − 最小値");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 2], "・四分位偏差 = 四分位範囲 ÷ 2");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 3],
                   "・下の境界 = Q1 − 1.5 ×（四分位範囲）　　上の境界 = Q3 ＋ 1.5 ×（四分位範囲）");
         EXPECT_NE(sheet.Instructions.back().find("小数第3位を四捨五入して小数第2位まで"), std::string::npos);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -125,6 +127,33 @@ TEST(Worksheet, TheKeysWorkingNamesNoRowsNorClasses)
                     ASSERT_FALSE(line.empty());
                 }
         }
+    }
+}
+
+// The key's own steps stand where a student takes them: 範囲 once the data
+// are in order, 四分位偏差 right after the 四分位範囲 it halves (高校 only).
+TEST(Worksheet, TheKeysRangesFollowTheStepsTheyRestOn)
+{
+    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool}) {
+        SCOPED_TRACE(level == TPracticeLevel::JuniorHigh ? "中学" : "高校");
+        TWorksheetSetting setting;
+        setting.Practice = {6, false, level};
+        const std::vector<std::string> working = MakeWorksheet({139}, setting).Key.front().Working;
+        const auto startsWith = [&](std::size_t at, const std::string& head) {
+            return at < working.size() && working[at].rfind(head, 0) == 0;
+        };
+        const auto find = [&](const std::string& head) {
+            for (std::size_t at = 0; at < working.size(); ++at)
+                if (startsWith(at, head)) return at;
+            return working.size();
+        };
+        const std::size_t order = find("データを小さい順に並べ");
+        ASSERT_LT(order, working.size()) << testing::PrintToString(working);
+        EXPECT_TRUE(startsWith(order + 1, "範囲 = 最大値 − 最小値 = ")) << testing::PrintToString(working);
+        const std::size_t iqr = find("四分位範囲 = Q3 − Q1 = ");
+        ASSERT_LT(iqr, working.size()) << testing::PrintToString(working);
+        EXPECT_EQ(startsWith(iqr + 1, "四分位偏差 = 四分位範囲 ÷ 2 = "), level == TPracticeLevel::HighSchool)
+            << testing::PrintToString(working);
     }
 }
 

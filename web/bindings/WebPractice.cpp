@@ -25,7 +25,25 @@ void TWebPractice::Guard(const std::function<void()>& command) { GuardInto(messa
 void TWebPractice::Open()
 {
     if (round_.HasProblem()) return;
+    // The level starts as the main figure's whiskers are drawn; from then on
+    // it is practice's own.
+    round_.ChooseLevel(StartLevel(main_.Table()));
     Guard([this] { ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks})); });
+}
+
+void TWebPractice::ChooseLevel(int level)
+{
+    Guard([&] {
+        if (level < 0 || level > static_cast<int>(TPracticeLevel::HighSchool)) throw TovariError::RangeCheck();
+        if (round_.ChooseLevel(static_cast<TPracticeLevel>(level))) Show();
+    });
+}
+
+std::vector<bool> TWebPractice::AskedAnswers() const
+{
+    std::vector<bool> asked(kAnswerCount, false);
+    for (const TAnswerItem item : AnswerItemsOf(round_.Level())) asked[IndexOf(item)] = true;
+    return asked;
 }
 
 void TWebPractice::ChooseNumber(int number)

@@ -1,7 +1,7 @@
 #pragma once
 // The practice window: it sets a problem (drawn from its number, or the data
 // of the main table), takes the student's answers for the method and the
-// fence rule of the main table, marks them, and shows for each wrong one the
+// fence rule of the main table at its own level (中学 or 高校), marks them, and shows for each wrong one the
 // working's step in words and its rows tinted in the window's own table; the
 // sorted table, the right answers and the figure only when the round allows
 // it. It prints worksheets. The round itself (practice/PracticeRound)
@@ -44,6 +44,7 @@ public:
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
+    QComboBox* ComboLevel;     // 中学 or 高校, in the order of TPracticeLevel
     QLabel* LabelSetting;      // the method and the fence rule
     TAnswerSheet* Sheet;
     QPushButton* ButtonMark;      // 答え合わせ
@@ -71,6 +72,7 @@ private:
     void MarkClicked();
     void AnswersClicked();
     void SortedTableToggled();
+    void LevelChosen();
     void PrintClicked();
     void PrintMarkedClicked();
 

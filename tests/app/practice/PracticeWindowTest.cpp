@@ -548,3 +548,108 @@ TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
     for (const std::string& line : ValueLines(ValueTexts(ProblemOf(kProblem), false)))
         EXPECT_NE(words.find(Words(line)), std::string::npos) << line;
 }
+
+TEST_F(PracticeWindowTest, TheLevelStartsFromTheMainWhiskersAndStaysPracticesOwn)
+{
+    form->MenuHige->trigger();  // the main figure's whiskers to the data's ends
+    const TMainShown before = MainShown();
+    TPracticeWindow& w = Open();
+    EXPECT_EQ(w.ComboLevel->currentText(), QStringLiteral("中学"));
+    EXPECT_EQ(w.LabelSetting->text(), QStringLiteral("計算方式：方式６。ひげは最小値から最大値まで引きます。"));
+    TypeNumber(w, kProblem);
+    // 中学: the five numbers, 範囲 and 四分位範囲; no fences, whisker ends nor 外れ値.
+    const std::vector<TAnswerItem> junior{
+        TAnswerItem::Minimum,           TAnswerItem::FirstQuartile, TAnswerItem::Median,
+        TAnswerItem::ThirdQuartile,     TAnswerItem::Maximum,       TAnswerItem::DataRange,
+        TAnswerItem::InterquartileRange};
+    for (const TAnswerItem item : kAnswerItems)
+        EXPECT_EQ(w.Sheet->Edits[IndexOf(item)]->isVisibleTo(&w),
+                  std::find(junior.begin(), junior.end(), item) != junior.end())
+            << AnswerLabel(item);
+    // 33 the least value, 83 the greatest: 範囲 50.
+    const char* const right[] = {"33", "60", "64", "74", "83", "50", "14"};
+    for (std::size_t k = 0; k < junior.size(); ++k) Type(w, junior[k], QString::fromUtf8(right[k]));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("7 問中 7 問正解"));
+    EXPECT_TRUE(w.FigureDrawn());  // every answer the level asks for marked
+
+    // 高校 chosen: the marks and the figure taken back, every line shown;
+    // what was typed stays; the main window as it was.
+    w.ComboLevel->setCurrentIndex(1);
+    emit w.ComboLevel->activated(1);
+    EXPECT_EQ(w.LabelScore->text(), QString());
+    EXPECT_TRUE(Mark(w, TAnswerItem::Median).isEmpty());
+    EXPECT_FALSE(w.FigureDrawn());
+    EXPECT_EQ(w.Sheet->Edits[IndexOf(TAnswerItem::Median)]->text(), QStringLiteral("64"));
+    for (const TAnswerItem item : kAnswerItems) EXPECT_TRUE(w.Sheet->Edits[IndexOf(item)]->isVisibleTo(&w));
+    EXPECT_NE(w.LabelSetting->text().indexOf(QStringLiteral("境界")), -1);
+    EXPECT_TRUE(MainShown() == before);
+
+    // The main window's whiskers changed again: practice keeps its level.
+    form->MenuHige->trigger();
+    EXPECT_EQ(w.ComboLevel->currentText(), QStringLiteral("高校"));
+    EXPECT_EQ(w.Round().Level(), TPracticeLevel::HighSchool);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+}
+
+TEST_F(PracticeWindowTest, PrintsEachLevelsWorksheetWithItsRule)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    w.SpinSheetCount->setValue(2);
+    struct Level {
+        int index;
+        const char* name;
+        std::vector<const char*> said;
+        std::vector<const char*> unsaid;
+    };
+    const Level levels[] = {
+        {0,
+         "junior-high",
+         {"範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます",
+          "小数第3位を四捨五入して小数第2位まで"},
+         {"境界", "外れ値", "四分位偏差"}},
+        {1,
+         "high-school",
+         {"範囲 = 最大値 − 最小値", "四分位偏差 = 四分位範囲 ÷ 2", "Q1 − 1.5 ×（四分位範囲）",
+          "下の境界より小さい値と上の境界より大きい値を外れ値とし", "外れ値がないときは「なし」"},
+         {}},
+    };
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.name);
+        w.ComboLevel->setCurrentIndex(level.index);
+        emit w.ComboLevel->activated(level.index);
+        const QString pdf = QDir(tempDir_.path()).filePath(QString::fromUtf8(level.name) + QStringLiteral(".pdf"));
+        seam.AnswerPrint(pdf);
+        QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+        // TOVARI_PRACTICE_PDF=FILE keeps each level's sheet, to look at.
+        if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+            const QString kept = keep + QLatin1Char('.') + QString::fromUtf8(level.name) + QStringLiteral(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        TWorksheetSetting setting;
+        setting.Practice = SettingOf(form->Session().Table(), static_cast<TPracticeLevel>(level.index));
+        const TWorksheet sheet =
+            MakeWorksheet({kProblem, NextProblemNumbers(kProblem, 1, {23, TDataKind::TestMarks})[0]}, setting);
+        const std::vector<std::string> pages = PdfPages(pdf);
+        const std::size_t problemPages = ProblemPages(sheet).size();
+        ASSERT_EQ(pages.size(), problemPages + KeySheetPages(sheet).size());
+        std::string problems, key;
+        for (std::size_t p = 0; p < pages.size(); ++p) (p < problemPages ? problems : key) += Words(pages[p]) + " ";
+        for (const char* words : level.said) EXPECT_NE(problems.find(Words(words)), std::string::npos) << words;
+        for (const char* words : level.unsaid) {
+            EXPECT_EQ(problems.find(words), std::string::npos) << words;
+            EXPECT_EQ(key.find(words), std::string::npos) << words;
+        }
+        // The data as written; the key's answers, the level's only, and no classes.
+        for (const std::string& line : ValueLines(sheet.Problems[0].Values, kSheetValuesPerLine))
+            EXPECT_NE(problems.find(Words(line)), std::string::npos) << line;
+        EXPECT_EQ(key.find("階級"), std::string::npos);
+        for (const TAnswerItem item : sheet.Items) {
+            const std::string answer = sheet.AnswerLabels[IndexOf(item)] + " = " + sheet.Key[0].Answers[IndexOf(item)];
+            EXPECT_NE(key.find(Words(answer)), std::string::npos) << answer << "\n" << key;
+        }
+    }
+}
