@@ -18,15 +18,7 @@ const char* const kFewClasses = "階級が３個以下しかありません";
 const char* const kFewValues = "異なる値が３個以下しかありません";
 const char* const kNoQuartile = "四分位数を求められません";
 
-// Values as the grid shows them, without its padding: the exact value
-// rounded half up; or as written, with that rounded value beside a value
-// of more decimals ("122.345（122.35）"), as the answers are checked.
-std::string Num(TWorkingNumbers numbers, const TDecimal& value)
-{
-    const std::string shown = FixedText2(value, 0);
-    if (numbers == TWorkingNumbers::AsGrid) return shown;
-    return HasMoreDecimals(value, 2) ? ExactText(value) + "（" + shown + "）" : ExactText(value);
-}
+std::string Num(TWorkingNumbers numbers, const TDecimal& value) { return WorkingNumberText(value, numbers); }
 
 TDecimal At(const TTableState& s, int row) { return ExactValueOf(s.Rows[static_cast<std::size_t>(row)]); }
 
@@ -274,6 +266,14 @@ void AddNoQuartile(Sections& out, const TTableState& s)
 }  // namespace
 
 std::string MethodName(std::uint8_t method) { return "方式" + FullWidthDigit(method); }
+
+std::string WorkingNumberText(const TDecimal& value, TWorkingNumbers numbers)
+{
+    // The grid's text without its padding: the exact value rounded half up.
+    const std::string shown = FixedText2(value, 0);
+    if (numbers == TWorkingNumbers::AsGrid) return shown;
+    return HasMoreDecimals(value, 2) ? ExactText(value) + "（" + shown + "）" : ExactText(value);
+}
 
 std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column, TWorkingNumbers numbers)
 {

@@ -7,6 +7,7 @@
 // only put into words. Texts are UTF-8.
 #include "data/ColumnReading.h"
 #include "data/TableState.h"
+#include "runtime/Decimal.h"
 
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ enum class TWorkingNumbers : std::uint8_t {
     AsWritten,  // the exact decimals ("163.6", "41"), the rounded value beside
                 // one of more decimals ("122.345（122.35）"): for data on paper
 };
+
+// A value as the working writes it.
+std::string WorkingNumberText(const TDecimal& value, TWorkingNumbers numbers);
 
 std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {},
                                              TWorkingNumbers numbers = TWorkingNumbers::AsGrid);
