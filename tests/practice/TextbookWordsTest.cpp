@@ -9,6 +9,7 @@
 #include "practice/PracticeRound.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/QuestionSheet.h"
 #include "practice/Worksheet.h"
 #include "practice/WorksheetPages.h"
 #include "support/TextbookWords.h"
@@ -91,4 +92,29 @@ TEST(TextbookWords, ThePracticesTextsWorksheetsAndKeys)
                 // classes.
                 ExpectNoTableWords(raw);
             }
+}
+
+// The questions beside the computing problems: reading a box plot, matching
+// histograms and comparing groups, their statements and their keys' reasons.
+// A histogram has classes, so only a table's rows are out of place.
+TEST(TextbookWords, TheReadingMatchingAndComparingQuestions)
+{
+    TTexts texts;
+    AddTexts(texts, VerdictBoxLabels());
+    for (const TSheetQuestion type : kSheetQuestions) {
+        texts.push_back(SheetQuestionName(type));
+        for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool})
+            for (std::uint8_t method = 1; method <= 6; ++method)
+                for (const bool onFence : {false, true})
+                    for (const int number : {1, 2, 3, 139, 4821}) {
+                        const TQuestionSheetProblem p =
+                            QuestionSheetProblemOf(type, number, level, {method, onFence, level});
+                        AddTexts(texts,
+                                 {p.Title, p.Caption, p.Instruction, p.CountQuestion, p.CountUnit, p.KeyHeading});
+                        AddTexts(texts, p.Statements);
+                        for (const TQuestionKeyLine& line : p.Key) AddTexts(texts, {line.Lead, line.Reason});
+                    }
+    }
+    ExpectTextbookWords(texts);
+    for (const std::string& text : texts) EXPECT_EQ(text.find("行目"), std::string::npos) << text;
 }
