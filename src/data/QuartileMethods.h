@@ -39,7 +39,7 @@ struct TQuartileMethod {
     const char* OddMedianInHalves;
     // How the method finds 第1四分位数 and 第3四分位数 from n, one sentence
     // a line, for a student on paper; empty for the methods of halves,
-    // whose words HalvesRule builds.
+    // whose words QuartileRuleWords builds.
     std::vector<std::string> Rule;
 };
 
