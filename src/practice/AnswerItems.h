@@ -63,5 +63,5 @@ const char* AnswerId(TAnswerItem item);
 // The step of the summary's working that gives the answer, in a table in
 // ascending order (where the fence on row 1's side is the lower one); none
 // for 最小値, 最大値, 範囲 and 四分位偏差, which practice works itself
-// (PracticeWorking).
+// (ItemWorking).
 std::optional<TWorkingStep> AnswerStep(TAnswerItem item);

@@ -33,10 +33,23 @@ void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting
     revealed_ = false;
 }
 
+namespace {
+
+// Whether the two settings work a problem out alike: at 中学 the fence rule
+// decides nothing, since there are no fences.
+bool WorkAlike(const TPracticeSetting& a, const TPracticeSetting& b)
+{
+    if (a.Level != b.Level || a.Method != b.Method) return false;
+    return a.Level == TPracticeLevel::JuniorHigh || a.OutliersOnFence == b.OutliersOnFence;
+}
+
+}  // namespace
+
 bool TPracticeRound::Follow(const TPracticeSetting& setting)
 {
-    if (setting == setting_) return false;
-    if (!HasProblem()) {
+    // The setting is kept in any case, so that 高校 later has the fence rule
+    // of the main table.
+    if (!HasProblem() || WorkAlike(setting, setting_)) {
         setting_ = setting;
         return false;
     }

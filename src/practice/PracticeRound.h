@@ -52,9 +52,10 @@ public:
     // error of the solving leaves the round as it was.
     void Set(const TPracticeProblem& problem, const TPracticeSetting& setting);
 
-    // Takes the setting when it differs and works the problem out again,
-    // taking the marks, the answers and the figure back; whether it did.
-    // Without a problem the setting is kept for the next one.
+    // Takes the setting and, when it works the problem out otherwise, works
+    // it out again, taking the marks, the answers and the figure back;
+    // whether it did. At 中学 the fence rule alone changes nothing. Without
+    // a problem the setting is kept for the next one.
     bool Follow(const TPracticeSetting& setting);
     // The same for another level, the method and the fence rule kept.
     bool ChooseLevel(TPracticeLevel level);

@@ -88,7 +88,7 @@ std::string FenceRuleSentence(bool outliersOnFence)
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting)
 {
     if (numbers.empty()) throw TovariError::RangeCheck();
-    return MakeWorksheet(numbers, {}, kSheetQuestionLevel, setting);
+    return MakeWorksheet(numbers, {}, setting.Practice.Level, setting);
 }
 
 std::vector<TSheetQuestionPick> SheetQuestionPicks(const std::vector<TSheetQuestion>& types, int first, int count)

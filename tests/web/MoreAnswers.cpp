@@ -280,8 +280,9 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
     std::vector<std::string> answers;
+    // The answers the level asks for, as the key prints them.
     for (const TWorksheetAnswers& key : sheet.Key)
-        answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
+        for (const TAnswerItem item : sheet.Items) answers.push_back(key.Answers[IndexOf(item)]);
     TObject out;
     out.Add("numbers", numbers)
         .Add("heading", sheet.Heading)

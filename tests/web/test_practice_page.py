@@ -301,6 +301,31 @@ class Levels(PracticeCase):
         self.assertEqual(self.value("ComboLevel"), "1")
         self.assertEqual(self.shown_lines(), ANSWER_IDS)
 
+    def test_each_level_marked_on_each_screen(self):
+        p = self.page
+        for width, height in Screens.SIZES:
+            for level, fence in ((0, "j"), (1, 0)):
+                with self.subTest(size="%dx%d" % (width, height), level=level):
+                    p.size(width, height)
+                    p.open()
+                    self.open_practice()
+                    self.choose_level(level)
+                    right = more_answers("practice", 6, fence, "first")
+                    for id, text, asked in zip(ANSWER_IDS, right["answers"], right["asked"]):
+                        if asked:
+                            p.type_into("Edit" + id, text)
+                    p.click("ButtonMark")
+                    self.assertEqual(p.text("LabelScore"), "%d 問中 %d 問正解" % ((7, 7) if level == 0 else (13, 13)))
+                    p.screenshot("practice-level%d-%dx%d.png" % (level, width, height))
+                    self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+                    last = "Edit" + [id for id, asked in zip(ANSWER_IDS, right["asked"]) if asked][-1]
+                    for id in ("ComboLevel", "LabelSetting", last, "ButtonMark", "ImagePractice"):
+                        box = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                   "return [r.left, r.right, r.width * r.height]", id)
+                        self.assertGreaterEqual(box[0], 0, id)
+                        self.assertLessEqual(box[1], width, id)
+                        self.assertGreater(box[2], 0, id)
+
     def test_high_school_from_fenced_whiskers(self):
         self.open_practice()
         self.assertEqual(self.value("ComboLevel"), "1")
@@ -365,6 +390,27 @@ class Worksheet(PracticeCase):
                 p.js("document.getElementById('ComboSheetParts').value = arguments[0]", parts)
                 p.click("ButtonPrint")
                 self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
+
+    def test_the_junior_high_sheet(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 115)
+        self.set_spin("ComboLevel", 0)
+        self.set_spin("SpinSheetCount", 2)
+        p.js("window.print = () => {};")
+        p.click("ButtonPrint")
+        sheet = more_answers("sheet", 6, "j", 115, 2, 0)
+        pages = self.printed()
+        self.assertEqual(len(pages), sheet["problemPageCount"] + sheet["keyPageCount"])
+        problems, key = " ".join(pages[:sheet["problemPageCount"]]), " ".join(pages[sheet["problemPageCount"]:])
+        for words in ("範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます"):
+            self.assertIn(words, problems)
+        for words in ("境界", "外れ値", "四分位偏差"):
+            self.assertNotIn(words, problems)
+            self.assertNotIn(words, key)
+        for answer in sheet["keyAnswers"]:
+            self.assertIn(answer, key)
+        self.assertEqual(len(sheet["keyAnswers"]), 2 * 7)
 
     def test_the_questions_printed_with_their_key(self):
         p = self.page

@@ -237,7 +237,7 @@ TWorksheet TWebPractice::Worksheet(int count, bool sorted, int types)
         TWorksheetSetting setting;
         setting.Practice = SettingOf(main_.Table(), round_.Level());
         setting.Sorted = sorted;
-        sheet = MakeWorksheet(numbers, SheetQuestionPicks(questions, number_, count), kSheetQuestionLevel, setting);
+        sheet = MakeWorksheet(numbers, SheetQuestionPicks(questions, number_, count), round_.Level(), setting);
     });
     return sheet;
 }

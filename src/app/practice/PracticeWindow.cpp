@@ -325,7 +325,7 @@ void TPracticeWindow::PrintClicked()
     setting.Practice = SettingOf(session_.Table(), round_.Level());
     setting.Sorted = CheckSorted->isChecked();
     const auto questions = SheetQuestionPicks(SheetTypes->Questions(), first, SpinSheetCount->value());
-    PrintWorksheet(*this, MakeWorksheet(numbers, questions, kSheetQuestionLevel, setting),
+    PrintWorksheet(*this, MakeWorksheet(numbers, questions, round_.Level(), setting),
                    static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
 }
 

@@ -88,6 +88,19 @@ protected:
     };
     TMainShown MainShown() const { return {form->MemoHyouhon->toPlainText(), GridRows(), form->MyImage->Canvas()}; }
 
+    // TOVARI_PRACTICE_SHOTS=DIR keeps a picture of the window as it stands,
+    // named by `what` and the screen's size, to look at.
+    static void KeepShot(TPracticeWindow& w, const char* what)
+    {
+        const QString dir = qEnvironmentVariable("TOVARI_PRACTICE_SHOTS");
+        if (dir.isEmpty()) return;
+        const QSize screen = w.screen()->size();
+        w.grab().save(QDir(dir).filePath(QStringLiteral("practice-%1-%2x%3.png")
+                                             .arg(QString::fromUtf8(what))
+                                             .arg(screen.width())
+                                             .arg(screen.height())));
+    }
+
     QTemporaryDir tempDir_;
 };
 
@@ -228,6 +241,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text().isEmpty());
     QTest::mouseClick(w.ButtonAnswers, Qt::LeftButton);
+    KeepShot(w, "two-wrong");
     EXPECT_TRUE(w.FigureDrawn());
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("83.00"));
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("95.00"));
@@ -552,10 +566,11 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
         QFile::copy(pdf, keep);
     }
 
-    // Two of each type from the problem on screen, at the worksheet's level.
+    // Two of each type from the problem on screen, at 高校: practice opened
+    // on the main figure's fenced whiskers.
     const TWorksheet sheet = MakeWorksheet(
         {}, SheetQuestionPicks({TSheetQuestion::Read, TSheetQuestion::Match, TSheetQuestion::Compare}, kProblem, 2),
-        kSheetQuestionLevel, {{6, false}, false});
+        TPracticeLevel::HighSchool, {{6, false}, false});
     const std::vector<TSheetPage> problemPages = ProblemPages(sheet), keyPages = KeySheetPages(sheet);
     const std::vector<std::string> pages = PdfPages(pdf, true);
     ASSERT_EQ(pages.size(), problemPages.size() + keyPages.size());
@@ -661,6 +676,7 @@ TEST_F(PracticeWindowTest, TheLevelStartsFromTheMainWhiskersAndStaysPracticesOwn
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_EQ(w.LabelScore->text(), QStringLiteral("7 問中 7 問正解"));
     EXPECT_TRUE(w.FigureDrawn());  // every answer the level asks for marked
+    KeepShot(w, "junior-high");
 
     // 高校 chosen: the marks and the figure taken back, every line shown;
     // what was typed stays; the main window as it was.
@@ -673,6 +689,16 @@ TEST_F(PracticeWindowTest, TheLevelStartsFromTheMainWhiskersAndStaysPracticesOwn
     for (const TAnswerItem item : kAnswerItems) EXPECT_TRUE(w.Sheet->Edits[IndexOf(item)]->isVisibleTo(&w));
     EXPECT_NE(w.LabelSetting->text().indexOf(QStringLiteral("境界")), -1);
     EXPECT_TRUE(MainShown() == before);
+    // The rest of 高校's answers: 四分位偏差 14 ÷ 2, fences 60 − 21 and 74 + 21,
+    // the whiskers from 50 to 83, 33 beyond.
+    const std::pair<TAnswerItem, const char*> high[] = {
+        {TAnswerItem::QuartileDeviation, "7"}, {TAnswerItem::LowerFence, "39"},      {TAnswerItem::UpperFence, "95"},
+        {TAnswerItem::LowerWhiskerEnd, "50"},  {TAnswerItem::UpperWhiskerEnd, "83"}, {TAnswerItem::Outliers, "33"}};
+    for (const auto& [item, text] : high) Type(w, item, QString::fromUtf8(text));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
+    EXPECT_TRUE(w.FigureDrawn());
+    KeepShot(w, "high-school");
 
     // The main window's whiskers changed again: practice keeps its level.
     form->MenuHige->trigger();
