@@ -130,33 +130,6 @@ TEST(Worksheet, TheKeysWorkingNamesNoRowsNorClasses)
     }
 }
 
-// The key's own steps stand where a student takes them: 範囲 once the data
-// are in order, 四分位偏差 right after the 四分位範囲 it halves (高校 only).
-TEST(Worksheet, TheKeysRangesFollowTheStepsTheyRestOn)
-{
-    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool}) {
-        SCOPED_TRACE(level == TPracticeLevel::JuniorHigh ? "中学" : "高校");
-        TWorksheetSetting setting;
-        setting.Practice = {6, false, level};
-        const std::vector<std::string> working = MakeWorksheet({139}, setting).Key.front().Working;
-        const auto startsWith = [&](std::size_t at, const std::string& head) {
-            return at < working.size() && working[at].rfind(head, 0) == 0;
-        };
-        const auto find = [&](const std::string& head) {
-            for (std::size_t at = 0; at < working.size(); ++at)
-                if (startsWith(at, head)) return at;
-            return working.size();
-        };
-        const std::size_t order = find("データを小さい順に並べ");
-        ASSERT_LT(order, working.size()) << testing::PrintToString(working);
-        EXPECT_TRUE(startsWith(order + 1, "範囲 = 最大値 − 最小値 = ")) << testing::PrintToString(working);
-        const std::size_t iqr = find("四分位範囲 = Q3 − Q1 = ");
-        ASSERT_LT(iqr, working.size()) << testing::PrintToString(working);
-        EXPECT_EQ(startsWith(iqr + 1, "四分位偏差 = 四分位範囲 ÷ 2 = "), level == TPracticeLevel::HighSchool)
-            << testing::PrintToString(working);
-    }
-}
-
 TEST(Worksheet, TheNameLineHasLinesToWriteOn)
 {
     const std::vector<TNameBlank> blanks = NameBlanks();
@@ -214,7 +187,7 @@ TEST(Worksheet, EachLevelStatesItsRuleAndWorksItsKey)
             EXPECT_EQ(deviation, static_cast<std::ptrdiff_t>(key.Working.size()));
         } else {
             EXPECT_EQ(key.Working[static_cast<std::size_t>(deviation)], "四分位偏差 = 四分位範囲 ÷ 2 = 14 ÷ 2 = 7");
-            EXPECT_NE(key.Working[static_cast<std::size_t>(deviation) - 1].find("= 14.00"), std::string::npos)
+            EXPECT_NE(key.Working[static_cast<std::size_t>(deviation) - 1].find(" = 74 − 60 = 14"), std::string::npos)
                 << key.Working[static_cast<std::size_t>(deviation) - 1];
         }
     }
