@@ -424,7 +424,7 @@ class Worksheet(PracticeCase):
         for k in (1, 2, 3):
             p.click("CheckSheetType%d" % k)
         self.assertFalse(p.js("return document.getElementById('ButtonPrint').disabled"))
-        self.assertEqual(p.js("return document.getElementById('LabelSheetTypes').textContent"), "問題の種類")
+        self.assertEqual(p.js("return document.getElementById('LabelSheetTypes').textContent"), "プリントに入れる問題")
         p.click("ButtonPrint")
         self.assertEqual(p.js("return window.__printed"), 1)
         pages = self.printed()
