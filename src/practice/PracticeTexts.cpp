@@ -64,6 +64,7 @@ std::string MarkText(TMark mark)
     switch (mark) {
     case TMark::Right: return "○";
     case TMark::Wrong: return "×";
+    case TMark::RightFromOwnAnswers: return "△";
     case TMark::NotTried: break;
     }
     return {};
