@@ -176,15 +176,16 @@ TEST(Marking, NothingIsShownForAnswersNotTried)
 TEST(Marking, AWrongAnswerShowsItsStepOfTheWorking)
 {
     // Ranks 1..6 hold 3, 5, 5, 7, 8, 40 in rows 1, 2, 2, 3, 4, 5; m1 = 2.25
-    // takes ranks 2 and 3, both in row 2.
+    // takes ranks 2 and 3, both in row 2, which the working names by their
+    // places alone (the data are values written out).
     const TPracticeSolution solution = SixValues();
     TTypedAnswers typed;
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     const TMarking marking = MarkAnswers(solution, typed);
     const TAnswerMark& q1 = marking.Of(TAnswerItem::FirstQuartile);
-    EXPECT_EQ(q1.Working, (std::vector<std::string>{"第一四分位の位置 m1 = (6+3)/4 = 2.25 → 2番目と3番目の間",
-                                                    "　2番目 = 5.00（2行目），3番目 = 5.00（2行目）",
-                                                    "　第一四分位 = 0.75×5.00 + 0.25×5.00 = 5.00"}));
+    EXPECT_EQ(q1.Working, (std::vector<std::string>{"第1四分位数の位置 m1 = (6+3)/4 = 2.25 → 2番目と3番目の間",
+                                                    "　2番目 = 5.00，3番目 = 5.00",
+                                                    "　第1四分位数 Q1 = 0.75×5.00 + 0.25×5.00 = 5.00"}));
     EXPECT_EQ(q1.Rows, (std::vector<int>{2}));
 }
 
@@ -218,8 +219,8 @@ TEST(Marking, TheFenceRuleDecidesAValueOnAFence)
     const TMarking wrongRule = MarkAnswers(textbook, inside);
     EXPECT_EQ(wrongRule.RightCount, 0);
     EXPECT_EQ(wrongRule.Of(TAnswerItem::LowerWhiskerEnd).Working,
-              (std::vector<std::string>{"ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）",
-                                        "　6.00（2行目），10.00（6行目）"}));
+              (std::vector<std::string>{"ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値とします）",
+                                        "　下のひげの端 6.00，上のひげの端 10.00"}));
 
     const TPracticeSolution program = SolveProblem(problem, {1, false});
     EXPECT_EQ(program.Outliers, Decimals({25}));

@@ -238,7 +238,7 @@ TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)
     round.Mark(typed);
     const TMarking& marking = *round.Marking();
     const std::vector<std::string> lines = round.WrongWorking();
-    std::vector<std::string> expected{"第一四分位 Q1："};
+    std::vector<std::string> expected{"第1四分位数 Q1："};
     const auto& q1 = marking.Of(TAnswerItem::FirstQuartile).Working;
     expected.insert(expected.end(), q1.begin(), q1.end());
     expected.push_back("");

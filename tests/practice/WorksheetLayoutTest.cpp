@@ -222,8 +222,8 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     marked.Heading = "箱ひげ図の練習　答案";
     marked.Title = "問題 115　23 人のテストの得点（点）";
     marked.Setting =
-        "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします"
-        "。";
+        "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは外れ値を除いた最小値・最大値まで引"
+        "きます。";
     // 30 heights: three lines of ten.
     for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
     marked.Items.assign(kAnswerItems.begin(), kAnswerItems.end());

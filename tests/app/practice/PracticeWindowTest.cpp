@@ -231,9 +231,9 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     // whisker ends' (2 and 19).
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     EXPECT_EQ(working.front(), QStringLiteral("上の境界："));
-    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 74.00 + 1.5×14.00 = 95.00")));
+    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分位範囲 = 74.00 + 1.5×14.00 = 95.00")));
     EXPECT_TRUE(working.contains(QStringLiteral("下のひげの端：")));
-    EXPECT_TRUE(working.contains(QStringLiteral("　50.00（2行目），83.00（19行目）")));
+    EXPECT_TRUE(working.contains(QStringLiteral("　下のひげの端 50.00，上のひげの端 83.00")));
     EXPECT_FALSE(working.contains(QStringLiteral("中央値：")));
     EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {19, true}}));
 
@@ -407,9 +407,10 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     form->MenuH6->trigger();
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);
-    EXPECT_EQ(w.LabelSetting->text(),
-              QStringLiteral(
-                  "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
+    EXPECT_EQ(
+        w.LabelSetting->text(),
+        QStringLiteral(
+            "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは外れ値を除いた最小値・最大値まで引きます。"));
 }
 
 TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
@@ -493,12 +494,12 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
-    // A table of too few classes gives no problem, and says why.
+    // Too few different values give no problem, and say why.
     SetMemo(QStringLiteral("1\n2\n2\n3\n"));
     ReadSamples(1);
     seam.Take();
     QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 異なる値が３個以下しかないので，練習には使えません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
 }
