@@ -46,6 +46,12 @@ class LiveFigure(PageCase):
         p.idle()
         self.assertIn("1番目の値 123.90", p.description())
 
+    def assert_figure_is_the_cores(self):
+        """The figure shown, changed element by element at each step, is the core's SVG."""
+        p = self.page
+        p.install_helpers()
+        self.assertEqual(p.figure_svg(), p.svg_shape(p.js("return TovariPage.session.Svg()")))
+
     def line(self, number):
         return self.page.js(MEMO).split("\n")[number - 1]
 
@@ -57,6 +63,7 @@ class LiveFigure(PageCase):
             image.send_keys(Keys.SHIFT, Keys.ARROW_UP)
         p.idle()
         self.assertIn("124.2 にしました。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60", p.description())
+        self.assert_figure_is_the_cores()
         self.assertEqual(p.js(MEMO), self.before, "written only when let go")
         image.send_keys(Keys.ESCAPE)
         p.idle()
@@ -78,6 +85,7 @@ class LiveFigure(PageCase):
         actions.move_to_element_with_offset(p.element("MyImage"), int(dx), int(dy)).click_and_hold()
         actions.move_by_offset(0, 30).move_by_offset(0, 30).release().perform()
         p.idle()
+        self.assert_figure_is_the_cores()
         moved = self.line(4)
         self.assertRegex(moved, r"^\d{3}\.\d \t68\.6$")
         self.assertGreater(float(moved.split()[0]), 123.9)
@@ -88,20 +96,45 @@ class LiveFigure(PageCase):
         p.idle()
         self.assertEqual(p.js(MEMO), self.before)
 
-    def test_a_press_on_the_box_counts_its_part_and_tints_its_rows(self):
-        # The lower half runs from Q1 = 127.3 (grid row 10) to the median 129.2 (row 18).
+    # The parts of the built-in box (method 6: Q1 = 127.3 on grid row 10, the
+    # median 129.2 on row 18, Q3 = 130.6 on row 24, the whisker ends 123.9 and
+    # 134.8, the outlier 137.8 on row 35 of 35), each pressed inside: its
+    # count of 47 by hand and exactly the rows whose values lie in it, a row
+    # on a boundary in both parts it bounds; descending, row r is 36 - r.
+    PARTS = [
+        ("lower whisker", 125.0, False, "この部分に 12 個（全体の 26%）", 1, 10),
+        ("lower half", 128.0, False, "この部分に 15 個（全体の 32%）", 10, 18),
+        ("upper half", 130.0, False, "この部分に 13 個（全体の 28%）", 18, 24),
+        ("upper whisker", 132.5, False, "この部分に 11 個（全体の 23%）", 24, 34),
+        ("outlier", 137.8, False, "この部分に 1 個（全体の 2%）", 35, 35),
+        ("lower half, descending", 128.0, True, "この部分に 15 個（全体の 32%）", 18, 26),
+    ]
+
+    def value_y(self, value):
+        """Where the upright figure draws a value, from its labels of Q1 and the median."""
+        q1, median = self.page.js(LABEL_Y, "127.30"), self.page.js(LABEL_Y, "129.20")
+        return q1 + (value - 127.3) * (median - q1) / (129.2 - 127.3)
+
+    def test_a_press_on_a_part_counts_it_and_tints_exactly_its_rows(self):
         p = self.page
         self.start()
-        box = p.js(BOX_OF_FIGURE)
-        q1, median = p.js(LABEL_Y, "127.30"), p.js(LABEL_Y, "129.20")
-        ActionChains(p.driver).move_to_element_with_offset(
-            p.element("MyImage"), int(p.js(BOX_CENTRE_X) - (box[0] + box[2] / 2)),
-            int((q1 + median) / 2 - (box[1] + box[3] / 2))).click().perform()
-        p.idle()
-        self.assertIn("この部分に 15 個（全体の 32%）", p.description())
-        tinted = p.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
-                      ".map((tr, i) => tr.classList.contains('tint-part') ? i + 1 : 0).filter(i => i)")
-        self.assertEqual(tinted, list(range(10, 19)))
+        for part, inside, descending, said, first, last in self.PARTS:
+            with self.subTest(part=part):
+                if descending != self.descending():
+                    p.menu("MenuView", "MenuOrder")
+                box = p.js(BOX_OF_FIGURE)
+                ActionChains(p.driver).move_to_element_with_offset(
+                    p.element("MyImage"), int(p.js(BOX_CENTRE_X) - (box[0] + box[2] / 2)),
+                    int(self.value_y(inside) - (box[1] + box[3] / 2))).click().perform()
+                p.idle()
+                self.assertIn(said, p.description())
+                tinted = p.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
+                              ".map((tr, i) => tr.classList.contains('tint-part') ? i + 1 : 0).filter(i => i)")
+                self.assertEqual(tinted, list(range(first, last + 1)))
+
+    def descending(self):
+        return self.page.js("const rows = document.querySelectorAll('#StringGridData tbody tr');"
+                            "return Number(rows[0].cells[0].textContent) > Number(rows[rows.length - 1].cells[0].textContent)")
 
 
 if __name__ == "__main__":

@@ -327,6 +327,24 @@ void TWebSession::FigureChanged()
 
 // ---- What the page shows
 
+TWebSession::TSvgChange TWebSession::TakeSvgChange()
+{
+    // Past a third of a figure of 255 dots the page parses the whole faster.
+    constexpr int kMostChanged = 400;
+    TSvgChange change;
+    if (svg_.empty()) {
+        shownElements_.reset();
+        return change;
+    }
+    std::vector<std::string> drawn = SvgElements(svg_);
+    if (shownElements_) {
+        change.Whole = false;
+        change.Runs = SvgRuns(*shownElements_, drawn, kMostChanged);
+    }
+    shownElements_ = std::move(drawn);
+    return change;
+}
+
 std::vector<std::string> TWebSession::TakeChanged(bool working)
 {
     TShownTexts now{MissingLine(), FileTitle(), DocumentTitle(), FormatLabel(), CheckedItems(working), LiveMode()};
