@@ -3,10 +3,12 @@ with the mouse from where the figure draws it, and what the memo (with its
 undo) and the figure's description then say. The built-in data's first
 column: rank 1 is the first 123.9, on memo line 4 ("123.9 \\t68.6")."""
 import re
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from touch_page import TouchCase
 from webpage import PageCase
 
 MEMO = "return document.getElementById('MemoHyouhon').value"
@@ -135,6 +137,68 @@ class LiveFigure(PageCase):
     def descending(self):
         return self.page.js("const rows = document.querySelectorAll('#StringGridData tbody tr');"
                             "return Number(rows[0].cells[0].textContent) > Number(rows[rows.length - 1].cells[0].textContent)")
+
+
+
+class LiveTouch(TouchCase):
+    """A finger on the figure of a phone's width (400 x 700 CSS px), where the
+    figure (500 px) pans in its own box: on a dot it drags the dot and does
+    not pan, elsewhere it pans and moves nothing."""
+
+    def setUp(self):
+        super().setUp()
+        p = self.page
+        p.size(400, 700)
+        p.menu("MenuView", "MenuLive")
+        self.before = p.js(MEMO)
+        p.element("MyImage").send_keys(Keys.ARROW_RIGHT)
+        p.idle()
+        self.assertIn("1番目の値 123.90", p.description())
+        p.js("document.getElementById('MyImage').scrollIntoView({block: 'start'})")
+
+    def swipe(self, x, y, dx, dy, steps=6):
+        send = lambda kind, points: self.page.driver.execute_cdp_cmd(
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        point = lambda k: [{"x": x + dx * k / steps, "y": y + dy * k / steps, "radiusX": 2, "radiusY": 2,
+                            "force": 1, "id": 1}]
+        send("touchStart", point(0))
+        for k in range(1, steps + 1):
+            send("touchMove", point(k))
+            time.sleep(0.02)  # a frame's step each
+        send("touchEnd", [])
+        self.page.idle()
+
+    def panned(self):
+        """How far the figure's box and the page have panned."""
+        return self.page.js("return [document.getElementById('FigureArea').scrollLeft, scrollY]")
+
+    def test_a_finger_on_a_dot_drags_it_and_does_not_pan(self):
+        p = self.page
+        p.js("const dot = Array.from(document.querySelectorAll('#MyImage svg rect'))"
+             ".find(r => (r.getAttribute('fill') || '').toLowerCase() === '#005adc');"
+             "dot.scrollIntoView({block: 'nearest', inline: 'center'})")
+        at_start = self.panned()
+        x, y = p.js(CHOSEN_DOT)
+        # Upright, larger values lie lower; a sideways part of the move is the finger's wobble.
+        self.swipe(x, y, 20, 60)
+        moved = p.js(MEMO).split("\n")[3]
+        self.assertRegex(moved, r"^\d{3}\.\d \t68\.6$")
+        self.assertGreater(float(moved.split()[0]), 123.9)
+        self.assertEqual(p.js(MEMO).replace(moved, "123.9 \t68.6", 1), self.before)
+        self.assertEqual(self.panned(), at_start, "neither the figure's box nor the page panned")
+        self.assertNotIn("にしました", p.description(), "let go: the move is written")
+        self.assertIn(moved.split()[0], p.js("return TovariPage.memoText()"))
+
+    def test_a_finger_beside_the_dots_and_the_box_pans_and_moves_nothing(self):
+        p = self.page
+        box = p.js(BOX_OF_FIGURE)
+        at_start = self.panned()
+        # In the histogram, halfway down: no dot, no part of the box.
+        self.swipe(box[0] + 200, box[1] + 200, -150, 0)
+        self.assertGreater(self.panned()[0], at_start[0], "the figure's box panned")
+        self.assertEqual(p.js(MEMO), self.before)
+        self.assertNotIn("にしました", p.description())
+        self.assertIn("1番目の値 123.90", p.description(), "the dot chosen stays where it was")
 
 
 if __name__ == "__main__":

@@ -98,11 +98,12 @@
     const stop = memo.value.indexOf("\n", start);
     const end = stop < 0 ? memo.value.length : stop;
     const focused = document.activeElement;
-    memo.focus();
+    // The page stays where it is: on a phone the memo lies above the figure.
+    memo.focus({ preventScroll: true });
     memo.setSelectionRange(start, end);
     if (!document.execCommand("insertText", false, text)) memo.setRangeText(text, start, end, "end");
     memoDirty = false;
-    if (focused && focused !== memo) focused.focus();
+    if (focused && focused !== memo) focused.focus({ preventScroll: true });
   }
 
   // A press on a dot moves it with the pointer (a finger too: the page does
@@ -114,7 +115,17 @@
       if (!S.LiveMode() || event.button !== 0) return;
       const at = squarePoint(event);
       if (!at) return;
-      run(() => { moving = S.FigurePressed(at.x, at.y); });
+      const press = () => { moving = S.FigurePressed(at.x, at.y); };
+      if (event.pointerType === "touch") {
+        // The figure shows the press after the finger's touchstart: that is
+        // sent to the element under the finger, and one already taken out
+        // of the page reaches no listener to keep the page from panning.
+        syncMemo();
+        press();
+        requestAnimationFrame(refresh);
+      } else {
+        run(press);
+      }
       if (!moving) return;
       event.preventDefault();
       image.setPointerCapture(event.pointerId);
