@@ -46,7 +46,7 @@ std::vector<TStep> EditScript(const std::vector<int>& a, const std::vector<int>&
         trace.push_back(v);
         for (int k = -d; k <= d; k += 2) {
             int x = (k == -d || (k != d && v[offset + k - 1] < v[offset + k + 1])) ? v[offset + k + 1]
-                                                                                  : v[offset + k - 1] + 1;
+                                                                                   : v[offset + k - 1] + 1;
             int y = x - k;
             while (x < n && y < m && a[x] == b[y]) ++x, ++y;
             v[offset + k] = x;
@@ -63,8 +63,7 @@ std::vector<TStep> EditScript(const std::vector<int>& a, const std::vector<int>&
     for (int d = edits; d >= 0; --d) {
         const std::vector<int>& before = trace[d];
         const int k = x - y;
-        const int previousK =
-            (k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1])) ? k + 1 : k - 1;
+        const int previousK = (k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1])) ? k + 1 : k - 1;
         const int previousX = before[offset + previousK];
         const int previousY = previousX - previousK;
         while (x > previousX && y > previousY) {
@@ -104,8 +103,8 @@ std::vector<TSvgRun> SvgRuns(const std::vector<std::string>& shown, const std::v
         runs.push_back(std::move(all));
         return runs;
     }
-    int at = 0;       // in the sequence as changed so far
-    int newAt = 0;    // the next element drawn
+    int at = 0;     // in the sequence as changed so far
+    int newAt = 0;  // the next element drawn
     for (std::size_t i = 0; i < steps.size();) {
         if (steps[i] == TStep::Same) {
             ++at, ++newAt, ++i;

@@ -2,14 +2,19 @@
 with the mouse from where the figure draws it, and what the memo (with its
 undo) and the figure's description then say. The built-in data's first
 column: rank 1 is the first 123.9, on memo line 4 ("123.9 \\t68.6")."""
+import base64
+import os
 import re
+import subprocess
+import tempfile
 import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from test_page import BUILT_IN, STARTUP_SVG
 from touch_page import TouchCase
-from webpage import PageCase
+from webpage import PageCase, desktop_answers
 
 MEMO = "return document.getElementById('MemoHyouhon').value"
 # The centre, in CSS pixels of the viewport, of the rectangles of one fill:
@@ -199,6 +204,82 @@ class LiveTouch(TouchCase):
         self.assertEqual(p.js(MEMO), self.before)
         self.assertNotIn("にしました", p.description())
         self.assertIn("1番目の値 123.90", p.description(), "the dot chosen stays where it was")
+
+
+
+# The centre of each rectangle of the dots' colour in an SVG text: a pixel
+# inside a dot.
+DOT_PIXELS = """const svg = new DOMParser().parseFromString(arguments[0], 'image/svg+xml');
+return Array.from(svg.querySelectorAll('rect')).filter(r => r.getAttribute('fill') === arguments[1])
+    .map(r => [Number(r.getAttribute('x')) + Math.floor(Number(r.getAttribute('width')) / 2),
+               Number(r.getAttribute('y')) + Math.floor(Number(r.getAttribute('height')) / 2)]);"""
+# The colours of a PNG's pixels, decoded by the browser: [r, g, b] at each point.
+PNG_PIXELS = """const [png, points, done] = arguments;
+const bytes = Uint8Array.from(atob(png), c => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then(bitmap => {
+  const canvas = document.createElement('canvas');
+  canvas.width = bitmap.width; canvas.height = bitmap.height;
+  const context = canvas.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  done(points.map(([x, y]) => Array.from(data.slice((y * bitmap.width + x) * 4, (y * bitmap.width + x) * 4 + 3))));
+});"""
+DOT_COLOUR = "#282828"
+
+
+class LiveSaves(PageCase):
+    """The figure's saves and print show the dots while 動かして調べる is
+    checked (the desktop's figure of the mode, element for element), and
+    the figure alone once it is unchecked."""
+
+    def save(self, button):
+        p = self.page
+        p.menu("MenuFile", "MenuBmp")
+        before = os.listdir(p.downloads)
+        p.click(button)
+        name, saved = p.download(before)
+        # Out of the way, so that the next save of the same name is a file of that name again.
+        os.remove(os.path.join(p.downloads, name))
+        return saved
+
+    def printed_count(self, colour):
+        """The page printed by the browser, rasterized without smoothing: its pixels of `colour`."""
+        p = self.page
+        p.js("window.print = () => {};")
+        p.menu("MenuFile", "MenuPrint")
+        pdf = base64.b64decode(p.driver.execute_cdp_cmd("Page.printToPDF", {"printBackground": False})["data"])
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as f:
+            f.write(pdf)
+            f.flush()
+            ppm = subprocess.run(["pdftoppm", "-r", "100", "-aa", "no", "-aaVector", "no", "-singlefile", f.name],
+                                 check=True, capture_output=True).stdout
+        # P6, width, height, maximum, then the pixels.
+        header = ppm.split(maxsplit=4)
+        pixels = header[4]
+        rgb = bytes(int(colour[k:k + 2], 16) for k in (1, 3, 5))
+        return sum(1 for k in range(0, len(pixels) - 2, 3) if pixels[k:k + 3] == rgb)
+
+    def png_at(self, png, points):
+        return self.page.driver.execute_async_script(PNG_PIXELS, base64.b64encode(png).decode("ascii"), points)
+
+    def test_the_saves_and_the_print_show_the_dots_only_while_the_mode_is_on(self):
+        p = self.page
+        plain_count = self.printed_count(DOT_COLOUR)
+        p.menu("MenuView", "MenuLive")
+        svg = self.save("ButtonSaveSvg")
+        self.assertEqual(svg.decode("utf-8"), desktop_answers(BUILT_IN, "live")["svg"])
+        dots = p.js(DOT_PIXELS, svg.decode("utf-8"), DOT_COLOUR)
+        self.assertGreaterEqual(len(dots), 47, "a rectangle at least for each of the 47 dots")
+        self.assertEqual(p.js(DOT_PIXELS, STARTUP_SVG.decode("utf-8"), DOT_COLOUR), [])
+        png = self.save("ButtonSavePng")
+        self.assertEqual(self.png_at(png, dots), [[0x28, 0x28, 0x28]] * len(dots))
+        self.assertGreaterEqual(self.printed_count(DOT_COLOUR), 47 * 9, "at least a 3 x 3 patch of each dot")
+        self.assertEqual(plain_count, 0)
+
+        p.menu("MenuView", "MenuLive")
+        self.assertEqual(self.save("ButtonSaveSvg"), STARTUP_SVG)
+        self.assertEqual(self.png_at(self.save("ButtonSavePng"), dots), [[255, 255, 255]] * len(dots))
+        self.assertEqual(self.printed_count(DOT_COLOUR), 0)
 
 
 if __name__ == "__main__":

@@ -107,9 +107,9 @@ protected:
         form->MenuPrint->trigger();
         seam.Take();
         QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-aa"),
-                                                   QStringLiteral("no"), QStringLiteral("-aaVector"),
-                                                   QStringLiteral("no"), QStringLiteral("-singlefile"), pdf});
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-aa"), QStringLiteral("no"),
+                        QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf});
         EXPECT_TRUE(pdftoppm.waitForFinished(30000));
         QImage page;
         EXPECT_TRUE(page.loadFromData(pdftoppm.readAllStandardOutput(), "PPM")) << name;
@@ -192,9 +192,9 @@ TEST_F(FigureExportTest, SavesAndThePrintShowTheDotsOnlyWhileTheModeIsOn)
     const std::vector<std::pair<QRect, QString>> rects = SvgRects(svg);
     for (const TDotPlace& place : dots) {
         const QPoint at(place.Centre.x() - square.left(), place.Centre.y() - square.top());
-        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const auto& r) {
-            return r.first.contains(at) && r.second == QColor(dot).name();
-        })) << "the dot of rank " << place.Rank;
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                [&](const auto& r) { return r.first.contains(at) && r.second == QColor(dot).name(); }))
+            << "the dot of rank " << place.Rank;
     }
     // The print: the dots' colour where the figure alone has none.
     const QImage print = PrintedPicture("dots.pdf");
