@@ -3,6 +3,7 @@ with the mouse from where the figure draws it, and what the memo (with its
 undo) and the figure's description then say. The built-in data's first
 column: rank 1 is the first 123.9, on memo line 4 ("123.9 \\t68.6")."""
 import base64
+import decimal
 import os
 import re
 import subprocess
@@ -80,6 +81,30 @@ class LiveFigure(PageCase):
         p.idle()
         self.assertEqual(self.line(4), "124.0 \t68.6")
         self.assertEqual(p.js(MEMO).replace("124.0 \t68.6", "123.9 \t68.6", 1), self.before)
+
+    def test_each_dot_is_named_to_a_screen_reader_as_the_keys_reach_it(self):
+        """The live region says the name of each dot the keys choose, in the
+        table's order: the built-in data's first column sorted, each value
+        with two decimals (one written, then 0)."""
+        p = self.page
+        self.start()
+        values = sorted((line.split()[0] for line in BUILT_IN.decode("ascii").splitlines() if line.strip()),
+                        key=decimal.Decimal)
+        self.assertEqual(len(values), 47)
+        self.assertEqual(p.element("LiveWords").get_attribute("aria-live"), "polite")
+        image = p.element("MyImage")
+        said = [p.text("LiveWords")]
+        for _ in range(46):
+            image.send_keys(Keys.ARROW_RIGHT)
+            said.append(p.text("LiveWords"))
+        self.assertEqual(said, ["%d番目の値 %s0" % (k + 1, v) for k, v in enumerate(values)])
+        # A move says the value and the quartiles; taken back, the dot's name again.
+        image.send_keys(Keys.SHIFT, Keys.ARROW_DOWN)
+        self.assertEqual(p.text("LiveWords"), "137.7 にしました。第1四分位数 127.30、中央値 129.20、第3四分位数 130.60")
+        image.send_keys(Keys.ESCAPE)
+        self.assertEqual(p.text("LiveWords"), "47番目の値 137.80")
+        p.menu("MenuView", "MenuLive")
+        self.assertEqual(p.text("LiveWords"), "")
 
     def test_a_dot_dragged_with_the_mouse_is_written_and_undone(self):
         p = self.page

@@ -277,6 +277,10 @@
     image.setAttribute("aria-description", S.FigureDescription());
     $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
+    // What a screen reader says at once: the dot chosen by name, the value
+    // moved with the quartiles, the count of a part.
+    const live = S.LiveAnnouncement();
+    if ($("LiveWords").textContent !== live) $("LiveWords").textContent = live;
     // The square's side follows its area (fitted by the area's ResizeObserver
     // and the viewport's change); a figure changes it only in a narrow
     // viewport, through its labels' sizes. Fitting reads the layout, which
