@@ -155,6 +155,16 @@ std::string TFigureArea::LiveAnnouncement() const
     return {};
 }
 
+std::vector<TNamedDot> TFigureArea::NamedDots() const
+{
+    std::vector<TNamedDot> dots;
+    if (!session_.LiveMode() || shown_ != TShown::Figure || !canvas_) return dots;
+    for (const TDotPlace& dot : DotPlaces(*canvas_, *drawn_))
+        dots.push_back(
+            {dot.Centre, dot.Rank, DotName(*drawn_, dot.Rank), IsChosenDot(*drawn_, dot, session_.ChosenDot())});
+    return dots;
+}
+
 std::string TFigureArea::Description() const
 {
     switch (shown_) {

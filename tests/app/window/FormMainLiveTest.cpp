@@ -15,6 +15,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 QString Description(QObject* control)
@@ -146,4 +149,45 @@ TEST_F(FormMainLiveTest, AClickOnAPartCountsItAndTintsExactlyItsRows)
     }
     form->MenuLive->trigger();
     for (int row = 1; row <= 35; ++row) EXPECT_FALSE(tinted(row)) << "row " << row;
+}
+
+// While the data are explored, each dot is a child of the figure's
+// interface, in the table's order, named by its rank and its value with two
+// decimals (the built-in data's first column sorted, each written with one
+// decimal, then 0), lying over the dot drawn; the dot the keys chose has
+// the focus.
+TEST_F(FormMainLiveTest, EachDotIsAChildOfTheFigureForScreenReadersWithItsName)
+{
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(form->MyImage);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->childCount(), 0) << "no dots while the mode is off";
+    form->MenuLive->trigger();
+
+    std::vector<std::string> values;
+    std::istringstream lines(BuiltInSampleText());
+    for (std::string line; std::getline(lines, line);) values.push_back(line.substr(0, line.find(' ')));
+    std::stable_sort(values.begin(), values.end(),
+                     [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); });
+    ASSERT_EQ(values.size(), 47u);
+    ASSERT_EQ(figure->childCount(), 47);
+    for (int k = 0; k < 47; ++k) {
+        SCOPED_TRACE(k);
+        QAccessibleInterface* dot = figure->child(k);
+        ASSERT_NE(dot, nullptr);
+        EXPECT_EQ(dot->text(QAccessible::Name).toStdString(), std::to_string(k + 1) + "番目の値 " + values[k] + "0");
+        EXPECT_EQ(figure->indexOfChild(dot), k);
+        EXPECT_EQ(dot->parent(), figure);
+        const QPoint drawn = form->MyImage->mapToGlobal(OnSurface(DotOfRank(k + 1)));
+        EXPECT_TRUE(dot->rect().contains(drawn));
+        EXPECT_EQ(figure->childAt(drawn.x(), drawn.y()), dot);
+        EXPECT_FALSE(dot->state().focused);
+    }
+    form->MyImage->setFocus();
+    for (int k = 0; k < 5; ++k) QTest::keyClick(form->MyImage, Qt::Key_Right);
+    EXPECT_EQ(figure->focusChild(), figure->child(4));
+    for (int k = 0; k < 47; ++k) EXPECT_EQ(figure->child(k)->state().focused, k == 4) << k;
+
+    form->MenuLive->trigger();
+    EXPECT_EQ(figure->childCount(), 0);
+    EXPECT_EQ(figure->focusChild(), nullptr);
 }
