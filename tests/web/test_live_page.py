@@ -106,6 +106,21 @@ class LiveFigure(PageCase):
         p.menu("MenuView", "MenuLive")
         self.assertEqual(p.text("LiveWords"), "")
 
+    def test_checking_the_mode_puts_the_help_pages_away(self):
+        p = self.page
+        p.menu("MenuHelp", "MenuHelpHoushiki")
+        p.menu("MenuHelp", "MenuHelpHyouji")
+        pages = ("MemoHyouji", "MemoHoushiki", "ImageHoushiki")
+        self.assertEqual([p.shown(id) for id in pages], [True] * 3)
+        p.menu("MenuView", "MenuLive")
+        self.assertEqual([p.shown(id) for id in pages], [False] * 3)
+        self.assertFalse(p.shown("ButtonHelpClose"))
+        # Unchecked, the help stays as it is.
+        p.menu("MenuHelp", "MenuHelpHoushiki")
+        p.menu("MenuView", "MenuLive")
+        self.assertEqual(p.element("MenuLive").get_attribute("aria-checked"), "false")
+        self.assertEqual([p.shown(id) for id in pages], [False, True, True])
+
     def test_a_dot_dragged_with_the_mouse_is_written_and_undone(self):
         p = self.page
         self.start()

@@ -1060,6 +1060,14 @@
     for (const id of helpPages) $(id).inert = !$(id).hidden && id !== front;
   }
 
+  // 動かして調べる: checked, it puts the help pages away, so that the figure
+  // it explores is in sight.
+  function toggleLive() {
+    run(() => S.SetLiveMode(!S.LiveMode()));
+    if (!S.LiveMode()) return;
+    for (const id of helpPages) if (!$(id).hidden) closePanel(id);
+  }
+
   function closeFrontHelp() {
     const front = panelOrder.filter((id) => helpPages.includes(id) && !$(id).hidden).pop();
     if (front) closePanel(front, document.activeElement === $("ButtonHelpClose"));
@@ -1307,7 +1315,7 @@
       MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
       MenuKatei: toggleWorking,
       MenuKyoukai: () => run(() => S.SetOutliersOnFence(!S.OutliersOnFence())),
-      MenuLive: () => run(() => S.SetLiveMode(!S.LiveMode())),
+      MenuLive: toggleLive,
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,

@@ -5,6 +5,7 @@
 
 #include "figure/Dots.h"
 #include "figure/FigurePanels.h"
+#include "app/widgets/StretchedPicture.h"
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "session/BuiltInData.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -190,4 +192,25 @@ TEST_F(FormMainLiveTest, EachDotIsAChildOfTheFigureForScreenReadersWithItsName)
     form->MenuLive->trigger();
     EXPECT_EQ(figure->childCount(), 0);
     EXPECT_EQ(figure->focusChild(), nullptr);
+}
+
+// The help pages and the method picture stand over the figure until a click
+// puts each away; checking 動かして調べる puts them all away, so that the
+// figure it explores is in sight. Unchecking it leaves the help as it is.
+TEST_F(FormMainLiveTest, CheckingTheModePutsTheHelpPagesAway)
+{
+    form->MenuHelpHoushiki->trigger();
+    form->MenuHelpHyouji->trigger();
+    ASSERT_TRUE(form->MemoHoushiki->isVisible());
+    ASSERT_TRUE(form->ImageHoushiki->isVisible());
+    ASSERT_TRUE(form->MemoHyouji->isVisible());
+    form->MenuLive->trigger();
+    EXPECT_FALSE(form->MemoHoushiki->isVisible());
+    EXPECT_FALSE(form->ImageHoushiki->isVisible());
+    EXPECT_FALSE(form->MemoHyouji->isVisible());
+    form->MenuHelpHoushiki->trigger();
+    form->MenuLive->trigger();
+    EXPECT_FALSE(form->Session().LiveMode());
+    EXPECT_TRUE(form->MemoHoushiki->isVisible());
+    EXPECT_TRUE(form->ImageHoushiki->isVisible());
 }
