@@ -149,8 +149,8 @@ bool TFigureArea::Key(TFigureKey key, bool step)
 std::string TFigureArea::LiveAnnouncement() const
 {
     if (!session_.LiveMode() || !drawn_) return {};
-    if (session_.Moving()) return MovedText(*drawn_, session_.MovedValueText());
-    if (const std::optional<TPartCount> part = session_.CountedPart()) return PartCountText(*part);
+    // A move or a count says what the figure writes in its corner.
+    if (std::string words = session_.LiveMarks().Words; !words.empty()) return words;
     if (session_.ChosenDot() != 0) return DotName(*drawn_, session_.ChosenDot());
     return {};
 }

@@ -175,6 +175,9 @@ class LiveFigure(PageCase):
                     int(self.value_y(inside) - (box[1] + box[3] / 2))).click().perform()
                 p.idle()
                 self.assertIn(said, p.description())
+                # The figure writes it too, for the class to read.
+                self.assertTrue(p.js("return Array.from(document.querySelectorAll('#MyImage svg text'))"
+                                     ".some(t => t.textContent.startsWith(arguments[0]))", said))
                 tinted = p.js("return Array.from(document.querySelectorAll('#StringGridData tbody tr'))"
                               ".map((tr, i) => tr.classList.contains('tint-part') ? i + 1 : 0).filter(i => i)")
                 self.assertEqual(tinted, list(range(first, last + 1)))

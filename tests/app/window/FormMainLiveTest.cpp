@@ -146,6 +146,11 @@ TEST_F(FormMainLiveTest, AClickOnAPartCountsItAndTintsExactlyItsRows)
         QTest::mouseClick(form->MyImage, Qt::LeftButton, {}, OnSurface(at));
         EXPECT_TRUE(Description(form->MyImage).contains(QString::fromUtf8(c.said)))
             << Description(form->MyImage).toStdString();
+        // The figure writes it too, for the class to read.
+        const std::vector<TVectorItem>& items = form->MyImage->Drawn().Items;
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const TVectorItem& item) {
+            return item.Kind == TVectorItem::TKind::Text && item.Text.rfind(c.said, 0) == 0;
+        }));
         for (int row = 1; row <= 35; ++row)
             EXPECT_EQ(tinted(row), row >= c.firstRow && row <= c.lastRow) << "row " << row;
     }
