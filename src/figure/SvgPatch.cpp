@@ -81,44 +81,52 @@ std::vector<TStep> EditScript(const std::vector<int>& a, const std::vector<int>&
 
 }  // namespace
 
-std::vector<TSvgRun> SvgRuns(const std::vector<std::string>& shown, const std::vector<std::string>& drawn,
-                             int mostChanged)
+std::vector<TEditRun> EditRuns(const std::vector<std::string>& shown, const std::vector<std::string>& drawn,
+                               int mostChanged)
 {
-    // Each distinct element as a number, so that the script compares numbers.
+    // Each distinct text as a number, so that the script compares numbers.
     std::unordered_map<std::string_view, int> numbers;
-    auto numbered = [&numbers](const std::vector<std::string>& elements) {
+    auto numbered = [&numbers](const std::vector<std::string>& texts) {
         std::vector<int> out;
-        out.reserve(elements.size());
-        for (const std::string& e : elements) out.push_back(numbers.emplace(e, int(numbers.size())).first->second);
+        out.reserve(texts.size());
+        for (const std::string& t : texts) out.push_back(numbers.emplace(t, int(numbers.size())).first->second);
         return out;
     };
     const std::vector<int> a = numbered(shown);
     const std::vector<int> b = numbered(drawn);
     bool found = false;
     const std::vector<TStep> steps = EditScript(a, b, mostChanged, found);
-    std::vector<TSvgRun> runs;
-    if (!found) {
-        TSvgRun all{0, static_cast<int>(shown.size()), {}};
-        for (const std::string& e : drawn) all.Insert += e + "\n";
-        runs.push_back(std::move(all));
-        return runs;
-    }
+    if (!found) return {{0, static_cast<int>(shown.size()), 0, static_cast<int>(drawn.size())}};
+    std::vector<TEditRun> runs;
     int at = 0;     // in the sequence as changed so far
-    int newAt = 0;  // the next element drawn
+    int newAt = 0;  // the next text drawn
     for (std::size_t i = 0; i < steps.size();) {
         if (steps[i] == TStep::Same) {
             ++at, ++newAt, ++i;
             continue;
         }
-        TSvgRun run{at, 0, {}};
+        TEditRun run{at, 0, newAt, 0};
         for (; i < steps.size() && steps[i] != TStep::Same; ++i) {
             if (steps[i] == TStep::Remove) {
                 ++run.Remove;
             } else {
-                run.Insert += drawn[newAt++] + "\n";
+                ++run.Count;
+                ++newAt;
                 ++at;
             }
         }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::vector<TSvgRun> SvgRuns(const std::vector<std::string>& shown, const std::vector<std::string>& drawn,
+                             int mostChanged)
+{
+    std::vector<TSvgRun> runs;
+    for (const TEditRun& edit : EditRuns(shown, drawn, mostChanged)) {
+        TSvgRun run{edit.At, edit.Remove, {}};
+        for (int k = edit.From; k < edit.From + edit.Count; ++k) run.Insert += drawn[k] + "\n";
         runs.push_back(std::move(run));
     }
     return runs;

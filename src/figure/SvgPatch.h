@@ -21,6 +21,18 @@ struct TSvgRun {
     bool operator==(const TSvgRun&) const = default;
 };
 
+// The same for any sequence of texts (a grid's rows, say): at `At`,
+// `Remove` texts go and `Count` texts of the drawn ones from `From` come.
+struct TEditRun {
+    int At = 0;
+    int Remove = 0;
+    int From = 0;
+    int Count = 0;
+    bool operator==(const TEditRun&) const = default;
+};
+std::vector<TEditRun> EditRuns(const std::vector<std::string>& shown, const std::vector<std::string>& drawn,
+                               int mostChanged);
+
 // The fewest elements taken out and put in (a shortest edit script), as
 // runs; when that would change more than `mostChanged` elements, one run
 // that replaces them all, since the view then does better parsing the

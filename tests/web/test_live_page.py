@@ -55,10 +55,12 @@ class LiveFigure(PageCase):
         self.assertIn("1番目の値 123.90", p.description())
 
     def assert_figure_is_the_cores(self):
-        """The figure shown, changed element by element at each step, is the core's SVG."""
+        """The figure shown, changed element by element at each step, is the
+        core's SVG, and the grid, changed row by row, the core's rows."""
         p = self.page
         p.install_helpers()
         self.assertEqual(p.figure_svg(), p.svg_shape(p.js("return TovariPage.session.Svg()")))
+        self.assertEqual(p.rows(), p.js("return TovariPage.session.Rows().map(cells => cells.join(''))"))
 
     def line(self, number):
         return self.page.js(MEMO).split("\n")[number - 1]
@@ -120,6 +122,33 @@ class LiveFigure(PageCase):
         p.menu("MenuView", "MenuLive")
         self.assertEqual(p.element("MenuLive").get_attribute("aria-checked"), "false")
         self.assertEqual([p.shown(id) for id in pages], [False, True, True])
+
+    def test_the_grid_and_the_figure_follow_every_step_that_merges_or_parts_rows(self):
+        """Values a step apart: each step of the middle dot meets a neighbour
+        (two rows merge) or leaves it (a row parts), and past the ends the
+        rows after it move; the grid, changed row by row, and the figure,
+        element by element, are the core's after each."""
+        p = self.page
+        p.set_memo("".join("%d.%d\n" % (10 + k // 10, k % 10) for k in range(12)))
+        p.read_samples(column=1)
+        p.menu("MenuView", "MenuLive")
+        image = p.element("MyImage")
+        for _ in range(6):
+            image.send_keys(Keys.ARROW_RIGHT)
+        self.assertIn("6番目の値 10.50", p.description())
+        # The rows of the first and the last value are never the moved one's
+        # neighbours here: their elements stay in the grid at every step.
+        ends = "const rows = document.querySelectorAll('#StringGridData tbody tr'); return [rows[0], rows[rows.length - 1]];"
+        for key, times in ((Keys.ARROW_UP, 4), (Keys.ARROW_DOWN, 7), (Keys.ARROW_UP, 4)):
+            for _ in range(times):
+                before = p.js(ends)
+                image.send_keys(Keys.SHIFT, key)
+                with self.subTest(value=p.js("return TovariPage.session.FigureDescription()")[-60:]):
+                    self.assert_figure_is_the_cores()
+                    self.assertEqual(p.js(ends), before)
+        image.send_keys(Keys.ENTER)
+        self.assertEqual(p.js(MEMO).split("\n")[5], "10.6")  # 10.5, 4 steps up, 7 down, 4 up
+        self.assert_figure_is_the_cores()
 
     def test_a_dot_dragged_with_the_mouse_is_written_and_undone(self):
         p = self.page

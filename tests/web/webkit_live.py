@@ -33,6 +33,7 @@ class LiveFigure(WebKitPage):
 
     def assert_figure_is_the_cores(self):
         self.assertEqual(self.figure_shape(), self.svg_shape(self.js("return TovariPage.session.Svg()")))
+        self.assertEqual(self.rows(), self.js("return TovariPage.session.Rows().map(cells => cells.join(''))"))
 
     def test_the_keys_move_and_write_and_the_memo_takes_it_back(self):
         for _ in range(3):

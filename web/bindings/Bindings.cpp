@@ -108,6 +108,23 @@ val TableFileOf(TWebSession& s, const val& values, const val& freqs)
         s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
 }
 std::string Svg(const TWebSession& s) { return s.Svg(); }
+val TakeRowChange(TWebSession& s)
+{
+    const TWebSession::TRowChange change = s.TakeRowChange();
+    val runs = val::array();
+    for (const TEditRun& run : change.Runs) {
+        val r = val::object();
+        r.set("at", run.At);
+        r.set("remove", run.Remove);
+        r.set("from", run.From);
+        r.set("count", run.Count);
+        runs.call<void>("push", r);
+    }
+    val out = val::object();
+    out.set("whole", change.Whole);
+    out.set("runs", runs);
+    return out;
+}
 val TakeSvgChange(TWebSession& s)
 {
     const TWebSession::TSvgChange change = s.TakeSvgChange();
@@ -304,6 +321,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("MissingLine", &TWebSession::MissingLine)
         .function("Svg", &Svg)
         .function("TakeSvgChange", &TakeSvgChange)
+        .function("TakeRowChange", &TakeRowChange)
         .function("SvgShown", &SvgShown)
         .function("FigureDescription", &TWebSession::FigureDescription)
         .function("PrintHeading", &TWebSession::PrintHeading)

@@ -327,6 +327,25 @@ void TWebSession::FigureChanged()
 
 // ---- What the page shows
 
+TWebSession::TRowChange TWebSession::TakeRowChange()
+{
+    // Past a third of 255 rows the page writes them as they come.
+    constexpr int kMostChanged = 170;
+    std::vector<std::string> rows;
+    for (int r = 1; r <= RowCount(); ++r) {
+        std::string row;
+        for (const std::string& cell : grid_.Row(r)) row += cell + '\t';
+        rows.push_back(std::move(row));
+    }
+    TRowChange change;
+    if (shownRows_) {
+        change.Whole = false;
+        change.Runs = EditRuns(*shownRows_, rows, kMostChanged);
+    }
+    shownRows_ = std::move(rows);
+    return change;
+}
+
 TWebSession::TSvgChange TWebSession::TakeSvgChange()
 {
     // Past a third of a figure of 255 dots the page parses the whole faster.

@@ -137,6 +137,15 @@ public:
     int TableVersion() const { return grid_.Version(); }
     // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
     std::vector<std::string> RowTexts(int row) const { return grid_.Row(row); }
+    // How the grid's rows changed since the page last took them, as runs of
+    // rows to take out and put in (a value moved onto its neighbour merges
+    // two rows and leaves the rest where they are); none the first time,
+    // when the page writes its rows as they come (`Whole`).
+    struct TRowChange {
+        bool Whole = true;
+        std::vector<TEditRun> Runs;
+    };
+    TRowChange TakeRowChange();
     // The user typed into the grid's cell (column 0 to 2, row 1 to
     // RowCount); whether the table was edited by hand since it was written
     // or saved (typed data, as the memo's).
@@ -215,6 +224,8 @@ private:
     std::string svg_;
     // The elements of the figure the page showed when it last took a change.
     std::optional<std::vector<std::string>> shownElements_;
+    // The rows the page showed when it last took a change, each one text.
+    std::optional<std::vector<std::string>> shownRows_;
     std::vector<std::string> messages_;
     std::string sampleName_;  // the name of the file opened, which the sample save proposes
 };

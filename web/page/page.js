@@ -226,16 +226,26 @@
 
   // The grid is written again only when the session wrote its rows: edits
   // of the cells last until then, and the table save writes them. Rows
-  // already there keep their cells and take only the texts that changed,
-  // and rows come or go at the end only (a value moved on the figure merges
-  // or parts two rows): writing every row anew lays the whole grid out again
-  // and takes a drag's step past its frame.
+  // already there keep their cells and take only the texts that changed;
+  // the core says which rows go and come (a value moved on the figure
+  // merges or parts two rows, and the rows after it stay): writing every
+  // row anew lays the whole grid out again and takes a drag's step past its
+  // frame.
   function showTable() {
     if (S.TableVersion() === tableShown) return;
     tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
     const focused = body.contains(document.activeElement);
+    const change = S.TakeRowChange();
+    if (!change.whole) {
+      for (const run of change.runs) {
+        for (let k = 0; k < run.remove; ++k) body.rows[run.at].remove();
+        const fragment = document.createDocumentFragment();
+        for (let k = 0; k < run.count; ++k) fragment.appendChild(gridRow(rows[run.from + k]));
+        body.insertBefore(fragment, body.rows[run.at] || null);
+      }
+    }
     while (body.rows.length > rows.length) body.lastElementChild.remove();
     const fragment = document.createDocumentFragment();
     rows.forEach((cells, r) => {
