@@ -329,7 +329,8 @@ void TWebSession::FigureChanged()
 
 TWebSession::TRowChange TWebSession::TakeRowChange()
 {
-    // Past a third of 255 rows the page writes them as they come.
+    // Past a third of 255 rows changed (a regrouping, a new reading) the
+    // page writes the texts into the rows it has, as they come.
     constexpr int kMostChanged = 170;
     std::vector<std::string> rows;
     for (int r = 1; r <= RowCount(); ++r) {
@@ -339,8 +340,11 @@ TWebSession::TRowChange TWebSession::TakeRowChange()
     }
     TRowChange change;
     if (shownRows_) {
-        change.Whole = false;
         change.Runs = EditRuns(*shownRows_, rows, kMostChanged);
+        int changed = 0;
+        for (const TEditRun& run : change.Runs) changed += run.Remove + run.Count;
+        change.Whole = changed > kMostChanged;
+        if (change.Whole) change.Runs.clear();
     }
     shownRows_ = std::move(rows);
     return change;

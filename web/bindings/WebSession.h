@@ -139,8 +139,9 @@ public:
     std::vector<std::string> RowTexts(int row) const { return grid_.Row(row); }
     // How the grid's rows changed since the page last took them, as runs of
     // rows to take out and put in (a value moved onto its neighbour merges
-    // two rows and leaves the rest where they are); none the first time,
-    // when the page writes its rows as they come (`Whole`).
+    // two rows and leaves the rest where they are); none the first time or
+    // when most rows changed, when the page writes the texts into the rows
+    // it has, as they come (`Whole`).
     struct TRowChange {
         bool Whole = true;
         std::vector<TEditRun> Runs;
