@@ -329,7 +329,7 @@ void TWebSession::FigureChanged()
 
 TWebSession::TRowChange TWebSession::TakeRowChange()
 {
-    // Past a third of 255 rows changed (a regrouping, a new reading) the
+    // Past a third of 255 rows changed (a regrouping, another reading) the
     // page writes the texts into the rows it has, as they come.
     constexpr int kMostChanged = 170;
     std::vector<std::string> rows;

@@ -158,7 +158,7 @@ TEST_F(FigureExportTest, SvgIsTheSameSquareWithItsLabelsAsTexts)
 }
 
 // 動かして調べる: the saves and the print show the dots while it is checked,
-// and once it is unchecked the same figure as before it ever was.
+// and once it is unchecked the figure drawn without it, byte for byte.
 TEST_F(FigureExportTest, SavesAndThePrintShowTheDotsOnlyWhileTheModeIsOn)
 {
     const QImage plainBitmap = ReadImage(SaveFigureAs("plain.bmp"), "bmp");
