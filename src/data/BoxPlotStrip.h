@@ -16,9 +16,9 @@ struct TStripBox {
 };
 
 struct TStripHighlight {
-    int Box = -1;                     // index into Boxes; -1 for none
-    TBoxPart Part = TBoxPart::None;   // the whisker or box half pointed at
-    bool MedianLine = false;          // the median's line rather than a part
+    int Box = -1;                    // index into Boxes; -1 for none
+    TBoxPart Part = TBoxPart::None;  // the whisker or box half pointed at
+    bool MedianLine = false;         // the median's line rather than a part
 };
 
 struct TBoxPlotStrip {

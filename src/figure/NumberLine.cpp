@@ -13,9 +13,8 @@ constexpr double kLabelSize = 3.0;
 
 }  // namespace
 
-TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line)
+void AddNumberLineAxis(TPageMarks& marks, const TNumberLineOnPage& line, double scale)
 {
-    TNumberLineMarks marks;
     const double from = line.From, to = line.To > line.From ? line.To : line.From + 1;
     const TTicks ticks = RoundTicks(from, to, kMostTicks - 2);
     const double step = ticks.Step > 0 ? ticks.Step : 1;
@@ -25,37 +24,58 @@ TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line)
     marks.From = a;
     marks.To = b;
     marks.Step = step;
+    marks.Left = line.Left;
+    marks.Right = line.Right;
     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
     const int minor = std::lround(mantissa) == 2 ? 2 : 5;
 
-    auto x = [&](double v) { return line.Left + (v - a) / (b - a) * (line.Right - line.Left); };
     const double axis = line.AxisY;
-    marks.Lines.push_back({x(a), axis, x(b), axis, false});
+    marks.Lines.push_back({marks.X(a), axis, marks.X(b), axis, false});
     const long long first = std::llround(a / step), last = std::llround(b / step);
     for (long long k = first; k <= last; ++k) {
         const double v = static_cast<double>(k) * step;
-        marks.Lines.push_back({x(v), axis - 1.6, x(v), axis + 1.6, false});
-        marks.Labels.push_back({FloatToStr(v), x(v), axis + 2.2, kLabelSize});
+        marks.Lines.push_back({marks.X(v), axis - 1.6 * scale, marks.X(v), axis + 1.6 * scale, false});
+        marks.Labels.push_back({FloatToStr(v), marks.X(v), axis + 2.2 * scale, kLabelSize * scale});
         if (k == last) break;
         for (int m = 1; m < minor; ++m) {
             const double u = v + step * m / minor;
-            marks.Lines.push_back({x(u), axis - 0.8, x(u), axis, false});
+            marks.Lines.push_back({marks.X(u), axis - 0.8 * scale, marks.X(u), axis, false});
         }
     }
-    if (!line.Plot) return marks;
-    // The box from 第1四分位数 to 第3四分位数 with the median, the whiskers
-    // to their ends with a cap each, each 外れ値 a small circle.
-    const TBoxPoints& p = *line.Plot;
-    const double top = line.PlotTop + 1.5, bottom = line.AxisY - 2.5, middle = (top + bottom) / 2;
+}
+
+void AddBoxPlot(TPageMarks& marks, const TBoxPoints& p, double top, double bottom, TBoxMarkHighlight highlight,
+                double scale)
+{
+    const double middle = (top + bottom) / 2;
     const double capTop = top + (bottom - top) / 4, capBottom = bottom - (bottom - top) / 4;
-    for (const double v : {p.FirstQuartile, p.ThirdQuartile, p.Median})
-        marks.Lines.push_back({x(v), top, x(v), bottom, true});
-    marks.Lines.push_back({x(p.FirstQuartile), top, x(p.ThirdQuartile), top, true});
-    marks.Lines.push_back({x(p.FirstQuartile), bottom, x(p.ThirdQuartile), bottom, true});
-    marks.Lines.push_back({x(p.FirstWhisker), middle, x(p.FirstQuartile), middle, true});
-    marks.Lines.push_back({x(p.ThirdQuartile), middle, x(p.LastWhisker), middle, true});
-    for (const double end : {p.FirstWhisker, p.LastWhisker})
-        marks.Lines.push_back({x(end), capTop, x(end), capBottom, true});
-    for (const double outlier : p.Outliers) marks.Circles.push_back({x(outlier), middle, 0.9});
+    auto lit = [&](TBoxPart part) { return highlight.Part == part; };
+    auto upright = [&](double v, double y1, double y2, bool on) {
+        marks.Lines.push_back({marks.X(v), y1, marks.X(v), y2, true, on});
+    };
+    auto across = [&](double v1, double v2, double y, bool on) {
+        marks.Lines.push_back({marks.X(v1), y, marks.X(v2), y, true, on});
+    };
+    upright(p.FirstQuartile, top, bottom, lit(TBoxPart::FirstHalf));
+    upright(p.ThirdQuartile, top, bottom, lit(TBoxPart::LastHalf));
+    upright(p.Median, top, bottom, highlight.MedianLine);
+    // Each half of the box on its own, so that one half can be pointed at.
+    for (const double y : {top, bottom}) {
+        across(p.FirstQuartile, p.Median, y, lit(TBoxPart::FirstHalf));
+        across(p.Median, p.ThirdQuartile, y, lit(TBoxPart::LastHalf));
+    }
+    across(p.FirstWhisker, p.FirstQuartile, middle, lit(TBoxPart::FirstWhisker));
+    across(p.ThirdQuartile, p.LastWhisker, middle, lit(TBoxPart::LastWhisker));
+    upright(p.FirstWhisker, capTop, capBottom, lit(TBoxPart::FirstWhisker));
+    upright(p.LastWhisker, capTop, capBottom, lit(TBoxPart::LastWhisker));
+    for (const double outlier : p.Outliers)
+        marks.Circles.push_back({marks.X(outlier), middle, 0.9 * scale, lit(TBoxPart::Outlier)});
+}
+
+TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line)
+{
+    TNumberLineMarks marks;
+    AddNumberLineAxis(marks, line, 1);
+    if (line.Plot) AddBoxPlot(marks, *line.Plot, line.PlotTop + 1.5, line.AxisY - 2.5, {}, 1);
     return marks;
 }

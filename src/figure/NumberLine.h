@@ -5,10 +5,9 @@
 // a labelled tick at each step and small ticks between, and, for a key,
 // the box plot over the axis. The desktop's painter and the page's SVG
 // draw the same marks.
+#include "data/BoxParts.h"
 #include "data/BoxPoints.h"
-
-#include <string>
-#include <vector>
+#include "figure/PageMarks.h"
 
 struct TNumberLineOnPage {
     double Left = 0, Right = 0;  // where the axis may reach
@@ -18,23 +17,24 @@ struct TNumberLineOnPage {
     const TBoxPoints* Plot = nullptr;
 };
 
-struct TLineMark {
-    double X1, Y1, X2, Y2;
-    bool Bold;  // the box plot's lines
-};
-
-struct TNumberLineMarks {
-    std::vector<TLineMark> Lines;
-    struct TCircle {
-        double X, Y, Radius;
-    };
-    std::vector<TCircle> Circles;  // the 外れ値
-    struct TLabel {
-        std::string Text;
-        double CentreX, Top, Size;
-    };
-    std::vector<TLabel> Labels;
-    double From = 0, To = 0, Step = 0;  // the axis's reach and its labelled step
-};
+using TNumberLineMarks = TPageMarks;
 
 TNumberLineMarks NumberLineMarks(const TNumberLineOnPage& line);
+
+// The axis alone from Left to Right at AxisY over round steps around
+// From .. To, with its ticks and their labels below; `scale` is the page's
+// units to a millimetre (1 on paper), which the ticks and labels follow.
+void AddNumberLineAxis(TPageMarks& marks, const TNumberLineOnPage& line, double scale);
+
+// The part of a box plot drawn heavier: one whisker, one half of the box,
+// the 外れ値 or the median's line.
+struct TBoxMarkHighlight {
+    TBoxPart Part = TBoxPart::None;
+    bool MedianLine = false;
+};
+
+// A box plot over the axis already in `marks`, standing in top .. bottom:
+// the box from 第1四分位数 to 第3四分位数 with the median's line, the
+// whiskers to their ends with a cap each, each 外れ値 a small circle.
+void AddBoxPlot(TPageMarks& marks, const TBoxPoints& plot, double top, double bottom, TBoxMarkHighlight highlight,
+                double scale);

@@ -27,6 +27,8 @@ const TNamedTexts kTexts = {
     {"SheetPartsBoth", "問題と解答"},
     {"SheetPartsProblems", "問題だけ"},
     {"SheetPartsKey", "解答だけ"},
+    {"LabelSheetTypes", "問題の種類"},
+    {"CheckSheetComputing", "計算"},
     {"ButtonPrintMarked", "答案を印刷…"},
     {"ButtonClose", "閉じる"},
     {"NameMemoData", "練習のデータ"},

@@ -133,6 +133,28 @@ TPracticeRandom RandomOf(int number)
 
 }  // namespace
 
+std::vector<std::int32_t> DrawUnits(TPracticeRandom& random, TDataKind kind, int size)
+{
+    const TDataKindInfo& info = DataKindInfo(kind);
+    const int tail = TailSide(kind);
+    // Drawn again until at least four values differ, so that every quartile
+    // method can be worked (the summary needs four classes).
+    std::vector<std::int32_t> units(static_cast<std::size_t>(size));
+    do {
+        const std::vector<TGroup> groups = GroupsOf(random, kind);
+        std::vector<std::size_t> groupOf(units.size());
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            groupOf[i] = random.Below(static_cast<std::uint32_t>(groups.size()));
+            units[i] = DrawValue(random, info, groups[groupOf[i]], tail);
+        }
+        if (random.Below(4) == 0) {
+            const std::size_t i = random.Below(static_cast<std::uint32_t>(units.size()));
+            SetFarValue(random, info, groups[groupOf[i]], tail, units[i]);
+        }
+    } while (DistinctCount(units) < 4);
+    return units;
+}
+
 bool IsProblemNumber(int number) { return number >= kFirstProblemNumber && number <= kLastProblemNumber; }
 
 TProblemShape ProblemShapeOf(int number)
@@ -145,24 +167,7 @@ TPracticeProblem ProblemOf(int number)
 {
     TPracticeRandom random = RandomOf(number);
     const TProblemShape shape = DrawShape(random);
-    const TDataKindInfo& info = DataKindInfo(shape.Kind);
-    const int tail = TailSide(shape.Kind);
-
-    // Drawn again until at least four values differ, so that every quartile
-    // method can be worked (the summary needs four classes).
-    std::vector<std::int32_t> units(static_cast<std::size_t>(shape.Size));
-    do {
-        const std::vector<TGroup> groups = GroupsOf(random, shape.Kind);
-        std::vector<std::size_t> groupOf(units.size());
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            groupOf[i] = random.Below(static_cast<std::uint32_t>(groups.size()));
-            units[i] = DrawValue(random, info, groups[groupOf[i]], tail);
-        }
-        if (random.Below(4) == 0) {
-            const std::size_t i = random.Below(static_cast<std::uint32_t>(units.size()));
-            SetFarValue(random, info, groups[groupOf[i]], tail, units[i]);
-        }
-    } while (DistinctCount(units) < 4);
+    const std::vector<std::int32_t> units = DrawUnits(random, shape.Kind, shape.Size);
 
     TPracticeProblem problem;
     problem.Number = number;

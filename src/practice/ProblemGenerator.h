@@ -4,6 +4,9 @@
 // program's own integer arithmetic (TPracticeRandom), and a value becomes a
 // number only through the reader, as if the student had typed its text.
 #include "practice/PracticeProblem.h"
+#include "practice/PracticeRandom.h"
+
+#include <cstdint>
 
 #include <optional>
 #include <vector>
@@ -26,6 +29,11 @@ struct TProblemShape {
 // Raise the range-check error for a number outside 1 .. 9999.
 TProblemShape ProblemShapeOf(int number);
 TPracticeProblem ProblemOf(int number);
+
+// `size` values of `kind` in units of its last decimal, at least four of
+// them different, drawn from `random` as a class would measure them: the
+// values of every problem, and of the reading questions' data.
+std::vector<std::int32_t> DrawUnits(TPracticeRandom& random, TDataKind kind, int size);
 
 // What a teacher asks for: a size (0: any) and a kind (none: any).
 struct TProblemChoice {

@@ -54,13 +54,30 @@ std::string FenceRuleSentence(bool outliersOnFence)
 
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting)
 {
-    if (numbers.empty() || numbers.size() > static_cast<std::size_t>(kMostWorksheetProblems))
+    if (numbers.empty()) throw TovariError::RangeCheck();
+    return MakeWorksheet(numbers, {}, kSheetQuestionLevel, setting);
+}
+
+std::vector<TSheetQuestionPick> SheetQuestionPicks(const std::vector<TSheetQuestion>& types, int first, int count)
+{
+    std::vector<TSheetQuestionPick> picks;
+    for (const TSheetQuestion type : types)
+        for (int k = 0; k < count; ++k)
+            picks.push_back({type, (first - kFirstProblemNumber + k) % kLastProblemNumber + kFirstProblemNumber});
+    return picks;
+}
+
+TWorksheet MakeWorksheet(const std::vector<int>& numbers, const std::vector<TSheetQuestionPick>& questions,
+                         TPracticeLevel level, const TWorksheetSetting& setting)
+{
+    if ((numbers.empty() && questions.empty()) || numbers.size() > static_cast<std::size_t>(kMostWorksheetProblems) ||
+        questions.size() > static_cast<std::size_t>(kMostSheetQuestions))
         throw TovariError::RangeCheck();
     TWorksheet sheet;
     sheet.Heading = "箱ひげ図の練習";
     sheet.NameLine = "　　年　　組　　番　名前";
     sheet.NameBlanks = NameBlanks();
-    sheet.Instructions = InstructionsOf(setting);
+    if (!numbers.empty()) sheet.Instructions = InstructionsOf(setting);
     for (const TAnswerItem item : kAnswerItems) sheet.AnswerLabels[IndexOf(item)] = AnswerLabel(item);
     sheet.KeyHeading = "箱ひげ図の練習　解答";
     for (const int number : numbers) {
@@ -73,5 +90,7 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSettin
         sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
                              RightAnswerTexts(solution), KeyWorkingLines(t), PlotOf(solution), least, greatest});
     }
+    for (const TSheetQuestionPick& pick : questions)
+        sheet.Questions.push_back(QuestionSheetProblemOf(pick.Type, pick.Number, level, setting.Practice));
     return sheet;
 }

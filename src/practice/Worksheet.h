@@ -6,6 +6,7 @@
 #include "data/BoxPoints.h"
 #include "practice/AnswerItems.h"
 #include "practice/PracticeSolution.h"
+#include "practice/QuestionSheet.h"
 
 #include <array>
 #include <cstdint>
@@ -62,6 +63,9 @@ struct TWorksheet {
         Instructions;  // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
     std::vector<TWorksheetProblem> Problems;
+    // The questions to read, match and compare after the problems, each
+    // with its own key.
+    std::vector<TQuestionSheetProblem> Questions;
     std::string KeyHeading;              // "箱ひげ図の練習　解答"
     std::vector<TWorksheetAnswers> Key;  // one per problem, in the same order
 };
@@ -81,3 +85,26 @@ std::vector<TNameBlank> NameBlanks();
 // The worksheet of the problems with these numbers. Raises the range-check
 // error for no number, more than six, or one that names no problem.
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting);
+
+// The computing problems of a worksheet find the fences and the 外れ値, as
+// 高校 does; a view without a level of its own sets the questions there too.
+inline constexpr TPracticeLevel kSheetQuestionLevel = TPracticeLevel::HighSchool;
+
+// A question of a worksheet: its type and its problem's number.
+struct TSheetQuestionPick {
+    TSheetQuestion Type = TSheetQuestion::Read;
+    int Number = 0;
+};
+inline constexpr int kMostSheetQuestions = 18;  // six of each type
+
+// `count` questions of each of `types`, in that order, numbered from `first`
+// on (1 after 9999): what a teacher prints beside the computing problems.
+std::vector<TSheetQuestionPick> SheetQuestionPicks(const std::vector<TSheetQuestion>& types, int first, int count);
+
+// The worksheet of the computing problems `numbers` (none, or up to six)
+// and then the questions, worked at `level`; the instructions of the
+// computing problems only with them. Raises the range-check error for
+// nothing at all, more than six problems or 18 questions, or a number
+// that names none.
+TWorksheet MakeWorksheet(const std::vector<int>& numbers, const std::vector<TSheetQuestionPick>& questions,
+                         TPracticeLevel level, const TWorksheetSetting& setting);

@@ -27,6 +27,17 @@ constexpr double kGap = 2;
 // The number line's band: the box plot above the axis, the labels below.
 constexpr double kPlotHeight = 10;
 constexpr double kNumberLineBand = kPlotHeight + 8;
+// The questions: a row of each box plot over their number line, the
+// labels' band under the axis, the histograms' cells, the statements
+// beside the boxes to tick, the boxes to write a letter or a count in.
+constexpr double kStripRowMm = 9;
+constexpr double kAxisLabelBand = 7;
+constexpr double kHistogramCellHeight = 40;
+constexpr double kStatementSize = 3.5, kStatementLine = 5.0;
+constexpr double kTickBox = 3.6;
+constexpr double kTickLabelSize = 3.2;
+constexpr double kLetterBoxWidth = 14;
+constexpr double kCountBoxWidth = 24;
 
 double LineOf(TSheetPage& page, double left, double top, double size, const std::string& text, bool bold = false)
 {
@@ -128,19 +139,113 @@ void PlaceKey(TSheetPage& page, double top, const TWorksheetAnswers& answers, co
     }
 }
 
+// The boxes to tick beside statement text, from the right edge: a box and
+// its word for each verdict; gives their left end.
+double TickBoxes(TSheetPage& page, double top)
+{
+    double width = 0;
+    const std::vector<std::string> labels = VerdictBoxLabels();
+    for (const std::string& label : labels) width += kTickBox + 1 + TextEms(label) * kTickLabelSize + 3;
+    double x = kSheetWidthMm - width + 3;
+    const double left = x;
+    for (const std::string& label : labels) {
+        page.Boxes.push_back({x, top + (kStatementLine - kTickBox) / 2 - 0.4, kTickBox, kTickBox});
+        x += kTickBox + 1;
+        LineOf(page, x, top + (kStatementLine - kTickLabelSize) / 2 - 0.4, kTickLabelSize, label);
+        x += TextEms(label) * kTickLabelSize + 3;
+    }
+    return left;
+}
+
+// The box plots over their number line from `top`; gives the bottom.
+double PlaceStrip(TSheetPage& page, double top, const TBoxPlotStrip& strip)
+{
+    const double axis = top + static_cast<double>(strip.Boxes.size()) * kStripRowMm + 1.5;
+    page.Strips.push_back({8, top, kSheetWidthMm - 8, axis, &strip});
+    return page.Strips.back().Bottom();
+}
+
+// A question on the problems' pages from `top`; gives the bottom.
+double PlaceQuestion(TSheetPage& page, double top, const TQuestionSheetProblem& q)
+{
+    page.Strokes.push_back({0, top, kSheetWidthMm, top});
+    double y = LineOf(page, 0, top + kGap, kTitleSize, q.Title + "　" + q.Caption, true) + kTitleLine;
+    if (q.Type == TSheetQuestion::Match) {
+        const std::size_t count = q.Histograms.Histograms.size();
+        const int columns = count == 4 ? 2 : static_cast<int>(count);
+        const double rows = count == 4 ? 2 : 1;
+        page.Histograms.push_back({{0, y, kSheetWidthMm, rows * kHistogramCellHeight}, columns, &q.Histograms});
+        y += rows * kHistogramCellHeight + kGap;
+        y = PlaceStrip(page, y, q.Strip) + kGap;
+        y = Paragraph(page, 0, y, kInstructionSize, kInstructionLine, q.Instruction) + kGap;
+        double x = 4;
+        for (const THistogramCounts& h : q.Histograms.Histograms) {
+            LineOf(page, x, y + (kAnswerBoxMm - kTitleSize) / 2, kTitleSize, h.Name, true);
+            x += TextEms(h.Name) * kTitleSize + 2;
+            page.Boxes.push_back({x, y, kLetterBoxWidth, kAnswerBoxMm});
+            x += kLetterBoxWidth + 10;
+        }
+        return y + kAnswerBoxMm + kGap;
+    }
+    y = PlaceStrip(page, y + 1, q.Strip) + kGap;
+    y = Paragraph(page, 0, y, kInstructionSize, kInstructionLine, q.Instruction) + kGap;
+    for (std::size_t i = 0; i < q.Statements.size(); ++i) {
+        const double textLeft = 8;
+        const double boxesLeft = TickBoxes(page, y);
+        LineOf(page, 0, y + (kStatementLine - kStatementSize) / 2, kStatementSize, StatementMark(static_cast<int>(i)));
+        for (const std::string& part : WrapToEms(q.Statements[i], (boxesLeft - 3 - textLeft) / kStatementSize)) {
+            LineOf(page, textLeft, y + (kStatementLine - kStatementSize) / 2, kStatementSize, part);
+            y += kStatementLine;
+        }
+        y += 1;
+    }
+    y += kGap;
+    const double countWidth = kSheetWidthMm - kCountBoxWidth - 12;
+    const std::vector<std::string> count = WrapToEms(q.CountQuestion, countWidth / kStatementSize);
+    const double boxTop = y + (static_cast<double>(count.size()) * kStatementLine - kAnswerBoxMm) / 2;
+    for (const std::string& part : count) {
+        LineOf(page, 0, y + (kStatementLine - kStatementSize) / 2, kStatementSize, part);
+        y += kStatementLine;
+    }
+    page.Boxes.push_back({countWidth + 2, boxTop, kCountBoxWidth, kAnswerBoxMm});
+    LineOf(page, countWidth + 3 + kCountBoxWidth, boxTop + (kAnswerBoxMm - kStatementSize) / 2, kStatementSize,
+           q.CountUnit);
+    return std::max(y, boxTop + kAnswerBoxMm) + kGap;
+}
+
+// A question's key from `top`: its title, the matching's answer in one
+// line, each answer with its reason; gives the bottom.
+double PlaceQuestionKey(TSheetPage& page, double top, const TQuestionSheetProblem& q)
+{
+    page.Strokes.push_back({0, top, kSheetWidthMm, top});
+    double y = LineOf(page, 0, top + kGap, kTitleSize, q.Title + "　" + q.Caption, true) + kTitleLine;
+    if (!q.KeyHeading.empty()) y = LineOf(page, 0, y, kTitleSize, q.KeyHeading, true) + kTitleLine;
+    // The reasons in one column after the widest answer.
+    double reasonLeft = 0;
+    for (const TQuestionKeyLine& line : q.Key) reasonLeft = std::max(reasonLeft, TextEms(line.Lead) * kKeySize + 3);
+    for (const TQuestionKeyLine& line : q.Key) {
+        LineOf(page, 0, y, kKeySize, line.Lead, true);
+        for (const std::string& part : WrapToEms(line.Reason, (kSheetWidthMm - reasonLeft) / kKeySize)) {
+            LineOf(page, reasonLeft, y, kKeySize, part);
+            y += kKeyLine;
+        }
+        if (line.Reason.empty()) y += kKeyLine;
+        y += 0.8;
+    }
+    return y + kGap;
+}
+
+// The height a placing takes, from a page it is placed on and thrown away.
+template <typename T, typename Place>
+double HeightOf(const T& item, Place place)
+{
+    TSheetPage scratch;
+    return place(scratch, 0, item);
+}
+
 }  // namespace
 
-double TextEms(const std::string& utf8)
-{
-    double ems = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const TUtf8Char c = ReadUtf8(utf8, at);
-        const std::size_t length = c.Length == 0 ? 1 : c.Length;
-        ems += length == 1 ? 0.5 : 1.0;
-        at += length;
-    }
-    return ems;
-}
+double TSheetStrip::Bottom() const { return AxisY + kAxisLabelBand; }
 
 std::vector<std::string> WrapToEms(const std::string& utf8, double ems)
 {
@@ -186,6 +291,14 @@ std::vector<TSheetPage> ProblemPages(const TWorksheet& sheet)
         PlaceProblem(pages.back(), top, problem, sheet);
         top += height;
     }
+    for (const TQuestionSheetProblem& q : sheet.Questions) {
+        const double height = HeightOf(q, PlaceQuestion);
+        if (pages.empty() || top + height > kSheetHeightMm) {
+            pages.emplace_back();
+            top = Header(pages.back(), sheet.Heading, sheet.NameBlanks) + kGap;
+        }
+        top = PlaceQuestion(pages.back(), top, q);
+    }
     return pages;
 }
 
@@ -202,6 +315,15 @@ std::vector<TSheetPage> KeySheetPages(const TWorksheet& sheet)
         }
         PlaceKey(pages.back(), top, answers, sheet);
         top += height;
+    }
+    for (const TQuestionSheetProblem& q : sheet.Questions) {
+        const double height = HeightOf(q, PlaceQuestionKey);
+        if (pages.empty() || top + height > kSheetHeightMm) {
+            pages.emplace_back();
+            LineOf(pages.back(), 0, 0, kHeadingSize, sheet.KeyHeading, true);
+            top = kHeaderHeight;
+        }
+        top = PlaceQuestionKey(pages.back(), top, q);
     }
     return pages;
 }

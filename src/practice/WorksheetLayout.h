@@ -9,6 +9,7 @@
 // marked sheet on one page. The painters only draw what this places.
 #include "practice/MarkedSheet.h"
 #include "practice/Worksheet.h"
+#include "runtime/Utf8.h"  // TextEms
 
 #include <array>
 #include <cstddef>
@@ -51,27 +52,43 @@ struct TSheetNumberLine {
     const TKeyPlot* Plot = nullptr;  // the key's box plot on it; none on the problems' pages
 };
 
+// Box plots over one number line (a question's): their names from Left,
+// their rows from Top, the axis at AxisY with its labels below, to Right.
+struct TSheetStrip {
+    double Left = 0, Top = 0, Right = 0, AxisY = 0;
+    const TBoxPlotStrip* Strip = nullptr;
+    double Bottom() const;  // under the axis's labels
+};
+
+// Histograms side by side, `Columns` to a row, in the rectangle.
+struct TSheetHistograms {
+    TSheetRect Area;
+    int Columns = 1;
+    const THistogramRow* Row = nullptr;
+};
+
 struct TSheetPage {
     std::vector<TSheetText> Texts;
     std::vector<TSheetStroke> Strokes;     // rules between problems, the name line's lines
-    std::vector<TSheetRect> Boxes;         // answer boxes
+    std::vector<TSheetRect> Boxes;         // answer boxes, and the boxes to tick beside a statement
     std::vector<TSheetRect> WorkingRooms;  // room left empty for the working, one per problem
     std::vector<TSheetNumberLine> NumberLines;
+    std::vector<TSheetStrip> Strips;
+    std::vector<TSheetHistograms> Histograms;
 };
-
-// The width of a text in full-width characters: one for a Japanese
-// character, a half for ASCII, as the proportional Gothic sets them at most.
-double TextEms(const std::string& utf8);
 
 // The text cut into lines of at most `ems` full-width characters, breaking
 // between characters, after a blank where there is one on the line.
 std::vector<std::string> WrapToEms(const std::string& utf8, double ems);
 
 // The pages of the problems: the heading and name line on each, the
-// instructions on the first, as many problems on a page as fit whole.
+// instructions on the first, as many problems on a page as fit whole, the
+// computing problems first and then the questions.
 std::vector<TSheetPage> ProblemPages(const TWorksheet& sheet);
 
-// The key's pages, each problem whole on one page, as many as fit.
+// The key's pages, each problem whole on one page, as many as fit: the
+// computing problems' answers and working, then each question's answers
+// with their reasons.
 std::vector<TSheetPage> KeySheetPages(const TWorksheet& sheet);
 
 // The pages a print of `parts` holds: the problems' pages, then the key's.

@@ -74,3 +74,15 @@ void AppendUtf8(std::string& out, char32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+double TextEms(std::string_view utf8)
+{
+    double ems = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const TUtf8Char c = ReadUtf8(utf8, at);
+        const std::size_t length = c.Length == 0 ? 1 : c.Length;
+        ems += length == 1 ? 0.5 : 1.0;
+        at += length;
+    }
+    return ems;
+}

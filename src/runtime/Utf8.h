@@ -20,3 +20,7 @@ bool IsValidUtf8(std::string_view bytes);
 
 // Appends the UTF-8 form of a code point (no surrogate, at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t code);
+
+// The width of a text in full-width characters: one for a Japanese
+// character, a half for ASCII, as the proportional Gothic sets them at most.
+double TextEms(std::string_view utf8);

@@ -37,8 +37,8 @@ TEST(NumberLine, ReachesRoundStepsAroundTheData)
         ASSERT_FALSE(marks.Lines.empty());
         EXPECT_DOUBLE_EQ(marks.Lines[0].X1, 10);
         EXPECT_DOUBLE_EQ(marks.Lines[0].X2, 170);
-        EXPECT_DOUBLE_EQ(marks.Labels.front().CentreX, 10);
-        EXPECT_DOUBLE_EQ(marks.Labels.back().CentreX, 170);
+        EXPECT_DOUBLE_EQ(marks.Labels.front().X, 10);
+        EXPECT_DOUBLE_EQ(marks.Labels.back().X, 170);
         EXPECT_TRUE(marks.Circles.empty());
     }
 }

@@ -7,6 +7,7 @@
 
 #include "practice/ProblemGenerator.h"
 #include "practice/WorksheetPages.h"
+#include "runtime/TovariError.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +251,118 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
               8);
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }),
               1);
+}
+
+namespace {
+
+TSheetRect RectOf(const TSheetStrip& s) { return {s.Left, s.Top, s.Right - s.Left, s.Bottom() - s.Top}; }
+
+// Every drawing, box and text inside the area and none over another.
+void ExpectNothingOverAnything(const TSheetPage& page)
+{
+    ExpectTextsInside(page);
+    std::vector<std::pair<TSheetRect, std::string>> solid;  // drawings and boxes
+    for (const TSheetStrip& s : page.Strips) solid.push_back({RectOf(s), "box plots"});
+    for (const TSheetHistograms& h : page.Histograms) solid.push_back({h.Area, "histograms"});
+    for (const TSheetRect& b : page.Boxes) solid.push_back({b, "box"});
+    for (std::size_t i = 0; i < solid.size(); ++i) {
+        ExpectInside(solid[i].first, solid[i].second);
+        for (const TSheetText& t : page.Texts)
+            EXPECT_FALSE(Overlap(solid[i].first, RectOf(t))) << solid[i].second << " under " << t.Text;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(solid[i].first, solid[j].first)) << solid[i].second << " over " << solid[j].second;
+    }
+}
+
+int PageOf(const std::vector<TSheetPage>& pages, const std::string& text)
+{
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        if (HasText(pages[p], text)) return static_cast<int>(p);
+    return -1;
+}
+
+}  // namespace
+
+TEST(WorksheetLayout, QuestionsWithTheirDrawingsAndBoxesNothingOverAnything)
+{
+    const std::vector<TSheetQuestion> all(std::begin(kSheetQuestions), std::end(kSheetQuestions));
+    struct Case {
+        const char* what;
+        std::vector<int> numbers;
+        std::vector<TSheetQuestionPick> questions;
+        TPracticeLevel level;
+    };
+    const Case cases[] = {
+        {"six of each type, 中学", {}, SheetQuestionPicks(all, 1, 6), TPracticeLevel::JuniorHigh},
+        {"six of each type from 9997, 高校", {}, SheetQuestionPicks(all, 9997, 6), TPracticeLevel::HighSchool},
+        {"two problems and one of each type", {1, 139}, SheetQuestionPicks(all, 4821, 1), TPracticeLevel::HighSchool},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWorksheet sheet = MakeWorksheet(c.numbers, c.questions, c.level, {});
+        ASSERT_EQ(sheet.Questions.size(), c.questions.size());
+        const std::vector<TSheetPage> pages = ProblemPages(sheet);
+        for (const TSheetPage& page : pages) ExpectNothingOverAnything(page);
+        // The instructions of the computing problems only with them.
+        EXPECT_EQ(PageOf(pages, sheet.Instructions.empty() ? "" : sheet.Instructions[0]) == 0, !c.numbers.empty());
+        // The problems first, then each question whole in its order: its title,
+        // its drawings under it, a box to tick for each verdict of each
+        // statement, a box for the count or a box for each histogram.
+        int last = c.numbers.empty() ? 0 : PageOf(pages, ProblemHeading(sheet.Problems.back()));
+        for (const TQuestionSheetProblem& q : sheet.Questions) {
+            SCOPED_TRACE(q.Title);
+            const int p = PageOf(pages, q.Title + "　" + q.Caption);
+            ASSERT_GE(p, last);
+            last = p;
+            const TSheetPage& page = pages[static_cast<std::size_t>(p)];
+            const TSheetText& title = *std::find_if(page.Texts.begin(), page.Texts.end(), [&](const TSheetText& t) {
+                return t.Text == q.Title + "　" + q.Caption;
+            });
+            const auto strip = std::find_if(page.Strips.begin(), page.Strips.end(),
+                                            [&](const TSheetStrip& s) { return s.Strip == &q.Strip; });
+            ASSERT_NE(strip, page.Strips.end());
+            EXPECT_GT(strip->Top, title.Top);
+            EXPECT_GE(strip->AxisY - strip->Top, q.Strip.Boxes.size() * 8.0);  // a row of room for each box plot
+            if (q.Type == TSheetQuestion::Match) {
+                const auto h = std::find_if(page.Histograms.begin(), page.Histograms.end(),
+                                            [&](const TSheetHistograms& x) { return x.Row == &q.Histograms; });
+                ASSERT_NE(h, page.Histograms.end());
+                EXPECT_GT(h->Area.Top, title.Top);
+                EXPECT_LT(h->Area.Bottom(), strip->Top + kEps);  // the histograms over the box plots
+                EXPECT_EQ(h->Columns, q.Histograms.Histograms.size() == 4 ? 2 : 3);
+                continue;
+            }
+            ASSERT_GE(q.Statements.size(), 4u);
+            for (std::size_t i = 0; i < q.Statements.size(); ++i) {
+                const int at = PageOf(pages, StatementMark(static_cast<int>(i)));
+                EXPECT_GE(at, 0);
+            }
+        }
+        // Boxes: on the pages of questions alone, three to tick a statement, one
+        // for the count, one for each histogram.
+        if (c.numbers.empty()) {
+            std::size_t boxes = 0, expected = 0;
+            for (const TSheetPage& page : pages) boxes += page.Boxes.size();
+            for (const TQuestionSheetProblem& q : sheet.Questions)
+                expected +=
+                    q.Type == TSheetQuestion::Match ? q.Histograms.Histograms.size() : 3 * q.Statements.size() + 1;
+            EXPECT_EQ(boxes, expected);
+        }
+
+        // The key: each question's answers with their reasons, nothing over anything.
+        const std::vector<TSheetPage> key = KeySheetPages(sheet);
+        for (const TSheetPage& page : key) ExpectNothingOverAnything(page);
+        int keyPage = 0;
+        for (const TQuestionSheetProblem& q : sheet.Questions) {
+            const int p = PageOf(key, q.Title + "　" + q.Caption);
+            ASSERT_GE(p, keyPage) << q.Title;
+            keyPage = p;
+            for (const TQuestionKeyLine& line : q.Key) {
+                EXPECT_TRUE(HasText(key[static_cast<std::size_t>(p)], line.Lead)) << line.Lead;
+                EXPECT_FALSE(line.Reason.empty()) << line.Lead;
+            }
+        }
+    }
+    EXPECT_THROW(MakeWorksheet({}, {}, TPracticeLevel::HighSchool, {}), TovariError);
+    EXPECT_THROW(MakeWorksheet({}, SheetQuestionPicks(all, 1, 7), TPracticeLevel::HighSchool, {}), TovariError);
 }

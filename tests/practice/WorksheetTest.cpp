@@ -148,3 +148,28 @@ TEST(Worksheet, OneToSixProblems)
     EXPECT_THROW(MakeWorksheet({1, 2, 3, 4, 5, 6, 7}, {}), TovariError);
     EXPECT_THROW(MakeWorksheet({1, 0}, {}), TovariError);
 }
+
+TEST(Worksheet, QuestionsOfEachTypeChosenNumberedOnFromTheFirst)
+{
+    const std::vector<TSheetQuestionPick> picks =
+        SheetQuestionPicks({TSheetQuestion::Match, TSheetQuestion::Read}, 9998, 3);
+    const std::vector<std::pair<TSheetQuestion, int>> expected{
+        {TSheetQuestion::Match, 9998}, {TSheetQuestion::Match, 9999}, {TSheetQuestion::Match, 1},
+        {TSheetQuestion::Read, 9998},  {TSheetQuestion::Read, 9999},  {TSheetQuestion::Read, 1}};
+    ASSERT_EQ(picks.size(), expected.size());
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        EXPECT_EQ(picks[i].Type, expected[i].first) << i;
+        EXPECT_EQ(picks[i].Number, expected[i].second) << i;
+    }
+    // The questions alone: no computing problem, no computing rule; with
+    // problems, those first with their instructions.
+    const TWorksheet questions = MakeWorksheet({}, picks, TPracticeLevel::JuniorHigh, {});
+    EXPECT_TRUE(questions.Problems.empty());
+    EXPECT_TRUE(questions.Instructions.empty());
+    ASSERT_EQ(questions.Questions.size(), 6u);
+    EXPECT_EQ(questions.Questions[2].Title, "ヒストグラムと箱ひげ図　問題 1");
+    const TWorksheet mixed = MakeWorksheet({115}, picks, TPracticeLevel::JuniorHigh, {});
+    EXPECT_EQ(mixed.Problems.size(), 1u);
+    EXPECT_FALSE(mixed.Instructions.empty());
+    EXPECT_EQ(mixed.Questions.size(), 6u);
+}

@@ -307,6 +307,31 @@ class Worksheet(PracticeCase):
                 p.click("ButtonPrint")
                 self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
 
+    def test_the_questions_printed_with_their_key(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 4821)
+        self.set_spin("SpinSheetCount", 2)
+        p.js("window.__printed = 0; window.print = () => { window.__printed += 1; };")
+        # 計算 unticked: nothing to print until a question type is ticked.
+        p.click("CheckSheetType0")
+        self.assertTrue(p.js("return document.getElementById('ButtonPrint').disabled"))
+        for k in (1, 2, 3):
+            p.click("CheckSheetType%d" % k)
+        self.assertFalse(p.js("return document.getElementById('ButtonPrint').disabled"))
+        self.assertEqual(p.js("return document.getElementById('LabelSheetTypes').textContent"), "問題の種類")
+        p.click("ButtonPrint")
+        self.assertEqual(p.js("return window.__printed"), 1)
+        pages = self.printed()
+        text = " ".join(pages)
+        for number in (4821, 4822):
+            for name in ("箱ひげ図を読む", "ヒストグラムと箱ひげ図", "比べる"):
+                self.assertIn("%s 問題 %d" % (name, number), text)
+        for words in ("正しい", "正しくない", "わからない", "少なくとも何人", "ア", "イ", "ウ", "(人)",
+                      "箱ひげ図の練習 解答", "を含む階級が"):
+            self.assertIn(words, text)
+        self.assertNotIn("求め方", text)  # no computing problem, no computing rule
+
     def test_the_students_marked_sheet(self):
         p = self.page
         self.open_practice()

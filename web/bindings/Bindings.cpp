@@ -204,6 +204,11 @@ val WorksheetPages(TWebPractice& p, int count, bool sorted, int parts)
 {
     return Array(p.WorksheetPages(count, sorted, parts));
 }
+// With what the sheet holds (TWebPractice::Worksheet's `types`).
+val SheetPages(TWebPractice& p, int count, bool sorted, int parts, int types)
+{
+    return Array(p.WorksheetPages(count, sorted, parts, types));
+}
 val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
 // The practice panel's texts by name, the answers' names, the kinds of
@@ -218,6 +223,10 @@ val PracticeTexts()
     kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
     texts.set("kinds", Array(kinds));
+    // What a worksheet may hold, by the bit of each in SheetPages' `types`.
+    std::vector<std::string> sheetTypes{PracticeText("CheckSheetComputing")};
+    for (const TSheetQuestion type : kSheetQuestions) sheetTypes.push_back(SheetQuestionName(type));
+    texts.set("sheetTypes", Array(sheetTypes));
     val limits = val::object();
     limits.set("firstNumber", kFirstProblemNumber);
     limits.set("lastNumber", kLastProblemNumber);
@@ -373,6 +382,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WrongWorking", &WrongWorking)
         .function("Svg", &PracticeSvg)
         .function("Worksheet", &Worksheet)
+        .function("SheetPages", &SheetPages)
         .function("WorksheetPages", &WorksheetPages)
         .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);

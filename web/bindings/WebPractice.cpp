@@ -198,32 +198,41 @@ std::string TWebPractice::Score() const
     return marking ? ScoreText(*marking) : std::string();
 }
 
-TWorksheet TWebPractice::Worksheet(int count, bool sorted)
+TWorksheet TWebPractice::Worksheet(int count, bool sorted, int types)
 {
     TWorksheet sheet;
     Guard([&] {
-        if (count < 1 || count > kMostWorksheetProblems) throw TovariError::RangeCheck();
-        // The problem drawn last, then the next ones of its size and kind.
-        const TProblemShape shape = ProblemShapeOf(number_);
-        std::vector<int> numbers{number_};
-        for (const int n : NextProblemNumbers(number_, count - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+        constexpr int every = (1 << (std::size(kSheetQuestions) + 1)) - 1;
+        if (count < 1 || count > kMostWorksheetProblems || types <= 0 || (types & ~every) != 0)
+            throw TovariError::RangeCheck();
+        // The problem drawn last, then the next ones of its size and kind;
+        // the questions numbered from it on.
+        std::vector<int> numbers;
+        if ((types & kSheetComputing) != 0) {
+            const TProblemShape shape = ProblemShapeOf(number_);
+            numbers.push_back(number_);
+            for (const int n : NextProblemNumbers(number_, count - 1, {shape.Size, shape.Kind})) numbers.push_back(n);
+        }
+        std::vector<TSheetQuestion> questions;
+        for (std::size_t k = 0; k < std::size(kSheetQuestions); ++k)
+            if ((types & (2 << k)) != 0) questions.push_back(kSheetQuestions[k]);
         TWorksheetSetting setting;
         setting.Practice = SettingOf(main_.Table());
         setting.Sorted = sorted;
-        sheet = MakeWorksheet(numbers, setting);
+        sheet = MakeWorksheet(numbers, SheetQuestionPicks(questions, number_, count), kSheetQuestionLevel, setting);
     });
     return sheet;
 }
 
-std::vector<std::string> TWebPractice::WorksheetPages(int count, bool sorted, int parts)
+std::vector<std::string> TWebPractice::WorksheetPages(int count, bool sorted, int parts, int types)
 {
     std::vector<std::string> svgs;
     if (parts < 0 || parts > static_cast<int>(TWorksheetParts::Key)) {
         Guard([] { throw TovariError::RangeCheck(); });
         return svgs;
     }
-    const TWorksheet sheet = Worksheet(count, sorted);
-    if (sheet.Problems.empty()) return svgs;
+    const TWorksheet sheet = Worksheet(count, sorted, types);
+    if (sheet.Problems.empty() && sheet.Questions.empty()) return svgs;
     for (const TSheetPage& page : WorksheetPrintPages(sheet, static_cast<TWorksheetParts>(parts)))
         svgs.push_back(SheetPageSvg(page));
     return svgs;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+inline constexpr int kSheetComputing = 1;
+
 class TWebPractice : private TSessionListener {
 public:
     // `main`: the page's session, whose table gives the method, the fence
@@ -78,10 +80,13 @@ public:
 
     // ---- 練習プリント: the problem shown and the next ones of its n and
     // kind, `count` in all (1 .. 6), the data sorted or as drawn.
-    TWorksheet Worksheet(int count, bool sorted);
+    // With `types`, what the sheet holds as the page's check boxes tick it:
+    // bit 0 those problems, bit k + 1 `count` questions of kSheetQuestions[k]
+    // numbered from the problem shown on.
+    TWorksheet Worksheet(int count, bool sorted, int types = kSheetComputing);
     // The print's pages of that worksheet as SVG: `parts` as
     // TWorksheetParts counts them (0 problems and key, 1 problems, 2 key).
-    std::vector<std::string> WorksheetPages(int count, bool sorted, int parts);
+    std::vector<std::string> WorksheetPages(int count, bool sorted, int parts, int types = kSheetComputing);
     // The student's marked sheet on one page, once marked; none before.
     std::vector<std::string> MarkedSheetPages() const;
     // The count as typed in its box: taken when it is an integer from 1 to 6;

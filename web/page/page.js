@@ -1146,6 +1146,24 @@
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
     $("SpinSheetCount").value = String(practiceTexts.limits.sheetProblems);
+    // What the worksheet holds: 計算 and the question types, 計算 ticked.
+    practiceTexts.sheetTypes.forEach((name, index) => {
+      const label = document.createElement("label");
+      const check = document.createElement("input");
+      check.type = "checkbox";
+      check.id = "CheckSheetType" + index;
+      check.checked = index === 0;
+      check.addEventListener("change", () => { $("ButtonPrint").disabled = sheetTypes() === 0; });
+      const text = document.createElement("span");
+      text.textContent = name;
+      label.append(check, text);
+      $("SheetTypes").appendChild(label);
+    });
+  }
+
+  // The ticked types as SheetPages takes them: bit k for #CheckSheetType{k}.
+  function sheetTypes() {
+    return practiceTexts.sheetTypes.reduce((bits, _, index) => bits | ($("CheckSheetType" + index).checked ? 1 << index : 0), 0);
   }
 
   function openPractice() {
@@ -1241,7 +1259,7 @@
   // 練習プリント: the worksheet's pages laid out for the browser's print, A4 upright.
   function printWorksheet() {
     syncMemo();
-    printSheetPages(P.WorksheetPages(P.SheetCount(), $("CheckSorted").checked, Number($("ComboSheetParts").value)));
+    printSheetPages(P.SheetPages(P.SheetCount(), $("CheckSorted").checked, Number($("ComboSheetParts").value), sheetTypes()));
   }
 
   // 答案を印刷: the student's marked sheet, one page.

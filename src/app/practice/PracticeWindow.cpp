@@ -5,6 +5,7 @@
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
+#include "app/practice/SheetTypesChoice.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
 #include "app/widgets/StringGrid.h"
@@ -171,6 +172,10 @@ QWidget* TPracticeWindow::MakePrintRow()
     for (const char* name : {"SheetPartsBoth", "SheetPartsProblems", "SheetPartsKey"})
         ComboSheetParts->addItem(Q(PracticeText(name)));
     ButtonPrint = Button("ButtonPrint", row);
+    SheetTypes = new TSheetTypesChoice(row);
+    connect(SheetTypes, &TSheetTypesChoice::Changed, this, [this] { ButtonPrint->setEnabled(SheetTypes->Any()); });
+    auto* types = new QLabel(Q(PracticeText("LabelSheetTypes")), row);
+    types->setBuddy(SheetTypes->CheckComputing);
     auto* count = new QLabel(Q(PracticeText("LabelSheetCount")), row);
     count->setBuddy(SpinSheetCount);
     auto* parts = new QLabel(Q(PracticeText("LabelSheetParts")), row);
@@ -183,6 +188,8 @@ QWidget* TPracticeWindow::MakePrintRow()
     grid->addWidget(parts, 1, 0);
     grid->addWidget(ComboSheetParts, 1, 1, 1, 2);
     grid->addWidget(ButtonPrint, 1, 3);
+    grid->addWidget(types, 2, 0);
+    grid->addWidget(SheetTypes, 2, 1, 1, 3);
     return row;
 }
 
@@ -283,16 +290,21 @@ void TPracticeWindow::SortedTableToggled()
 
 void TPracticeWindow::PrintClicked()
 {
-    // The problem drawn last, then the next ones of its size and kind.
+    // The problem drawn last, then the next ones of its size and kind; the
+    // questions numbered from it on.
     const int first = Chooser->Number();
-    const TProblemShape shape = ProblemShapeOf(first);
-    std::vector<int> numbers{first};
-    for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind}))
-        numbers.push_back(n);
+    std::vector<int> numbers;
+    if (SheetTypes->Computing()) {
+        const TProblemShape shape = ProblemShapeOf(first);
+        numbers.push_back(first);
+        for (const int n : NextProblemNumbers(first, SpinSheetCount->value() - 1, {shape.Size, shape.Kind}))
+            numbers.push_back(n);
+    }
     TWorksheetSetting setting;
     setting.Practice = SettingOf(session_.Table());
     setting.Sorted = CheckSorted->isChecked();
-    PrintWorksheet(*this, MakeWorksheet(numbers, setting),
+    const auto questions = SheetQuestionPicks(SheetTypes->Questions(), first, SpinSheetCount->value());
+    PrintWorksheet(*this, MakeWorksheet(numbers, questions, kSheetQuestionLevel, setting),
                    static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
 }
 

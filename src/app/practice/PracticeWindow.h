@@ -22,6 +22,7 @@ class QPushButton;
 class QSpinBox;
 class TAnswerSheet;
 class TProblemChooser;
+class TSheetTypesChoice;
 class TSession;
 
 class TPracticeWindow : public QWidget, public TSessionListener {
@@ -56,6 +57,7 @@ public:
     QCheckBox* CheckSorted;          // the worksheet's data in ascending order
     QComboBox* ComboSheetParts;      // problems and key, problems, or key (TWorksheetParts)
     QPushButton* ButtonPrint;        // 練習プリント
+    TSheetTypesChoice* SheetTypes;   // the computing problems and the questions the worksheet holds
 
 private:
     QWidget* MakeLeftColumn();

@@ -8,6 +8,7 @@
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticeWindow.h"
 #include "app/practice/ProblemChooser.h"
+#include "app/practice/SheetTypesChoice.h"
 #include "app/widgets/StringGrid.h"
 #include "plot/MyImage.h"
 #include "practice/ProblemGenerator.h"
@@ -92,11 +93,14 @@ protected:
 
 namespace {
 
-// The text of each page of a PDF file, as pdftotext reads it.
-std::vector<std::string> PdfPages(const QString& pdf)
+// The text of each page of a PDF file, as pdftotext reads it; with
+// `layout`, each line of the page kept as one line however wide its gaps.
+std::vector<std::string> PdfPages(const QString& pdf, bool layout = false)
 {
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QStringList arguments{pdf, QStringLiteral("-")};
+    if (layout) arguments.prepend(QStringLiteral("-layout"));
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
     EXPECT_TRUE(pdftotext.waitForFinished(30000));
     std::vector<std::string> pages;
     for (const QString& page :
@@ -506,6 +510,91 @@ TEST_F(PracticeWindowTest, PrintsAWorksheetOfFourProblemsAndItsKeyToPdf)
         ASSERT_EQ(part.size(), parts == 1 ? problemPages : pages.size() - problemPages);
         EXPECT_EQ(part.front(), pages[parts == 1 ? 0 : problemPages]);
     }
+}
+
+TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    w.SpinSheetCount->setValue(2);
+    // Each type's check box whole in the window, none over another.
+    std::vector<QRect> boxes;
+    std::vector<QCheckBox*> checks{w.SheetTypes->CheckComputing};
+    checks.insert(checks.end(), w.SheetTypes->CheckQuestions.begin(), w.SheetTypes->CheckQuestions.end());
+    for (QCheckBox* check : checks) {
+        const QRect at(check->mapTo(&w, QPoint(0, 0)), check->sizeHint());
+        EXPECT_TRUE(w.rect().contains(at)) << check->text().toStdString();
+        EXPECT_GE(check->width(), check->sizeHint().width()) << check->text().toStdString();
+        for (const QRect& other : boxes) EXPECT_FALSE(at.intersects(other)) << check->text().toStdString();
+        boxes.push_back(at);
+    }
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_SHOT"); !keep.isEmpty()) w.grab().save(keep);
+    // The questions alone: 計算 unticked, the three types ticked.
+    // A press on the box itself, at the left of the check box's cell.
+    auto tick = [](QCheckBox* check) { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); };
+    tick(w.SheetTypes->CheckComputing);
+    EXPECT_FALSE(w.ButtonPrint->isEnabled());  // nothing to print
+    for (QCheckBox* check : w.SheetTypes->CheckQuestions) tick(check);
+    EXPECT_TRUE(w.ButtonPrint->isEnabled());
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("questions.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+    if (const QString keep = qEnvironmentVariable("TOVARI_QUESTIONS_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(pdf, keep);
+    }
+
+    // Two of each type from the problem on screen, at the worksheet's level.
+    const TWorksheet sheet = MakeWorksheet(
+        {}, SheetQuestionPicks({TSheetQuestion::Read, TSheetQuestion::Match, TSheetQuestion::Compare}, kProblem, 2),
+        kSheetQuestionLevel, {{6, false}, false});
+    const std::vector<TSheetPage> problemPages = ProblemPages(sheet), keyPages = KeySheetPages(sheet);
+    const std::vector<std::string> pages = PdfPages(pdf, true);
+    ASSERT_EQ(pages.size(), problemPages.size() + keyPages.size());
+    // Every text the layout placed is on its page as pdftotext reads it: the
+    // titles, the instructions, the statements, the words beside the boxes
+    // to tick, the count questions; the key's answers and reasons.
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const TSheetPage& laid = p < problemPages.size() ? problemPages[p] : keyPages[p - problemPages.size()];
+        const std::string read = Words(pages[p]);
+        for (const TSheetText& t : laid.Texts)
+            EXPECT_NE(read.find(Words(t.Text)), std::string::npos) << p << ": " << t.Text;
+    }
+    std::string problems, key;
+    for (std::size_t p = 0; p < pages.size(); ++p) (p < problemPages.size() ? problems : key) += Words(pages[p]) + " ";
+    std::size_t at = 0;
+    for (const TQuestionSheetProblem& q : sheet.Questions) {
+        SCOPED_TRACE(q.Title);
+        at = problems.find(Words(q.Title), at);
+        ASSERT_NE(at, std::string::npos) << problems;
+        // The drawings' labels: the box plots' names, and the histograms' when matching.
+        for (const TStripBox& box : q.Strip.Boxes) {
+            if (box.Name.empty()) continue;
+            EXPECT_NE(problems.find(box.Name, at), std::string::npos) << box.Name;
+        }
+        for (const THistogramCounts& h : q.Histograms.Histograms)
+            EXPECT_NE(problems.find(h.Name, at), std::string::npos) << h.Name;
+        EXPECT_NE(key.find(Words(q.Title)), std::string::npos);
+        EXPECT_NE(key.find(Words(q.KeyHeading)), std::string::npos) << q.KeyHeading;  // empty but when matching
+    }
+    EXPECT_NE(problems.find("正しくない"), std::string::npos);
+    EXPECT_EQ(problems.find("求め方"), std::string::npos);   // no computing problem, no computing rule
+    EXPECT_NE(key.find("を含む階級が"), std::string::npos);  // the matching's reasons speak of classes
+
+    // Mixed: the computing problems first, then the questions.
+    tick(w.SheetTypes->CheckComputing);
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+    seam.Take();
+    const std::vector<std::string> mixed = PdfPages(pdf);
+    std::string all;
+    for (const std::string& page : mixed) all += Words(page) + " ";
+    const std::size_t computing = all.find("求め方（方式６）"), reading = all.find(Words(sheet.Questions[0].Title));
+    ASSERT_NE(computing, std::string::npos);
+    ASSERT_NE(reading, std::string::npos);
+    EXPECT_LT(computing, reading);
+    EXPECT_GT(mixed.size(), pages.size());
 }
 
 TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)

@@ -93,6 +93,16 @@ async function main() {
         both.every((svg) => svg.startsWith("<svg")) && both[problems.length] === key[0],
         `${problems.length} + ${key.length} of ${both.length}`);
   check("worksheet pages", p.WorksheetPages(4, false, 3).length === 0 && p.TakeMessages().length === 1, "parts 3");
+  // What the sheet holds: the computing problems alone give WorksheetPages'
+  // pages, the three types' questions their drawings, nothing ticked an error.
+  const computing = p.SheetPages(4, false, 1, 1);
+  check("sheet pages", computing.length === problems.length && computing.every((svg, i) => svg === problems[i]),
+        "the computing problems alone");
+  const questions = p.SheetPages(2, false, 0, 14).join("");
+  for (const words of ["箱ひげ図を読む　問題 4821", "ヒストグラムと箱ひげ図　問題 4822", "比べる　問題 4822", "わからない", "を含む階級が"])
+    check("sheet pages", questions.includes(words), words);
+  check("sheet pages", questions.includes('fill="#E4E4E4"'), "the histograms' bars");
+  check("sheet pages", p.SheetPages(2, false, 0, 0).length === 0 && p.TakeMessages().length === 1, "nothing ticked");
   check("marked sheet", p.MarkedSheetPages().length === 0, "a sheet before marking");
   p.Mark(new Array(items).fill("1"));
   check("marked sheet", p.MarkedSheetPages().length === 1, "no sheet once marked");
