@@ -12,6 +12,8 @@ TMarkedSheet MarkedSheetOf(const TPracticeRound& round)
     sheet.Title = ProblemTitle(round.Problem()) + "　" + ProblemCaption(round.Problem());
     sheet.Setting = SettingLine(round.Setting());
     sheet.Values = ValueTexts(round.Problem(), false);
+    const std::span<const TAnswerItem> asked = AnswerItemsOf(round.Level());
+    sheet.Items.assign(asked.begin(), asked.end());
     for (const TAnswerItem item : kAnswerItems) {
         const std::size_t i = IndexOf(item);
         sheet.Labels[i] = AnswerLabel(item);

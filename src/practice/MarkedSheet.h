@@ -9,11 +9,12 @@
 #include <vector>
 
 struct TMarkedSheet {
-    std::string Heading;              // "箱ひげ図の練習　答案"
-    std::string Title;                // "問題 115　23 人のテストの得点（点）", or the memo's
-    std::string Setting;              // the method and the fence rule, as the window says them
-    std::vector<std::string> Values;  // the data as drawn, as written
-    std::array<std::string, kAnswerCount> Labels;
+    std::string Heading;                           // "箱ひげ図の練習　答案"
+    std::string Title;                             // "問題 115　23 人のテストの得点（点）", or the memo's
+    std::string Setting;                           // the method and the fence rule, as the window says them
+    std::vector<std::string> Values;               // the data as drawn, as written
+    std::vector<TAnswerItem> Items;                // those the level asks for, in the sheet's order
+    std::array<std::string, kAnswerCount> Labels;  // by IndexOf, as the three below
     std::array<std::string, kAnswerCount> Typed;
     std::array<std::string, kAnswerCount> Marks;  // "○", "×" or empty
     std::string Score;

@@ -2,6 +2,7 @@
 
 #include "data/WorkingText.h"
 #include "practice/AnswerReading.h"
+#include "practice/ItemWorking.h"
 #include "runtime/Decimal.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
 {
     TMarking marking;
     std::vector<TWorkingSection> sections;  // written once, when the first wrong answer needs them
-    for (const TAnswerItem item : kAnswerItems) {
+    marking.Asked = static_cast<int>(AnswerItemsOf(solution.Level).size());
+    for (const TAnswerItem item : AnswerItemsOf(solution.Level)) {
         const std::string& text = typed[IndexOf(item)];
         TAnswerMark& mark = marking.Marks[IndexOf(item)];
         if (IsBlankAnswer(text)) continue;
@@ -53,9 +55,15 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
         }
         mark.Mark = TMark::Wrong;
         if (sections.empty()) sections = WorkingSections(solution.Table);
-        const TWorkingStep step = AnswerStep(item);
+        const std::optional<TWorkingStep> step = AnswerStep(item);
+        if (!step) {
+            TWorkingSection own = ItemWorking(solution, item, sections);
+            mark.Working = std::move(own.Lines);
+            mark.Rows = std::move(own.Rows);
+            continue;
+        }
         for (const TWorkingSection& section : sections) {
-            if (section.Step != step) continue;
+            if (section.Step != *step) continue;
             mark.Working = section.Lines;
             mark.Rows = section.Rows;
         }
@@ -65,5 +73,5 @@ TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typ
 
 std::string ScoreText(const TMarking& marking)
 {
-    return std::to_string(kAnswerCount) + " 問中 " + std::to_string(marking.RightCount) + " 問正解";
+    return std::to_string(marking.Asked) + " 問中 " + std::to_string(marking.RightCount) + " 問正解";
 }

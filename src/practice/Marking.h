@@ -27,13 +27,16 @@ struct TAnswerMark {
 };
 
 struct TMarking {
-    std::array<TAnswerMark, kAnswerCount> Marks;  // by IndexOf
+    std::array<TAnswerMark, kAnswerCount> Marks;  // by IndexOf; those the level does not ask for NotTried
     int RightCount = 0;
+    int Asked = 0;  // how many answers the level asks for
 
     const TAnswerMark& Of(TAnswerItem item) const { return Marks[IndexOf(item)]; }
 };
 
+// Marks the answers the solution's level asks for; the others' texts are
+// not read.
 TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typed);
 
-// The score out of all the answers, tried or not: "9 問中 5 問正解".
+// The score out of all the answers the level asks for, tried or not: "13 問中 5 問正解".
 std::string ScoreText(const TMarking& marking);

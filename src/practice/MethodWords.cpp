@@ -53,4 +53,17 @@ std::vector<std::string> FenceFormulaWords(bool outliersOnFence)
                 "を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"};
 }
 
+std::string WhiskerRuleWords(TPracticeLevel level)
+{
+    return level == TPracticeLevel::JuniorHigh ? "ひげは最小値から最大値まで引きます。"
+                                               : "ひげは境界の内側で最も外の値までとします。";
+}
+
+std::vector<std::string> RangeFormulaWords()
+{
+    return {"範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数"};
+}
+
+std::string QuartileDeviationWords() { return "四分位偏差 = 四分位範囲 ÷ 2"; }
+
 std::string RoundingWords() { return "割り切れないときは，小数第3位を四捨五入して小数第2位まで答えます。"; }

@@ -3,6 +3,8 @@
 // the textbooks' words (第1四分位数, 第3四分位数, 中央値), and the rules the
 // worksheet states with them: the fences and how to round. UTF-8. Every
 // text that says how a method finds the quartiles is taken from here.
+#include "practice/PracticeLevel.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,16 @@ std::vector<std::string> MethodRuleWords(std::uint8_t method);
 // The interquartile range and the two fences as formulas ("下の境界 = Q1 −
 // 1.5 ×（四分位範囲）"), and which values are 外れ値 under the fence rule.
 std::vector<std::string> FenceFormulaWords(bool outliersOnFence);
+
+// Where the whiskers end at the level: "ひげは最小値から最大値まで引きます。"
+// (中学), "ひげは境界の内側で最も外の値までとします。" (高校).
+std::string WhiskerRuleWords(TPracticeLevel level);
+
+// The two ranges of the 中学 sheet as formulas: 範囲 and 四分位範囲.
+std::vector<std::string> RangeFormulaWords();
+
+// 四分位偏差 as a formula, asked at 高校.
+std::string QuartileDeviationWords();
 
 // How an answer that does not come out even is written.
 std::string RoundingWords();

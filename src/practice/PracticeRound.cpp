@@ -6,10 +6,20 @@
 #include <algorithm>
 #include <string_view>
 
-TPracticeSetting SettingOf(const TTableState& table) { return {table.Method, table.OutliersOnFence}; }
+TPracticeLevel StartLevel(const TTableState& table)
+{
+    return table.FenceWhiskers ? TPracticeLevel::HighSchool : TPracticeLevel::JuniorHigh;
+}
+
+TPracticeSetting SettingOf(const TTableState& table, TPracticeLevel level)
+{
+    return {table.Method, table.OutliersOnFence, level};
+}
 
 std::string SettingText(const TPracticeSetting& setting)
 {
+    // 中学 has no fences, so the fence rule is not its business.
+    if (setting.Level == TPracticeLevel::JuniorHigh) return MethodName(setting.Method) + "。";
     return MethodName(setting.Method) + "，" + FenceRuleSentence(setting.OutliersOnFence);
 }
 
@@ -23,13 +33,37 @@ void TPracticeRound::Set(const TPracticeProblem& problem, const TPracticeSetting
     revealed_ = false;
 }
 
+namespace {
+
+// Whether the two settings work a problem out alike: at 中学 the fence rule
+// decides nothing, since there are no fences.
+bool WorkAlike(const TPracticeSetting& a, const TPracticeSetting& b)
+{
+    if (a.Level != b.Level || a.Method != b.Method) return false;
+    return a.Level == TPracticeLevel::JuniorHigh || a.OutliersOnFence == b.OutliersOnFence;
+}
+
+}  // namespace
+
 bool TPracticeRound::Follow(const TPracticeSetting& setting)
 {
-    if (!HasProblem() || setting == setting_) return false;
+    // The setting is kept in any case, so that 高校 later has the fence rule
+    // of the main table.
+    if (!HasProblem() || WorkAlike(setting, setting_)) {
+        setting_ = setting;
+        return false;
+    }
     // The same values give four classes under every method, so the setting
     // followed works them out too.
     Set(problem_, setting);
     return true;
+}
+
+bool TPracticeRound::ChooseLevel(TPracticeLevel level)
+{
+    TPracticeSetting setting = setting_;
+    setting.Level = level;
+    return Follow(setting);
 }
 
 void TPracticeRound::Mark(const TTypedAnswers& typed)
@@ -44,8 +78,9 @@ bool TPracticeRound::FigureShown() const
 {
     if (!HasProblem()) return false;
     if (revealed_) return true;
-    return marking_ && std::none_of(marking_->Marks.begin(), marking_->Marks.end(),
-                                    [](const TAnswerMark& mark) { return mark.Mark == TMark::NotTried; });
+    const std::span<const TAnswerItem> asked = AnswerItemsOf(setting_.Level);
+    return marking_ && std::none_of(asked.begin(), asked.end(),
+                                    [&](TAnswerItem item) { return marking_->Of(item).Mark == TMark::NotTried; });
 }
 
 std::vector<std::string> TPracticeRound::WrongWorking() const
@@ -54,7 +89,7 @@ std::vector<std::string> TPracticeRound::WrongWorking() const
     if (!marking_) return lines;
     const TAnswerMark* last = nullptr;
     std::size_t heading = 0;  // the line naming the answers of the last step shown
-    for (const TAnswerItem item : kAnswerItems) {
+    for (const TAnswerItem item : AnswerItemsOf(setting_.Level)) {
         const TAnswerMark& mark = marking_->Of(item);
         if (mark.Mark != TMark::Wrong) continue;
         // The two whisker ends come from one step: its lines are shown once,

@@ -6,8 +6,8 @@
 // ranks does the first step for the student: it shows once marked, or
 // before when the student asks for it (並べた表を表示). The figure shows
 // every answer at once: it shows after 答えを見る, or once every answer has
-// been typed and marked. A changed method or fence rule takes back the
-// marks, the answers and the figure alike.
+// been typed and marked. A changed method, fence rule or level takes back
+// the marks, the answers and the figure alike.
 #include "data/TableState.h"
 #include "practice/Marking.h"
 #include "practice/PracticeSolution.h"
@@ -32,11 +32,17 @@ inline constexpr int kPracticeFigureShift = 12;
 // The pixel origin on that surface.
 inline constexpr int kPracticeFigureOriginX = kPracticeFigureSide / 2 + kPracticeFigureShift;
 
-// The method and the fence rule of the main table, which practice follows.
-TPracticeSetting SettingOf(const TTableState& table);
+// The level practice opens with, as the main table's whiskers say: to the
+// data's ends 中学, to the fences 高校. From then on the level is
+// practice's own and never changes the main table's whiskers.
+TPracticeLevel StartLevel(const TTableState& table);
+
+// The method and the fence rule of the main table, which practice follows,
+// at practice's own level.
+TPracticeSetting SettingOf(const TTableState& table, TPracticeLevel level);
 
 // How the round works its problems out, in the worksheet's words:
-// "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。".
+// "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。" (高校), "方式６。" (中学).
 std::string SettingText(const TPracticeSetting& setting);
 
 class TPracticeRound {
@@ -46,9 +52,14 @@ public:
     // error of the solving leaves the round as it was.
     void Set(const TPracticeProblem& problem, const TPracticeSetting& setting);
 
-    // Works the problem out again when the setting differs, taking the
-    // marks, the answers and the figure back; whether it did.
+    // Takes the setting and, when it works the problem out otherwise, works
+    // it out again, taking the marks, the answers and the figure back;
+    // whether it did. At 中学 the fence rule alone changes nothing. Without
+    // a problem the setting is kept for the next one.
     bool Follow(const TPracticeSetting& setting);
+    // The same for another level, the method and the fence rule kept.
+    bool ChooseLevel(TPracticeLevel level);
+    TPracticeLevel Level() const { return setting_.Level; }
 
     bool HasProblem() const { return solution_.has_value(); }
     const TPracticeProblem& Problem() const { return problem_; }
@@ -56,7 +67,7 @@ public:
     const TPracticeSolution& Solution() const { return *solution_; }
 
     // Marks the typed answers; the sorted table shows from then on, and the
-    // figure when every answer was typed.
+    // figure when every answer the level asks for was typed.
     void Mark(const TTypedAnswers& typed);
     const std::optional<TMarking>& Marking() const { return marking_; }
     // The answers as typed when they were marked last.

@@ -24,7 +24,7 @@ TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& set
     }
     t.RowCount = static_cast<std::uint8_t>(problem.Values.size());
     t.Method = setting.Method;
-    t.FenceWhiskers = true;
+    t.FenceWhiskers = setting.Level == TPracticeLevel::HighSchool;
     t.OutliersOnFence = setting.OutliersOnFence;
     return t;
 }
@@ -35,6 +35,7 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
 {
     TPracticeSolution solution;
     TTableState& t = solution.Table;
+    solution.Level = setting.Level;
     t = TableOf(problem, setting);
     SortRows(t);
     if (ComputeSummaryOf(t) != TSummaryResult::Done) throw TovariError(kFewClasses);
@@ -42,12 +43,21 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
     const auto& sum = t.Summary;
     const auto& exact = t.ExactSummary;
     auto set = [&](TAnswerItem item, const TDecimal& value) { solution.Numbers[IndexOf(item)] = value; };
+    set(TAnswerItem::Minimum, exact[SummarySlot::FirstEnd]);
     set(TAnswerItem::FirstQuartile, exact[SummarySlot::Q1]);
     set(TAnswerItem::Median, exact[SummarySlot::Median]);
     set(TAnswerItem::ThirdQuartile, exact[SummarySlot::Q3]);
-    set(TAnswerItem::Range, t.Steps.ExactIqr);
+    set(TAnswerItem::Maximum, exact[SummarySlot::LastEnd]);
+    set(TAnswerItem::DataRange, Subtract(exact[SummarySlot::LastEnd], exact[SummarySlot::FirstEnd]));
+    set(TAnswerItem::InterquartileRange, t.Steps.ExactIqr);
+    set(TAnswerItem::QuartileDeviation, Half(t.Steps.ExactIqr));
     set(TAnswerItem::LowerFence, t.Steps.ExactFirstFence);
     set(TAnswerItem::UpperFence, t.Steps.ExactLastFence);
+    if (!t.FenceWhiskers) {
+        set(TAnswerItem::LowerWhiskerEnd, exact[SummarySlot::FirstEnd]);
+        set(TAnswerItem::UpperWhiskerEnd, exact[SummarySlot::LastEnd]);
+        return solution;
+    }
     set(TAnswerItem::LowerWhiskerEnd, exact[SummarySlot::FirstWhisker]);
     set(TAnswerItem::UpperWhiskerEnd, exact[SummarySlot::LastWhisker]);
     // The rows beyond the whisker ends, as the figure marks them; the sort

@@ -4,6 +4,7 @@
 #include "data/QuartileMethods.h"
 #include "data/TableState.h"
 #include "practice/AnswerItems.h"
+#include "practice/PracticeLevel.h"
 #include "practice/PracticeProblem.h"
 #include "runtime/Decimal.h"
 
@@ -13,20 +14,27 @@
 #include <vector>
 
 // How the practice works a problem out: the quartile method chosen in the
-// method menu and the fence rule.
+// method menu, the fence rule, and the school level, which says whether the
+// whiskers end at the fences (高校) or at the minimum and the maximum (中学)
+// and which answers the sheet asks for.
 struct TPracticeSetting {
     std::uint8_t Method = kStartMethod;
     bool OutliersOnFence = false;
+    TPracticeLevel Level = TPracticeLevel::HighSchool;
     bool operator==(const TPracticeSetting&) const = default;
 };
 
 struct TPracticeSolution {
     // The practice's own table: the values as read, sorted ascending and
-    // merged, summarised by the setting's method with the whiskers at the
-    // fences. Its rows are the ones the marking points at.
+    // merged, summarised by the setting's method, the whiskers at the fences
+    // (高校) or at the data's ends (中学). Its rows are the ones the marking
+    // points at.
     TTableState Table;
+    TPracticeLevel Level = TPracticeLevel::HighSchool;
     // The right answers, exactly: one number for each item but the outliers
     // (indexed by IndexOf), and the outliers' values, ascending, each once.
+    // At 中学 the whisker ends are the minimum and the maximum and nothing
+    // is an outlier; the fences are worked out all the same, but not asked.
     std::array<TDecimal, kAnswerCount - 1> Numbers{};
     std::vector<TDecimal> Outliers;
 
@@ -45,5 +53,6 @@ TPracticeSolution SolveProblem(const TPracticeProblem& problem, const TPracticeS
 // one sees both answers the marking accepts: "150.525（150.53）".
 std::string RightAnswerText(const TPracticeSolution& solution, TAnswerItem item);
 
-// Every right answer, by IndexOf: what the student sees on asking for them.
+// Every right answer, by IndexOf: what the student sees on asking for them
+// (those the level does not ask for included).
 std::array<std::string, kAnswerCount> RightAnswerTexts(const TPracticeSolution& solution);

@@ -1,5 +1,6 @@
 #include "practice/PracticeTexts.h"
 
+#include "practice/MethodWords.h"
 #include "practice/PracticeRound.h"
 #include "runtime/NamedTexts.h"
 
@@ -18,6 +19,9 @@ const TNamedTexts kTexts = {
     {"ButtonMark", "答え合わせ"},
     {"ButtonAnswers", "答えを見る"},
     {"CheckSortedTable", "並べた表を表示"},
+    {"LabelLevel", "校種"},
+    {"LevelJuniorHigh", "中学"},
+    {"LevelHighSchool", "高校"},
     {"LabelWorking", "間違えた答えの計算の過程"},
     {"LabelSheetCount", "プリントの問題数"},
     {"SheetCountSuffix", " 問"},
@@ -45,7 +49,7 @@ std::vector<std::string> PracticeTextNames() { return TextNames(kTexts); }
 
 std::string SettingLine(const TPracticeSetting& setting)
 {
-    return "計算方式：" + SettingText(setting) + "ひげは境界の内側で最も外の値までとします。";
+    return "計算方式：" + SettingText(setting) + WhiskerRuleWords(setting.Level);
 }
 
 std::string MarkText(TMark mark)

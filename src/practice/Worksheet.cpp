@@ -1,10 +1,15 @@
 #include "practice/Worksheet.h"
 
+#include "data/BoxParts.h"
 #include "data/WorkingText.h"
+#include "practice/ItemWorking.h"
 #include "practice/KeyWorking.h"
 #include "practice/MethodWords.h"
 #include "practice/ProblemGenerator.h"
 #include "runtime/TovariError.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,8 +21,50 @@ std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
         "求め方（" + MethodName(setting.Practice.Method) + "）",
     };
     for (const std::string& line : MethodRuleWords(setting.Practice.Method)) lines.push_back("・" + line);
-    for (const std::string& line : FenceFormulaWords(setting.Practice.OutliersOnFence)) lines.push_back("・" + line);
+    const std::vector<std::string> ranges = RangeFormulaWords();
+    if (setting.Practice.Level == TPracticeLevel::JuniorHigh) {
+        // No fences: the whiskers reach the data's ends, and nothing is an 外れ値.
+        for (const std::string& line : ranges) lines.push_back("・" + line);
+        lines.push_back("・" + WhiskerRuleWords(TPracticeLevel::JuniorHigh));
+        lines.push_back("・" + RoundingWords());
+        return lines;
+    }
+    lines.push_back("・" + ranges.front());
+    std::vector<std::string> fences = FenceFormulaWords(setting.Practice.OutliersOnFence);
+    // 四分位偏差 right after the 四分位範囲 it halves.
+    fences.insert(fences.begin() + 1, QuartileDeviationWords());
+    for (const std::string& line : fences) lines.push_back("・" + line);
     lines.push_back("・" + RoundingWords() + "外れ値がないときは「なし」と書きましょう。");
+    return lines;
+}
+
+// The key's working: the summary's, as KeyWorkingLines writes it, with the
+// steps it has not: 範囲 after the count, 四分位偏差 after the 四分位範囲
+// (高校).
+std::vector<std::string> KeyWorkingOf(const TPracticeSolution& solution)
+{
+    std::vector<std::string> lines = KeyWorkingLines(solution.Table);
+    const std::vector<TWorkingSection> sections = WorkingSections(solution.Table);
+    auto linesOf = [&](TAnswerItem item) { return ItemWorking(solution, item, sections).Lines; };
+    // KeyWorkingLines keeps every line of the sections but the empty ones,
+    // one for one, so a section's end is a count of lines.
+    std::size_t at = 0;
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> inserts;
+    for (const TWorkingSection& section : sections) {
+        at += static_cast<std::size_t>(
+            std::count_if(section.Lines.begin(), section.Lines.end(), [](const std::string& l) { return !l.empty(); }));
+        if (section.Step == TWorkingStep::Count) {
+            // The data in ascending order head the key, so 範囲 says the
+            // 最小値 and the 最大値.
+            inserts.emplace_back(at, linesOf(TAnswerItem::DataRange));
+        }
+        if (section.Step == TWorkingStep::Range && LevelAsks(solution.Level, TAnswerItem::QuartileDeviation))
+            inserts.emplace_back(at, linesOf(TAnswerItem::QuartileDeviation));
+    }
+    // From the last place back, so that the earlier places stay where they are.
+    for (auto insert = inserts.rbegin(); insert != inserts.rend(); ++insert)
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(insert->first, lines.size())),
+                     insert->second.begin(), insert->second.end());
     return lines;
 }
 
@@ -28,14 +75,14 @@ TKeyPlot PlotOf(const TPracticeSolution& solution)
     const TTableState& t = solution.Table;
     const auto& sum = t.Summary;
     TKeyPlot plot;
-    plot.FirstWhisker = sum[SummarySlot::FirstWhisker].Value;
+    // 中学's whiskers reach the data's ends, as the table's whisker mode says.
+    plot.FirstWhisker = sum[t.FenceWhiskers ? SummarySlot::FirstWhisker : SummarySlot::FirstEnd].Value;
     plot.FirstQuartile = sum[SummarySlot::Q1].Value;
     plot.Median = sum[SummarySlot::Median].Value;
     plot.ThirdQuartile = sum[SummarySlot::Q3].Value;
-    plot.LastWhisker = sum[SummarySlot::LastWhisker].Value;
+    plot.LastWhisker = sum[t.FenceWhiskers ? SummarySlot::LastWhisker : SummarySlot::LastEnd].Value;
     for (int r = 1; r <= t.RowCount; ++r)
-        if (r < sum[SummarySlot::FirstWhisker].Pos || r > sum[SummarySlot::LastWhisker].Pos)
-            plot.Outliers.push_back(t.Rows[r].Value);
+        if (IsOutlierRow(t, r)) plot.Outliers.push_back(t.Rows[r].Value);
     return plot;
 }
 
@@ -55,7 +102,7 @@ std::string FenceRuleSentence(bool outliersOnFence)
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting)
 {
     if (numbers.empty()) throw TovariError::RangeCheck();
-    return MakeWorksheet(numbers, {}, kSheetQuestionLevel, setting);
+    return MakeWorksheet(numbers, {}, setting.Practice.Level, setting);
 }
 
 std::vector<TSheetQuestionPick> SheetQuestionPicks(const std::vector<TSheetQuestion>& types, int first, int count)
@@ -79,6 +126,8 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const std::vector<TShe
     sheet.NameBlanks = NameBlanks();
     if (!numbers.empty()) sheet.Instructions = InstructionsOf(setting);
     for (const TAnswerItem item : kAnswerItems) sheet.AnswerLabels[IndexOf(item)] = AnswerLabel(item);
+    const std::span<const TAnswerItem> asked = AnswerItemsOf(setting.Practice.Level);
+    sheet.Items.assign(asked.begin(), asked.end());
     sheet.KeyHeading = "箱ひげ図の練習　解答";
     for (const int number : numbers) {
         const TPracticeProblem problem = ProblemOf(number);
@@ -88,7 +137,7 @@ TWorksheet MakeWorksheet(const std::vector<int>& numbers, const std::vector<TShe
         sheet.Problems.push_back({number, ProblemTitle(problem), ProblemCaption(problem),
                                   ValueTexts(problem, setting.Sorted), least, greatest});
         sheet.Key.push_back({ProblemTitle(problem), ProblemCaption(problem), ValueTexts(problem, true),
-                             RightAnswerTexts(solution), KeyWorkingLines(t), PlotOf(solution), least, greatest});
+                             RightAnswerTexts(solution), KeyWorkingOf(solution), PlotOf(solution), least, greatest});
     }
     for (const TSheetQuestionPick& pick : questions)
         sheet.Questions.push_back(QuestionSheetProblemOf(pick.Type, pick.Number, level, setting.Practice));

@@ -62,6 +62,7 @@ struct TWorksheet {
     std::vector<std::string>
         Instructions;  // what to find, the method's rule in words, the fences, rounding, the order of the data
     std::array<std::string, kAnswerCount> AnswerLabels;  // the answer boxes' names, by IndexOf
+    std::vector<TAnswerItem> Items;                      // those the level asks for, in the sheet's order
     std::vector<TWorksheetProblem> Problems;
     // The questions to read, match and compare after the problems, each
     // with its own key.
@@ -82,13 +83,10 @@ enum class TWorksheetParts : std::uint8_t { ProblemsAndKey, Problems, Key };
 // each after a line, 名前 before one.
 std::vector<TNameBlank> NameBlanks();
 
-// The worksheet of the problems with these numbers. Raises the range-check
-// error for no number, more than six, or one that names no problem.
+// The worksheet of the problems with these numbers, at the setting's level.
+// Raises the range-check error for no number, more than six, or one that
+// names no problem.
 TWorksheet MakeWorksheet(const std::vector<int>& numbers, const TWorksheetSetting& setting);
-
-// The computing problems of a worksheet find the fences and the 外れ値, as
-// 高校 does; a view without a level of its own sets the questions there too.
-inline constexpr TPracticeLevel kSheetQuestionLevel = TPracticeLevel::HighSchool;
 
 // A question of a worksheet: its type and its problem's number.
 struct TSheetQuestionPick {
@@ -102,7 +100,8 @@ inline constexpr int kMostSheetQuestions = 18;  // six of each type
 std::vector<TSheetQuestionPick> SheetQuestionPicks(const std::vector<TSheetQuestion>& types, int first, int count);
 
 // The worksheet of the computing problems `numbers` (none, or up to six)
-// and then the questions, worked at `level`; the instructions of the
+// and then the questions, the questions worked at `level` (the problems at
+// the setting's, which the views make the same); the instructions of the
 // computing problems only with them. Raises the range-check error for
 // nothing at all, more than six problems or 18 questions, or a number
 // that names none.

@@ -15,11 +15,10 @@ constexpr double kInstructionSize = 3.3, kInstructionLine = 4.6;
 constexpr double kTitleSize = 4.2, kTitleLine = 6.5;
 constexpr double kDataSize = 3.8, kDataLine = 5.4;
 constexpr double kLabelSize = 3.2, kLabelLine = 4.2;
-constexpr double kKeySize = 3.0, kKeyLine = 4.0;
-// The answer boxes in three columns of three beside the working room, the
-// outliers' box the last.
+constexpr double kKeySize = 3.0, kKeyLine = 3.8;
+// The answer boxes in three columns beside the working room, down each
+// column in the sheet's order.
 constexpr int kBoxColumns = 3;
-constexpr int kBoxRows = 3;
 constexpr double kBoxColumnWidth = 38;
 constexpr double kBoxGap = 1.5;
 constexpr double kRowHeight = kLabelLine + kAnswerBoxMm + kBoxGap;
@@ -81,11 +80,18 @@ double Header(TSheetPage& page, const std::string& heading, const std::vector<TN
     return kHeaderHeight + below;
 }
 
-double ProblemHeight(const TWorksheetProblem& problem)
+std::size_t BoxRows(const TWorksheet& sheet) { return (sheet.Items.size() + kBoxColumns - 1) / kBoxColumns; }
+
+// The room for the working beside the boxes, as tall as their columns.
+double BodyHeight(const TWorksheet& sheet)
+{
+    return std::max(kLeastWorkingMm, static_cast<double>(BoxRows(sheet)) * kRowHeight);
+}
+
+double ProblemHeight(const TWorksheetProblem& problem, const TWorksheet& sheet)
 {
     const double lines = static_cast<double>(ValueLines(problem.Values, kSheetValuesPerLine).size());
-    return kGap + kTitleLine + lines * kDataLine + kGap + std::max(kLeastWorkingMm, kBoxRows * kRowHeight) + kGap +
-           kNumberLineBand + kGap;
+    return kGap + kTitleLine + lines * kDataLine + kGap + BodyHeight(sheet) + kGap + kNumberLineBand + kGap;
 }
 
 void PlaceProblem(TSheetPage& page, double top, const TWorksheetProblem& problem, const TWorksheet& sheet)
@@ -97,13 +103,14 @@ void PlaceProblem(TSheetPage& page, double top, const TWorksheetProblem& problem
         y += kDataLine;
     }
     y += kGap;
-    const double body = std::max(kLeastWorkingMm, kBoxRows * kRowHeight);
+    const double body = BodyHeight(sheet);
     const double boxesLeft = kSheetWidthMm - kBoxColumns * kBoxColumnWidth;
     page.WorkingRooms.push_back({0, y, boxesLeft - kGap, body});
-    for (std::size_t i = 0; i < kAnswerCount; ++i) {
-        const double x = boxesLeft + static_cast<double>(i / kBoxRows) * kBoxColumnWidth;
-        const double rowTop = y + static_cast<double>(i % kBoxRows) * kRowHeight;
-        LineOf(page, x + 1, rowTop, kLabelSize, sheet.AnswerLabels[i]);
+    const std::size_t rows = BoxRows(sheet);
+    for (std::size_t k = 0; k < sheet.Items.size(); ++k) {
+        const double x = boxesLeft + static_cast<double>(k / rows) * kBoxColumnWidth;
+        const double rowTop = y + static_cast<double>(k % rows) * kRowHeight;
+        LineOf(page, x + 1, rowTop, kLabelSize, sheet.AnswerLabels[IndexOf(sheet.Items[k])]);
         page.Boxes.push_back({x + 1, rowTop + kLabelLine, kBoxColumnWidth - 2, kAnswerBoxMm});
     }
     y += body + kGap;
@@ -279,7 +286,7 @@ std::vector<TSheetPage> ProblemPages(const TWorksheet& sheet)
     std::vector<TSheetPage> pages;
     double top = 0;
     for (const TWorksheetProblem& problem : sheet.Problems) {
-        const double height = ProblemHeight(problem);
+        const double height = ProblemHeight(problem, sheet);
         if (pages.empty() || top + height > kSheetHeightMm) {
             pages.emplace_back();
             top = Header(pages.back(), sheet.Heading, sheet.NameBlanks);
@@ -355,7 +362,8 @@ TSheetPage MarkedSheetPage(const TMarkedSheet& sheet)
     y += kGap;
     // One answer a row: its name, the box with what was typed, the mark.
     constexpr double labelWidth = 40, boxWidth = 110;
-    for (std::size_t i = 0; i < kAnswerCount; ++i) {
+    for (const TAnswerItem item : sheet.Items) {
+        const std::size_t i = IndexOf(item);
         LineOf(page, 0, y + (kAnswerBoxMm - kDataSize) / 2, kDataSize, sheet.Labels[i]);
         page.Boxes.push_back({labelWidth, y, boxWidth, kAnswerBoxMm});
         for (const std::string& part : WrapToEms(sheet.Typed[i], (boxWidth - 4) / kDataSize))

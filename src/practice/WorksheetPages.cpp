@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::size_t kAnswersPerLine = 3;
+constexpr std::size_t kAnswersPerLine = 4;
 
 }  // namespace
 
@@ -26,11 +26,12 @@ std::vector<TKeyLine> KeyLinesOf(const TWorksheetAnswers& answers, const TWorksh
     std::vector<TKeyLine> lines{{answers.Title + "　" + answers.Caption, true}};
     const std::vector<std::string> data = ValueLines(answers.Ascending);
     for (std::size_t i = 0; i < data.size(); ++i) lines.push_back({(i == 0 ? "小さい順：" : "　　　　　") + data[i]});
-    for (std::size_t i = 0; i < kAnswerCount; ++i) {
-        if (i % kAnswersPerLine == 0)
+    for (std::size_t k = 0; k < sheet.Items.size(); ++k) {
+        if (k % kAnswersPerLine == 0)
             lines.emplace_back();
         else
             lines.back().Text += "　　";
+        const std::size_t i = IndexOf(sheet.Items[k]);
         lines.back().Text += sheet.AnswerLabels[i] + " = " + answers.Answers[i];
     }
     lines.emplace_back();

@@ -4,9 +4,10 @@
 //   tovari_exact_report data       one data set a line on stdin:
 //                                  "<method> <0|1 on-fence rule> <value>...";
 //                                  one report line each on stdout
-//   tovari_exact_report practice   every practice problem under every method
-//                                  and fence rule: its values, answers, keys
-//                                  and the marks of typed answers
+//   tovari_exact_report practice   every practice problem under every method,
+//                                  at 高校 under both fence rules and at 中学:
+//                                  its values, answers, keys and the marks of
+//                                  typed answers
 //
 // Fields are parted by " | ", lists by blanks; numbers are exact digits
 // (ExactText) unless they are texts as shown.
@@ -115,16 +116,25 @@ void ReportPractice()
         const TPracticeProblem problem = ProblemOf(number);
         std::vector<std::string> values;
         for (const TPracticeValue& v : problem.Values) values.push_back(v.Text);
+        // 高校 under both fence rules, 中学 (which has no fences) once.
+        struct TLevelRule {
+            TPracticeLevel Level;
+            bool Rule;
+        };
+        const TLevelRule settings[] = {{TPracticeLevel::HighSchool, false},
+                                       {TPracticeLevel::HighSchool, true},
+                                       {TPracticeLevel::JuniorHigh, false}};
         for (std::uint8_t method = 1; method <= 6; ++method)
-            for (const bool rule : {false, true}) {
-                const TPracticeSolution solution = SolveProblem(problem, {method, rule});
+            for (const auto [level, rule] : settings) {
+                const TPracticeSolution solution = SolveProblem(problem, {method, rule, level});
                 std::vector<std::string> answers;
                 for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) answers.push_back(ExactText(solution.Numbers[i]));
                 std::vector<std::string> outliers;
                 for (const TDecimal& v : solution.Outliers) outliers.push_back(ExactText(v));
                 std::string keys;
                 for (const std::string& key : RightAnswerTexts(solution)) keys += (keys.empty() ? "" : " ") + key;
-                std::cout << number << ' ' << int{method} << ' ' << rule << " | " << Joined(values) << " | "
+                std::cout << number << ' ' << int{method} << ' ' << rule << ' '
+                          << (level == TPracticeLevel::JuniorHigh ? "中学" : "高校") << " | " << Joined(values) << " | "
                           << Joined(answers) << " | " << Joined(outliers) << " | " << keys << " | "
                           << Marks(MarkAnswers(solution, AllTyped(solution, Exact))) << ' '
                           << Marks(MarkAnswers(solution, AllTyped(solution, Shown))) << ' '

@@ -3,9 +3,12 @@
 
 Written from the method help page and the table of the six methods (the
 observations that give the first quartile for n = 4k-3, 4k-2, 4k-1, 4k),
-not from the program's code: quartiles, the interquartile range, the fences,
-the whisker ends and the outliers in Python's Fraction, every shown number
-rounded half up (away from zero) at two decimals. It runs a report program
+not from the program's code: the least and greatest values, 範囲, the
+quartiles, the interquartile range, 四分位偏差, the fences, the whisker ends
+and the outliers in Python's Fraction, every shown number rounded half up
+(away from zero) at two decimals. Practice is checked at both school
+levels: 高校 with the fences, 中学 with the whiskers to the data's ends and
+only its seven answers marked. It runs a report program
 (tests/crossbuild/ExactReport.cpp, built for the desktop or for node) and
 compares:
 
@@ -74,9 +77,16 @@ def summary_scaled(x, scale, method, on_fence_is_outlier):
     whisker_low, whisker_high = min(inside), max(inside)
     outliers = sorted({v for v in x if v < whisker_low or v > whisker_high})
     f = lambda v: Fraction(v, scale)
-    return {"q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "low": f(low), "high": f(high),
+    return {"minimum": f(x[0]), "maximum": f(x[-1]), "range": f(x[-1] - x[0]),
+            "q1": f(q1), "median": f(median), "q3": f(q3), "iqr": f(iqr), "deviation": f(iqr) / 2,
+            "low": f(low), "high": f(high),
             "whisker_low": f(whisker_low), "whisker_high": f(whisker_high), "outliers": [f(v) for v in outliers],
             "mean": Fraction(sum(x), scale * n)}
+
+
+def at_junior_high(s):
+    """中学: the whiskers reach the least and the greatest value, nothing is an outlier."""
+    return dict(s, whisker_low=s["minimum"], whisker_high=s["maximum"], outliers=[])
 
 
 def summary(values, method, on_fence_is_outlier):
@@ -125,32 +135,44 @@ def run(report, mode, stdin=None):
     return done.stdout.splitlines()
 
 
+# The summary's numbers of the box plot, for the data reports.
 ITEMS = ["q1", "median", "q3", "iqr", "low", "high", "whisker_low", "whisker_high"]
+# Practice's numbers in the sheet's order (the outliers come after them).
+ANSWER_ITEMS = ["minimum", "q1", "median", "q3", "maximum", "range", "iqr", "deviation",
+                "low", "high", "whisker_low", "whisker_high"]
+# How many of the answers, in that order, each level asks for: 中学 the
+# five numbers, 範囲 and 四分位範囲; 高校 all and the outliers.
+ASKED = {"中学": 7, "高校": len(ANSWER_ITEMS) + 1}
 
 
 def check_practice(report, failures):
     lines = run(report, "practice")
-    failures.check("practice settings", len(lines), 9999 * 6 * 2)
+    failures.check("practice settings", len(lines), 9999 * 6 * 3)
     problem = None
     for line in lines:
         head, values, answers, outliers, keys, marks = line.split(" | ")
-        number, method, rule = head.split()
+        number, method, rule, level = head.split()
         if problem != number:
             problem = number
             x, scale = scaled([Fraction(v) for v in values.split()])
         want = summary_scaled(x, scale, int(method), rule == "1")
-        where = "problem %s method %s rule %s" % (number, method, rule)
-        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ITEMS])
+        if level == "中学":
+            want = at_junior_high(want)
+        where = "problem %s method %s rule %s %s" % (number, method, rule, level)
+        failures.check(where + " answers", [Fraction(a) for a in answers.split()], [want[i] for i in ANSWER_ITEMS])
         failures.check(where + " outliers", [Fraction(o) for o in outliers.split()], want["outliers"])
-        want_keys = [key_text(want[i]) for i in ITEMS]
+        want_keys = [key_text(want[i]) for i in ANSWER_ITEMS]
         want_keys.append("，".join(key_text(o) for o in want["outliers"]) or "なし")
         failures.check(where + " keys", keys.split(" "), want_keys)
         exact, as_shown, plus, minus = marks.split()
         # The exact and the half-up answers are right; a hundredth off is
-        # wrong, but for an empty outlier list, which stays "なし".
-        failures.check(where + " exact answers", exact, "R" * 9)
-        failures.check(where + " half-up answers", as_shown, "R" * 9)
-        off = "W" * 8 + ("R" if not want["outliers"] else "W")
+        # wrong, but for an empty outlier list, which stays "なし"; what the
+        # level does not ask for is not marked.
+        asked, not_asked = ASKED[level], "N" * (len(ANSWER_ITEMS) + 1 - ASKED[level])
+        failures.check(where + " exact answers", exact, "R" * asked + not_asked)
+        failures.check(where + " half-up answers", as_shown, "R" * asked + not_asked)
+        off = "W" * len(ANSWER_ITEMS) + ("R" if not want["outliers"] else "W")
+        off = off[:asked] + not_asked
         failures.check(where + " answers a hundredth above", plus, off)
         failures.check(where + " answers a hundredth below", minus, off)
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
@@ -91,10 +92,35 @@ std::vector<int> Union(std::vector<int> a, const std::vector<int>& b)
     return a;
 }
 
+// The numbers of every item but the outliers, by IndexOf: the five numbers,
+// 範囲 and 四分位偏差 from the data and the case.
+std::array<double, kAnswerCount - 1> HandNumbers(const HandCase& c)
+{
+    const std::vector<double>& xs = kData.at(c.n);
+    std::array<double, kAnswerCount - 1> hand{};
+    auto set = [&](TAnswerItem item, double value) { hand[IndexOf(item)] = value; };
+    set(TAnswerItem::Minimum, xs.front());
+    set(TAnswerItem::FirstQuartile, c.q1);
+    set(TAnswerItem::Median, c.median);
+    set(TAnswerItem::ThirdQuartile, c.q3);
+    set(TAnswerItem::Maximum, xs.back());
+    set(TAnswerItem::DataRange, xs.back() - xs.front());
+    set(TAnswerItem::InterquartileRange, c.iqr);
+    set(TAnswerItem::QuartileDeviation, c.iqr / 2);
+    set(TAnswerItem::LowerFence, c.lowFence);
+    set(TAnswerItem::UpperFence, c.highFence);
+    set(TAnswerItem::LowerWhiskerEnd, c.lowEnd);
+    set(TAnswerItem::UpperWhiskerEnd, c.highEnd);
+    return hand;
+}
+
 TTypedAnswers RightTyped(const HandCase& c)
 {
-    return {Typed(c.q1),        Typed(c.median), Typed(c.q3),      Typed(c.iqr),         Typed(c.lowFence),
-            Typed(c.highFence), Typed(c.lowEnd), Typed(c.highEnd), TypedList(c.outliers)};
+    TTypedAnswers typed;
+    const std::array<double, kAnswerCount - 1> hand = HandNumbers(c);
+    for (std::size_t i = 0; i < hand.size(); ++i) typed[i] = Typed(hand[i]);
+    typed[IndexOf(TAnswerItem::Outliers)] = TypedList(c.outliers);
+    return typed;
 }
 
 std::string Joined(const std::vector<std::string>& lines)
@@ -117,7 +143,7 @@ TEST_P(MarkingByHand, RightAnswersScoreFullMarks)
 {
     const HandCase& c = GetParam();
     const TPracticeSolution solution = SolveProblem(ProblemOfData(kData.at(c.n)), {c.method, false});
-    const double hand[] = {c.q1, c.median, c.q3, c.iqr, c.lowFence, c.highFence, c.lowEnd, c.highEnd};
+    const std::array<double, kAnswerCount - 1> hand = HandNumbers(c);
     for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) {
         SCOPED_TRACE(AnswerLabel(kAnswerItems[i]));
         EXPECT_EQ(solution.Number(kAnswerItems[i]), DecimalOfDouble(hand[i]));
@@ -125,8 +151,8 @@ TEST_P(MarkingByHand, RightAnswersScoreFullMarks)
     EXPECT_EQ(solution.Outliers, Decimals(c.outliers));
 
     const TMarking marking = MarkAnswers(solution, RightTyped(c));
-    EXPECT_EQ(marking.RightCount, 9);
-    EXPECT_EQ(ScoreText(marking), "9 問中 9 問正解");
+    EXPECT_EQ(marking.RightCount, 13);
+    EXPECT_EQ(ScoreText(marking), "13 問中 13 問正解");
     for (const TAnswerItem item : kAnswerItems) {
         SCOPED_TRACE(AnswerLabel(item));
         EXPECT_EQ(marking.Of(item).Mark, TMark::Right);
@@ -176,7 +202,7 @@ TEST_P(MarkingByHand, EachPlantedMistakeIsWrongAndPointsAtItsStep)
         TTypedAnswers typed = RightTyped(c);
         typed[IndexOf(p.item)] = p.typed;
         const TMarking marking = MarkAnswers(solution, typed);
-        EXPECT_EQ(marking.RightCount, 8);
+        EXPECT_EQ(marking.RightCount, 12);
         for (const TAnswerItem item : kAnswerItems)
             EXPECT_EQ(marking.Of(item).Mark, item == p.item ? TMark::Wrong : TMark::Right) << AnswerLabel(item);
         const TAnswerMark& wrong = marking.Of(p.item);

@@ -58,7 +58,7 @@ TEST(Marking, ExactOrAsShownWithTwoDecimals)
         {TAnswerItem::UpperFence, "-11.88", TMark::Wrong},  // a lost sign
         {TAnswerItem::ThirdQuartile, "7.75", TMark::Right},
         {TAnswerItem::ThirdQuartile, "7.8", TMark::Wrong},
-        {TAnswerItem::Range, "2.75", TMark::Right},
+        {TAnswerItem::InterquartileRange, "2.75", TMark::Right},
         {TAnswerItem::Median, "6", TMark::Right},
         {TAnswerItem::Median, "6.00", TMark::Right},
         {TAnswerItem::Median, " 6 ", TMark::Right},  // blanks around
@@ -123,7 +123,7 @@ TEST(Marking, NothingIsShownForAnswersNotTried)
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "4";
     const TMarking marking = MarkAnswers(solution, typed);
     EXPECT_EQ(marking.RightCount, 1);
-    EXPECT_EQ(ScoreText(marking), "9 問中 1 問正解");
+    EXPECT_EQ(ScoreText(marking), "13 問中 1 問正解");
     for (const TAnswerItem item : kAnswerItems) {
         SCOPED_TRACE(AnswerLabel(item));
         const TAnswerMark& mark = marking.Of(item);
@@ -158,8 +158,9 @@ TEST(Marking, TheRightAnswersAsShown)
     // The fences have a third decimal: the exact value stands before the
     // one shown, both accepted.
     EXPECT_EQ(RightAnswerTexts(SixValues()),
-              (std::array<std::string, kAnswerCount>{"5.00", "6.00", "7.75", "2.75", "0.875（0.88）", "11.875（11.88）",
-                                                     "3.00", "8.00", "40.00"}));
+              (std::array<std::string, kAnswerCount>{"3.00", "5.00", "6.00", "7.75", "40.00", "37.00", "2.75",
+                                                     "1.375（1.38）", "0.875（0.88）", "11.875（11.88）", "3.00",
+                                                     "8.00", "40.00"}));
     EXPECT_EQ(RightAnswerText(SixValues(2), TAnswerItem::Outliers), "なし");
 }
 

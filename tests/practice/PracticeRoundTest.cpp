@@ -14,8 +14,9 @@
 
 namespace {
 
-// 3 5 5 7 8 40, method 1: Q1 5, median 6, Q3 7.75, IQR 2.75, fences 0.875
-// and 11.875, whisker ends 3 and 8, 40 beyond (MarkingByHandTest).
+// 3 5 5 7 8 40, method 1: minimum 3, Q1 5, median 6, Q3 7.75, maximum 40,
+// 範囲 37, IQR 2.75, 四分位偏差 1.375, fences 0.875 and 11.875, whisker
+// ends 3 and 8, 40 beyond (MarkingByHandTest).
 TPracticeProblem SixValues()
 {
     TPracticeProblem problem;
@@ -24,7 +25,10 @@ TPracticeProblem SixValues()
     return problem;
 }
 
-TTypedAnswers RightAnswers() { return {"5", "6", "7.75", "2.75", "0.875", "11.875", "3", "8", "40"}; }
+TTypedAnswers RightAnswers()
+{
+    return {"3", "5", "6", "7.75", "40", "37", "2.75", "1.375", "0.875", "11.875", "3", "8", "40"};
+}
 
 }  // namespace
 
@@ -33,12 +37,23 @@ TEST(PracticeRound, SettingOfTheMainTableAndItsWords)
     TTableState table;
     table.Method = 3;
     table.OutliersOnFence = true;
-    const TPracticeSetting setting = SettingOf(table);
+    const TPracticeSetting setting = SettingOf(table, TPracticeLevel::JuniorHigh);
     EXPECT_EQ(setting.Method, 3);
     EXPECT_TRUE(setting.OutliersOnFence);
+    // The level is practice's own, whatever the main table's whiskers.
+    EXPECT_EQ(setting.Level, TPracticeLevel::JuniorHigh);
+    EXPECT_EQ(SettingOf(table, TPracticeLevel::HighSchool).Level, TPracticeLevel::HighSchool);
+    // Practice opens at the level the main figure's whiskers show.
+    table.FenceWhiskers = false;
+    EXPECT_EQ(StartLevel(table), TPracticeLevel::JuniorHigh);
+    table.FenceWhiskers = true;
+    EXPECT_EQ(StartLevel(table), TPracticeLevel::HighSchool);
     // In the worksheet's polite voice, as its instructions say the rule.
-    EXPECT_EQ(SettingText(setting), "方式３，境界ちょうどの値は外れ値とします。");
+    EXPECT_EQ(SettingText(SettingOf(table, TPracticeLevel::HighSchool)), "方式３，境界ちょうどの値は外れ値とします。");
     EXPECT_EQ(SettingText({6, false}), "方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。");
+    // 中学 has no fences: the fence rule goes unsaid, whichever it is.
+    for (const bool onFence : {false, true})
+        EXPECT_EQ(SettingText({6, onFence, TPracticeLevel::JuniorHigh}), "方式６。");
 }
 
 TEST(PracticeRound, AnswersHeldBackUntilAsked)
@@ -54,7 +69,7 @@ TEST(PracticeRound, AnswersHeldBackUntilAsked)
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     round.Mark(typed);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 8);
+    EXPECT_EQ(round.Marking()->RightCount, 12);
     EXPECT_FALSE(round.AnswersRevealed());
     round.RevealAnswers();
     EXPECT_TRUE(round.AnswersRevealed());
@@ -71,7 +86,18 @@ TEST(PracticeRound, NothingGivenAwayBeforeItsTime)
     // What the student did, and whether the sorted table and the figure
     // show after it. Blanks are answers not tried; one blank keeps the
     // figure back, since it would give that answer away.
-    enum Step { WantTable, Mark, MarkWithOneBlank, MarkWithAllBlank, Reveal, NewProblem, NewSetting };
+    enum Step {
+        WantTable,
+        Mark,
+        MarkWithOneBlank,
+        MarkWithAllBlank,
+        MarkOnlyJuniorHighs,  // the seven 中学 answers, the other boxes blank
+        MarkWithRangeBlank,
+        Reveal,
+        NewProblem,
+        NewSetting,
+        NewLevel,  // to 中学
+    };
     struct Case {
         const char* what;
         std::vector<Step> steps;
@@ -89,6 +115,12 @@ TEST(PracticeRound, NothingGivenAwayBeforeItsTime)
         {"answers seen, then another method", {Reveal, NewSetting}, false, false},
         {"the table asked for, then another problem", {WantTable, NewProblem}, true, false},
         {"the table asked for, then another method", {WantTable, Mark, NewSetting}, true, false},
+        {"marked, then another level", {Mark, NewLevel}, false, false},
+        {"answers seen, then another level", {Reveal, NewLevel}, false, false},
+        {"at 高校 the fences left blank", {MarkOnlyJuniorHighs}, true, false},
+        {"at 中学 the seven marked, the rest blank", {NewLevel, MarkOnlyJuniorHighs}, true, true},
+        {"at 中学 the 外れ値 blank, which it does not ask", {NewLevel, MarkWithOneBlank}, true, true},
+        {"at 中学 the 範囲 blank", {NewLevel, MarkWithRangeBlank}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +136,18 @@ TEST(PracticeRound, NothingGivenAwayBeforeItsTime)
                 round.Mark(typed);
                 break;
             case MarkWithAllBlank: round.Mark({}); break;
+            case MarkOnlyJuniorHighs:
+                for (const TAnswerItem item :
+                     {TAnswerItem::QuartileDeviation, TAnswerItem::LowerFence, TAnswerItem::UpperFence,
+                      TAnswerItem::LowerWhiskerEnd, TAnswerItem::UpperWhiskerEnd, TAnswerItem::Outliers})
+                    typed[IndexOf(item)].clear();
+                round.Mark(typed);
+                break;
+            case MarkWithRangeBlank:
+                typed[IndexOf(TAnswerItem::DataRange)].clear();
+                round.Mark(typed);
+                break;
+            case NewLevel: ASSERT_TRUE(round.ChooseLevel(TPracticeLevel::JuniorHigh)); break;
             case Reveal: round.RevealAnswers(); break;
             case NewProblem: round.Set(ProblemOf(4821), {1, false}); break;
             case NewSetting: ASSERT_TRUE(round.Follow({2, false})); break;
@@ -111,7 +155,7 @@ TEST(PracticeRound, NothingGivenAwayBeforeItsTime)
         }
         EXPECT_EQ(round.SortedTableShown(), c.table);
         EXPECT_EQ(round.FigureShown(), c.figure);
-        if (c.steps.size() > 1 && c.steps.back() == NewSetting) {
+        if (c.steps.size() > 1 && (c.steps.back() == NewSetting || c.steps.back() == NewLevel)) {
             EXPECT_FALSE(round.Marking());
             EXPECT_FALSE(round.AnswersRevealed());
         }
@@ -130,7 +174,7 @@ TEST(PracticeRound, AProblemThatCannotBeWorkedLeavesTheRound)
     EXPECT_ANY_THROW(round.Set(few, {1, false}));
     EXPECT_EQ(round.Problem().Number, 7);
     ASSERT_TRUE(round.Marking());
-    EXPECT_EQ(round.Marking()->RightCount, 9);
+    EXPECT_EQ(round.Marking()->RightCount, 13);
 }
 
 TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
@@ -152,6 +196,26 @@ TEST(PracticeRound, FollowsTheMethodAndTheFenceRule)
     EXPECT_TRUE(round.Follow({2, true}));
     EXPECT_TRUE(round.Setting().OutliersOnFence);
     EXPECT_TRUE(round.Solution().Table.OutliersOnFence);
+
+    // The level: the same one changes nothing, another works the problem
+    // out again with the method and the fence rule kept.
+    round.Mark(RightAnswers());
+    EXPECT_FALSE(round.ChooseLevel(TPracticeLevel::HighSchool));
+    EXPECT_TRUE(round.Marking());
+    EXPECT_TRUE(round.ChooseLevel(TPracticeLevel::JuniorHigh));
+    EXPECT_FALSE(round.Marking());
+    EXPECT_EQ(round.Setting(), (TPracticeSetting{2, true, TPracticeLevel::JuniorHigh}));
+    EXPECT_FALSE(round.Solution().Table.FenceWhiskers);
+    // Following the main table keeps practice's own level.
+    EXPECT_TRUE(round.Follow({3, true, round.Level()}));
+    EXPECT_EQ(round.Level(), TPracticeLevel::JuniorHigh);
+    // 中学 has no fences: the fence rule alone takes nothing back, but is
+    // kept for 高校.
+    round.Mark(RightAnswers());
+    EXPECT_FALSE(round.Follow({3, false, TPracticeLevel::JuniorHigh}));
+    EXPECT_TRUE(round.Marking());
+    EXPECT_TRUE(round.ChooseLevel(TPracticeLevel::HighSchool));
+    EXPECT_FALSE(round.Solution().Table.OutliersOnFence);
 }
 
 TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)

@@ -27,6 +27,8 @@ TEST(PracticeTexts, SettingLineNamesMethodAndFenceRule)
               "します。");
     EXPECT_EQ(SettingLine({2, true}),
               "計算方式：方式２，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。");
+    EXPECT_EQ(SettingLine({2, true, TPracticeLevel::JuniorHigh}),
+              "計算方式：方式２。ひげは最小値から最大値まで引きます。");
 }
 
 TEST(PracticeTexts, Marks)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,110 +78,119 @@ std::vector<Sheet> Sheets()
 
 TEST(WorksheetLayout, ProblemsWithRoomToWorkAndBoxesToWriteIn)
 {
-    for (const Sheet& s : Sheets()) {
-        SCOPED_TRACE(s.what);
-        TWorksheetSetting setting;
-        setting.Practice = {6, false};
-        const TWorksheet sheet = MakeWorksheet(s.numbers, setting);
-        const std::vector<TSheetPage> pages = ProblemPages(sheet);
-        std::size_t placed = 0;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            SCOPED_TRACE(p);
-            const TSheetPage& page = pages[p];
-            ExpectTextsInside(page);
-            EXPECT_TRUE(HasText(page, sheet.Heading));
-            EXPECT_EQ(HasText(page, sheet.Instructions.front()), p == 0);
-            // The name line: its words, each with a line to write on.
-            for (const TNameBlank& blank : sheet.NameBlanks) EXPECT_TRUE(HasText(page, blank.Word)) << blank.Word;
-            EXPECT_GE(std::count_if(page.Strokes.begin(), page.Strokes.end(),
-                                    [](const TSheetStroke& st) {
-                                        return st.Y1 == st.Y2 && st.X2 - st.X1 >= 10 && st.X2 - st.X1 < kSheetWidthMm;
-                                    }),
-                      static_cast<long>(sheet.NameBlanks.size()));
+    // 中学 asks seven answers, 高校 thirteen.
+    for (const auto& [level, asked] :
+         {std::pair{TPracticeLevel::JuniorHigh, std::size_t{7}}, std::pair{TPracticeLevel::HighSchool, kAnswerCount}})
+        for (const Sheet& s : Sheets()) {
+            SCOPED_TRACE(testing::Message() << s.what << (level == TPracticeLevel::JuniorHigh ? ", 中学" : ", 高校"));
+            TWorksheetSetting setting;
+            setting.Practice = {6, false, level};
+            const TWorksheet sheet = MakeWorksheet(s.numbers, setting);
+            ASSERT_EQ(sheet.Items.size(), asked);
+            const std::vector<TSheetPage> pages = ProblemPages(sheet);
+            std::size_t placed = 0;
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                SCOPED_TRACE(p);
+                const TSheetPage& page = pages[p];
+                ExpectTextsInside(page);
+                EXPECT_TRUE(HasText(page, sheet.Heading));
+                EXPECT_EQ(HasText(page, sheet.Instructions.front()), p == 0);
+                // The name line: its words, each with a line to write on.
+                for (const TNameBlank& blank : sheet.NameBlanks) EXPECT_TRUE(HasText(page, blank.Word)) << blank.Word;
+                EXPECT_GE(std::count_if(page.Strokes.begin(), page.Strokes.end(),
+                                        [](const TSheetStroke& st) {
+                                            return st.Y1 == st.Y2 && st.X2 - st.X1 >= 10 &&
+                                                   st.X2 - st.X1 < kSheetWidthMm;
+                                        }),
+                          static_cast<long>(sheet.NameBlanks.size()));
 
-            const std::size_t here = page.NumberLines.size();
-            ASSERT_GE(here, 1u);
-            ASSERT_EQ(page.WorkingRooms.size(), here);
-            ASSERT_EQ(page.Boxes.size(), here * kAnswerCount);
-            for (std::size_t k = 0; k < here; ++k) {
-                const TWorksheetProblem& problem = sheet.Problems[placed + k];
-                SCOPED_TRACE(problem.Title);
-                const TSheetRect& room = page.WorkingRooms[k];
-                ExpectInside(room, "working room");
-                EXPECT_GE(room.Height, 60.0);
-                EXPECT_GE(room.Width, 60.0);
-                for (std::size_t i = 0; i < kAnswerCount; ++i) {
-                    const TSheetRect& box = page.Boxes[k * kAnswerCount + i];
-                    ExpectInside(box, sheet.AnswerLabels[i]);
-                    EXPECT_GE(box.Height, 8.0) << sheet.AnswerLabels[i];
-                    EXPECT_GE(box.Width, 25.0) << sheet.AnswerLabels[i];
-                    EXPECT_FALSE(Overlap(box, room)) << sheet.AnswerLabels[i];
-                    for (std::size_t j = 0; j < i; ++j)
-                        EXPECT_FALSE(Overlap(box, page.Boxes[k * kAnswerCount + j])) << i << " " << j;
-                    EXPECT_TRUE(HasText(page, sheet.AnswerLabels[i]));
+                const std::size_t here = page.NumberLines.size();
+                ASSERT_GE(here, 1u);
+                ASSERT_EQ(page.WorkingRooms.size(), here);
+                ASSERT_EQ(page.Boxes.size(), here * asked);
+                for (std::size_t k = 0; k < here; ++k) {
+                    const TWorksheetProblem& problem = sheet.Problems[placed + k];
+                    SCOPED_TRACE(problem.Title);
+                    const TSheetRect& room = page.WorkingRooms[k];
+                    ExpectInside(room, "working room");
+                    EXPECT_GE(room.Height, 60.0);
+                    EXPECT_GE(room.Width, 60.0);
+                    for (std::size_t i = 0; i < asked; ++i) {
+                        const std::string& label = sheet.AnswerLabels[IndexOf(sheet.Items[i])];
+                        const TSheetRect& box = page.Boxes[k * asked + i];
+                        ExpectInside(box, label);
+                        EXPECT_GE(box.Height, 8.0) << label;
+                        EXPECT_GE(box.Width, 25.0) << label;
+                        EXPECT_FALSE(Overlap(box, room)) << label;
+                        for (std::size_t j = 0; j < i; ++j)
+                            EXPECT_FALSE(Overlap(box, page.Boxes[k * asked + j])) << i << " " << j;
+                        EXPECT_TRUE(HasText(page, label));
+                    }
+                    // The number line under the boxes, reaching the data, across the page.
+                    const TSheetNumberLine& line = page.NumberLines[k];
+                    EXPECT_EQ(line.Plot, nullptr);
+                    EXPECT_EQ(line.From, problem.Least);
+                    EXPECT_EQ(line.To, problem.Greatest);
+                    EXPECT_GE(line.Right - line.Left, 150.0);
+                    EXPECT_GE(line.PlotTop, room.Bottom() - kEps);
+                    EXPECT_GE(line.AxisY - line.PlotTop, 8.0);
+                    EXPECT_LE(line.AxisY + 6, kSheetHeightMm);
+                    // The next problem below this one's number line and its labels.
+                    if (k + 1 < here) {
+                        EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
+                    }
+                    // The data as written, every value.
+                    for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine))
+                        EXPECT_TRUE(HasText(page, data)) << data;
+                    EXPECT_TRUE(HasText(page, ProblemHeading(problem)));
                 }
-                // The number line under the boxes, reaching the data, across the page.
-                const TSheetNumberLine& line = page.NumberLines[k];
-                EXPECT_EQ(line.Plot, nullptr);
-                EXPECT_EQ(line.From, problem.Least);
-                EXPECT_EQ(line.To, problem.Greatest);
-                EXPECT_GE(line.Right - line.Left, 150.0);
-                EXPECT_GE(line.PlotTop, room.Bottom() - kEps);
-                EXPECT_GE(line.AxisY - line.PlotTop, 8.0);
-                EXPECT_LE(line.AxisY + 6, kSheetHeightMm);
-                // The next problem below this one's number line and its labels.
-                if (k + 1 < here) {
-                    EXPECT_GE(page.WorkingRooms[k + 1].Top, line.AxisY + 6);
-                }
-                // The data as written, every value.
-                for (const std::string& data : ValueLines(problem.Values, kSheetValuesPerLine))
-                    EXPECT_TRUE(HasText(page, data)) << data;
-                EXPECT_TRUE(HasText(page, ProblemHeading(problem)));
+                placed += here;
             }
-            placed += here;
+            EXPECT_EQ(placed, sheet.Problems.size());
+            // Two problems to a page after the first.
+            EXPECT_LE(pages.size(), (sheet.Problems.size() + 3) / 2);
         }
-        EXPECT_EQ(placed, sheet.Problems.size());
-        // Two problems to a page after the first.
-        EXPECT_LE(pages.size(), (sheet.Problems.size() + 3) / 2);
-    }
 }
 
 TEST(WorksheetLayout, TheKeyOnPagesOfItsOwnWithEachBoxPlot)
 {
-    for (const Sheet& s : Sheets()) {
-        SCOPED_TRACE(s.what);
-        const TWorksheet sheet = MakeWorksheet(s.numbers, {});
-        const std::vector<TSheetPage> key = KeySheetPages(sheet);
-        std::size_t placed = 0;
-        for (const TSheetPage& page : key) {
-            ExpectTextsInside(page);
-            EXPECT_TRUE(HasText(page, sheet.KeyHeading));
-            EXPECT_TRUE(page.Boxes.empty());
-            for (const TSheetNumberLine& line : page.NumberLines) {
-                const TWorksheetAnswers& answers = sheet.Key[placed];
-                ASSERT_EQ(line.Plot, &answers.Plot);
-                EXPECT_EQ(line.From, answers.Least);
-                EXPECT_EQ(line.To, answers.Greatest);
-                EXPECT_LE(line.AxisY + 6, kSheetHeightMm);
-                // Each problem whole on its page: its title and its working's last line.
-                EXPECT_TRUE(HasText(page, answers.Title + "　" + answers.Caption));
-                EXPECT_TRUE(HasText(page, WrapToEms(answers.Working.back(), 1000).front()));
-                ++placed;
+    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool})
+        for (const Sheet& s : Sheets()) {
+            SCOPED_TRACE(testing::Message() << s.what << (level == TPracticeLevel::JuniorHigh ? ", 中学" : ", 高校"));
+            TWorksheetSetting setting;
+            setting.Practice.Level = level;
+            const TWorksheet sheet = MakeWorksheet(s.numbers, setting);
+            const std::vector<TSheetPage> key = KeySheetPages(sheet);
+            std::size_t placed = 0;
+            for (const TSheetPage& page : key) {
+                ExpectTextsInside(page);
+                EXPECT_TRUE(HasText(page, sheet.KeyHeading));
+                EXPECT_TRUE(page.Boxes.empty());
+                for (const TSheetNumberLine& line : page.NumberLines) {
+                    const TWorksheetAnswers& answers = sheet.Key[placed];
+                    ASSERT_EQ(line.Plot, &answers.Plot);
+                    EXPECT_EQ(line.From, answers.Least);
+                    EXPECT_EQ(line.To, answers.Greatest);
+                    EXPECT_LE(line.AxisY + 6, kSheetHeightMm);
+                    // Each problem whole on its page: its title and its working's last line.
+                    EXPECT_TRUE(HasText(page, answers.Title + "　" + answers.Caption));
+                    EXPECT_TRUE(HasText(page, WrapToEms(answers.Working.back(), 1000).front()));
+                    ++placed;
+                }
             }
-        }
-        EXPECT_EQ(placed, sheet.Key.size());
-        EXPECT_LE(key.size(), (sheet.Key.size() + 1) / 2 + 1);
+            EXPECT_EQ(placed, sheet.Key.size());
+            EXPECT_LE(key.size(), (sheet.Key.size() + 1) / 2 + 1);
 
-        // Printed apart or together.
-        const std::size_t problems = ProblemPages(sheet).size();
-        EXPECT_EQ(WorksheetPrintPages(sheet, TWorksheetParts::Problems).size(), problems);
-        EXPECT_EQ(WorksheetPrintPages(sheet, TWorksheetParts::Key).size(), key.size());
-        const std::vector<TSheetPage> both = WorksheetPrintPages(sheet, TWorksheetParts::ProblemsAndKey);
-        ASSERT_EQ(both.size(), problems + key.size());
-        EXPECT_TRUE(HasText(both[problems - 1], sheet.Heading));
-        EXPECT_TRUE(HasText(both[problems], sheet.KeyHeading));
-        EXPECT_FALSE(HasText(WorksheetPrintPages(sheet, TWorksheetParts::Key).front(), sheet.Heading));
-    }
+            // Printed apart or together.
+            const std::size_t problems = ProblemPages(sheet).size();
+            EXPECT_EQ(WorksheetPrintPages(sheet, TWorksheetParts::Problems).size(), problems);
+            EXPECT_EQ(WorksheetPrintPages(sheet, TWorksheetParts::Key).size(), key.size());
+            const std::vector<TSheetPage> both = WorksheetPrintPages(sheet, TWorksheetParts::ProblemsAndKey);
+            ASSERT_EQ(both.size(), problems + key.size());
+            EXPECT_TRUE(HasText(both[problems - 1], sheet.Heading));
+            EXPECT_TRUE(HasText(both[problems], sheet.KeyHeading));
+            EXPECT_FALSE(HasText(WorksheetPrintPages(sheet, TWorksheetParts::Key).front(), sheet.Heading));
+        }
 }
 
 TEST(WorksheetLayout, TextsWrapToTheirWidth)
@@ -216,12 +226,14 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
         "。";
     // 30 heights: three lines of ten.
     for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
+    marked.Items.assign(kAnswerItems.begin(), kAnswerItems.end());
+    const std::size_t outliers = IndexOf(TAnswerItem::Outliers);
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         marked.Labels[i] = "答え" + std::to_string(i);
-        marked.Typed[i] = i == 8 ? "33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45" : std::to_string(60 + i);
+        marked.Typed[i] = i == outliers ? "33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45" : std::to_string(60 + i);
         marked.Marks[i] = i == 3 ? "×" : "○";
     }
-    marked.Score = "9 問中 8 問正解";
+    marked.Score = "13 問中 12 問正解";
     const TSheetPage page = MarkedSheetPage(marked);
     ExpectTextsInside(page);
     for (const std::string& text : {marked.Heading, marked.Title, marked.Score})
@@ -235,7 +247,7 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
         ExpectInside(page.Boxes[i], marked.Labels[i]);
         EXPECT_GE(page.Boxes[i].Height, 8.0);
         EXPECT_TRUE(HasText(page, marked.Labels[i]));
-        if (i < 8) {
+        if (i < outliers) {
             EXPECT_TRUE(HasText(page, marked.Typed[i])) << i;
         }
         // The text typed stands in its box.
@@ -248,7 +260,7 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
             }
     }
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "○"; }),
-              8);
+              12);
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }),
               1);
 }

@@ -34,15 +34,17 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         const TWorksheet sheet = MakeWorksheet(numbers, setting);
         ASSERT_EQ(sheet.Problems.size(), numbers.size());
         ASSERT_EQ(sheet.Key.size(), numbers.size());
-        EXPECT_EQ(sheet.AnswerLabels[0], "第一四分位 Q1");
-        EXPECT_EQ(sheet.AnswerLabels[8], "外れ値");
+        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::FirstQuartile)], "第一四分位 Q1");
+        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::Outliers)], "外れ値");
         EXPECT_EQ(sheet.Instructions[1],
                   sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。");
         // The method's rule in words, then the fences and how to round.
         EXPECT_EQ(sheet.Instructions[2], "求め方（方式２）");
         const std::vector<std::string> rule = MethodRuleWords(2);
         for (std::size_t k = 0; k < rule.size(); ++k) EXPECT_EQ(sheet.Instructions[3 + k], "・" + rule[k]);
-        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 1],
+        EXPECT_EQ(sheet.Instructions[3 + rule.size()], "・範囲 = 最大値 − 最小値");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 2], "・四分位偏差 = 四分位範囲 ÷ 2");
+        EXPECT_EQ(sheet.Instructions[3 + rule.size() + 3],
                   "・下の境界 = Q1 − 1.5 ×（四分位範囲）　　上の境界 = Q3 ＋ 1.5 ×（四分位範囲）");
         EXPECT_NE(sheet.Instructions.back().find("小数第3位を四捨五入して小数第2位まで"), std::string::npos);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -147,6 +149,48 @@ TEST(Worksheet, OneToSixProblems)
     EXPECT_THROW(MakeWorksheet({}, {}), TovariError);
     EXPECT_THROW(MakeWorksheet({1, 2, 3, 4, 5, 6, 7}, {}), TovariError);
     EXPECT_THROW(MakeWorksheet({1, 0}, {}), TovariError);
+}
+
+TEST(Worksheet, EachLevelStatesItsRuleAndWorksItsKey)
+{
+    // Problem 115 by method 6: 33 50 … 83, Q1 60, Q3 74, 四分位範囲 14;
+    // 33 lies below the lower fence 39.
+    for (const TPracticeLevel level : {TPracticeLevel::JuniorHigh, TPracticeLevel::HighSchool}) {
+        const bool junior = level == TPracticeLevel::JuniorHigh;
+        SCOPED_TRACE(junior ? "中学" : "高校");
+        TWorksheetSetting setting;
+        setting.Practice = {6, false, level};
+        const TWorksheet sheet = MakeWorksheet({115}, setting);
+        std::string instructions;
+        for (const std::string& line : sheet.Instructions) instructions += line + "\n";
+        EXPECT_NE(instructions.find("・範囲 = 最大値 − 最小値\n"), std::string::npos) << instructions;
+        EXPECT_EQ(instructions.find("・ひげは最小値から最大値まで引きます。\n") != std::string::npos, junior);
+        EXPECT_EQ(instructions.find("境界") == std::string::npos, junior) << instructions;
+        EXPECT_EQ(instructions.find("外れ値") == std::string::npos, junior) << instructions;
+        EXPECT_EQ(instructions.find("・四分位偏差 = 四分位範囲 ÷ 2\n") != std::string::npos, !junior);
+
+        const TWorksheetAnswers& key = sheet.Key[0];
+        // The box plot on the key: at 中学 the whiskers reach 33 and 83.
+        EXPECT_EQ(key.Plot.FirstWhisker, junior ? 33 : 50);
+        EXPECT_EQ(key.Plot.LastWhisker, 83);
+        EXPECT_EQ(key.Plot.Outliers, junior ? std::vector<double>{} : std::vector<double>{33});
+        // 範囲 right after the ranking, 四分位偏差 (高校) right after the 四分位範囲.
+        const auto at = [&](const std::string& start) {
+            return std::find_if(key.Working.begin(), key.Working.end(),
+                                [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
+                   key.Working.begin();
+        };
+        EXPECT_EQ(key.Working[static_cast<std::size_t>(at("データを小さい順に並べ")) + 1],
+                  "範囲 = 最大値 − 最小値 = 83 − 33 = 50");
+        const auto deviation = at("四分位偏差");
+        if (junior) {
+            EXPECT_EQ(deviation, static_cast<std::ptrdiff_t>(key.Working.size()));
+        } else {
+            EXPECT_EQ(key.Working[static_cast<std::size_t>(deviation)], "四分位偏差 = 四分位範囲 ÷ 2 = 14 ÷ 2 = 7");
+            EXPECT_NE(key.Working[static_cast<std::size_t>(deviation) - 1].find("= 14.00"), std::string::npos)
+                << key.Working[static_cast<std::size_t>(deviation) - 1];
+        }
+    }
 }
 
 TEST(Worksheet, QuestionsOfEachTypeChosenNumberedOnFromTheFirst)

@@ -7,14 +7,15 @@
 //     compare. Prints the table's rows, the working and its tinted rows,
 //     the figure's SVG and description, the line under the table, the
 //     heading line, the columns offered, the messages and errors.
-//   tovari_more_answers practice METHOD FENCE PROBLEM [TYPED x 9]
+//   tovari_more_answers practice METHOD FENCE PROBLEM [TYPED x 13]
 //     PROBLEM: a number | first | next AFTER SIZE KIND | memo FILE COLUMN.
 //     Prints the problem as the practice window shows it, the right
 //     answers, and the marking of the typed answers when given.
 //   tovari_more_answers sheet METHOD FENCE NUMBER COUNT SORTED
 //     Prints the worksheet of the problem NUMBER and the next ones of its
 //     size and kind: the problem page's texts and the key's pages.
-// FENCE and SORTED are 0 or 1. Prints one JSON object on standard output.
+// FENCE and SORTED are 0 or 1; FENCE 0 or 1 is the 高校 level with that
+// fence rule, "j" the 中学 level. Prints one JSON object on standard output.
 #include "data/WorkingText.h"
 #include "figure/Figure.h"
 #include "figure/FigureSquare.h"
@@ -177,9 +178,16 @@ int SessionAnswers(const std::vector<std::string>& args)
     return 0;
 }
 
+// METHOD FENCE: FENCE 0 or 1 at 高校, j at 中学.
+TPracticeSetting SettingOfArgs(const std::vector<std::string>& args)
+{
+    return {static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1",
+            args.at(1) == "j" ? TPracticeLevel::JuniorHigh : TPracticeLevel::HighSchool};
+}
+
 int PracticeAnswers(const std::vector<std::string>& args)
 {
-    const TPracticeSetting setting{static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1"};
+    const TPracticeSetting setting = SettingOfArgs(args);
     std::size_t i = 2;
     const std::string what = args.at(i++);
     TPracticeProblem problem;
@@ -222,7 +230,12 @@ int PracticeAnswers(const std::vector<std::string>& args)
         .Add("dataLines", ValueLines(ValueTexts(problem, false), kValuesOnScreen))
         .Add("setting", SettingLine(setting))
         .Add("rows", Rows(round.Solution().Table))
-        .Add("answers", std::vector<std::string>(right.begin(), right.end()));
+        .Add("answers", std::vector<std::string>(right.begin(), right.end()))
+        .Add("asked", [&] {
+            std::vector<bool> asked(kAnswerCount, false);
+            for (const TAnswerItem item : AnswerItemsOf(setting.Level)) asked[IndexOf(item)] = true;
+            return asked;
+        }());
     if (i + kAnswerCount <= args.size()) {
         TTypedAnswers typed;
         for (std::size_t k = 0; k < kAnswerCount; ++k) typed[k] = args[i + k];
@@ -250,7 +263,7 @@ int PracticeAnswers(const std::vector<std::string>& args)
 int SheetAnswers(const std::vector<std::string>& args)
 {
     TWorksheetSetting setting;
-    setting.Practice = {static_cast<std::uint8_t>(std::stoi(args.at(0))), args.at(1) == "1"};
+    setting.Practice = SettingOfArgs(args);
     const int first = std::stoi(args.at(2));
     const int count = std::stoi(args.at(3));
     setting.Sorted = args.at(4) == "1";
@@ -267,8 +280,9 @@ int SheetAnswers(const std::vector<std::string>& args)
                                .Add("lines", ValueLines(p.Values, kSheetValuesPerLine))
                                .Json());
     std::vector<std::string> answers;
+    // The answers the level asks for, as the key prints them.
     for (const TWorksheetAnswers& key : sheet.Key)
-        answers.insert(answers.end(), key.Answers.begin(), key.Answers.end());
+        for (const TAnswerItem item : sheet.Items) answers.push_back(key.Answers[IndexOf(item)]);
     TObject out;
     out.Add("numbers", numbers)
         .Add("heading", sheet.Heading)
@@ -294,7 +308,7 @@ int main(int argc, char** argv)
         std::cerr << e.what() << "\n";
         return 1;
     }
-    std::cerr << "usage: tovari_more_answers session FILE [COMMAND ...] | practice METHOD FENCE PROBLEM [TYPED x 9] |"
+    std::cerr << "usage: tovari_more_answers session FILE [COMMAND ...] | practice METHOD FENCE PROBLEM [TYPED x 13] |"
                  " sheet METHOD FENCE NUMBER COUNT SORTED\n";
     return 2;
 }

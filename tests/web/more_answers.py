@@ -11,8 +11,11 @@ from webpage import SOURCE_DIR
 
 MORE_ANSWERS = os.environ.get("TOVARI_MORE_ANSWERS") or os.path.join(SOURCE_DIR, "build", "tests", "tovari_more_answers")
 
-# The answer boxes of the practice panel, in the sheet's order.
-ANSWER_IDS = ["Q1", "Median", "Q3", "Range", "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"]
+# The answer boxes of the practice panel, in the 高校 sheet's order (the
+# 中学 sheet hides those after "Iqr" but 四分位偏差).
+ANSWER_IDS = ["Minimum", "Q1", "Median", "Q3", "Maximum", "DataRange", "Iqr", "QuartileDeviation",
+              "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"]
+ANSWER = {id: i for i, id in enumerate(ANSWER_IDS)}
 
 
 def more_answers(*args):

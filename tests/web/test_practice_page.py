@@ -14,15 +14,17 @@ import unittest
 
 import shared_cases
 from selenium.webdriver.common.keys import Keys
-from more_answers import ANSWER_IDS, PageCase, memo_practice_answers, more_answers
+from more_answers import ANSWER, ANSWER_IDS, PageCase, memo_practice_answers, more_answers
 
 BUILT_IN_CASE = shared_cases.all_cases()["built-in column 1, method 6, ascending"]
-# Sorted -5 2 3 4 5 6 7 8 15, method 6, worked by hand: Q1 2.5, median 5,
-# Q3 7.5, IQR 5, fences -5 and 15; with the fence rule off the whiskers end
-# on the fences and nothing is an outlier, with it on they end at 2 and 8
-# and -5 and 15 are outliers.
+# Sorted -5 2 3 4 5 6 7 8 15, method 6, worked by hand: minimum -5, Q1
+# 2.5, median 5, Q3 7.5, maximum 15, 範囲 20, IQR 5, 四分位偏差 2.5,
+# fences -5 and 15; with the fence rule off the whiskers end on the fences
+# and nothing is an outlier, with it on they end at 2 and 8 and -5 and 15
+# are outliers.
 ON_FENCES = "5\n-5\n2\n8\n3\n15\n4\n6\n7\n"
-TYPED_BY_HAND = ["2.5", "５", "7.50", "5", "−5", "15", "-5", "15", "なし"]
+TYPED_BY_HAND = ["-5", "2.5", "５", "7.50", "15", "20", "5", "2.50", "−5", "15", "-5", "15", "なし"]
+NONE_MARKED = [""] * len(ANSWER_IDS)
 
 
 class PracticeCase(PageCase):
@@ -89,8 +91,8 @@ class Problems(PracticeCase):
         self.assertEqual(first["size"], 9)
         self.assertEqual(p.text("ImagePractice"), "")
         self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
-        self.assertEqual(self.marks(), [""] * 9)
-        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS], [""] * 9)
+        self.assertEqual(self.marks(), NONE_MARKED)
+        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS], NONE_MARKED)
         self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), [])
         self.assertEqual(p.text("MemoWorking"), "")
         # The main window's table is left as it was.
@@ -99,11 +101,11 @@ class Problems(PracticeCase):
     def test_number_size_kind_and_next(self):
         p = self.page
         self.open_practice()
-        self.type_answers(["1"] * 9)
+        self.type_answers(["1"] * len(ANSWER_IDS))
         self.set_spin("SpinNumber", 4821)
         self.assertProblem(more_answers("practice", 6, 0, 4821))
         self.assertEqual(p.text("LabelTitle"), "問題 4821")
-        self.assertEqual([self.value("Edit" + id) for id in ANSWER_IDS], [""] * 9, "a problem set empties the boxes")
+        self.assertEqual([self.value("Edit" + id) for id in ANSWER_IDS], NONE_MARKED, "a problem set empties the boxes")
         # n, then the kind, then 次の問題: each the next number of that n and kind.
         number = 4821
         for step, (size, kind) in enumerate([(12, 0), (12, 1), (12, 1)]):
@@ -159,10 +161,10 @@ class Marking(PracticeCase):
     # the fence, the outliers left out; the rest right.
     def typed(self, right):
         typed = list(right)
-        typed[0] = "999"
-        typed[5] = ""
-        typed[6] = right[4]
-        typed[8] = "なし" if right[8] != "なし" else "1"
+        typed[ANSWER["Q1"]] = "999"
+        typed[ANSWER["HighFence"]] = ""
+        typed[ANSWER["LowEnd"]] = right[ANSWER["LowFence"]]
+        typed[ANSWER["Outliers"]] = "なし" if right[ANSWER["Outliers"]] != "なし" else "1"
         return typed
 
     def test_each_method_and_fence_rule(self):
@@ -186,8 +188,8 @@ class Marking(PracticeCase):
                     self.assertProblem(answers)
                     self.assertMarked(answers)
                     self.assertFalse(answers["figureShown"], "an answer not tried")
-                    self.assertEqual(answers["marks"][5], "", "not tried")
-                    self.assertEqual(answers["marks"][0], "×")
+                    self.assertEqual(answers["marks"][ANSWER["HighFence"]], "", "not tried")
+                    self.assertEqual(answers["marks"][ANSWER["Q1"]], "×")
                     p.click("ButtonAnswers")
                     self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS], right)
 
@@ -203,20 +205,20 @@ class Marking(PracticeCase):
         p.click("ButtonMark")
         self.assertProblem(answers)
         self.assertTrue(answers["figureShown"])
-        self.assertEqual(self.marks(), ["○"] * 9)
-        self.assertEqual(p.text("LabelScore"), "9 問中 9 問正解")
+        self.assertEqual(self.marks(), ["○"] * 13)
+        self.assertEqual(p.text("LabelScore"), "13 問中 13 問正解")
         self.assertMarked(answers)
         # The fence rule on: the round is worked again and its marks taken back.
         p.menu("MenuView", "MenuKyoukai")
         on = memo_practice_answers(ON_FENCES, 1, 6, True, *TYPED_BY_HAND)
         self.assertEqual(p.text("LabelSetting"), on["setting"])
-        self.assertEqual(self.marks(), [""] * 9)
+        self.assertEqual(self.marks(), NONE_MARKED)
         p.click("ButtonMark")
-        self.assertEqual(self.marks(), ["○"] * 6 + ["×"] * 3)
-        self.assertEqual(p.text("LabelScore"), "9 問中 6 問正解")
+        self.assertEqual(self.marks(), ["○"] * 10 + ["×"] * 3)
+        self.assertEqual(p.text("LabelScore"), "13 問中 10 問正解")
         self.assertMarked(on)
         p.click("ButtonAnswers")
-        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][6:],
+        self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][ANSWER["LowEnd"]:],
                          ["2.00", "8.00", "-5.00，15.00"])
 
     def test_table_and_figure_when_allowed_and_a_memo_that_gives_no_problem(self):
@@ -231,7 +233,7 @@ class Marking(PracticeCase):
         p.click("ButtonAnswers")
         self.assertEqual(p.js("return TovariTest.shape(document.querySelector('#ImagePractice svg'))"),
                          p.svg_shape(first["svg"]))
-        self.assertEqual(self.marks(), [""] * 9)
+        self.assertEqual(self.marks(), NONE_MARKED)
         few = "1\n1\n2\n3\n"
         p.click("ButtonPracticeClose")
         self.assertFalse(p.shown("PracticeWindow"))
@@ -246,6 +248,88 @@ class Marking(PracticeCase):
         self.assertEqual(p.text("LabelTitle"), first["title"])
         self.assertEqual(p.text("MemoData"), "\n".join(first["dataLines"]))
         self.assertEqual(self.practice_rows(), first["rows"])
+
+
+class Levels(PracticeCase):
+    """中学 and 高校: the level starts as the main figure's whiskers are drawn
+    when the practice first opens, and is the practice's own from then on."""
+
+    JUNIOR_HIGH = ["Minimum", "Q1", "Median", "Q3", "Maximum", "DataRange", "Iqr"]
+
+    def shown_lines(self):
+        return [id for id in ANSWER_IDS
+                if self.page.js("return !document.getElementById(arguments[0]).hidden", "Line" + id)]
+
+    def choose_level(self, level):
+        self.set_spin("ComboLevel", level)
+
+    def test_junior_high_from_whiskers_to_the_ends(self):
+        p = self.page
+        p.menu("MenuView", "MenuHige")  # the main figure's whiskers to the data's ends
+        main_figure = p.figure_svg()
+        self.open_practice()
+        self.assertEqual(self.value("ComboLevel"), "0")
+        self.assertEqual(self.shown_lines(), self.JUNIOR_HIGH)
+        self.set_spin("SpinNumber", 115)
+        junior = more_answers("practice", 6, "j", 115)
+        self.assertEqual(p.text("LabelSetting"), junior["setting"])
+        self.assertNotIn("境界", junior["setting"])
+        # Every asked answer right; a box the level hides is not read.
+        typed = [a if asked else "999" if id == "LowFence" else ""
+                 for id, a, asked in zip(ANSWER_IDS, junior["answers"], junior["asked"])]
+        for id, text, asked in zip(ANSWER_IDS, typed, junior["asked"]):
+            if asked:
+                p.type_into("Edit" + id, text)
+        p.js("document.getElementById('EditLowFence').value = '999'")
+        answers = more_answers("practice", 6, "j", 115, *typed)
+        p.click("ButtonMark")
+        self.assertEqual(p.text("LabelScore"), "7 問中 7 問正解")
+        self.assertTrue(answers["figureShown"], "every asked answer marked")
+        self.assertProblem(answers)
+        self.assertMarked(answers)
+        # 高校: the marks and the figure taken back, the fences asked; the
+        # main figure's whiskers left as they are.
+        self.choose_level(1)
+        self.assertEqual(self.shown_lines(), ANSWER_IDS)
+        self.assertEqual(self.marks(), NONE_MARKED)
+        self.assertEqual(p.text("LabelScore"), "")
+        self.assertEqual(p.js("return document.querySelector('#ImagePractice svg')"), None)
+        self.assertEqual(p.text("LabelSetting"), more_answers("practice", 6, 0, 115)["setting"])
+        self.assertEqual(p.figure_svg(), main_figure)
+        # The main figure's whiskers changed again: the practice keeps its level.
+        p.menu("MenuView", "MenuHige")
+        self.assertEqual(self.value("ComboLevel"), "1")
+        self.assertEqual(self.shown_lines(), ANSWER_IDS)
+
+    def test_each_level_marked_on_each_screen(self):
+        p = self.page
+        for width, height in Screens.SIZES:
+            for level, fence in ((0, "j"), (1, 0)):
+                with self.subTest(size="%dx%d" % (width, height), level=level):
+                    p.size(width, height)
+                    p.open()
+                    self.open_practice()
+                    self.choose_level(level)
+                    right = more_answers("practice", 6, fence, "first")
+                    for id, text, asked in zip(ANSWER_IDS, right["answers"], right["asked"]):
+                        if asked:
+                            p.type_into("Edit" + id, text)
+                    p.click("ButtonMark")
+                    self.assertEqual(p.text("LabelScore"), "%d 問中 %d 問正解" % ((7, 7) if level == 0 else (13, 13)))
+                    p.screenshot("practice-level%d-%dx%d.png" % (level, width, height))
+                    self.assertLessEqual(p.js("return document.documentElement.scrollWidth"), width)
+                    last = "Edit" + [id for id, asked in zip(ANSWER_IDS, right["asked"]) if asked][-1]
+                    for id in ("ComboLevel", "LabelSetting", last, "ButtonMark", "ImagePractice"):
+                        box = p.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                   "return [r.left, r.right, r.width * r.height]", id)
+                        self.assertGreaterEqual(box[0], 0, id)
+                        self.assertLessEqual(box[1], width, id)
+                        self.assertGreater(box[2], 0, id)
+
+    def test_high_school_from_fenced_whiskers(self):
+        self.open_practice()
+        self.assertEqual(self.value("ComboLevel"), "1")
+        self.assertEqual(self.shown_lines(), ANSWER_IDS)
 
 
 class Worksheet(PracticeCase):
@@ -307,6 +391,27 @@ class Worksheet(PracticeCase):
                 p.click("ButtonPrint")
                 self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), count)
 
+    def test_the_junior_high_sheet(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 115)
+        self.set_spin("ComboLevel", 0)
+        self.set_spin("SpinSheetCount", 2)
+        p.js("window.print = () => {};")
+        p.click("ButtonPrint")
+        sheet = more_answers("sheet", 6, "j", 115, 2, 0)
+        pages = self.printed()
+        self.assertEqual(len(pages), sheet["problemPageCount"] + sheet["keyPageCount"])
+        problems, key = " ".join(pages[:sheet["problemPageCount"]]), " ".join(pages[sheet["problemPageCount"]:])
+        for words in ("範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます"):
+            self.assertIn(words, problems)
+        for words in ("境界", "外れ値", "四分位偏差"):
+            self.assertNotIn(words, problems)
+            self.assertNotIn(words, key)
+        for answer in sheet["keyAnswers"]:
+            self.assertIn(answer, key)
+        self.assertEqual(len(sheet["keyAnswers"]), 2 * 7)
+
     def test_the_questions_printed_with_their_key(self):
         p = self.page
         self.open_practice()
@@ -338,13 +443,15 @@ class Worksheet(PracticeCase):
         p.js("window.print = () => {};")
         self.assertTrue(p.js("return document.getElementById('ButtonPrintMarked').disabled"))
         self.set_spin("SpinNumber", 4821)
-        self.type_answers(["54", "60"] + [""] * 7)
+        typed = list(NONE_MARKED)
+        typed[ANSWER["Q1"]], typed[ANSWER["Median"]] = "54", "60"
+        self.type_answers(typed)
         p.click("ButtonMark")
         p.click("ButtonPrintMarked")
         self.assertEqual(p.js("return document.querySelectorAll('#PrintSheet .sheet-page svg').length"), 1)
         pages = self.printed()
         self.assertEqual(len(pages), 1)
-        answers = more_answers("practice", 6, 0, 4821, "54", "60", *[""] * 7)
+        answers = more_answers("practice", 6, 0, 4821, *typed)
         for words in ("問題 4821", answers["caption"], answers["score"], "名前", "○", "×", "60"):
             self.assertIn(words, pages[0])
 

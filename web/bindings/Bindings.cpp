@@ -171,6 +171,7 @@ val WrongMarks(const TWebPractice& p)
     return wrong;
 }
 val AnswerTexts(const TWebPractice& p) { return Array(p.AnswerTexts()); }
+val AskedAnswers(const TWebPractice& p) { return Array(p.AskedAnswers()); }
 val WrongWorking(const TWebPractice& p) { return Array(p.WrongWorking()); }
 std::string PracticeSvg(const TWebPractice& p) { return p.Svg(); }
 val PracticeMessages(TWebPractice& p) { return Array(p.TakeMessages()); }
@@ -217,11 +218,18 @@ val PracticeTexts()
 {
     val texts = val::object();
     for (const std::string& name : PracticeTextNames()) texts.set(name, PracticeText(name));
-    std::vector<std::string> labels, kinds;
-    for (const TAnswerItem item : kAnswerItems) labels.emplace_back(AnswerLabel(item));
+    std::vector<std::string> labels, ids, kinds, levels;
+    for (const TAnswerItem item : kAnswerItems) {
+        labels.emplace_back(AnswerLabel(item));
+        ids.emplace_back(AnswerId(item));
+    }
+    // In the order of TPracticeLevel.
+    for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) levels.push_back(PracticeText(name));
     for (const TDataKind kind : kDataKinds) kinds.emplace_back(DataKindInfo(kind).Name);
     kinds.push_back(PracticeText("KindMemo"));
     texts.set("answerLabels", Array(labels));
+    texts.set("answerIds", Array(ids));
+    texts.set("levels", Array(levels));
     texts.set("kinds", Array(kinds));
     // What a worksheet may hold, by the bit of each in SheetPages' `types`.
     std::vector<std::string> sheetTypes{PracticeText("CheckSheetComputing")};
@@ -363,6 +371,9 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Number", &TWebPractice::Number)
         .function("Size", &TWebPractice::Size)
         .function("Kind", &TWebPractice::Kind)
+        .function("ChooseLevel", &TWebPractice::ChooseLevel)
+        .function("Level", &TWebPractice::Level)
+        .function("AskedAnswers", &AskedAnswers)
         .function("Mark", &Mark)
         .function("RevealAnswers", &TWebPractice::RevealAnswers)
         .function("WantSortedTable", &TWebPractice::WantSortedTable)

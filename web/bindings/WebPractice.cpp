@@ -25,7 +25,25 @@ void TWebPractice::Guard(const std::function<void()>& command) { GuardInto(messa
 void TWebPractice::Open()
 {
     if (round_.HasProblem()) return;
+    // The level starts as the main figure's whiskers are drawn; from then on
+    // it is practice's own.
+    round_.ChooseLevel(StartLevel(main_.Table()));
     Guard([this] { ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks})); });
+}
+
+void TWebPractice::ChooseLevel(int level)
+{
+    Guard([&] {
+        if (level < 0 || level > static_cast<int>(TPracticeLevel::HighSchool)) throw TovariError::RangeCheck();
+        if (round_.ChooseLevel(static_cast<TPracticeLevel>(level))) Show();
+    });
+}
+
+std::vector<bool> TWebPractice::AskedAnswers() const
+{
+    std::vector<bool> asked(kAnswerCount, false);
+    for (const TAnswerItem item : AnswerItemsOf(round_.Level())) asked[IndexOf(item)] = true;
+    return asked;
 }
 
 void TWebPractice::ChooseNumber(int number)
@@ -93,7 +111,7 @@ int TWebPractice::Kind() const
 
 void TWebPractice::SetProblem(const TPracticeProblem& problem)
 {
-    round_.Set(problem, SettingOf(main_.Table()));
+    round_.Set(problem, SettingOf(main_.Table(), round_.Level()));
     ++problemVersion_;
     Show();
 }
@@ -104,7 +122,7 @@ void TWebPractice::Mark(const std::vector<std::string>& typed)
         if (!round_.HasProblem()) return;
         TTypedAnswers answers;
         for (std::size_t i = 0; i < answers.size() && i < typed.size(); ++i) answers[i] = typed[i];
-        round_.Follow(SettingOf(main_.Table()));
+        round_.Follow(SettingOf(main_.Table(), round_.Level()));
         round_.Mark(answers);
         Show();
     });
@@ -124,7 +142,7 @@ void TWebPractice::WantSortedTable(bool wanted) { round_.WantSortedTable(wanted)
 void TWebPractice::StageReached(TStage)
 {
     Guard([this] {
-        if (round_.HasProblem() && round_.Follow(SettingOf(main_.Table()))) Show();
+        if (round_.HasProblem() && round_.Follow(SettingOf(main_.Table(), round_.Level()))) Show();
     });
 }
 
@@ -217,9 +235,9 @@ TWorksheet TWebPractice::Worksheet(int count, bool sorted, int types)
         for (std::size_t k = 0; k < std::size(kSheetQuestions); ++k)
             if ((types & (2 << k)) != 0) questions.push_back(kSheetQuestions[k]);
         TWorksheetSetting setting;
-        setting.Practice = SettingOf(main_.Table());
+        setting.Practice = SettingOf(main_.Table(), round_.Level());
         setting.Sorted = sorted;
-        sheet = MakeWorksheet(numbers, SheetQuestionPicks(questions, number_, count), kSheetQuestionLevel, setting);
+        sheet = MakeWorksheet(numbers, SheetQuestionPicks(questions, number_, count), round_.Level(), setting);
     });
     return sheet;
 }

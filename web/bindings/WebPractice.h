@@ -48,8 +48,16 @@ public:
     int Size() const;
     int Kind() const;
 
+    // ---- The level: 0 中学, 1 高校 (TPracticeLevel). It starts at Open as
+    // the main figure's whiskers say and is practice's own from then on; a
+    // change takes back the marks, the answers and the figure.
+    void ChooseLevel(int level);
+    int Level() const { return static_cast<int>(round_.Level()); }
+    // By IndexOf: whether the level asks for the answer (its line shown).
+    std::vector<bool> AskedAnswers() const;
+
     // ---- Answers
-    // The nine typed texts in the sheet's order.
+    // The typed texts by IndexOf, those the level does not ask for included.
     void Mark(const std::vector<std::string>& typed);
     void RevealAnswers();
     // 並べた表を表示.

@@ -1106,13 +1106,16 @@
 
   // ---- Practice: the panel shows the core's round (web/bindings/WebPractice).
 
-  // The answer boxes' ids, in the sheet's order, as the desktop names them.
-  const answerIds = ["Q1", "Median", "Q3", "Range", "LowFence", "HighFence", "LowEnd", "HighEnd", "Outliers"];
+  // The answer boxes' ids, in the sheet's order, as the desktop names them
+  // (the core's AnswerId), set with the practice's texts.
+  let answerIds = [];
 
   function buildAnswerSheet() {
+    answerIds = practiceTexts.answerIds;
     const body = $("AnswerSheet").tBodies[0];
     practiceTexts.answerLabels.forEach((label, i) => {
       const tr = document.createElement("tr");
+      tr.id = "Line" + answerIds[i];
       const th = document.createElement("th");
       const name = document.createElement("label");
       name.htmlFor = "Edit" + answerIds[i];
@@ -1143,6 +1146,7 @@
       tr.append(th, box, mark, answer);
       body.appendChild(tr);
     });
+    $("ComboLevel").replaceChildren(...practiceTexts.levels.map((name, index) => new Option(name, String(index))));
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
     $("SpinSheetCount").value = String(practiceTexts.limits.sheetProblems);
@@ -1203,7 +1207,11 @@
     $("ComboKind").value = String(P.Kind());
     $("LabelCaption").textContent = P.Caption();
     $("MemoData").textContent = P.DataLines().join("\n");
+    $("ComboLevel").value = String(P.Level());
     $("LabelSetting").textContent = P.SettingLine();
+    // Only the lines of the answers the level asks for.
+    const asked = P.AskedAnswers();
+    answerIds.forEach((id, i) => { $("Line" + id).hidden = !asked[i]; });
     const marks = P.MarkTexts();
     const wrong = P.WrongMarks();
     const answers = P.AnswerTexts();
@@ -1314,6 +1322,7 @@
     $("SpinSize").addEventListener("change", sizeTyped);
     $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
+    $("ComboLevel").addEventListener("change", () => practiceCommand(() => P.ChooseLevel(Number($("ComboLevel").value))));
     $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);

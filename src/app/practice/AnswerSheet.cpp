@@ -6,14 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The boxes' own names, for tests and screen readers' users who script.
-const char* const kEditNames[] = {"EditQ1",        "EditMedian", "EditQ3",      "EditRange",   "EditLowFence",
-                                  "EditHighFence", "EditLowEnd", "EditHighEnd", "EditOutliers"};
-
-}  // namespace
-
 TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
@@ -23,8 +15,10 @@ TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
         const std::size_t i = IndexOf(item);
         const int row = static_cast<int>(i);
         auto* name = new QLabel(QString::fromUtf8(AnswerLabel(item)), this);
+        Names[i] = name;
         Edits[i] = new QLineEdit(this);
-        Edits[i]->setObjectName(QString::fromUtf8(kEditNames[i]));
+        // The boxes' own names, for tests and screen readers' users who script.
+        Edits[i]->setObjectName(QStringLiteral("Edit") + QString::fromUtf8(AnswerId(item)));
         Edits[i]->setAccessibleName(name->text());
         if (item == TAnswerItem::Outliers)
             Edits[i]->setPlaceholderText(QString::fromStdString(PracticeText("OutliersHint")));
@@ -38,6 +32,16 @@ TAnswerSheet::TAnswerSheet(QWidget* parent) : QWidget(parent)
         grid->addWidget(Edits[i], row, 1);
         grid->addWidget(Marks[i], row, 2);
         grid->addWidget(Answers[i], row, 3);
+    }
+}
+
+void TAnswerSheet::ShowLevel(TPracticeLevel level)
+{
+    for (const TAnswerItem item : kAnswerItems) {
+        const std::size_t i = IndexOf(item);
+        const bool asked = LevelAsks(level, item);
+        for (QWidget* part : std::initializer_list<QWidget*>{Names[i], Edits[i], Marks[i], Answers[i]})
+            part->setVisible(asked);
     }
 }
 

@@ -19,6 +19,10 @@ public:
     // What the student typed, by IndexOf.
     TTypedAnswers Typed() const;
 
+    // Only the lines of the answers the level asks for; the others keep
+    // what was typed in them, hidden.
+    void ShowLevel(TPracticeLevel level);
+
     void ShowMarks(const TMarking& marking);
     void ShowAnswers(const std::array<std::string, kAnswerCount>& answers);
     // Empties the boxes, the marks and the answers, for another problem.
@@ -26,6 +30,7 @@ public:
     // Takes back the marks and the answers; the boxes keep what was typed.
     void ClearMarks();
 
+    std::array<QLabel*, kAnswerCount> Names;
     std::array<QLineEdit*, kAnswerCount> Edits;
     std::array<QLabel*, kAnswerCount> Marks;
     std::array<QLabel*, kAnswerCount> Answers;

@@ -107,6 +107,12 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     MemoData->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoData->setFont(DataBoxFont(*MemoData));
     MemoData->setFixedHeight(100);
+    ComboLevel = new QComboBox(column);
+    ComboLevel->setObjectName(QStringLiteral("ComboLevel"));
+    // In the order of TPracticeLevel.
+    for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) ComboLevel->addItem(Q(PracticeText(name)));
+    auto* level = new QLabel(Q(PracticeText("LabelLevel")), column);
+    level->setBuddy(ComboLevel);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
     Sheet = new TAnswerSheet(column);
@@ -127,7 +133,12 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     v->addWidget(Chooser);
     v->addWidget(LabelCaption);
     v->addWidget(MemoData);
-    v->addWidget(LabelSetting);
+    // The level beside the line that says the method and the fence rule.
+    auto* setting = new QHBoxLayout;
+    setting->addWidget(level);
+    setting->addWidget(ComboLevel);
+    setting->addWidget(LabelSetting, 1);
+    v->addLayout(setting);
     v->addWidget(Sheet);
     v->addLayout(buttons);
     auto* score = new QHBoxLayout;
@@ -205,6 +216,7 @@ void TPracticeWindow::Wire()
     guarded(ButtonMark, &QPushButton::clicked, &TPracticeWindow::MarkClicked);
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
+    guarded(ComboLevel, &QComboBox::activated, &TPracticeWindow::LevelChosen);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
 }
@@ -212,6 +224,9 @@ void TPracticeWindow::Wire()
 void TPracticeWindow::ShowPractice()
 {
     const bool first = !round_.HasProblem();
+    // The level starts as the main window's whiskers are drawn; from then
+    // on it is practice's own.
+    if (first) round_.ChooseLevel(StartLevel(session_.Table()));
     if (first) ChooseNumber(NextProblemNumber(0, {kDefaultProblemSize, TDataKind::TestMarks}));
     show();
     // Tall enough for the working of several wrong answers, under the main
@@ -242,7 +257,7 @@ void TPracticeWindow::Place()
 
 void TPracticeWindow::StageReached(TStage)
 {
-    if (round_.Follow(SettingOf(session_.Table()))) ShowProblem();
+    if (round_.Follow(SettingOf(session_.Table(), round_.Level()))) ShowProblem();
 }
 
 void TPracticeWindow::ChooseNumber(int number)
@@ -264,14 +279,14 @@ void TPracticeWindow::ChooseMemo()
 
 void TPracticeWindow::SetProblem(const TPracticeProblem& problem)
 {
-    round_.Set(problem, SettingOf(session_.Table()));
+    round_.Set(problem, SettingOf(session_.Table(), round_.Level()));
     Sheet->Clear();
     ShowProblem();
 }
 
 void TPracticeWindow::MarkClicked()
 {
-    round_.Follow(SettingOf(session_.Table()));
+    round_.Follow(SettingOf(session_.Table(), round_.Level()));
     round_.Mark(Sheet->Typed());
     ShowProblem();
 }
@@ -288,6 +303,12 @@ void TPracticeWindow::SortedTableToggled()
     ShowProblem();
 }
 
+void TPracticeWindow::LevelChosen()
+{
+    round_.ChooseLevel(static_cast<TPracticeLevel>(ComboLevel->currentIndex()));
+    ShowProblem();
+}
+
 void TPracticeWindow::PrintClicked()
 {
     // The problem drawn last, then the next ones of its size and kind; the
@@ -301,10 +322,10 @@ void TPracticeWindow::PrintClicked()
             numbers.push_back(n);
     }
     TWorksheetSetting setting;
-    setting.Practice = SettingOf(session_.Table());
+    setting.Practice = SettingOf(session_.Table(), round_.Level());
     setting.Sorted = CheckSorted->isChecked();
     const auto questions = SheetQuestionPicks(SheetTypes->Questions(), first, SpinSheetCount->value());
-    PrintWorksheet(*this, MakeWorksheet(numbers, questions, kSheetQuestionLevel, setting),
+    PrintWorksheet(*this, MakeWorksheet(numbers, questions, round_.Level(), setting),
                    static_cast<TWorksheetParts>(ComboSheetParts->currentIndex()));
 }
 
@@ -319,7 +340,9 @@ void TPracticeWindow::ShowProblem()
     Chooser->ShowTitle(Q(ProblemTitle(problem)));
     LabelCaption->setText(Q(ProblemCaption(problem)));
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
+    ComboLevel->setCurrentIndex(static_cast<int>(round_.Level()));
     LabelSetting->setText(Q(SettingLine(round_.Setting())));
+    Sheet->ShowLevel(round_.Level());
     if (round_.SortedTableShown())
         table_.Show(round_.Solution().Table);
     else

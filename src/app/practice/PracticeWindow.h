@@ -1,10 +1,10 @@
 #pragma once
 // The practice window: it sets a problem (drawn from its number, or the data
 // of the main table), takes the student's answers for the method and the
-// fence rule of the main table, marks them, and shows for each wrong one the
-// working's step in words and its rows tinted in the window's own table; the
-// sorted table, the right answers and the figure only when the round allows
-// it. It prints worksheets. The round itself (practice/PracticeRound)
+// fence rule of the main table at its own level (中学 or 高校), marks them,
+// and shows for each wrong one the working's step in words and its rows
+// tinted in the window's own table; the sorted table, the right answers and
+// the figure only when the round allows it. It prints worksheets. The round itself (practice/PracticeRound)
 // decides what may be shown; the main window's memo, table and figure are
 // only read.
 #include "app/practice/PracticeFigure.h"
@@ -45,6 +45,7 @@ public:
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
+    QComboBox* ComboLevel;     // 中学 or 高校, in the order of TPracticeLevel
     QLabel* LabelSetting;      // the method and the fence rule
     TAnswerSheet* Sheet;
     QPushButton* ButtonMark;      // 答え合わせ
@@ -73,6 +74,7 @@ private:
     void MarkClicked();
     void AnswersClicked();
     void SortedTableToggled();
+    void LevelChosen();
     void PrintClicked();
     void PrintMarkedClicked();
 

@@ -88,6 +88,19 @@ protected:
     };
     TMainShown MainShown() const { return {form->MemoHyouhon->toPlainText(), GridRows(), form->MyImage->Canvas()}; }
 
+    // TOVARI_PRACTICE_SHOTS=DIR keeps a picture of the window as it stands,
+    // named by `what` and the screen's size, to look at.
+    static void KeepShot(TPracticeWindow& w, const char* what)
+    {
+        const QString dir = qEnvironmentVariable("TOVARI_PRACTICE_SHOTS");
+        if (dir.isEmpty()) return;
+        const QSize screen = w.screen()->size();
+        w.grab().save(QDir(dir).filePath(QStringLiteral("practice-%1-%2x%3.png")
+                                             .arg(QString::fromUtf8(what))
+                                             .arg(screen.width())
+                                             .arg(screen.height())));
+    }
+
     QTemporaryDir tempDir_;
 };
 
@@ -195,7 +208,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     Type(w, TAnswerItem::FirstQuartile, QStringLiteral("６０"));
     Type(w, TAnswerItem::Median, QStringLiteral("64.00"));
     Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
-    Type(w, TAnswerItem::Range, QStringLiteral("14"));
+    Type(w, TAnswerItem::InterquartileRange, QStringLiteral("14"));
     Type(w, TAnswerItem::LowerFence, QStringLiteral("３９．０"));
     Type(w, TAnswerItem::Outliers, QStringLiteral("３３"));
     // Wrong: a fence with 1.0 x IQR and a whisker end at the fence; one not tried.
@@ -205,12 +218,12 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
 
     const QString right = QStringLiteral("○"), wrong = QStringLiteral("×");
     for (const TAnswerItem item : {TAnswerItem::FirstQuartile, TAnswerItem::Median, TAnswerItem::ThirdQuartile,
-                                   TAnswerItem::Range, TAnswerItem::LowerFence, TAnswerItem::Outliers})
+                                   TAnswerItem::InterquartileRange, TAnswerItem::LowerFence, TAnswerItem::Outliers})
         EXPECT_EQ(Mark(w, item), right) << AnswerLabel(item);
     EXPECT_EQ(Mark(w, TAnswerItem::UpperFence), wrong);
     EXPECT_EQ(Mark(w, TAnswerItem::LowerWhiskerEnd), wrong);
     EXPECT_EQ(Mark(w, TAnswerItem::UpperWhiskerEnd), QString());
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 6 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 6 問正解"));
 
     // The steps of the two wrong answers, and their rows tinted: Q1's and
     // Q3's rows (6 and 15; 62, 63 and 64 come twice) for the fence, the
@@ -228,6 +241,7 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     EXPECT_FALSE(w.FigureDrawn());
     EXPECT_TRUE(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text().isEmpty());
     QTest::mouseClick(w.ButtonAnswers, Qt::LeftButton);
+    KeepShot(w, "two-wrong");
     EXPECT_TRUE(w.FigureDrawn());
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperWhiskerEnd)]->text(), QStringLiteral("83.00"));
     EXPECT_EQ(w.Sheet->Answers[IndexOf(TAnswerItem::UpperFence)]->text(), QStringLiteral("95.00"));
@@ -237,8 +251,13 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     Type(w, TAnswerItem::UpperFence, QStringLiteral("95"));
     Type(w, TAnswerItem::LowerWhiskerEnd, QStringLiteral("50"));
     Type(w, TAnswerItem::UpperWhiskerEnd, QStringLiteral("８３"));
+    // 33 is the least value, 83 the greatest: 範囲 50; 四分位偏差 14 ÷ 2.
+    Type(w, TAnswerItem::Minimum, QStringLiteral("33"));
+    Type(w, TAnswerItem::Maximum, QStringLiteral("83"));
+    Type(w, TAnswerItem::DataRange, QStringLiteral("50"));
+    Type(w, TAnswerItem::QuartileDeviation, QStringLiteral("7"));
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
     EXPECT_TRUE(w.MemoWorking->toPlainText().isEmpty());
     EXPECT_TRUE(Tinted(w).empty());
 
@@ -256,7 +275,8 @@ TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
 {
     TPracticeWindow& w = Open();
     TypeNumber(w, kProblem);
-    const char* const right[] = {"60", "64", "74", "14", "39", "95", "50", "83", "33"};
+    const char* const right[] = {"33", "60", "64", "74", "83", "50", "14", "7", "39", "95", "50", "83", "33"};
+    static_assert(std::size(right) == kAnswerCount);
     // Every box but the last, then the last too: marked, the table shows
     // the first time, the figure only the second.
     for (std::size_t i = 0; i + 1 < kAnswerCount; ++i) Type(w, kAnswerItems[i], QString::fromUtf8(right[i]));
@@ -268,7 +288,7 @@ TEST_F(PracticeWindowTest, TheTableAfterMarkingTheFigureOnceEveryAnswerIsMarked)
     EXPECT_FALSE(w.FigureDrawn());  // typed, not yet marked
     QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
     EXPECT_TRUE(w.FigureDrawn());
-    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("9 問中 9 問正解"));
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
 
     // Another method withdraws the marks, the table and the figure alike.
     form->MenuH1->trigger();
@@ -545,10 +565,11 @@ TEST_F(PracticeWindowTest, PrintsTheQuestionsOfEachTypeWithTheirKeyToPdf)
         QFile::copy(pdf, keep);
     }
 
-    // Two of each type from the problem on screen, at the worksheet's level.
+    // Two of each type from the problem on screen, at 高校: practice opened
+    // on the main figure's fenced whiskers.
     const TWorksheet sheet = MakeWorksheet(
         {}, SheetQuestionPicks({TSheetQuestion::Read, TSheetQuestion::Match, TSheetQuestion::Compare}, kProblem, 2),
-        kSheetQuestionLevel, {{6, false}, false});
+        TPracticeLevel::HighSchool, {{6, false}, false});
     const std::vector<TSheetPage> problemPages = ProblemPages(sheet), keyPages = KeySheetPages(sheet);
     const std::vector<std::string> pages = PdfPages(pdf, true);
     ASSERT_EQ(pages.size(), problemPages.size() + keyPages.size());
@@ -616,11 +637,11 @@ TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
     ASSERT_EQ(pages.size(), 1u);
     const std::string words = Words(pages[0]);
     for (const char* text :
-         {"問題 115", "23 人のテストの得点（点）", "9 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
+         {"問題 115", "23 人のテストの得点（点）", "13 問中 1 問正解", "60", "65.5", "○", "×", "名前", "方式６"})
         EXPECT_NE(words.find(text), std::string::npos) << text << "\n" << words;
-    EXPECT_NE(
-        words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " + AnswerLabel(TAnswerItem::Range))),
-        std::string::npos)
+    EXPECT_NE(words.find(Words(std::string(AnswerLabel(TAnswerItem::ThirdQuartile)) + " " +
+                               AnswerLabel(TAnswerItem::Maximum))),
+              std::string::npos)
         << words;
     // TOVARI_PRACTICE_PDF=FILE keeps the printed sheet, to look at.
     if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
@@ -629,4 +650,120 @@ TEST_F(PracticeWindowTest, PrintsTheStudentsMarkedSheetOnOnePage)
     }
     for (const std::string& line : ValueLines(ValueTexts(ProblemOf(kProblem), false)))
         EXPECT_NE(words.find(Words(line)), std::string::npos) << line;
+}
+
+TEST_F(PracticeWindowTest, TheLevelStartsFromTheMainWhiskersAndStaysPracticesOwn)
+{
+    form->MenuHige->trigger();  // the main figure's whiskers to the data's ends
+    const TMainShown before = MainShown();
+    TPracticeWindow& w = Open();
+    EXPECT_EQ(w.ComboLevel->currentText(), QStringLiteral("中学"));
+    EXPECT_EQ(w.LabelSetting->text(), QStringLiteral("計算方式：方式６。ひげは最小値から最大値まで引きます。"));
+    TypeNumber(w, kProblem);
+    // 中学: the five numbers, 範囲 and 四分位範囲; no fences, whisker ends nor 外れ値.
+    const std::vector<TAnswerItem> junior{
+        TAnswerItem::Minimum,           TAnswerItem::FirstQuartile, TAnswerItem::Median,
+        TAnswerItem::ThirdQuartile,     TAnswerItem::Maximum,       TAnswerItem::DataRange,
+        TAnswerItem::InterquartileRange};
+    for (const TAnswerItem item : kAnswerItems)
+        EXPECT_EQ(w.Sheet->Edits[IndexOf(item)]->isVisibleTo(&w),
+                  std::find(junior.begin(), junior.end(), item) != junior.end())
+            << AnswerLabel(item);
+    // 33 the least value, 83 the greatest: 範囲 50.
+    const char* const right[] = {"33", "60", "64", "74", "83", "50", "14"};
+    for (std::size_t k = 0; k < junior.size(); ++k) Type(w, junior[k], QString::fromUtf8(right[k]));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("7 問中 7 問正解"));
+    EXPECT_TRUE(w.FigureDrawn());  // every answer the level asks for marked
+    KeepShot(w, "junior-high");
+
+    // 高校 chosen: the marks and the figure taken back, every line shown;
+    // what was typed stays; the main window as it was.
+    w.ComboLevel->setCurrentIndex(1);
+    emit w.ComboLevel->activated(1);
+    EXPECT_EQ(w.LabelScore->text(), QString());
+    EXPECT_TRUE(Mark(w, TAnswerItem::Median).isEmpty());
+    EXPECT_FALSE(w.FigureDrawn());
+    EXPECT_EQ(w.Sheet->Edits[IndexOf(TAnswerItem::Median)]->text(), QStringLiteral("64"));
+    for (const TAnswerItem item : kAnswerItems) EXPECT_TRUE(w.Sheet->Edits[IndexOf(item)]->isVisibleTo(&w));
+    EXPECT_NE(w.LabelSetting->text().indexOf(QStringLiteral("境界")), -1);
+    EXPECT_TRUE(MainShown() == before);
+    // The rest of 高校's answers: 四分位偏差 14 ÷ 2, fences 60 − 21 and 74 + 21,
+    // the whiskers from 50 to 83, 33 beyond.
+    const std::pair<TAnswerItem, const char*> high[] = {
+        {TAnswerItem::QuartileDeviation, "7"}, {TAnswerItem::LowerFence, "39"},      {TAnswerItem::UpperFence, "95"},
+        {TAnswerItem::LowerWhiskerEnd, "50"},  {TAnswerItem::UpperWhiskerEnd, "83"}, {TAnswerItem::Outliers, "33"}};
+    for (const auto& [item, text] : high) Type(w, item, QString::fromUtf8(text));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 13 問正解"));
+    EXPECT_TRUE(w.FigureDrawn());
+    KeepShot(w, "high-school");
+
+    // The main window's whiskers changed again: practice keeps its level.
+    form->MenuHige->trigger();
+    EXPECT_EQ(w.ComboLevel->currentText(), QStringLiteral("高校"));
+    EXPECT_EQ(w.Round().Level(), TPracticeLevel::HighSchool);
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{});
+}
+
+TEST_F(PracticeWindowTest, PrintsEachLevelsWorksheetWithItsRule)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    w.SpinSheetCount->setValue(2);
+    struct Level {
+        int index;
+        const char* name;
+        std::vector<const char*> said;
+        std::vector<const char*> unsaid;
+    };
+    const Level levels[] = {
+        {0,
+         "junior-high",
+         {"範囲 = 最大値 − 最小値", "四分位範囲 = 第3四分位数 − 第1四分位数", "ひげは最小値から最大値まで引きます",
+          "小数第3位を四捨五入して小数第2位まで"},
+         {"境界", "外れ値", "四分位偏差"}},
+        {1,
+         "high-school",
+         {"範囲 = 最大値 − 最小値", "四分位偏差 = 四分位範囲 ÷ 2", "Q1 − 1.5 ×（四分位範囲）",
+          "下の境界より小さい値と上の境界より大きい値を外れ値とし", "外れ値がないときは「なし」"},
+         {}},
+    };
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.name);
+        w.ComboLevel->setCurrentIndex(level.index);
+        emit w.ComboLevel->activated(level.index);
+        const QString pdf = QDir(tempDir_.path()).filePath(QString::fromUtf8(level.name) + QStringLiteral(".pdf"));
+        seam.AnswerPrint(pdf);
+        QTest::mouseClick(w.ButtonPrint, Qt::LeftButton);
+        EXPECT_EQ(seam.Take(), std::vector<std::string>{"print: 箱ひげ図の練習"});
+        // TOVARI_PRACTICE_PDF=FILE keeps each level's sheet, to look at.
+        if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+            const QString kept = keep + QLatin1Char('.') + QString::fromUtf8(level.name) + QStringLiteral(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        TWorksheetSetting setting;
+        setting.Practice = SettingOf(form->Session().Table(), static_cast<TPracticeLevel>(level.index));
+        const TWorksheet sheet =
+            MakeWorksheet({kProblem, NextProblemNumbers(kProblem, 1, {23, TDataKind::TestMarks})[0]}, setting);
+        const std::vector<std::string> pages = PdfPages(pdf);
+        const std::size_t problemPages = ProblemPages(sheet).size();
+        ASSERT_EQ(pages.size(), problemPages + KeySheetPages(sheet).size());
+        std::string problems, key;
+        for (std::size_t p = 0; p < pages.size(); ++p) (p < problemPages ? problems : key) += Words(pages[p]) + " ";
+        for (const char* words : level.said) EXPECT_NE(problems.find(Words(words)), std::string::npos) << words;
+        for (const char* words : level.unsaid) {
+            EXPECT_EQ(problems.find(words), std::string::npos) << words;
+            EXPECT_EQ(key.find(words), std::string::npos) << words;
+        }
+        // The data as written; the key's answers, the level's only, and no classes.
+        for (const std::string& line : ValueLines(sheet.Problems[0].Values, kSheetValuesPerLine))
+            EXPECT_NE(problems.find(Words(line)), std::string::npos) << line;
+        EXPECT_EQ(key.find("階級"), std::string::npos);
+        for (const TAnswerItem item : sheet.Items) {
+            const std::string answer = sheet.AnswerLabels[IndexOf(item)] + " = " + sheet.Key[0].Answers[IndexOf(item)];
+            EXPECT_NE(key.find(Words(answer)), std::string::npos) << answer << "\n" << key;
+        }
+    }
 }
