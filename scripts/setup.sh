@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth xdotool x11-xserver-utils imagemagick python3
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
   emscripten nodejs

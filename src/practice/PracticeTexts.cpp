@@ -8,6 +8,7 @@ namespace {
 
 const TNamedTexts kTexts = {
     {"PracticeWindow", "練習"},
+    {"LabelQuestionType", "問題の種類"},
     {"LabelNumber", "問題番号"},
     {"LabelSize", "データの個数 n"},
     {"LabelKind", "データの種類"},
@@ -31,7 +32,7 @@ const TNamedTexts kTexts = {
     {"SheetPartsBoth", "問題と解答"},
     {"SheetPartsProblems", "問題だけ"},
     {"SheetPartsKey", "解答だけ"},
-    {"LabelSheetTypes", "問題の種類"},
+    {"LabelSheetTypes", "プリントに入れる問題"},
     {"CheckSheetComputing", "計算"},
     {"ButtonPrintMarked", "答案を印刷…"},
     {"ButtonClose", "閉じる"},
@@ -39,6 +40,12 @@ const TNamedTexts kTexts = {
     {"NameStringGridPractice", "練習の分布表"},
     {"NameImagePractice", "練習の箱ひげ図"},
     {"NameMemoWorking", "間違えた答えの計算の過程"},
+    {"LabelStatements", "次の文は，箱ひげ図から読み取れることとして正しいですか。それぞれ選びましょう。"},
+    {"LabelAnswerIs", "答え："},
+    {"NameImageReading", "問題の箱ひげ図"},
+    {"NameImageMatching", "問題のヒストグラムと箱ひげ図"},
+    {"LabelMatching", "それぞれのヒストグラムと同じデータの箱ひげ図を選びましょう。"},
+    {"ChooseNone", "（選ぶ）"},
 };
 
 }  // namespace
@@ -57,6 +64,7 @@ std::string MarkText(TMark mark)
     switch (mark) {
     case TMark::Right: return "○";
     case TMark::Wrong: return "×";
+    case TMark::RightFromOwnAnswers: return "△";
     case TMark::NotTried: break;
     }
     return {};

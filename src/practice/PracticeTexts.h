@@ -24,5 +24,6 @@ std::vector<std::string> PracticeTextNames();
 // (高校), "計算方式：方式６。ひげは最小値から最大値まで引きます。" (中学).
 std::string SettingLine(const TPracticeSetting& setting);
 
-// The sheet's mark of an answer: "○", "×", or empty for one not tried.
+// The sheet's mark of an answer: "○", "×", "△" for one right from the
+// student's own answers, or empty for one not tried.
 std::string MarkText(TMark mark);

@@ -1,6 +1,7 @@
 #include "practice/QuestionSheet.h"
 
 #include "practice/MatchingRound.h"
+#include "practice/QuestionTypes.h"
 #include "practice/ReadingRound.h"
 
 namespace {
@@ -62,11 +63,11 @@ TQuestionSheetProblem MatchingProblem(int number, TPracticeLevel level, const TP
 std::string SheetQuestionName(TSheetQuestion type)
 {
     switch (type) {
-    case TSheetQuestion::Read: return "箱ひげ図を読む";
-    case TSheetQuestion::Match: return "ヒストグラムと箱ひげ図";
+    case TSheetQuestion::Read: return QuestionTypeName(TQuestionType::Read);
+    case TSheetQuestion::Match: return QuestionTypeName(TQuestionType::Match);
     case TSheetQuestion::Compare: break;
     }
-    return "比べる";
+    return QuestionTypeName(TQuestionType::Compare);
 }
 
 std::vector<std::string> VerdictBoxLabels() { return {"正しい", "正しくない", "わからない"}; }

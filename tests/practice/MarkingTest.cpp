@@ -66,6 +66,25 @@ TEST(Marking, ExactOrAsShownWithTwoDecimals)
         {TAnswerItem::LowerFence, "０．８８", TMark::Right},
         {TAnswerItem::UpperFence, "１１．８７５", TMark::Right},
         {TAnswerItem::Median, "\u3000６\u3000", TMark::Right},
+        // A fraction is its exact value: right when that is the exact answer
+        // or the answer as shown, and never rounded itself, so 15/17
+        // (0.88235...) is not 0.88, and 1/3 equals no answer of decimals.
+        {TAnswerItem::LowerFence, "7/8", TMark::Right},
+        {TAnswerItem::LowerFence, "22/25", TMark::Right},  // 0.88, as shown
+        {TAnswerItem::LowerFence, "15/17", TMark::Wrong},
+        {TAnswerItem::LowerFence, "-7/8", TMark::Wrong},
+        {TAnswerItem::UpperFence, "95/8", TMark::Right},
+        {TAnswerItem::UpperFence, "９５／８", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "31/4", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "23.25/3", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "31/5", TMark::Wrong},
+        {TAnswerItem::InterquartileRange, "11/4", TMark::Right},
+        {TAnswerItem::Median, "12/2", TMark::Right},
+        {TAnswerItem::Median, "19/3", TMark::Wrong},
+        // A malformed fraction cannot be read: wrong.
+        {TAnswerItem::Median, "6/0", TMark::Wrong},
+        {TAnswerItem::Median, "12/", TMark::Wrong},
+        {TAnswerItem::Median, "/6", TMark::Wrong},
         // Not a number: wrong, not an error.
         {TAnswerItem::Median, "6点", TMark::Wrong},
         {TAnswerItem::Median, "六", TMark::Wrong},
@@ -99,10 +118,26 @@ TEST(Marking, OutliersAsASetOfValues)
         TMark mark;
     };
     const Case cases[] = {
-        {"1, 60", TMark::Right},   {"60, 1", TMark::Right},    {"1 60", TMark::Right},    {"1，60", TMark::Right},
-        {"1、60", TMark::Right},   {"１　６０", TMark::Right}, {"1,60,60", TMark::Right}, {"1.00，60.00", TMark::Right},
-        {"1, 60, ", TMark::Right}, {"1", TMark::Wrong},        {"60", TMark::Wrong},      {"1, 60, 25", TMark::Wrong},
-        {"なし", TMark::Wrong},    {"1, 6O", TMark::Wrong},    {",", TMark::Wrong},       {"1 と 60", TMark::Wrong},
+        {"1, 60", TMark::Right},
+        {"60, 1", TMark::Right},
+        {"1 60", TMark::Right},
+        {"1，60", TMark::Right},
+        {"1、60", TMark::Right},
+        {"１　６０", TMark::Right},
+        {"1,60,60", TMark::Right},
+        {"1.00，60.00", TMark::Right},
+        {"1, 60, ", TMark::Right},
+        {"1", TMark::Wrong},
+        {"60", TMark::Wrong},
+        {"1, 60, 25", TMark::Wrong},
+        {"なし", TMark::Wrong},
+        {"1, 6O", TMark::Wrong},
+        {",", TMark::Wrong},
+        {"1 と 60", TMark::Right},
+        {"1・60", TMark::Right},
+        {"2/2、120/2", TMark::Right},
+        {"1 と 60 と 1/0", TMark::Wrong},
+        {"1 + 60", TMark::Wrong},
     };
     for (const Case& c : cases) EXPECT_EQ(MarkOf(two, TAnswerItem::Outliers, c.typed), c.mark) << c.typed;
 

@@ -35,6 +35,7 @@ TEST(PracticeTexts, Marks)
 {
     EXPECT_EQ(MarkText(TMark::Right), "○");
     EXPECT_EQ(MarkText(TMark::Wrong), "×");
+    EXPECT_EQ(MarkText(TMark::RightFromOwnAnswers), "△");
     EXPECT_EQ(MarkText(TMark::NotTried), "");
 }
 

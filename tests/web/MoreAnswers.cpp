@@ -14,6 +14,16 @@
 //   tovari_more_answers sheet METHOD FENCE NUMBER COUNT SORTED
 //     Prints the worksheet of the problem NUMBER and the next ones of its
 //     size and kind: the problem page's texts and the key's pages.
+//   tovari_more_answers reading METHOD FENCE TYPE NUMBER [CHOICE ... COUNT]
+//     TYPE: read | compare. Prints the question as the practice shows it
+//     (caption, statements, the right verdicts as indexes, the count
+//     question, the description), and, with a choice per statement (an
+//     index into the verdicts, -1 for none) and the typed count, the marks,
+//     the notes under the questions and the score.
+//   tovari_more_answers matching METHOD FENCE NUMBER [CHOICE ...]
+//     Prints the matching question (caption, histograms, box plots, the
+//     key as places among the box plots, the description), and, with a
+//     choice per histogram (-1 for none), the marks, notes and score.
 // FENCE and SORTED are 0 or 1; FENCE 0 or 1 is the 高校 level with that
 // fence rule, "j" the 中学 level. Prints one JSON object on standard output.
 #include "data/WorkingText.h"
@@ -27,6 +37,10 @@
 #include "practice/PracticeRound.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/ReadingRound.h"
+#include "present/MatchingShown.h"
+#include "present/ReadingShown.h"
+#include "practice/MatchingRound.h"
 #include "practice/Worksheet.h"
 #include "practice/WorksheetLayout.h"
 #include "practice/WorksheetPages.h"
@@ -241,8 +255,13 @@ int PracticeAnswers(const std::vector<std::string>& args)
         for (std::size_t k = 0; k < kAnswerCount; ++k) typed[k] = args[i + k];
         round.Mark(typed);
         std::vector<std::string> marks;
-        for (const TAnswerMark& mark : round.Marking()->Marks) marks.push_back(MarkText(mark.Mark));
+        std::vector<std::string> reasons;
+        for (const TAnswerMark& mark : round.Marking()->Marks) {
+            marks.push_back(MarkText(mark.Mark));
+            reasons.push_back(mark.Reason);
+        }
         out.Add("marks", marks)
+            .Add("reasons", reasons)
             .Add("score", ScoreText(*round.Marking()))
             .Add("working", round.WrongWorking())
             .Add("tintRows", round.WrongRows());
@@ -295,6 +314,71 @@ int SheetAnswers(const std::vector<std::string>& args)
     return 0;
 }
 
+int ReadingAnswers(const std::vector<std::string>& args)
+{
+    const TPracticeSetting setting = SettingOfArgs(args);
+    const TReadingType type = args.at(2) == "compare" ? TReadingType::Compare : TReadingType::Read;
+    TReadingRound round;
+    round.Set(type, std::stoi(args.at(3)), setting.Level, setting);
+    const std::vector<std::string> statements = round.Statements();
+    std::vector<int> answers;
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        for (std::size_t v = 0; v < std::size(kVerdicts); ++v)
+            if (kVerdicts[v] == round.Answer(static_cast<int>(i))) answers.push_back(static_cast<int>(v));
+    TObject out;
+    out.Add("caption", round.Caption())
+        .Add("statements", statements)
+        .Add("answers", answers)
+        .Add("countQuestion", round.CountQuestion())
+        .Add("countAnswer", round.CountAnswerText())
+        .Add("description", round.Description());
+    if (args.size() > 4) {
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            const int chosen = std::stoi(args.at(4 + i));
+            if (chosen >= 0) round.Choose(static_cast<int>(i), kVerdicts[static_cast<std::size_t>(chosen)]);
+        }
+        round.TypeCount(args.size() > 4 + statements.size() ? args.at(4 + statements.size()) : std::string());
+        round.Mark();
+        std::vector<std::string> marks, notes;
+        for (const TQuestionShown& shown : ReadingShown(round)) {
+            marks.push_back(shown.Mark);
+            notes.push_back(shown.Note);
+        }
+        out.Add("marks", marks).Add("notes", notes).Add("score", round.ScoreText());
+    }
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
+int MatchingAnswers(const std::vector<std::string>& args)
+{
+    const TPracticeSetting setting = SettingOfArgs(args);
+    TMatchingRound round;
+    round.Set(std::stoi(args.at(2)), setting.Level, setting);
+    const std::vector<std::string> histograms = round.HistogramNames();
+    std::vector<int> key;
+    for (std::size_t h = 0; h < histograms.size(); ++h) key.push_back(round.Answer(static_cast<int>(h)));
+    TObject out;
+    out.Add("caption", round.Caption())
+        .Add("histograms", histograms)
+        .Add("boxPlots", round.BoxPlotNames())
+        .Add("key", key)
+        .Add("description", round.Description());
+    if (args.size() > 3) {
+        for (std::size_t h = 0; h < histograms.size(); ++h)
+            round.Choose(static_cast<int>(h), std::stoi(args.at(3 + h)));
+        round.Mark();
+        std::vector<std::string> marks, notes;
+        for (const TQuestionShown& shown : MatchingShown(round)) {
+            marks.push_back(shown.Mark);
+            notes.push_back(shown.Note);
+        }
+        out.Add("answer", round.AnswerText()).Add("marks", marks).Add("notes", notes).Add("score", round.ScoreText());
+    }
+    std::cout << out.Json().Text << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -304,11 +388,14 @@ int main(int argc, char** argv)
         if (!args.empty() && args[0] == "session") return SessionAnswers({args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "practice") return PracticeAnswers({args.begin() + 1, args.end()});
         if (!args.empty() && args[0] == "sheet") return SheetAnswers({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "reading") return ReadingAnswers({args.begin() + 1, args.end()});
+        if (!args.empty() && args[0] == "matching") return MatchingAnswers({args.begin() + 1, args.end()});
     } catch (const TovariError& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }
     std::cerr << "usage: tovari_more_answers session FILE [COMMAND ...] | practice METHOD FENCE PROBLEM [TYPED x 13] |"
-                 " sheet METHOD FENCE NUMBER COUNT SORTED\n";
+                 " sheet METHOD FENCE NUMBER COUNT SORTED | reading METHOD FENCE TYPE NUMBER [CHOICE ... COUNT] |"
+                 " matching METHOD FENCE NUMBER [CHOICE ...]\n";
     return 2;
 }

@@ -90,6 +90,32 @@ class Practice(AxeCase):
         self.assertIsNotNone(p.js("return document.querySelector('#ImagePractice svg')"))
 
 
+class QuestionTypes(AxeCase):
+    def test_reading_comparing_and_matching_as_they_are_worked(self):
+        p = self.page
+        p.menu("MenuView", "MenuPractice")
+        p.wait(lambda: p.shown("PracticeWindow"), "the practice panel")
+
+        def choose(index):
+            p.js("const c = document.getElementById('ComboQuestionType'); c.value = arguments[0];"
+                 "c.dispatchEvent(new Event('change', {bubbles: true}))", str(index))
+            p.idle()
+
+        steps = [
+            ("箱ひげ図を読む", lambda: choose(1), "ReadingPage"),
+            ("a statement answered and marked",
+             lambda: (p.click("Statement1Choice0"), p.click("ButtonReadingMark")), "ReadingPage"),
+            ("比べる with the answers shown", lambda: (choose(3), p.click("ButtonReadingAnswers")), "ReadingPage"),
+            ("ヒストグラムと箱ひげ図 marked", lambda: (choose(2), p.click("ButtonMatchingMark")), "MatchingPage"),
+        ]
+        for name, reach, page in steps:
+            with self.subTest(state=name):
+                reach()
+                self.assertTrue(p.shown(page))
+                self.assertNoViolations()
+        self.assertTrue(p.text("NoteMatching1").startswith("答え："))
+
+
 class Screens(AxeCase):
     def test_zoom_200_and_a_phone(self):
         p = self.page

@@ -22,6 +22,8 @@ FEATURES = {
     "privacy": ["test_page.NothingLeavesThePage"],
     "fence_heading": ["test_fence_heading_page"],
     "practice": ["test_practice_page"],
+    "reading": ["test_reading_page"],
+    "matching": ["test_matching_page"],
     "working_place": ["test_working_place_page"],
     "help": ["test_help_page"],
     "live": ["test_live_page"],

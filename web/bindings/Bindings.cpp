@@ -3,6 +3,8 @@
 // every text is the core's, UTF-8 on this side and a JavaScript string on
 // the page's.
 #include "WebPractice.h"
+#include "WebMatching.h"
+#include "WebReading.h"
 #include "WebSession.h"
 
 #include "data/TypedNumber.h"
@@ -10,6 +12,8 @@
 #include "practice/DataKind.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/QuestionTypes.h"
+#include "practice/ReadingStatements.h"
 #include "present/MemoDocument.h"
 #include "session/FigureWords.h"
 #include "session/HelpTexts.h"
@@ -170,6 +174,7 @@ val WrongMarks(const TWebPractice& p)
     for (const bool w : p.WrongMarks()) wrong.call<void>("push", w);
     return wrong;
 }
+val MarkReasons(const TWebPractice& p) { return Array(p.MarkReasons()); }
 val AnswerTexts(const TWebPractice& p) { return Array(p.AnswerTexts()); }
 val AskedAnswers(const TWebPractice& p) { return Array(p.AskedAnswers()); }
 val WrongWorking(const TWebPractice& p) { return Array(p.WrongWorking()); }
@@ -212,6 +217,31 @@ val SheetPages(TWebPractice& p, int count, bool sorted, int parts, int types)
 }
 val MarkedSheetPages(const TWebPractice& p) { return Array(p.MarkedSheetPages()); }
 
+// ---- The reading and comparing questions
+val ReadingStatements(const TWebReading& r) { return Array(r.Statements()); }
+val ReadingMarkTexts(const TWebReading& r) { return Array(r.MarkTexts()); }
+val ReadingWrongMarks(const TWebReading& r)
+{
+    val wrong = val::array();
+    for (const bool w : r.WrongMarks()) wrong.call<void>("push", w);
+    return wrong;
+}
+val ReadingNotes(const TWebReading& r) { return Array(r.Notes()); }
+val ReadingMessages(TWebReading& r) { return Array(r.TakeMessages()); }
+
+// ---- The matching questions
+val MatchingHistogramNames(const TWebMatching& m) { return Array(m.HistogramNames()); }
+val MatchingBoxPlotNames(const TWebMatching& m) { return Array(m.BoxPlotNames()); }
+val MatchingMarkTexts(const TWebMatching& m) { return Array(m.MarkTexts()); }
+val MatchingWrongMarks(const TWebMatching& m)
+{
+    val wrong = val::array();
+    for (const bool w : m.WrongMarks()) wrong.call<void>("push", w);
+    return wrong;
+}
+val MatchingNotes(const TWebMatching& m) { return Array(m.Notes()); }
+val MatchingMessages(TWebMatching& m) { return Array(m.TakeMessages()); }
+
 // The practice panel's texts by name, the answers' names, the kinds of
 // data, and the ranges of its spin boxes.
 val PracticeTexts()
@@ -231,6 +261,11 @@ val PracticeTexts()
     texts.set("answerIds", Array(ids));
     texts.set("levels", Array(levels));
     texts.set("kinds", Array(kinds));
+    std::vector<std::string> types, verdicts;
+    for (const TQuestionType type : kQuestionTypes) types.push_back(QuestionTypeName(type));
+    for (const TVerdict verdict : kVerdicts) verdicts.push_back(VerdictText(verdict));
+    texts.set("questionTypes", Array(types));
+    texts.set("verdicts", Array(verdicts));
     // What a worksheet may hold, by the bit of each in SheetPages' `types`.
     std::vector<std::string> sheetTypes{PracticeText("CheckSheetComputing")};
     for (const TSheetQuestion type : kSheetQuestions) sheetTypes.push_back(SheetQuestionName(type));
@@ -388,6 +423,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("TintRows", &TintRows)
         .function("MarkTexts", &MarkTexts)
         .function("WrongMarks", &WrongMarks)
+        .function("MarkReasons", &MarkReasons)
         .function("AnswerTexts", &AnswerTexts)
         .function("Score", &TWebPractice::Score)
         .function("WrongWorking", &WrongWorking)
@@ -397,6 +433,57 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("WorksheetPages", &WorksheetPages)
         .function("MarkedSheetPages", &MarkedSheetPages)
         .function("TakeMessages", &PracticeMessages);
+    class_<TWebReading>("Reading")
+        .constructor<TWebSession&, const TWebPractice&>()
+        .function("Follow", &TWebReading::Follow)
+        .function("Set", &TWebReading::Set)
+        .function("SetTyped", &TWebReading::SetTyped)
+        .function("Next", &TWebReading::Next)
+        .function("HasProblem", &TWebReading::HasProblem)
+        .function("Type", &TWebReading::Type)
+        .function("Number", &TWebReading::Number)
+        .function("ProblemVersion", &TWebReading::ProblemVersion)
+        .function("Caption", &TWebReading::Caption)
+        .function("Statements", &ReadingStatements)
+        .function("Chosen", &TWebReading::Chosen)
+        .function("Choose", &TWebReading::Choose)
+        .function("CountQuestion", &TWebReading::CountQuestion)
+        .function("CountUnit", &TWebReading::CountUnit)
+        .function("TypeCount", &TWebReading::TypeCount)
+        .function("TypedCount", &TWebReading::TypedCount)
+        .function("Mark", &TWebReading::Mark)
+        .function("Reveal", &TWebReading::Reveal)
+        .function("MarkTexts", &ReadingMarkTexts)
+        .function("WrongMarks", &ReadingWrongMarks)
+        .function("Notes", &ReadingNotes)
+        .function("Score", &TWebReading::Score)
+        .function("Svg", &TWebReading::Svg)
+        .function("Description", &TWebReading::Description)
+        .function("TakeMessages", &ReadingMessages);
+    class_<TWebMatching>("Matching")
+        .constructor<TWebSession&, const TWebPractice&>()
+        .function("Follow", &TWebMatching::Follow)
+        .function("Set", &TWebMatching::Set)
+        .function("SetTyped", &TWebMatching::SetTyped)
+        .function("Next", &TWebMatching::Next)
+        .function("HasProblem", &TWebMatching::HasProblem)
+        .function("Number", &TWebMatching::Number)
+        .function("ProblemVersion", &TWebMatching::ProblemVersion)
+        .function("Caption", &TWebMatching::Caption)
+        .function("HistogramNames", &MatchingHistogramNames)
+        .function("BoxPlotNames", &MatchingBoxPlotNames)
+        .function("Chosen", &TWebMatching::Chosen)
+        .function("Choose", &TWebMatching::Choose)
+        .function("AnswerText", &TWebMatching::AnswerText)
+        .function("Mark", &TWebMatching::Mark)
+        .function("Reveal", &TWebMatching::Reveal)
+        .function("MarkTexts", &MatchingMarkTexts)
+        .function("WrongMarks", &MatchingWrongMarks)
+        .function("Notes", &MatchingNotes)
+        .function("Score", &TWebMatching::Score)
+        .function("Svg", &TWebMatching::Svg)
+        .function("Description", &TWebMatching::Description)
+        .function("TakeMessages", &MatchingMessages);
     function("PracticeTexts", &PracticeTexts);
     // The integer a spin edit reads from a text (the column-name row follows it).
     function("IntegerOfTyped", &IntegerOfTyped);

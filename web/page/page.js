@@ -12,6 +12,8 @@
   let M = null;          // the module
   let S = null;          // the session
   let P = null;          // the practice, made at the first 練習…
+  let R = null;          // the reading and comparing questions, made at their first choice
+  let H = null;          // the matching of histograms and box plots, made at its first choice
   let texts = {};        // the window's texts by name
   let practiceTexts = {}; // the practice's texts by name
   let memoDirty = false; // typed into since the session last took the text
@@ -215,6 +217,14 @@
       // The practice follows the method and the fence rule of the table.
       if (!$("PracticeWindow").hidden) showPractice();
       for (const message of P.TakeMessages()) messages.push(message);
+    }
+    if (R) {
+      if (!$("ReadingPage").hidden) showReading();
+      for (const message of R.TakeMessages()) messages.push(message);
+    }
+    if (H) {
+      if (!$("MatchingPage").hidden) showMatching();
+      for (const message of H.TakeMessages()) messages.push(message);
     }
     showNextMessage();
   }
@@ -1146,6 +1156,7 @@
       tr.append(th, box, mark, answer);
       body.appendChild(tr);
     });
+    $("ComboQuestionType").replaceChildren(...practiceTexts.questionTypes.map((name, index) => new Option(name, String(index))));
     $("ComboLevel").replaceChildren(...practiceTexts.levels.map((name, index) => new Option(name, String(index))));
     const kinds = $("ComboKind");
     kinds.replaceChildren(...practiceTexts.kinds.map((name, index) => new Option(name, String(index))));
@@ -1214,10 +1225,14 @@
     answerIds.forEach((id, i) => { $("Line" + id).hidden = !asked[i]; });
     const marks = P.MarkTexts();
     const wrong = P.WrongMarks();
+    const reasons = P.MarkReasons();
     const answers = P.AnswerTexts();
     answerIds.forEach((id, i) => {
       $("Mark" + id).textContent = marks[i];
       $("Mark" + id).classList.toggle("wrong", wrong[i]);
+      // A △'s reason: its tip, and what a screen reader says of the mark.
+      $("Mark" + id).classList.toggle("follow", reasons[i] !== "");
+      $("Mark" + id).title = reasons[i];
       $("Answer" + id).textContent = answers[i];
     });
     $("LabelScore").textContent = P.Score();
@@ -1237,6 +1252,227 @@
     body.replaceChildren(fragment);
     for (const row of P.TintRows()) tint(body, row, "tint-quartile");
     $("ImagePractice").innerHTML = P.Svg();
+  }
+
+  // ---- The question types: 計算 on the panel above, 箱ひげ図を読む and 比べる
+  // on the reading page (web/bindings/WebReading), ヒストグラムと箱ひげ図 on
+  // the matching page (web/bindings/WebMatching), in the order of
+  // practice/QuestionTypes.
+  const questionTypes = { compute: 0, read: 1, match: 2, compare: 3 };
+
+  // A question's drawing: the element around it is the image a screen
+  // reader meets, named and described; the SVG inside is only its picture.
+  function showDrawing(id, svg) {
+    $(id).innerHTML = svg;
+    if ($(id).firstElementChild) $(id).firstElementChild.setAttribute("aria-hidden", "true");
+  }
+
+  function readingTypeOf(index) {
+    return index === questionTypes.read ? 0 : 1;
+  }
+
+  function chooseQuestionType() {
+    const index = Number($("ComboQuestionType").value);
+    const reading = index === questionTypes.read || index === questionTypes.compare;
+    $("ComputePage").hidden = index !== questionTypes.compute;
+    $("ReadingPage").hidden = !reading;
+    $("MatchingPage").hidden = index !== questionTypes.match;
+    if (index === questionTypes.match) {
+      if (!H) H = new M.Matching(S, P);
+      if (!H.HasProblem()) H.Set(practiceTexts.limits.firstNumber);
+    }
+    if (reading) {
+      if (!R) R = new M.Reading(S, P);
+      const type = readingTypeOf(index);
+      if (!R.HasProblem() || R.Type() !== type) R.Set(type, R.HasProblem() ? R.Number() : practiceTexts.limits.firstNumber);
+    }
+    refresh();
+  }
+
+  // The statements laid out for each problem: a radio group per statement,
+  // named by its text, its mark and note read with it.
+  let readingVersion = -1;
+
+  function layOutStatements() {
+    const list = $("ReadingStatements");
+    const items = R.Statements().map((text, i) => {
+      const n = i + 1;
+      const li = document.createElement("li");
+      li.className = "statement";
+      const row = document.createElement("div");
+      row.className = "statement-row";
+      const mark = document.createElement("span");
+      mark.id = "MarkStatement" + n;
+      mark.className = "mark";
+      const label = document.createElement("span");
+      label.id = "StatementText" + n;
+      label.textContent = text;
+      row.append(mark, label);
+      const group = document.createElement("div");
+      group.id = "Statement" + n;
+      group.className = "choices";
+      group.setAttribute("role", "radiogroup");
+      group.setAttribute("aria-labelledby", label.id);
+      group.setAttribute("aria-describedby", mark.id + " NoteStatement" + n);
+      practiceTexts.verdicts.forEach((verdict, v) => {
+        const choice = document.createElement("label");
+        choice.id = group.id + "Choice" + v;
+        const radio = document.createElement("input");
+        radio.type = "radio";
+        radio.name = "Statement" + n;
+        radio.value = String(v);
+        radio.addEventListener("change", () => {
+          syncMemo();
+          R.Choose(i, v);
+          refresh();
+        });
+        choice.append(radio, document.createTextNode(verdict));
+        group.appendChild(choice);
+      });
+      const note = document.createElement("p");
+      note.id = "NoteStatement" + n;
+      note.className = "note";
+      li.append(row, group, note);
+      return li;
+    });
+    list.replaceChildren(...items);
+    $("EditCount").value = "";
+  }
+
+  // The question whose controls hold the focus: a statement, the count
+  // question after them, or -1.
+  function focusedQuestion() {
+    const active = document.activeElement;
+    if (active === $("EditCount")) return R.Statements().length;
+    const item = active && active.closest ? active.closest("#ReadingStatements > li") : null;
+    return item ? Array.prototype.indexOf.call(item.parentNode.children, item) : -1;
+  }
+
+  function showReading() {
+    if (R.ProblemVersion() !== readingVersion) {
+      readingVersion = R.ProblemVersion();
+      layOutStatements();
+    }
+    $("SpinReadingNumber").value = String(R.Number());
+    $("LabelReadingCaption").textContent = R.Caption();
+    showDrawing("ImageReading", R.Svg(focusedQuestion()));
+    $("ReadingDescription").textContent = R.Description();
+    const statements = R.Statements().length;
+    const marks = R.MarkTexts();
+    const wrong = R.WrongMarks();
+    const notes = R.Notes();
+    for (let i = 0; i < statements; ++i) {
+      const chosen = R.Chosen(i);
+      for (const radio of document.getElementsByName("Statement" + (i + 1))) radio.checked = Number(radio.value) === chosen;
+    }
+    const ids = [...Array(statements).keys()].map((i) => ["MarkStatement" + (i + 1), "NoteStatement" + (i + 1)]);
+    ids.push(["MarkCount", "NoteCount"]);
+    ids.forEach(([mark, note], i) => {
+      $(mark).textContent = marks[i];
+      $(mark).classList.toggle("wrong", wrong[i]);
+      $(note).textContent = notes[i];
+    });
+    $("LabelCount").textContent = R.CountQuestion();
+    $("CountUnit").textContent = R.CountUnit();
+    if ($("EditCount").value !== R.TypedCount()) $("EditCount").value = R.TypedCount();
+    $("LabelReadingScore").textContent = R.Score();
+  }
+
+  function questionCommand(command) {
+    syncMemo();
+    command();
+    refresh();
+  }
+
+  function wireReading() {
+    const type = () => readingTypeOf(Number($("ComboQuestionType").value));
+    $("ComboQuestionType").addEventListener("change", chooseQuestionType);
+    stepWithArrows("SpinReadingNumber", () => [practiceTexts.limits.firstNumber, practiceTexts.limits.lastNumber],
+                   () => questionCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("SpinReadingNumber").addEventListener("change", () => questionCommand(() => R.SetTyped(type(), $("SpinReadingNumber").value)));
+    $("ButtonReadingNext").addEventListener("click", () => questionCommand(() => R.Next(type())));
+    $("EditCount").addEventListener("input", () => questionCommand(() => R.TypeCount($("EditCount").value)));
+    $("EditCount").addEventListener("keydown", (event) => {
+      if (event.key !== "Enter") return;
+      event.preventDefault();
+      questionCommand(() => R.Mark());
+    });
+    $("ButtonReadingMark").addEventListener("click", () => questionCommand(() => R.Mark()));
+    $("ButtonReadingAnswers").addEventListener("click", () => questionCommand(() => R.Reveal()));
+    // After marking, the drawing highlights what the reason of the question in focus concerns.
+    $("ReadingPage").addEventListener("focusin", () => { if (R && R.Score() !== "") showDrawing("ImageReading", R.Svg(focusedQuestion())); });
+  }
+
+  // ---- ヒストグラムと箱ひげ図: a list of the box plots per histogram.
+  let matchingVersion = -1;
+
+  function layOutMatching() {
+    const boxes = H.BoxPlotNames();
+    const items = H.HistogramNames().map((name, h) => {
+      const n = h + 1;
+      const li = document.createElement("li");
+      li.className = "statement";
+      const row = document.createElement("div");
+      row.className = "statement-row";
+      const mark = document.createElement("span");
+      mark.id = "MarkMatching" + n;
+      mark.className = "mark";
+      const label = document.createElement("label");
+      label.className = "name";
+      label.htmlFor = "ComboMatching" + n;
+      label.textContent = name;
+      const select = document.createElement("select");
+      select.id = "ComboMatching" + n;
+      select.setAttribute("aria-describedby", mark.id + " NoteMatching" + n);
+      select.append(new Option(practiceTexts.ChooseNone, "-1"), ...boxes.map((box, k) => new Option(box, String(k))));
+      select.addEventListener("change", () => questionCommand(() => H.Choose(h, Number(select.value))));
+      row.append(mark, label, select);
+      const note = document.createElement("p");
+      note.id = "NoteMatching" + n;
+      note.className = "note";
+      li.append(row, note);
+      return li;
+    });
+    $("MatchingChoices").replaceChildren(...items);
+  }
+
+  function focusedHistogram() {
+    const active = document.activeElement;
+    const item = active && active.closest ? active.closest("#MatchingChoices > li") : null;
+    return item ? Array.prototype.indexOf.call(item.parentNode.children, item) : -1;
+  }
+
+  function showMatching() {
+    if (H.ProblemVersion() !== matchingVersion) {
+      matchingVersion = H.ProblemVersion();
+      layOutMatching();
+    }
+    $("SpinMatchingNumber").value = String(H.Number());
+    $("LabelMatchingCaption").textContent = H.Caption();
+    showDrawing("ImageMatching", H.Svg(focusedHistogram()));
+    $("MatchingDescription").textContent = H.Description();
+    const marks = H.MarkTexts();
+    const wrong = H.WrongMarks();
+    const notes = H.Notes();
+    H.HistogramNames().forEach((_, h) => {
+      const n = h + 1;
+      $("ComboMatching" + n).value = String(H.Chosen(h));
+      $("MarkMatching" + n).textContent = marks[h];
+      $("MarkMatching" + n).classList.toggle("wrong", wrong[h]);
+      $("NoteMatching" + n).textContent = notes[h];
+    });
+    $("LabelMatchingAnswer").textContent = H.AnswerText();
+    $("LabelMatchingScore").textContent = H.Score();
+  }
+
+  function wireMatching() {
+    const typed = () => questionCommand(() => H.SetTyped($("SpinMatchingNumber").value));
+    stepWithArrows("SpinMatchingNumber", () => [practiceTexts.limits.firstNumber, practiceTexts.limits.lastNumber], typed);
+    $("SpinMatchingNumber").addEventListener("change", typed);
+    $("ButtonMatchingNext").addEventListener("click", () => questionCommand(() => H.Next()));
+    $("ButtonMatchingMark").addEventListener("click", () => questionCommand(() => H.Mark()));
+    $("ButtonMatchingAnswers").addEventListener("click", () => questionCommand(() => H.Reveal()));
+    $("MatchingPage").addEventListener("focusin", () => { if (H && H.Score() !== "") showDrawing("ImageMatching", H.Svg(focusedHistogram())); });
   }
 
   // The problem chooser's boxes take what is typed through the core; a text
@@ -1322,7 +1558,12 @@
     $("SpinSize").addEventListener("change", sizeTyped);
     $("SpinSheetCount").addEventListener("change", sheetCountTyped);
     $("ComboKind").addEventListener("change", moveOn);
-    $("ComboLevel").addEventListener("change", () => practiceCommand(() => P.ChooseLevel(Number($("ComboLevel").value))));
+    // The level is the practice's; the reading and matching rounds follow it.
+    $("ComboLevel").addEventListener("change", () => practiceCommand(() => {
+      P.ChooseLevel(Number($("ComboLevel").value));
+      if (R) R.Follow();
+      if (H) H.Follow();
+    }));
     $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);
@@ -1330,6 +1571,8 @@
     $("CheckSortedTable").addEventListener("change", () => { P.WantSortedTable($("CheckSortedTable").checked); refresh(); });
     $("ButtonPrint").addEventListener("click", printWorksheet);
     $("ButtonPrintMarked").addEventListener("click", printMarkedSheet);
+    wireReading();
+    wireMatching();
   }
 
   // ---- Wiring

@@ -5,6 +5,8 @@
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticePlacement.h"
 #include "app/practice/ProblemChooser.h"
+#include "app/practice/MatchingPage.h"
+#include "app/practice/ReadingPage.h"
 #include "app/practice/SheetTypesChoice.h"
 #include "app/practice/WorksheetPrint.h"
 #include "app/widgets/Fonts.h"
@@ -13,9 +15,11 @@
 #include "practice/MemoProblem.h"
 #include "practice/PracticeTexts.h"
 #include "practice/ProblemGenerator.h"
+#include "practice/QuestionTypes.h"
 #include "practice/WorksheetPages.h"
 #include "session/Session.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -28,7 +32,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,6 +62,15 @@ QPushButton* Button(const char* name, QWidget* parent)
     return button;
 }
 
+// The font at its size, or smaller (down to 10 pixels) until the text fits
+// the room.
+QFont FittedFont(QFont font, const QString& text, double room)
+{
+    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 // The pane's font, smaller where a line of the widest values a drawn
 // problem has (eight heights of 188.8 cm) would not fit the data box.
 QFont DataBoxFont(const QPlainTextEdit& box)
@@ -63,10 +79,7 @@ QFont DataBoxFont(const QPlainTextEdit& box)
     const std::vector<std::string> widest(kValuesOnScreen, DataValueText(TDataKind::Heights, heights.Greatest));
     const QString line = Q(ValueLines(widest, kValuesOnScreen).front());
     const double room = kColumnWidth - 2 * box.frameWidth() - 2 * box.document()->documentMargin() - 4;
-    QFont font = PaneFont();
-    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    return FittedFont(PaneFont(), line, room);
 }
 
 QPlainTextEdit* ReadOnlyText(const char* name, const std::string& accessible, QWidget* parent)
@@ -87,12 +100,66 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(Q(PracticeText("PracticeWindow")));
     setFont(FormFont());
-    auto* layout = new QHBoxLayout(this);
+    ComboQuestionType = new QComboBox(this);
+    ComboQuestionType->setObjectName(QStringLiteral("ComboQuestionType"));
+    for (const TQuestionType type : kQuestionTypes) ComboQuestionType->addItem(Q(QuestionTypeName(type)));
+    auto* typeCaption = new QLabel(Q(PracticeText("LabelQuestionType")), this);
+    typeCaption->setBuddy(ComboQuestionType);
+    // The level every question type is set for, beside the type.
+    ComboLevel = new QComboBox(this);
+    ComboLevel->setObjectName(QStringLiteral("ComboLevel"));
+    // In the order of TPracticeLevel.
+    for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) ComboLevel->addItem(Q(PracticeText(name)));
+    auto* level = new QLabel(Q(PracticeText("LabelLevel")), this);
+    level->setBuddy(ComboLevel);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(typeCaption);
+    typeRow->addWidget(ComboQuestionType);
+    typeRow->addSpacing(16);
+    typeRow->addWidget(level);
+    typeRow->addWidget(ComboLevel);
+    typeRow->addStretch(1);
+
+    Pages = new QStackedWidget(this);
+    Pages->addWidget(MakeComputePage());
+    Reading = new TReadingPage(this);
+    Pages->addWidget(Reading);
+    Matching = new TMatchingPage(this);
+    Pages->addWidget(Matching);
+    ShowPage(Pages->widget(0));
+    // On a small screen the page scrolls; the type and the worksheet row stay in sight.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollPages"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(Pages);
+    // As wide as the widest page: only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(Pages->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(typeRow);
+    layout->addWidget(scroll, 1);
+    // The worksheet holds any of the question types, whichever page is shown.
+    layout->addWidget(MakePrintRow(), 0, Qt::AlignLeft);
+    Wire();
+}
+
+TPracticeWindow::~TPracticeWindow()
+{
+    // The rounds are gone before QWidget's destructor moves the focus away.
+    disconnect(focusFollower_);
+}
+
+QWidget* TPracticeWindow::MakeComputePage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MakeLeftColumn());
     table_.Grid()->setFixedWidth(kTableWidth);
     layout->addWidget(table_.Grid());
     layout->addWidget(MakeRightColumn());
-    Wire();
+    return page;
 }
 
 QWidget* TPracticeWindow::MakeLeftColumn()
@@ -107,12 +174,6 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     MemoData->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoData->setFont(DataBoxFont(*MemoData));
     MemoData->setFixedHeight(100);
-    ComboLevel = new QComboBox(column);
-    ComboLevel->setObjectName(QStringLiteral("ComboLevel"));
-    // In the order of TPracticeLevel.
-    for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) ComboLevel->addItem(Q(PracticeText(name)));
-    auto* level = new QLabel(Q(PracticeText("LabelLevel")), column);
-    level->setBuddy(ComboLevel);
     LabelSetting = new QLabel(column);
     LabelSetting->setWordWrap(true);
     Sheet = new TAnswerSheet(column);
@@ -133,12 +194,7 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     v->addWidget(Chooser);
     v->addWidget(LabelCaption);
     v->addWidget(MemoData);
-    // The level beside the line that says the method and the fence rule.
-    auto* setting = new QHBoxLayout;
-    setting->addWidget(level);
-    setting->addWidget(ComboLevel);
-    setting->addWidget(LabelSetting, 1);
-    v->addLayout(setting);
+    v->addWidget(LabelSetting);
     v->addWidget(Sheet);
     v->addLayout(buttons);
     auto* score = new QHBoxLayout;
@@ -146,7 +202,6 @@ QWidget* TPracticeWindow::MakeLeftColumn()
     score->addWidget(ButtonPrintMarked);
     v->addLayout(score);
     v->addStretch(1);
-    v->addWidget(MakePrintRow());
     return column;
 }
 
@@ -193,14 +248,15 @@ QWidget* TPracticeWindow::MakePrintRow()
     parts->setBuddy(ComboSheetParts);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
+    // Two lines across the window, under whichever page is shown.
     grid->addWidget(count, 0, 0);
     grid->addWidget(SpinSheetCount, 0, 1);
-    grid->addWidget(CheckSorted, 0, 2, 1, 2);
-    grid->addWidget(parts, 1, 0);
-    grid->addWidget(ComboSheetParts, 1, 1, 1, 2);
-    grid->addWidget(ButtonPrint, 1, 3);
-    grid->addWidget(types, 2, 0);
-    grid->addWidget(SheetTypes, 2, 1, 1, 3);
+    grid->addWidget(CheckSorted, 0, 2);
+    grid->addWidget(parts, 0, 3);
+    grid->addWidget(ComboSheetParts, 0, 4);
+    grid->addWidget(ButtonPrint, 0, 5);
+    grid->addWidget(types, 1, 0);
+    grid->addWidget(SheetTypes, 1, 1, 1, 5);
     return row;
 }
 
@@ -219,6 +275,119 @@ void TPracticeWindow::Wire()
     guarded(ComboLevel, &QComboBox::activated, &TPracticeWindow::LevelChosen);
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
+    guarded(ComboQuestionType, &QComboBox::currentIndexChanged, &TPracticeWindow::TypeChosen);
+    connect(Reading, &TReadingPage::NumberChosen, this,
+            [this](int number) { RunGuarded([this, number] { SetReading(reading_.Type(), number); }); });
+    connect(Reading, &TReadingPage::Chosen, this, [this](int statement, int verdict) {
+        RunGuarded([this, statement, verdict] {
+            reading_.Choose(statement, kVerdicts[static_cast<std::size_t>(verdict)]);
+            Reading->Show(reading_, false);
+        });
+    });
+    connect(Reading, &TReadingPage::CountTyped, this, [this](const QString& text) {
+        RunGuarded([this, text] {
+            reading_.TypeCount(text.toStdString());
+            Reading->Show(reading_, false);
+        });
+    });
+    guarded(Reading, &TReadingPage::MarkClicked, &TPracticeWindow::MarkReading);
+    guarded(Reading, &TReadingPage::AnswersClicked, &TPracticeWindow::RevealReading);
+    // After marking, the figure highlights the part that the reason of the
+    // question in focus concerns.
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (Pages->currentWidget() == Reading && reading_.Marked()) Reading->Show(reading_, false);
+        if (Pages->currentWidget() == Matching && matching_.Marked()) Matching->Show(matching_, false);
+    });
+    connect(Matching, &TMatchingPage::NumberChosen, this,
+            [this](int number) { RunGuarded([this, number] { SetMatching(number); }); });
+    connect(Matching, &TMatchingPage::Chosen, this, [this](int histogram, int box) {
+        RunGuarded([this, histogram, box] {
+            matching_.Choose(histogram, box);
+            Matching->Show(matching_, false);
+        });
+    });
+    guarded(Matching, &TMatchingPage::MarkClicked, &TPracticeWindow::MarkMatching);
+    guarded(Matching, &TMatchingPage::AnswersClicked, &TPracticeWindow::RevealMatching);
+}
+
+void TPracticeWindow::TypeChosen()
+{
+    const TQuestionType type = QuestionTypeAt(ComboQuestionType->currentIndex());
+    switch (type) {
+    case TQuestionType::Compute: ShowPage(Pages->widget(0)); break;
+    case TQuestionType::Read:
+    case TQuestionType::Compare: {
+        const TReadingType reading = type == TQuestionType::Read ? TReadingType::Read : TReadingType::Compare;
+        if (!reading_.HasProblem() || reading_.Type() != reading)
+            SetReading(reading, reading_.HasProblem() ? reading_.Number() : kFirstProblemNumber);
+        ShowPage(Reading);
+        break;
+    }
+    case TQuestionType::Match:
+        if (!matching_.HasProblem()) SetMatching(kFirstProblemNumber);
+        ShowPage(Matching);
+        break;
+    }
+}
+
+void TPracticeWindow::ShowPage(QWidget* page)
+{
+    // The pages stacked take the height of the one shown, not of the
+    // tallest, so that a short page's buttons stand in sight.
+    for (int i = 0; i < Pages->count(); ++i) {
+        QWidget* each = Pages->widget(i);
+        const QSizePolicy::Policy policy = each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        each->setSizePolicy(policy, policy);
+    }
+    Pages->setCurrentWidget(page);
+    Pages->adjustSize();
+}
+
+void TPracticeWindow::SetReading(TReadingType type, int number)
+{
+    reading_.Set(type, number, Level(), SettingOf(session_.Table(), Level()));
+    Reading->Show(reading_, true);
+}
+
+void TPracticeWindow::MarkReading()
+{
+    reading_.Follow(Level(), SettingOf(session_.Table(), Level()));
+    reading_.Mark();
+    Reading->Show(reading_, false);
+}
+
+void TPracticeWindow::RevealReading()
+{
+    reading_.Reveal();
+    Reading->Show(reading_, false);
+}
+
+void TPracticeWindow::SetMatching(int number)
+{
+    matching_.Set(number, Level(), SettingOf(session_.Table(), Level()));
+    Matching->Show(matching_, true);
+}
+
+void TPracticeWindow::MarkMatching()
+{
+    matching_.Follow(Level(), SettingOf(session_.Table(), Level()));
+    matching_.Mark();
+    Matching->Show(matching_, false);
+}
+
+void TPracticeWindow::RevealMatching()
+{
+    matching_.Reveal();
+    Matching->Show(matching_, false);
+}
+
+TPracticeLevel TPracticeWindow::Level() const { return round_.Level(); }
+
+void TPracticeWindow::FollowQuestions()
+{
+    const TPracticeSetting setting = SettingOf(session_.Table(), Level());
+    if (reading_.HasProblem() && reading_.Follow(Level(), setting)) Reading->Show(reading_, false);
+    if (matching_.HasProblem() && matching_.Follow(Level(), setting)) Matching->Show(matching_, false);
 }
 
 void TPracticeWindow::ShowPractice()
@@ -258,6 +427,7 @@ void TPracticeWindow::Place()
 void TPracticeWindow::StageReached(TStage)
 {
     if (round_.Follow(SettingOf(session_.Table(), round_.Level()))) ShowProblem();
+    FollowQuestions();
 }
 
 void TPracticeWindow::ChooseNumber(int number)
@@ -307,6 +477,7 @@ void TPracticeWindow::LevelChosen()
 {
     round_.ChooseLevel(static_cast<TPracticeLevel>(ComboLevel->currentIndex()));
     ShowProblem();
+    FollowQuestions();
 }
 
 void TPracticeWindow::PrintClicked()
@@ -360,7 +531,12 @@ void TPracticeWindow::ShowMarking()
     const std::optional<TMarking>& marking = round_.Marking();
     if (marking) Sheet->ShowMarks(*marking);
     if (round_.AnswersRevealed()) Sheet->ShowAnswers(RightAnswerTexts(round_.Solution()));
-    LabelScore->setText(marking ? Q(ScoreText(*marking)) : QString());
+    const QString score = marking ? Q(ScoreText(*marking)) : QString();
+    // A score that counts answers right from the student's own is longer
+    // than the room beside the print button, and the window has no line to
+    // spare at 1024 x 768: it takes a smaller size of the bold font.
+    LabelScore->setFont(FittedFont(BoldFont(), score, kColumnWidth - ButtonPrintMarked->sizeHint().width() - 12));
+    LabelScore->setText(score);
     ButtonPrintMarked->setEnabled(marking.has_value());
     MemoWorking->setPlainText(Joined(round_.WrongWorking()));
     table_.Tint(round_.WrongRows());

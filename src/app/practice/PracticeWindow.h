@@ -10,6 +10,8 @@
 #include "app/practice/PracticeFigure.h"
 #include "app/practice/PracticeTable.h"
 #include "practice/PracticeRound.h"
+#include "practice/MatchingRound.h"
+#include "practice/ReadingRound.h"
 #include "session/Stage.h"
 
 #include <QWidget>
@@ -20,8 +22,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 class TAnswerSheet;
 class TProblemChooser;
+class TMatchingPage;
+class TReadingPage;
 class TSheetTypesChoice;
 class TSession;
 
@@ -31,6 +36,7 @@ public:
     // `owner` is the main window, whose session gives the method, the fence
     // rule and the data of the table.
     TPracticeWindow(QWidget* owner, const TSession& session);
+    ~TPracticeWindow() override;
 
     // Shows the window, with a first problem the first time.
     void ShowPractice();
@@ -39,9 +45,15 @@ public:
     void StageReached(TStage stage) override;
 
     const TPracticeRound& Round() const { return round_; }
+    const TReadingRound& ReadingRound() const { return reading_; }
+    const TMatchingRound& MatchingRound() const { return matching_; }
     TStringGrid* TableGrid() const { return table_.Grid(); }
     bool FigureDrawn() const { return figure_.Drawn(); }
 
+    QComboBox* ComboQuestionType;  // 計算, 箱ひげ図を読む, ヒストグラムと箱ひげ図, 比べる
+    QStackedWidget* Pages;         // the computing problems, the reading and comparing, the matching
+    TReadingPage* Reading;         // 箱ひげ図を読む and 比べる
+    TMatchingPage* Matching;       // ヒストグラムと箱ひげ図
     TProblemChooser* Chooser;
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
@@ -61,6 +73,7 @@ public:
     TSheetTypesChoice* SheetTypes;   // the computing problems and the questions the worksheet holds
 
 private:
+    QWidget* MakeComputePage();
     QWidget* MakeLeftColumn();
     QWidget* MakeRightColumn();
     QWidget* MakePrintRow();
@@ -78,11 +91,28 @@ private:
     void PrintClicked();
     void PrintMarkedClicked();
 
+    void TypeChosen();
+    void ShowPage(QWidget* page);
+    void SetReading(TReadingType type, int number);
+    void MarkReading();
+    void RevealReading();
+    void SetMatching(int number);
+    void MarkMatching();
+    void RevealMatching();
+    // The school level every question type is set for: the computing round's.
+    TPracticeLevel Level() const;
+    // The reading and matching rounds follow the level and the main table's
+    // method and fence rule.
+    void FollowQuestions();
+
     void ShowProblem();
     void ShowMarking();
 
     const TSession& session_;
     TPracticeRound round_;
+    TReadingRound reading_;
+    TMatchingRound matching_;
+    QMetaObject::Connection focusFollower_;
     TPracticeTable table_;
     TPracticeFigure figure_;
 };
