@@ -7,8 +7,8 @@
     the end of that memo, each until painted;
   - a 4 MiB file opened the same way;
   - a 255-row regrouping, timed in the page around the core's call;
-  - 100 steps of a drag on 255 values (動かして調べる), each with the page's
-    showing of it;
+  - 100 steps of a drag on 255 values (動かして調べる), each until the page's
+    showing of it is painted;
   - the size of the file.
 Every time is the page's own clock (performance.now(), from the start of
 the navigation), read after the next animation frame, that is once the
@@ -151,25 +151,36 @@ def regroup_ms(page, rounds):
 
 def drag_steps_ms(page, steps):
     """255 different values with one decimal read as samples, 動かして調べる
-    on, the middle dot chosen by the keys, then `steps` steps of one move
-    (Shift + an arrow), each timed around the core's step and the page's
-    showing of it (grid, figure, description)."""
+    on, the middle dot chosen by the keys, its move started (the press:
+    the axis widens, so the whole figure is drawn and shown anew), then
+    `steps` steps of that move (Shift + an arrow), each from the core's step
+    until the browser has painted the page's showing of it (grid, figure,
+    description), the next step after that paint; and the core's part of
+    each, and the press's time until painted."""
     values = "\n".join("%d.%d" % (100 + k // 10, k % 10) for k in range(255, 0, -1)) + "\n"
     page.set_memo(values)
     page.read_samples(column=1)
-    return page.js("""const s = TovariPage.session, times = [];
+    return page.driver.execute_async_script("""const done = arguments[arguments.length - 1], count = arguments[0];
+        const s = TovariPage.session, painted = [], core = [];
         s.SetLiveMode(true);
         for (let k = 0; k < 128; ++k) s.FigureKey(0, false);
         TovariPage.refresh();
-        for (let i = 0; i < arguments[0]; ++i) {
+        let i = 0, press = 0;
+        const step = () => {
           const t = performance.now();
           s.FigureKey(i % 2 ? 1 : 0, true);
+          if (i > 0) core.push(performance.now() - t);
           TovariPage.refresh();
-          times.push(performance.now() - t);
-        }
-        s.FigureKey(3, false);
-        TovariPage.refresh();
-        return times;""", steps)
+          requestAnimationFrame(() => setTimeout(() => {
+            if (i === 0) press = performance.now() - t;
+            else painted.push(performance.now() - t);
+            if (++i <= count) { step(); return; }
+            s.FigureKey(3, false);
+            TovariPage.refresh();
+            done([painted, core, press]);
+          }, 0));
+        };
+        requestAnimationFrame(() => setTimeout(step, 0));""", steps)
 
 
 def main():
@@ -245,9 +256,12 @@ def main():
               % statistics.median(method))
         navigate(p, page_url, "ready")
         p.install_helpers()
-        drag = drag_steps_ms(p, 100)
-        print("a drag step on 255 values (core, grid and figure shown): median %.2f ms, worst %.2f ms of %d (budget 33 ms)"
-              % (statistics.median(drag), max(drag), len(drag)))
+        drag, core, press = drag_steps_ms(p, 100)
+        print("a drag step on 255 values, until the grid, the figure and the description are painted: median %.2f ms,"
+              " worst %.2f ms of %d (budget 33 ms) %s; the core's part median %.2f ms"
+              % (statistics.median(drag), max(drag), len(drag), "met" if max(drag) <= 33 else "NOT MET",
+                 statistics.median(core)))
+        print("  the press that starts the move (the axis widened: the whole figure shown anew), until painted: %.1f ms" % press)
         print("file size: %d bytes (%.2f MB)" % (os.path.getsize(args.page), os.path.getsize(args.page) / 1e6))
     finally:
         p.close()

@@ -86,12 +86,16 @@ TDotPlace DotAtPixel(const TWorldTransform& surface, const TTableState& s, TPoin
     return {};
 }
 
+bool IsChosenDot(const TTableState& s, const TDotPlace& dot, std::int32_t chosen)
+{
+    return chosen >= dot.Rank && chosen <= s.Rows[dot.Row].RankHigh && (dot.Count.empty() ? chosen == dot.Rank : true);
+}
+
 void DrawDots(TCanvas& image, const TTableState& s, const TLiveMarks& marks)
 {
     for (const TDotPlace& dot : DotPlaces(image, s)) {
         const double value = s.Rows[dot.Row].Value;
-        const bool chosen = marks.Chosen >= dot.Rank && marks.Chosen <= s.Rows[dot.Row].RankHigh &&
-                            (dot.Count.empty() ? marks.Chosen == dot.Rank : true);
+        const bool chosen = IsChosenDot(s, dot, marks.Chosen);
         const bool tinted = marks.Tinted && marks.TintLow <= value && value <= marks.TintHigh;
         const TColour colour = chosen ? kChosenColour : tinted ? kTintColour : kDotColour;
         for (const TRect& band : DiscBands(dot.Centre, chosen && marks.Moving ? kDotRadius + 1 : kDotRadius))

@@ -33,5 +33,8 @@ TDotPlace DotAtPixel(const TWorldTransform& surface, const TTableState& s, TPoin
 // each width of its rows, as high as the rows at least that wide. A figure
 // of 255 dots then writes a third of the rectangles into its SVG.
 std::vector<TRect> DiscBands(TPoint centre, std::int32_t radius);
+// Whether the dot stands for the observation of rank `chosen`: its own, or
+// one of those a dot with its count stands for.
+bool IsChosenDot(const TTableState& s, const TDotPlace& dot, std::int32_t chosen);
 // Draws the dots, the chosen one and the tinted ones in their colours.
 void DrawDots(TCanvas& image, const TTableState& s, const TLiveMarks& marks);

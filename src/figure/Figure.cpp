@@ -139,6 +139,10 @@ bool DrawFigureOn(TCanvas& image, const TTableState& s, const TLiveMarks& marks)
     if (marks.Dots) {
         image.SetElement(kDotsElement);
         DrawDots(image, s, marks);
+        if (!marks.Words.empty()) {
+            const TRect square = FigureSquarePixels(image);
+            image.PixelText(marks.Words, TPoint(square.left() + 6, square.top() + 6));
+        }
     }
     image.SetElement(0);
     return true;

@@ -149,10 +149,20 @@ bool TFigureArea::Key(TFigureKey key, bool step)
 std::string TFigureArea::LiveAnnouncement() const
 {
     if (!session_.LiveMode() || !drawn_) return {};
-    if (session_.Moving()) return MovedText(*drawn_, session_.MovedValueText());
-    if (const std::optional<TPartCount> part = session_.CountedPart()) return PartCountText(*part);
+    // A move or a count says what the figure writes in its corner.
+    if (std::string words = session_.LiveMarks().Words; !words.empty()) return words;
     if (session_.ChosenDot() != 0) return DotName(*drawn_, session_.ChosenDot());
     return {};
+}
+
+std::vector<TNamedDot> TFigureArea::NamedDots() const
+{
+    std::vector<TNamedDot> dots;
+    if (!session_.LiveMode() || shown_ != TShown::Figure || !canvas_) return dots;
+    for (const TDotPlace& dot : DotPlaces(*canvas_, *drawn_))
+        dots.push_back(
+            {dot.Centre, dot.Rank, DotName(*drawn_, dot.Rank), IsChosenDot(*drawn_, dot, session_.ChosenDot())});
+    return dots;
 }
 
 std::string TFigureArea::Description() const

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TCanvas;
 class TSession;
@@ -46,6 +47,15 @@ struct TFigureHit {
     double Value = 0;         // for CountPart: the value along the axis
     TPoint Pixel;             // for MoveDot: where the press was
     bool operator==(const TFigureHit&) const = default;
+};
+
+// A dot as a screen reader meets it: where it is drawn on the canvas, its
+// name (「5番目の値 129.20」), and whether it is the one chosen.
+struct TNamedDot {
+    TPoint Centre;
+    std::int32_t Rank = 0;
+    std::string Name;
+    bool Chosen = false;  // the dot the keys chose, or the one moving
 };
 
 // A key on the figure while the data are explored: along the value axis to
@@ -89,6 +99,10 @@ public:
     // quartiles while a dot moves, the count of a part, the chosen dot's
     // name; empty when none applies.
     std::string LiveAnnouncement() const;
+
+    // The dots drawn while the data are explored, in the table's order, each
+    // with its name; none otherwise.
+    std::vector<TNamedDot> NamedDots() const;
 
     // For screen readers: what the canvas shows now, in words; while the
     // data are explored, followed by LiveAnnouncement.

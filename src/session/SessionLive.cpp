@@ -6,6 +6,7 @@
 #include "data/EntrySpan.h"
 #include "data/MemoHeading.h"
 #include "data/Reader.h"
+#include "session/LiveTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,6 +208,8 @@ TLiveMarks TSession::LiveMarks() const
         marks.Tinted = true;
         marks.TintLow = part->Low;
         marks.TintHigh = part->High;
+        marks.Words = PartCountText(*part);
     }
+    if (marks.Moving) marks.Words = MovedText(table_, MovedValueText());
     return marks;
 }

@@ -3,7 +3,7 @@
 // by the names the tests give them: "column 3", "typed-column ２" (the
 // column as typed in the data-kind panel, read as 実行 reads it), "table", "method 2",
 // "order", "direction", "whiskers", "classes 5 0", "range 120 140",
-// "compare", "fence on", "heading off".
+// "compare", "fence on", "heading off", "live" (動かして調べる checked).
 #include "data/TypedNumber.h"
 #include "runtime/Format.h"
 #include "session/Session.h"
@@ -50,6 +50,8 @@ bool RunSessionCommand(TSession& session, const std::vector<std::string>& args, 
     } else if (c == "fence") {
         const bool on = args.at(++i) == "on";
         run([&] { session.SetOutliersOnFence(on); });
+    } else if (c == "live") {
+        run([&] { session.SetLiveMode(true); });
     } else if (c == "heading") {
         const bool on = args.at(++i) == "on";
         run([&] { session.SetHeadingLine(on); });

@@ -112,6 +112,39 @@ val TableFileOf(TWebSession& s, const val& values, const val& freqs)
         s.TableFileOf(emscripten::vecFromJSArray<std::string>(values), emscripten::vecFromJSArray<std::string>(freqs)));
 }
 std::string Svg(const TWebSession& s) { return s.Svg(); }
+val TakeRowChange(TWebSession& s)
+{
+    const TWebSession::TRowChange change = s.TakeRowChange();
+    val runs = val::array();
+    for (const TEditRun& run : change.Runs) {
+        val r = val::object();
+        r.set("at", run.At);
+        r.set("remove", run.Remove);
+        r.set("from", run.From);
+        r.set("count", run.Count);
+        runs.call<void>("push", r);
+    }
+    val out = val::object();
+    out.set("whole", change.Whole);
+    out.set("runs", runs);
+    return out;
+}
+val TakeSvgChange(TWebSession& s)
+{
+    const TWebSession::TSvgChange change = s.TakeSvgChange();
+    val runs = val::array();
+    for (const TSvgRun& run : change.Runs) {
+        val r = val::object();
+        r.set("at", run.At);
+        r.set("remove", run.Remove);
+        r.set("insert", run.Insert);
+        runs.call<void>("push", r);
+    }
+    val out = val::object();
+    out.set("whole", change.Whole);
+    out.set("runs", runs);
+    return out;
+}
 
 // The SVG as the page draws it into a PNG: the labels' font named with the
 // Japanese faces of other devices after it, since a picture drawn from a
@@ -339,6 +372,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("Rows", &Rows<TWebSession>)
         .function("MissingLine", &TWebSession::MissingLine)
         .function("Svg", &Svg)
+        .function("TakeSvgChange", &TakeSvgChange)
+        .function("TakeRowChange", &TakeRowChange)
         .function("SvgShown", &SvgShown)
         .function("FigureDescription", &TWebSession::FigureDescription)
         .function("PrintHeading", &TWebSession::PrintHeading)

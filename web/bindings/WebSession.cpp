@@ -327,6 +327,47 @@ void TWebSession::FigureChanged()
 
 // ---- What the page shows
 
+TWebSession::TRowChange TWebSession::TakeRowChange()
+{
+    // Past a third of 255 rows changed (a regrouping, another reading) the
+    // page writes the texts into the rows it has, as they come.
+    constexpr int kMostChanged = 170;
+    std::vector<std::string> rows;
+    for (int r = 1; r <= RowCount(); ++r) {
+        std::string row;
+        for (const std::string& cell : grid_.Row(r)) row += cell + '\t';
+        rows.push_back(std::move(row));
+    }
+    TRowChange change;
+    if (shownRows_) {
+        change.Runs = EditRuns(*shownRows_, rows, kMostChanged);
+        int changed = 0;
+        for (const TEditRun& run : change.Runs) changed += run.Remove + run.Count;
+        change.Whole = changed > kMostChanged;
+        if (change.Whole) change.Runs.clear();
+    }
+    shownRows_ = std::move(rows);
+    return change;
+}
+
+TWebSession::TSvgChange TWebSession::TakeSvgChange()
+{
+    // Past a third of a figure of 255 dots the page parses the whole faster.
+    constexpr int kMostChanged = 400;
+    TSvgChange change;
+    if (svg_.empty()) {
+        shownElements_.reset();
+        return change;
+    }
+    std::vector<std::string> drawn = SvgElements(svg_);
+    if (shownElements_) {
+        change.Whole = false;
+        change.Runs = SvgRuns(*shownElements_, drawn, kMostChanged);
+    }
+    shownElements_ = std::move(drawn);
+    return change;
+}
+
 std::vector<std::string> TWebSession::TakeChanged(bool working)
 {
     TShownTexts now{MissingLine(), FileTitle(), DocumentTitle(), FormatLabel(), CheckedItems(working), LiveMode()};

@@ -4,6 +4,7 @@
 // error of a command, and every message of the session, becomes a message
 // for the page's message box. Plain C++: Bindings.cpp gives it to the page
 // through embind, and a native build could drive it the same way.
+#include "figure/SvgPatch.h"
 #include "figure/VectorCanvas.h"
 #include "present/FigureArea.h"
 #include "present/GridModel.h"
@@ -136,6 +137,16 @@ public:
     int TableVersion() const { return grid_.Version(); }
     // Row r (1 to RowCount) of the grid: the class value, the frequency, the ranks.
     std::vector<std::string> RowTexts(int row) const { return grid_.Row(row); }
+    // How the grid's rows changed since the page last took them, as runs of
+    // rows to take out and put in (a value moved onto its neighbour merges
+    // two rows and leaves the rest where they are); none the first time or
+    // when most rows changed, when the page writes the texts into the rows
+    // it has, as they come (`Whole`).
+    struct TRowChange {
+        bool Whole = true;
+        std::vector<TEditRun> Runs;
+    };
+    TRowChange TakeRowChange();
     // The user typed into the grid's cell (column 0 to 2, row 1 to
     // RowCount); whether the table was edited by hand since it was written
     // or saved (typed data, as the memo's).
@@ -149,6 +160,15 @@ public:
     std::string MissingLine() const;
     // The figure's square as SVG; empty while the area shows no figure.
     const std::string& Svg() const { return svg_; }
+    // What changed in the figure since the page last took it: `Whole` when
+    // the page is to show Svg() as a whole (its first figure, or none now),
+    // else the runs of its <svg> element's children to take out and put in
+    // (a drag's step changes a few dozen of some 1300).
+    struct TSvgChange {
+        bool Whole = true;
+        std::vector<TSvgRun> Runs;
+    };
+    TSvgChange TakeSvgChange();
     std::string FigureDescription() const { return area_.Description(); }
     std::string PrintHeading() const { return area_.PrintHeading(); }
     std::vector<std::string> WorkingLines() const;
@@ -203,6 +223,10 @@ private:
     TVectorCanvas canvas_;
     TFigureArea area_;
     std::string svg_;
+    // The elements of the figure the page showed when it last took a change.
+    std::optional<std::vector<std::string>> shownElements_;
+    // The rows the page showed when it last took a change, each one text.
+    std::optional<std::vector<std::string>> shownRows_;
     std::vector<std::string> messages_;
     std::string sampleName_;  // the name of the file opened, which the sample save proposes
 };

@@ -100,11 +100,12 @@
     const stop = memo.value.indexOf("\n", start);
     const end = stop < 0 ? memo.value.length : stop;
     const focused = document.activeElement;
-    memo.focus();
+    // The page stays where it is: on a phone the memo lies above the figure.
+    memo.focus({ preventScroll: true });
     memo.setSelectionRange(start, end);
     if (!document.execCommand("insertText", false, text)) memo.setRangeText(text, start, end, "end");
     memoDirty = false;
-    if (focused && focused !== memo) focused.focus();
+    if (focused && focused !== memo) focused.focus({ preventScroll: true });
   }
 
   // A press on a dot moves it with the pointer (a finger too: the page does
@@ -116,19 +117,42 @@
       if (!S.LiveMode() || event.button !== 0) return;
       const at = squarePoint(event);
       if (!at) return;
-      run(() => { moving = S.FigurePressed(at.x, at.y); });
+      const press = () => { moving = S.FigurePressed(at.x, at.y); };
+      if (event.pointerType === "touch") {
+        // The figure shows the press after the finger's touchstart: that is
+        // sent to the element under the finger, and one already taken out
+        // of the page reaches no listener to keep the page from panning.
+        syncMemo();
+        press();
+        requestAnimationFrame(refresh);
+      } else {
+        run(press);
+      }
       if (!moving) return;
       event.preventDefault();
       image.setPointerCapture(event.pointerId);
     });
     image.addEventListener("touchstart", (event) => { if (moving) event.preventDefault(); }, { passive: false });
+    // One step per frame: the pointer's last place when the frame comes.
+    let pointer = null;
+    let frame = 0;
+    const step = () => {
+      frame = 0;
+      const at = pointer;
+      pointer = null;
+      if (at && moving) run(() => S.FigureDragged(at.x, at.y));
+    };
     image.addEventListener("pointermove", (event) => {
       if (!moving) return;
-      const at = squarePoint(event);
-      if (at) run(() => S.FigureDragged(at.x, at.y));
+      pointer = squarePoint(event) || pointer;
+      if (!frame) frame = requestAnimationFrame(step);
     });
     const letGo = () => {
       if (!moving) return;
+      if (frame) {
+        cancelAnimationFrame(frame);
+        step();
+      }
       moving = false;
       run(() => S.FigureReleased());
       takeWrittenLine();
@@ -211,56 +235,97 @@
   }
 
   // The grid is written again only when the session wrote its rows: edits
-  // of the cells last until then, and the table save writes them.
+  // of the cells last until then, and the table save writes them. Rows
+  // already there keep their cells and take only the texts that changed;
+  // the core says which rows go and come (a value moved on the figure
+  // merges or parts two rows, and the rows after it stay): writing every
+  // row anew lays the whole grid out again and takes a drag's step past its
+  // frame.
   function showTable() {
     if (S.TableVersion() === tableShown) return;
     tableShown = S.TableVersion();
     const body = $("StringGridData").tBodies[0];
     const rows = S.Rows();
-    // As many rows as shown (a value moved on the figure, say): only the
-    // texts that changed are written, which keeps a drag within its frame.
-    if (body.rows.length === rows.length && rows.length > 0 && rows.every((cells, r) => body.rows[r].cells.length === cells.length)) {
-      rows.forEach((cells, r) => cells.forEach((text, c) => {
-        const td = body.rows[r].cells[c];
-        if (td.textContent !== text) td.textContent = text;
-      }));
-      setGridStop(gridAt.row, gridAt.col, body.contains(document.activeElement));
-      return;
-    }
-    const fragment = document.createDocumentFragment();
-    for (const cells of rows) {
-      const tr = document.createElement("tr");
-      for (const text of cells) {
-        const td = document.createElement("td");
-        td.textContent = text;
-        td.contentEditable = "true";
-        td.spellcheck = false;
-        td.tabIndex = -1;
-        tr.appendChild(td);
-      }
-      fragment.appendChild(tr);
-    }
     const focused = body.contains(document.activeElement);
-    body.replaceChildren(fragment);
+    const change = S.TakeRowChange();
+    if (!change.whole) {
+      for (const run of change.runs) {
+        for (let k = 0; k < run.remove; ++k) body.rows[run.at].remove();
+        const fragment = document.createDocumentFragment();
+        for (let k = 0; k < run.count; ++k) fragment.appendChild(gridRow(rows[run.from + k]));
+        body.insertBefore(fragment, body.rows[run.at] || null);
+      }
+    }
+    while (body.rows.length > rows.length) body.lastElementChild.remove();
+    const fragment = document.createDocumentFragment();
+    rows.forEach((cells, r) => {
+      const tr = body.rows[r];
+      if (!tr) {
+        fragment.appendChild(gridRow(cells));
+        return;
+      }
+      cells.forEach((text, c) => {
+        const td = tr.cells[c];
+        if (td.textContent !== text) td.textContent = text;
+      });
+    });
+    body.appendChild(fragment);
     setGridStop(gridAt.row, gridAt.col, focused);
+  }
+
+  function gridRow(cells) {
+    const tr = document.createElement("tr");
+    for (const text of cells) {
+      const td = document.createElement("td");
+      td.textContent = text;
+      td.contentEditable = "true";
+      td.spellcheck = false;
+      td.tabIndex = -1;
+      tr.appendChild(td);
+    }
+    return tr;
   }
 
   function showFigure() {
     if (S.FigureVersion() === figureShown) return;
     figureShown = S.FigureVersion();
-    const svg = S.Svg();
     const image = $("MyImage");
-    image.innerHTML = svg;
+    const change = S.TakeSvgChange();
+    if (change.whole) image.innerHTML = S.Svg();
+    else changeFigure(image.querySelector("svg"), change.runs);
     image.setAttribute("aria-label", M.FigureName());
     image.setAttribute("aria-description", S.FigureDescription());
     $("FigureWords").textContent = S.FigureDescription();
     image.title = S.FigureDescription();
+    // What a screen reader says at once: the dot chosen by name, the value
+    // moved with the quartiles, the count of a part.
+    const live = S.LiveAnnouncement();
+    if ($("LiveWords").textContent !== live) $("LiveWords").textContent = live;
     // The square's side follows its area (fitted by the area's ResizeObserver
     // and the viewport's change); a figure changes it only in a narrow
     // viewport, through its labels' sizes. Fitting reads the layout, which
     // here would lay the whole page out, every row of the grid just written
     // too, once more before the frame's own layout.
     if (narrowViewport.matches && legibleSide() !== fittedLegible) fitFigure();
+  }
+
+  // The core's runs on the figure's elements, front to back: a step of a
+  // drag parses and lays out only the few elements it changed.
+  function changeFigure(svg, runs) {
+    const parsed = document.createElementNS(svg.namespaceURI, "svg");
+    for (const run of runs) {
+      for (let k = 0; k < run.remove; ++k) {
+        const element = svg.children[run.at];
+        // Each element comes and goes with the line break written after it.
+        if (element.nextSibling && element.nextSibling.nodeType === Node.TEXT_NODE) element.nextSibling.remove();
+        element.remove();
+      }
+      if (run.insert === "") continue;
+      parsed.innerHTML = run.insert;
+      const fragment = document.createDocumentFragment();
+      fragment.append(...parsed.childNodes);
+      svg.insertBefore(fragment, svg.children[run.at] || null);
+    }
   }
 
   function showWorking() {
@@ -1015,6 +1080,14 @@
     for (const id of helpPages) $(id).inert = !$(id).hidden && id !== front;
   }
 
+  // 動かして調べる: checked, it puts the help pages away, so that the figure
+  // it explores is in sight.
+  function toggleLive() {
+    run(() => S.SetLiveMode(!S.LiveMode()));
+    if (!S.LiveMode()) return;
+    for (const id of helpPages) if (!$(id).hidden) closePanel(id);
+  }
+
   function closeFrontHelp() {
     const front = panelOrder.filter((id) => helpPages.includes(id) && !$(id).hidden).pop();
     if (front) closePanel(front, document.activeElement === $("ButtonHelpClose"));
@@ -1522,7 +1595,7 @@
       MenuCompare: () => run(() => S.SetComparisonShown(!S.ComparisonShown())),
       MenuKatei: toggleWorking,
       MenuKyoukai: () => run(() => S.SetOutliersOnFence(!S.OutliersOnFence())),
-      MenuLive: () => run(() => S.SetLiveMode(!S.LiveMode())),
+      MenuLive: toggleLive,
       MenuPractice: openPractice,
       MenuHelpHyouji: showUsage,
       MenuHelpHoushiki: showMethods,

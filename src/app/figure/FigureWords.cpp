@@ -1,7 +1,5 @@
 #include "app/figure/FigureWords.h"
 
-#include "present/FigureArea.h"
-
 #include <QAccessible>
 #include <QWidget>
 
@@ -15,4 +13,12 @@ void TFigureWords::Changed()
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(figure_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    if (!figure_->hasFocus()) return;
+    const std::vector<TNamedDot> dots = Dots();
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (!dots[i].Chosen) continue;
+        QAccessibleEvent focus(figure_, QAccessible::Focus);
+        focus.setChild(static_cast<int>(i));
+        QAccessible::updateAccessibility(&focus);
+    }
 }

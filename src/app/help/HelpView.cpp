@@ -30,3 +30,10 @@ bool THelpView::HideFront()
     front->hide();
     return true;
 }
+
+void THelpView::PutAway()
+{
+    usage_.hide();
+    methods_.hide();
+    picture_.hide();
+}

@@ -14,6 +14,9 @@ public:
     // Puts away the page or picture in front, as a click on it would; false
     // when none of them is in front.
     bool HideFront();
+    // Puts every page and the picture away: while the data are explored by
+    // moving them (動かして調べる), the figure is what the user works on.
+    void PutAway();
 
 private:
     QWidget& usage_;

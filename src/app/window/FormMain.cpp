@@ -217,6 +217,7 @@ void TFormMain::MenuLiveClick()
 {
     session_->SetLiveMode(MenuLive->isChecked());
     if (figureKeys_) figureKeys_->Offer(MenuLive->isChecked());
+    if (MenuLive->isChecked()) helpView_->PutAway();
 }
 
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) { figureView_->Area().DragTo({X, Y}); }

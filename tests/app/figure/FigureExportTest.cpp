@@ -4,6 +4,8 @@
 
 #include "app/dialogs/UiSeam.h"
 #include "app/widgets/Panel.h"
+#include "figure/Dots.h"
+#include "figure/FigureSquare.h"
 #include "plot/MyImage.h"
 #include "runtime/Format.h"
 
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +48,21 @@ std::multiset<std::string> SvgTexts(const QByteArray& svg)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
+}
+
+// The <rect> elements of an SVG document: where each lies, and its fill.
+std::vector<std::pair<QRect, QString>> SvgRects(const QByteArray& svg)
+{
+    std::vector<std::pair<QRect, QString>> rects;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rect")) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        auto number = [&](const char* name) { return a.value(QLatin1String(name)).toInt(); };
+        rects.emplace_back(QRect(number("x"), number("y"), number("width"), number("height")),
+                           a.value(QLatin1String("fill")).toString());
+    }
+    return rects;
 }
 
 }  // namespace
@@ -80,6 +98,31 @@ protected:
         return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
     }
 
+    // The print to a PDF file as pdftoppm rasterizes it at 100 dpi, without
+    // smoothing, so that a colour drawn is a colour read.
+    QImage PrintedPicture(const char* name)
+    {
+        const QString pdf = PathOf(name);
+        seam.AnswerPrint(pdf);
+        form->MenuPrint->trigger();
+        seam.Take();
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-aa"), QStringLiteral("no"),
+                        QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf});
+        EXPECT_TRUE(pdftoppm.waitForFinished(30000));
+        QImage page;
+        EXPECT_TRUE(page.loadFromData(pdftoppm.readAllStandardOutput(), "PPM")) << name;
+        return page.convertToFormat(QImage::Format_RGB32);
+    }
+
+    QByteArray Saved(const char* name)
+    {
+        QFile file(SaveFigureAs(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+
     // The labels of the box plot's summary values and of the mean.
     std::vector<std::string> Labels() const
     {
@@ -112,6 +155,57 @@ TEST_F(FigureExportTest, SvgIsTheSameSquareWithItsLabelsAsTexts)
     const std::multiset<std::string> texts = SvgTexts(svg);
     for (const std::string& label : Labels()) EXPECT_TRUE(texts.count(label) > 0) << label;
     EXPECT_EQ(texts.count("＋"), 1u);
+}
+
+// 動かして調べる: the saves and the print show the dots while it is checked,
+// and once it is unchecked the figure drawn without it, byte for byte.
+TEST_F(FigureExportTest, SavesAndThePrintShowTheDotsOnlyWhileTheModeIsOn)
+{
+    const QImage plainBitmap = ReadImage(SaveFigureAs("plain.bmp"), "bmp");
+    const QByteArray plainSvg = Saved("plain.svg");
+    const QImage plainPrint = PrintedPicture("plain.pdf");
+    auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        return n;
+    };
+
+    form->MenuLive->trigger();
+    const std::vector<TDotPlace> dots = DotPlaces(*form->MyImage, form->Session().Table());
+    ASSERT_EQ(dots.size(), 47u) << "one dot for each of the 47 observations";
+    const TRect square = FigureSquarePixels(*form->MyImage);
+    const QImage bitmap = ReadImage(SaveFigureAs("dots.bmp"), "bmp");
+    const QImage png = ReadImage(SaveFigureAs("dots.png"), "png");
+    const QRgb dot = bitmap.pixel(dots[0].Centre.x() - square.left(), dots[0].Centre.y() - square.top());
+    EXPECT_NE(dot, qRgb(255, 255, 255));
+    EXPECT_EQ(count(plainBitmap, dot), 0) << "the figure alone has no pixel of the dots' colour";
+    for (const TDotPlace& place : dots) {
+        const QPoint at(place.Centre.x() - square.left(), place.Centre.y() - square.top());
+        EXPECT_EQ(bitmap.pixel(at), dot) << "the dot of rank " << place.Rank;
+        EXPECT_EQ(png.pixel(at), dot) << "the dot of rank " << place.Rank;
+        EXPECT_EQ(plainBitmap.pixel(at), qRgb(255, 255, 255)) << "nothing there without the dots";
+    }
+    // The SVG: a rectangle of the dots' colour over each dot's centre.
+    const QByteArray svg = Saved("dots.svg");
+    EXPECT_EQ(plainSvg.count("fill=\"" + QColor(dot).name().toLatin1() + "\""), 0);
+    const std::vector<std::pair<QRect, QString>> rects = SvgRects(svg);
+    for (const TDotPlace& place : dots) {
+        const QPoint at(place.Centre.x() - square.left(), place.Centre.y() - square.top());
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                [&](const auto& r) { return r.first.contains(at) && r.second == QColor(dot).name(); }))
+            << "the dot of rank " << place.Rank;
+    }
+    // The print: the dots' colour where the figure alone has none.
+    const QImage print = PrintedPicture("dots.pdf");
+    EXPECT_EQ(count(plainPrint, dot), 0);
+    EXPECT_GE(count(print, dot), 47 * 9) << "at least a 3 x 3 patch of each dot";
+
+    form->MenuLive->trigger();
+    EXPECT_EQ(ReadImage(SaveFigureAs("again.bmp"), "bmp"), plainBitmap);
+    EXPECT_EQ(ReadImage(SaveFigureAs("again.png"), "png"), plainBitmap);
+    EXPECT_EQ(Saved("again.svg"), plainSvg);
+    EXPECT_EQ(PrintedPicture("again.pdf"), plainPrint);
 }
 
 TEST_F(FigureExportTest, CopyPutsThePictureAndItsSvgOnTheClipboard)
