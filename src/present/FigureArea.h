@@ -45,7 +45,7 @@ struct TFigureHit {
     std::uint8_t Column = 0;  // for ReadColumn: the memo's column, 1-based
     std::int32_t Rank = 0;    // for MoveDot: the dot's first observation
     double Value = 0;         // for CountPart: the value along the axis
-    TPoint Pixel;             // for MoveDot: where the press was
+    TPoint Pixel{};           // for MoveDot: where the press was
     bool operator==(const TFigureHit&) const = default;
 };
 

@@ -20,13 +20,6 @@ namespace {
 
 using TNames = std::vector<std::string>;
 
-const TMenuEntry& Entry(const std::string& name)
-{
-    for (const TMenuEntry& entry : MenuEntries())
-        if (entry.Name == name) return entry;
-    throw TovariError::RangeCheck();
-}
-
 // The keys a view offers, as "MenuOpen Ctrl+O".
 TNames KeysOf(TView view)
 {

@@ -421,7 +421,9 @@ TEST_F(FormMainTest, MenusAreTheCoresTableAndTheirChecksFollowTheSession)
         const QString name = entry.Menu.empty() ? item->menu()->objectName() : item->objectName();
         EXPECT_EQ(name.toStdString(), entry.Name);
         EXPECT_EQ(item->isSeparator(), entry.Caption == "-") << entry.Name;
-        if (!item->isSeparator()) EXPECT_EQ(item->text().toStdString(), entry.Caption);
+        if (!item->isSeparator()) {
+            EXPECT_EQ(item->text().toStdString(), entry.Caption);
+        }
         EXPECT_EQ(item->shortcut().toString().toStdString(), ShortcutText(entry)) << entry.Name;
         EXPECT_EQ(item->isCheckable(), entry.Check != TMenuCheck::None) << entry.Name;
     }
