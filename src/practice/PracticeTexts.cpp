@@ -23,6 +23,7 @@ const TNamedTexts kTexts = {
     {"LabelLevel", "校種"},
     {"LevelJuniorHigh", "中学"},
     {"LevelHighSchool", "高校"},
+    {"LabelMethod", "計算方式"},
     {"LabelWorking", "間違えた答えの計算の過程"},
     {"LabelSheetCount", "プリントの問題数"},
     {"SheetCountSuffix", " 問"},

@@ -371,6 +371,53 @@ class Levels(PracticeCase):
         self.assertEqual(self.shown_lines(), ANSWER_IDS)
 
 
+class SettingChoices(PracticeCase):
+    """計算方式 and the fence rule beside 校種 run the main menu's own items;
+    the menu's changes show beside 校種; 中学 has no fences to choose."""
+
+    def checked(self, item):
+        return self.page.element(item).get_attribute("aria-checked")
+
+    def test_method_and_fence_rule_beside_the_level(self):
+        p = self.page
+        self.open_practice()
+        self.set_spin("SpinNumber", 4821)
+        self.assertEqual(p.js("return Array.from(document.getElementById('ComboMethod').options).map(o => o.text)"),
+                         ["方式%d" % method for method in range(1, 7)])
+        self.assertEqual(self.value("ComboMethod"), "5")
+        self.assertEqual(p.text("CaptionFence"), "境界上の値を外れ値にする")
+        self.type_answers(more_answers("practice", 6, 0, 4821)["answers"])
+        p.click("ButtonMark")
+        self.assertNotEqual(self.marks(), NONE_MARKED)
+
+        # 方式1 from the keyboard: the main menu's check follows, the marks go.
+        p.element("ComboMethod").send_keys(Keys.HOME)
+        p.idle()
+        self.assertEqual((self.checked("MenuH1"), self.checked("MenuH6")), ("true", "false"))
+        self.assertEqual(p.text("LabelSetting"), more_answers("practice", 1, 0, 4821)["setting"])
+        self.assertEqual(self.marks(), NONE_MARKED)
+
+        # The main menu's changes shown beside 校種.
+        p.menu("MenuHoushiki", "MenuH4")
+        self.assertEqual(self.value("ComboMethod"), "3")
+        p.menu("MenuView", "MenuKyoukai")
+        self.assertTrue(p.element("CheckFence").is_selected())
+
+        # The fence rule off from practice: the main menu's check follows.
+        p.element("CheckFence").send_keys(Keys.SPACE)
+        p.idle()
+        self.assertEqual(self.checked("MenuKyoukai"), "false")
+        self.assertFalse(p.element("CheckFence").is_selected())
+        self.assertEqual(p.text("LabelSetting"), more_answers("practice", 4, 0, 4821)["setting"])
+
+        # 中学: the fence rule is not offered, the method is.
+        self.set_spin("ComboLevel", 0)
+        self.assertFalse(p.element("CheckFence").is_enabled())
+        self.assertTrue(p.element("ComboMethod").is_enabled())
+        self.set_spin("ComboLevel", 1)
+        self.assertTrue(p.element("CheckFence").is_enabled())
+
+
 class Worksheet(PracticeCase):
     def printed(self):
         """The PDF of what the page prints: its pages' texts."""

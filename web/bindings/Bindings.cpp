@@ -177,6 +177,24 @@ val WrongMarks(const TWebPractice& p)
 val MarkReasons(const TWebPractice& p) { return Array(p.MarkReasons()); }
 val AnswerTexts(const TWebPractice& p) { return Array(p.AnswerTexts()); }
 val AskedAnswers(const TWebPractice& p) { return Array(p.AskedAnswers()); }
+val SettingChoices(const TWebPractice& p)
+{
+    const TPracticeSettingChoices choices = p.SettingChoices();
+    std::vector<std::string> items, captions;
+    for (const TSettingChoice& method : choices.Methods) {
+        items.push_back(method.Item);
+        captions.push_back(method.Caption);
+    }
+    val shown = val::object();
+    shown.set("methodItems", Array(items));
+    shown.set("methods", Array(captions));
+    shown.set("methodIndex", choices.MethodIndex);
+    shown.set("fenceItem", choices.Fence.Item);
+    shown.set("fence", choices.Fence.Caption);
+    shown.set("fenceOn", choices.FenceOn);
+    shown.set("fenceOffered", choices.FenceOffered);
+    return shown;
+}
 val WrongWorking(const TWebPractice& p) { return Array(p.WrongWorking()); }
 std::string PracticeSvg(const TWebPractice& p) { return p.Svg(); }
 val PracticeMessages(TWebPractice& p) { return Array(p.TakeMessages()); }
@@ -409,6 +427,8 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("ChooseLevel", &TWebPractice::ChooseLevel)
         .function("Level", &TWebPractice::Level)
         .function("AskedAnswers", &AskedAnswers)
+        .function("SettingChoices", &SettingChoices)
+        .function("FenceItemToRun", &TWebPractice::FenceItemToRun)
         .function("Mark", &Mark)
         .function("RevealAnswers", &TWebPractice::RevealAnswers)
         .function("WantSortedTable", &TWebPractice::WantSortedTable)

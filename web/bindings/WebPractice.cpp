@@ -174,6 +174,13 @@ std::vector<std::string> TWebPractice::DataLines() const
     return ValueLines(ValueTexts(round_.Problem(), false), kValuesOnScreen);
 }
 
+TPracticeSettingChoices TWebPractice::SettingChoices() const
+{
+    return PracticeSettingChoices(main_.Session(), round_.Level());
+}
+
+std::string TWebPractice::FenceItemToRun(bool on) const { return ::FenceItemToRun(main_.Session(), on); }
+
 std::string TWebPractice::SettingLine() const
 {
     return round_.HasProblem() ? ::SettingLine(round_.Setting()) : std::string();

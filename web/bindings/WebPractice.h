@@ -11,6 +11,7 @@
 #include "practice/PracticeRound.h"
 #include "practice/Worksheet.h"
 #include "practice/WorksheetPages.h"
+#include "present/PracticeSettingChoices.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     int Level() const { return static_cast<int>(round_.Level()); }
     // By IndexOf: whether the level asks for the answer (its line shown).
     std::vector<bool> AskedAnswers() const;
+
+    // ---- The main table's method and fence rule beside 校種: the menu
+    // items they stand for, which the page runs as its menu does.
+    TPracticeSettingChoices SettingChoices() const;
+    // The item that makes the fence rule `on`; empty when it is.
+    std::string FenceItemToRun(bool on) const;
 
     // ---- Answers
     // The typed texts by IndexOf, those the level does not ask for included.

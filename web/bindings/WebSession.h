@@ -128,6 +128,7 @@ public:
     // ---- What the page shows
     int RowCount() const { return session_.Table().RowCount; }
     const TTableState& Table() const { return session_.Table(); }
+    const TSession& Session() const { return session_; }
     // A listener of the session beside the page's own views (the practice).
     void AddListener(TSessionListener& listener) { session_.AddListener(listener); }
     void RemoveListener(TSessionListener& listener) { session_.RemoveListener(listener); }

@@ -1205,6 +1205,24 @@
     refresh();
   }
 
+  // The main table's method and fence rule, as its menu has them.
+  function showSettingChoices() {
+    const choices = P.SettingChoices();
+    const method = $("ComboMethod");
+    if (method.options.length !== choices.methods.length)
+      method.replaceChildren(...choices.methods.map((name, index) => new Option(name, String(index))));
+    method.value = String(choices.methodIndex);
+    $("CaptionFence").textContent = choices.fence;
+    $("CheckFence").checked = choices.fenceOn;
+    $("CheckFence").disabled = !choices.fenceOffered;
+  }
+
+  // A choice of method or fence rule runs the main menu's own item.
+  function runSettingItem(item) {
+    if (item) commands[item]();
+    else refresh();
+  }
+
   function markAnswers() {
     syncMemo();
     P.Mark(answerIds.map((id) => $("Edit" + id).value));
@@ -1220,6 +1238,7 @@
     $("MemoData").textContent = P.DataLines().join("\n");
     $("ComboLevel").value = String(P.Level());
     $("LabelSetting").textContent = P.SettingLine();
+    showSettingChoices();
     // Only the lines of the answers the level asks for.
     const asked = P.AskedAnswers();
     answerIds.forEach((id, i) => { $("Line" + id).hidden = !asked[i]; });
@@ -1564,6 +1583,9 @@
       if (R) R.Follow();
       if (H) H.Follow();
     }));
+    $("ComboMethod").addEventListener("change", () =>
+      runSettingItem(P.SettingChoices().methodItems[Number($("ComboMethod").value)]));
+    $("CheckFence").addEventListener("change", () => runSettingItem(P.FenceItemToRun($("CheckFence").checked)));
     $("ButtonNext").addEventListener("click", () => moveOn(true));
     $("ButtonMemo").addEventListener("click", () => practiceCommand(() => P.ChooseMemo()));
     $("ButtonMark").addEventListener("click", markAnswers);

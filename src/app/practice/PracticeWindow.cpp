@@ -17,8 +17,10 @@
 #include "practice/ProblemGenerator.h"
 #include "practice/QuestionTypes.h"
 #include "practice/WorksheetPages.h"
+#include "present/PracticeSettingChoices.h"
 #include "session/Session.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -112,12 +114,27 @@ TPracticeWindow::TPracticeWindow(QWidget* owner, const TSession& session)
     for (const char* name : {"LevelJuniorHigh", "LevelHighSchool"}) ComboLevel->addItem(Q(PracticeText(name)));
     auto* level = new QLabel(Q(PracticeText("LabelLevel")), this);
     level->setBuddy(ComboLevel);
+    // The main window's method and fence rule, changed through its menu items.
+    ComboMethod = new QComboBox(this);
+    ComboMethod->setObjectName(QStringLiteral("ComboMethod"));
+    for (const TSettingChoice& method : PracticeSettingChoices(session_, TPracticeLevel::HighSchool).Methods)
+        ComboMethod->addItem(Q(method.Caption));
+    auto* method = new QLabel(Q(PracticeText("LabelMethod")), this);
+    method->setBuddy(ComboMethod);
+    ComboMethod->setAccessibleName(method->text());
+    CheckFence = new QCheckBox(Q(PracticeSettingChoices(session_, TPracticeLevel::HighSchool).Fence.Caption), this);
+    CheckFence->setObjectName(QStringLiteral("CheckFence"));
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(typeCaption);
     typeRow->addWidget(ComboQuestionType);
     typeRow->addSpacing(16);
     typeRow->addWidget(level);
     typeRow->addWidget(ComboLevel);
+    typeRow->addSpacing(16);
+    typeRow->addWidget(method);
+    typeRow->addWidget(ComboMethod);
+    typeRow->addSpacing(16);
+    typeRow->addWidget(CheckFence);
     typeRow->addStretch(1);
 
     Pages = new QStackedWidget(this);
@@ -273,6 +290,14 @@ void TPracticeWindow::Wire()
     guarded(ButtonAnswers, &QPushButton::clicked, &TPracticeWindow::AnswersClicked);
     guarded(CheckSortedTable, &QCheckBox::toggled, &TPracticeWindow::SortedTableToggled);
     guarded(ComboLevel, &QComboBox::activated, &TPracticeWindow::LevelChosen);
+    connect(ComboMethod, &QComboBox::activated, this, [this](int index) {
+        RunGuarded([this, index] {
+            const auto methods = PracticeSettingChoices(session_, Level()).Methods;
+            RunMenuItem(methods.at(static_cast<std::size_t>(index)).Item);
+        });
+    });
+    connect(CheckFence, &QCheckBox::clicked, this,
+            [this](bool on) { RunGuarded([this, on] { RunMenuItem(FenceItemToRun(session_, on)); }); });
     guarded(ButtonPrint, &QPushButton::clicked, &TPracticeWindow::PrintClicked);
     guarded(ButtonPrintMarked, &QPushButton::clicked, &TPracticeWindow::PrintMarkedClicked);
     guarded(ComboQuestionType, &QComboBox::currentIndexChanged, &TPracticeWindow::TypeChosen);
@@ -428,6 +453,7 @@ void TPracticeWindow::StageReached(TStage)
 {
     if (round_.Follow(SettingOf(session_.Table(), round_.Level()))) ShowProblem();
     FollowQuestions();
+    ShowSettingChoices();
 }
 
 void TPracticeWindow::ChooseNumber(int number)
@@ -480,6 +506,23 @@ void TPracticeWindow::LevelChosen()
     FollowQuestions();
 }
 
+void TPracticeWindow::RunMenuItem(const std::string& item)
+{
+    // The owner's own item, so that its check and everything it drives
+    // follow as when the menu is used.
+    QAction* action = item.empty() || !parentWidget() ? nullptr : parentWidget()->findChild<QAction*>(Q(item));
+    if (action) action->trigger();
+    ShowSettingChoices();
+}
+
+void TPracticeWindow::ShowSettingChoices()
+{
+    const TPracticeSettingChoices choices = PracticeSettingChoices(session_, Level());
+    ComboMethod->setCurrentIndex(choices.MethodIndex);
+    CheckFence->setChecked(choices.FenceOn);
+    CheckFence->setEnabled(choices.FenceOffered);
+}
+
 void TPracticeWindow::PrintClicked()
 {
     // The problem drawn last, then the next ones of its size and kind; the
@@ -513,6 +556,7 @@ void TPracticeWindow::ShowProblem()
     MemoData->setPlainText(Joined(ValueLines(ValueTexts(problem, false), kValuesOnScreen)));
     ComboLevel->setCurrentIndex(static_cast<int>(round_.Level()));
     LabelSetting->setText(Q(SettingLine(round_.Setting())));
+    ShowSettingChoices();
     Sheet->ShowLevel(round_.Level());
     if (round_.SortedTableShown())
         table_.Show(round_.Solution().Table);

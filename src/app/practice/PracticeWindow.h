@@ -58,6 +58,8 @@ public:
     QLabel* LabelCaption;      // "9 人の身長（cm）"
     QPlainTextEdit* MemoData;  // the values in the order drawn
     QComboBox* ComboLevel;     // 中学 or 高校, in the order of TPracticeLevel
+    QComboBox* ComboMethod;    // 方式1 .. 方式6: the main window's 計算方式 menu
+    QCheckBox* CheckFence;     // the main window's fence rule; not at 中学
     QLabel* LabelSetting;      // the method and the fence rule
     TAnswerSheet* Sheet;
     QPushButton* ButtonMark;      // 答え合わせ
@@ -88,6 +90,9 @@ private:
     void AnswersClicked();
     void SortedTableToggled();
     void LevelChosen();
+    // Runs the main window's menu item `item` (none when empty).
+    void RunMenuItem(const std::string& item);
+    void ShowSettingChoices();
     void PrintClicked();
     void PrintMarkedClicked();
 

@@ -837,3 +837,53 @@ TEST_F(PracticeWindowTest, PrintsEachLevelsWorksheetWithItsRule)
         }
     }
 }
+
+TEST_F(PracticeWindowTest, ChoosesTheMainWindowsMethodAndFenceRuleAndShowsTheMenus)
+{
+    TPracticeWindow& w = Open();
+    TypeNumber(w, kProblem);
+    QStringList methods;
+    for (int i = 0; i < w.ComboMethod->count(); ++i) methods << w.ComboMethod->itemText(i);
+    EXPECT_EQ(methods, (QStringList{"方式1", "方式2", "方式3", "方式4", "方式5", "方式6"}));
+    EXPECT_EQ(w.ComboMethod->currentText(), QStringLiteral("方式6"));
+    EXPECT_EQ(w.CheckFence->text(), QStringLiteral("境界上の値を外れ値にする"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("74"));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+    EXPECT_EQ(Mark(w, TAnswerItem::ThirdQuartile), QStringLiteral("○"));
+
+    // 方式1 from the keyboard: the main window's method and its menu check
+    // follow, and practice's marks are withdrawn (第3四分位数 73 by 方式1).
+    w.ComboMethod->setFocus();
+    QTest::keyClick(w.ComboMethod, Qt::Key_Home);
+    EXPECT_EQ(form->Session().Table().Method, 1);
+    EXPECT_TRUE(form->MenuH1->isChecked());
+    EXPECT_FALSE(form->MenuH6->isChecked());
+    EXPECT_EQ(w.Round().Setting().Method, 1);
+    EXPECT_TRUE(w.LabelSetting->text().contains(QStringLiteral("方式１")));
+    EXPECT_TRUE(Mark(w, TAnswerItem::ThirdQuartile).isEmpty());
+
+    // The main window's menus shown in practice.
+    form->MenuH4->trigger();
+    EXPECT_EQ(w.ComboMethod->currentText(), QStringLiteral("方式4"));
+    form->MenuKyoukai->trigger();
+    EXPECT_TRUE(w.CheckFence->isChecked());
+    EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
+
+    // The fence rule off from practice: the main window's check follows.
+    w.CheckFence->setFocus();
+    QTest::keyClick(w.CheckFence, Qt::Key_Space);
+    EXPECT_FALSE(form->Session().Table().OutliersOnFence);
+    EXPECT_FALSE(form->MenuKyoukai->isChecked());
+    EXPECT_FALSE(w.CheckFence->isChecked());
+    EXPECT_FALSE(w.Round().Setting().OutliersOnFence);
+
+    // 中学 has no fences: the fence choice is not offered, the method is.
+    w.ComboLevel->setCurrentIndex(0);
+    emit w.ComboLevel->activated(0);
+    EXPECT_FALSE(w.CheckFence->isEnabled());
+    EXPECT_TRUE(w.ComboMethod->isEnabled());
+    EXPECT_EQ(w.ComboMethod->accessibleName(), QStringLiteral("計算方式"));
+    w.ComboLevel->setCurrentIndex(1);
+    emit w.ComboLevel->activated(1);
+    EXPECT_TRUE(w.CheckFence->isEnabled());
+}
