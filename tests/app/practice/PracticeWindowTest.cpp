@@ -883,6 +883,9 @@ TEST_F(PracticeWindowTest, ChoosesTheMainWindowsMethodAndFenceRuleAndShowsTheMen
     EXPECT_FALSE(w.CheckFence->isEnabled());
     EXPECT_TRUE(w.ComboMethod->isEnabled());
     EXPECT_EQ(w.ComboMethod->accessibleName(), QStringLiteral("計算方式"));
+    // The main window's fence rule still shows, though 中学 does not use it.
+    form->MenuKyoukai->trigger();
+    EXPECT_TRUE(w.CheckFence->isChecked());
     w.ComboLevel->setCurrentIndex(1);
     emit w.ComboLevel->activated(1);
     EXPECT_TRUE(w.CheckFence->isEnabled());
