@@ -5,6 +5,7 @@
 #include "app/window/FormMainFixture.h"
 
 #include "app/practice/MatchingPage.h"
+#include "app/practice/PracticeShot.h"
 #include "app/practice/PracticeWindow.h"
 #include "app/practice/QuestionNumberRow.h"
 #include "app/practice/StripFigure.h"
@@ -94,6 +95,7 @@ TEST_F(MatchingPageTest, BoxPlotsChosenByKeyboardAreMarkedWithReasons)
                                                    QString::fromStdString(PairText(1, round.Answer(1)))));
     ASSERT_FALSE(round.MarkOf(1).Reason.empty());
     EXPECT_TRUE(page.Reasons[1]->text().endsWith(QString::fromStdString(round.MarkOf(1).Reason)));
+    KeepPracticeShot(w, "match");
     // B's list in focus: the drawing highlights what B's reason concerns.
     page.Choices[1]->setFocus();
     EXPECT_GT(Lit(page.Figure->Figure()), 0);

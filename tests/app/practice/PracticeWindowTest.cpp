@@ -5,6 +5,8 @@
 // data of the main table, and the main window left as it was.
 #include "app/window/FormMainFixture.h"
 
+#include "app/practice/PracticeShot.h"
+
 #include "app/practice/AnswerSheet.h"
 #include "app/practice/PracticeWindow.h"
 #include "app/practice/ProblemChooser.h"
@@ -89,18 +91,7 @@ protected:
     };
     TMainShown MainShown() const { return {form->MemoHyouhon->toPlainText(), GridRows(), form->MyImage->Canvas()}; }
 
-    // TOVARI_PRACTICE_SHOTS=DIR keeps a picture of the window as it stands,
-    // named by `what` and the screen's size, to look at.
-    static void KeepShot(TPracticeWindow& w, const char* what)
-    {
-        const QString dir = qEnvironmentVariable("TOVARI_PRACTICE_SHOTS");
-        if (dir.isEmpty()) return;
-        const QSize screen = w.screen()->size();
-        w.grab().save(QDir(dir).filePath(QStringLiteral("practice-%1-%2x%3.png")
-                                             .arg(QString::fromUtf8(what))
-                                             .arg(screen.width())
-                                             .arg(screen.height())));
-    }
+    static void KeepShot(TPracticeWindow& w, const char* what) { KeepPracticeShot(w, what); }
 
     QTemporaryDir tempDir_;
 };

@@ -6,6 +6,7 @@
 // main window's method changes.
 #include "app/window/FormMainFixture.h"
 
+#include "app/practice/PracticeShot.h"
 #include "app/practice/PracticeWindow.h"
 #include "app/practice/QuestionNumberRow.h"
 #include "app/practice/ReadingPage.h"
@@ -113,6 +114,7 @@ TEST_F(ReadingPageTest, StatementsAnsweredByMouseAndKeyboardAreMarkedWithTheirRe
     EXPECT_TRUE(note.startsWith(QStringLiteral("答え：") + QString::fromStdString(VerdictText(round.Answer(1)))));
     ASSERT_FALSE(round.MarkOf(1).Reason.empty());
     EXPECT_TRUE(note.endsWith(QString::fromStdString(round.MarkOf(1).Reason)));
+    KeepPracticeShot(w, "read");
 
     // A choice after marking takes the marks back.
     QTest::mouseClick(page.Choices[0]->Item((right0 + 1) % 3), Qt::LeftButton);
@@ -139,6 +141,7 @@ TEST_F(ReadingPageTest, TheFigureIsDescribedAndHighlightsWhatTheFocusedReasonCon
     page.Choices[0]->Item(0)->setFocus();
     EXPECT_FALSE(AnyHighlighted(page.Figure->Figure()));
     QTest::mouseClick(page.ButtonMark, Qt::LeftButton);
+    KeepPracticeShot(w, "compare");
     // Every statement is wrong now (none answered): the one in focus is highlighted.
     for (std::size_t i = 0; i < page.Choices.size(); ++i) {
         page.Choices[i]->Item(1)->setFocus();
