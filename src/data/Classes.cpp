@@ -37,4 +37,5 @@ void MoveToClasses(TTableState& s)
     }
     // The sign has set the order; the width keeps its size.
     if (s.ClassWidth < 0) s.ClassWidth = -s.ClassWidth;
+    s.Regrouped = true;
 }

@@ -56,6 +56,7 @@ TColumnReport ReadRows(const std::vector<std::string>& lines, TTableState& s, TH
         throw TovariError::NoNumberInColumn(ReadingToUtf8(report.Heading), std::max<int>(1, s.SampleColumn));
     s.Rows = rows;
     s.RowCount = count;
+    s.Regrouped = false;
     return report;
 }
 

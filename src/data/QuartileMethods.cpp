@@ -87,13 +87,42 @@ double Position6(std::int32_t, double m2, std::int32_t& term)
     return HalfwayFromOne(term);
 }
 
+// What methods 2 to 6 do when the position falls between two values.
+const char* const kBetweenMean = "位置が2つの値の間になるときは，その2つの値の平均値とします。";
+
 const std::vector<TQuartileMethod> kMethods = {
-    {1, Position1, true, Formula1, "", ""},
-    {2, Position2, false, Formula2, "", ""},
-    {3, Position3, false, Formula3, "", ""},
-    {4, Position4, false, Formula4, "", ""},
-    {5, Position5, false, FormulaOfTerm, "以下の最大の整数", "以上の最小の整数"},
-    {6, Position6, false, FormulaOfTerm, "未満の最大の整数", "超過の最小の整数"},
+    {1,
+     Position1,
+     true,
+     Formula1,
+     "",
+     {"第1四分位数：小さい方から (n＋3)÷4 番目の値。第3四分位数：大きい方から (n＋3)÷4 番目の値。",
+      "位置が2つの値の間になるときは，2つの値の差を位置の端数で比例配分した値とします"
+      "（例：2.25 番目は 2 番目の値 ＋ 0.25 ×（3 番目の値 − 2 番目の値））。"}},
+    {2,
+     Position2,
+     false,
+     Formula2,
+     "",
+     {"第1四分位数：小さい方から n÷4 番目の値。第3四分位数：大きい方から n÷4 番目の値。", kBetweenMean}},
+    {3,
+     Position3,
+     false,
+     Formula3,
+     "",
+     {"第1四分位数：n が 4 の倍数のときは小さい方から n÷4 番目と (n÷4＋1) 番目の値の平均値，"
+      "それ以外のときは n÷4 より大きい最小の整数番目の値。",
+      "第3四分位数：大きい方から同じように数えた値。"}},
+    {4,
+     Position4,
+     false,
+     Formula4,
+     "",
+     {"中央値の位置 (n＋1)÷2 を m として，第1四分位数：小さい方から (m＋1)÷2 番目の値。"
+      "第3四分位数：大きい方から (m＋1)÷2 番目の値。",
+      kBetweenMean}},
+    {5, Position5, false, FormulaOfTerm, "中央値を前半にも後半にも含めます", {}},
+    {6, Position6, false, FormulaOfTerm, "中央値を除きます", {}},
 };
 
 }  // namespace
@@ -105,4 +134,12 @@ const TQuartileMethod* QuartileMethodOf(std::uint8_t number)
     for (const TQuartileMethod& method : kMethods)
         if (method.Number == number) return &method;
     return nullptr;
+}
+
+std::vector<std::string> QuartileRuleWords(const TQuartileMethod& method)
+{
+    if (*method.OddMedianInHalves == '\0') return method.Rule;
+    return {std::string("小さい順に並べたデータを前半と後半に分けます（データが奇数個のときは") +
+                method.OddMedianInHalves + "）。",
+            "第1四分位数：前半の中央値。第3四分位数：後半の中央値。"};
 }

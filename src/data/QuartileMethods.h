@@ -1,8 +1,8 @@
 #pragma once
 // The quartile methods, one entry each: how a method finds the position m1
 // of the first quartile from n (and m2), how it takes a quartile's value
-// from the observations on either side of a position, and how the working
-// writes its formulas. The summary, the working, the practice, the menus of
+// from the observations on either side of a position, how the working
+// writes its formulas, and its rule in a student's words. The summary, the working, the practice, the menus of
 // both views and the words of the figure all take the methods from here;
 // only the help pages (session/HelpTexts, the method picture) describe them
 // in their own fixed text.
@@ -33,10 +33,14 @@ struct TQuartileMethod {
     bool Interpolates;
     // The working's formula of a position with the numbers put in.
     std::string (*Formula)(const TFormulaNumbers& numbers, TPosition position);
-    // The words for the whole number of m1's and m3's formula, after "m2 "
-    // ("以下の最大の整数"); empty when the formula takes none from m2.
-    const char* TermBelowM2;
-    const char* TermAboveM2;
+    // The methods that take the quartiles as the medians of the lower and
+    // the upper half (5 and 6): what the median of an odd number of values
+    // does, in a student's words ("中央値を除きます"); empty for the others.
+    const char* OddMedianInHalves;
+    // How the method finds 第1四分位数 and 第3四分位数 from n, one sentence
+    // a line, for a student on paper; empty for the methods of halves,
+    // whose words QuartileRuleWords builds.
+    std::vector<std::string> Rule;
 };
 
 // Every method, in the order of their numbers (1, 2, ...).
@@ -44,6 +48,12 @@ const std::vector<TQuartileMethod>& QuartileMethods();
 
 // The method numbered `number`; nullptr for a number that is none.
 const TQuartileMethod* QuartileMethodOf(std::uint8_t number);
+
+// How `method` finds 第1四分位数 and 第3四分位数, one sentence a line, in
+// the textbooks' words (前半・後半の中央値, 小さい方から (n＋3)÷4 番目).
+// The working, the practice and the worksheets take the methods' words
+// from here; the median's rule is the same for all and not among them.
+std::vector<std::string> QuartileRuleWords(const TQuartileMethod& method);
 
 // The method a table starts with and the menu marks at start.
 constexpr std::uint8_t kStartMethod = 6;

@@ -52,6 +52,9 @@ struct TTableState {
     // Descending's, and SignedClassWidth gives the width with its sign.
     double ClassWidth = 0;
     double ClassBase = 0;  // value on which one class is centred
+    // Whether the rows are classes the values were moved onto (MoveToClasses)
+    // since they were last read; a width chosen alone regroups nothing.
+    bool Regrouped = false;
     std::int32_t Total = 0;
     double Mean = 0;
     // The seven points of the summary, named by SummarySlot.
@@ -75,6 +78,10 @@ struct TTableState {
     // How the last summary found its numbers (for showing the working).
     TSummarySteps Steps{};
 };
+
+// Whether the rows are values as read (a sample not regrouped: each row one
+// value and how often it occurs) rather than the classes of a table.
+inline bool HoldsValuesAsRead(const TTableState& s) { return s.SampleColumn > 0 && !s.Regrouped; }
 
 // The class width with the order's sign, negative in descending order, as
 // the drawn range, the bars and the range's check take it.

@@ -7,6 +7,7 @@
 // only put into words. Texts are UTF-8.
 #include "data/ColumnReading.h"
 #include "data/TableState.h"
+#include "runtime/Decimal.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ std::vector<std::string> WorkingLines(const TTableState& s, const TColumnReport&
 enum class TWorkingStep : std::uint8_t {
     Column,         // the column's heading and the lines skipped as missing
     Unavailable,    // why nothing can be worked out (too few classes, no quartile)
-    Count,          // n, the method, the order the ranks are counted in (and, descending,
-                    // which position gives which quartile)
+    Count,          // n and the method's name
+    Method,         // the method's rule in words
+    Order,          // the order the ranks are counted in (and, descending, which position
+                    // gives which quartile)
     Gap,            // the empty line between groups of steps
     Median,         // m2 and the median
     FirstQuartile,  // the lower quartile and its position (m1 ascending, m3 descending)
@@ -46,7 +49,18 @@ struct TWorkingSection {
     std::vector<int> Rows;
 };
 
-std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {});
+// How the working writes the data's values and what it works out from them.
+enum class TWorkingNumbers : std::uint8_t {
+    AsGrid,     // as the grid shows them: rounded half up at two decimals ("163.60")
+    AsWritten,  // the exact decimals ("163.6", "41"), the rounded value beside
+                // one of more decimals ("122.345（122.35）"): for data on paper
+};
+
+// A value as the working writes it.
+std::string WorkingNumberText(const TDecimal& value, TWorkingNumbers numbers);
+
+std::vector<TWorkingSection> WorkingSections(const TTableState& s, const TColumnReport& column = {},
+                                             TWorkingNumbers numbers = TWorkingNumbers::AsGrid);
 
 // The table rows the working points at: those holding the observations on
 // either side of each quartile position, and the rows of the two whisker

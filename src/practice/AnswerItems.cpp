@@ -25,9 +25,9 @@ bool LevelAsks(TPracticeLevel level, TAnswerItem item)
 
 const char* AnswerLabel(TAnswerItem item)
 {
-    static const char* const kLabels[] = {"最小値",       "第一四分位 Q1", "中央値",     "第三四分位 Q3", "最大値",
-                                          "範囲",         "四分範囲",      "四分位偏差", "下の境界",      "上の境界",
-                                          "下のひげの端", "上のひげの端",  "外れ値"};
+    static const char* const kLabels[] = {"最小値",       "第1四分位数 Q1", "中央値",     "第3四分位数 Q3", "最大値",
+                                          "範囲",         "四分位範囲",     "四分位偏差", "下の境界",       "上の境界",
+                                          "下のひげの端", "上のひげの端",   "外れ値"};
     static_assert(std::size(kLabels) == kAnswerCount);
     return kLabels[IndexOf(item)];
 }

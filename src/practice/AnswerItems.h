@@ -53,7 +53,7 @@ inline constexpr std::size_t IndexOf(TAnswerItem item) { return static_cast<std:
 std::span<const TAnswerItem> AnswerItemsOf(TPracticeLevel level);
 bool LevelAsks(TPracticeLevel level, TAnswerItem item);
 
-// The answer's name on the sheet (UTF-8): "第一四分位 Q1", "四分範囲", "外れ値".
+// The answer's name on the sheet (UTF-8): "第1四分位数 Q1", "四分位範囲", "外れ値".
 const char* AnswerLabel(TAnswerItem item);
 
 // The name of the answer's box in the window and on the page, after

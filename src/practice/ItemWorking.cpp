@@ -2,11 +2,7 @@
 
 #include "runtime/Decimal.h"
 
-std::string WorkingNumber(const TDecimal& value)
-{
-    const std::string exact = ExactText(value);
-    return HasMoreDecimals(value, 2) ? exact + "（" + FixedText2(value, 0) + "）" : exact;
-}
+std::string WorkingNumber(const TDecimal& value) { return WorkingNumberText(value, TWorkingNumbers::AsWritten); }
 
 TWorkingSection ItemWorking(const TPracticeSolution& solution, TAnswerItem item,
                             const std::vector<TWorkingSection>& sections)

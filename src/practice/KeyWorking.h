@@ -1,17 +1,19 @@
 #pragma once
-// The working printed in a worksheet's key. The working window counts the
-// rows of the program's table ("階級 19 個", "（9行目）"), which the paper
-// has not: the key says what a student does with the values written out,
-// and names a value's repeats instead of its row. UTF-8.
+// The working printed in a worksheet's key: the working of the values
+// written out, which names a value by its place in order and a repeated
+// value by its count, as on paper that has no table. UTF-8.
 #include "data/TableState.h"
+#include "data/WorkingText.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-// The working of a practice table (one row per different value, sorted
-// ascending, n observations), without rows or classes, nor empty lines.
-std::vector<std::string> KeyWorkingLines(const TTableState& table);
+// Lines the key adds after a step of the working (範囲 after the count).
+using TKeyLinesAfter = std::function<std::vector<std::string>(TWorkingStep)>;
 
-// A line of the working without its row notes: "（9行目）" goes,
-// "（1行目，度数 2）" becomes "（2 個）".
-std::string WithoutRowNotes(const std::string& line);
+// The working of a practice table (one row per different value, sorted
+// ascending, n observations), without empty lines nor the method's rule,
+// which the sheet's instructions state; after each step the lines `after`
+// gives for it.
+std::vector<std::string> KeyWorkingLines(const TTableState& table, const TKeyLinesAfter& after = {});

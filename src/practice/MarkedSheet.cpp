@@ -19,6 +19,8 @@ TMarkedSheet MarkedSheetOf(const TPracticeRound& round)
         sheet.Labels[i] = AnswerLabel(item);
         sheet.Typed[i] = round.MarkedAnswers()[i];
         sheet.Marks[i] = MarkText(marking.Marks[i].Mark);
+        if (marking.Marks[i].Mark == TMark::RightFromOwnAnswers)
+            sheet.Reasons.push_back(sheet.Marks[i] + " " + sheet.Labels[i] + "：" + marking.Marks[i].Reason);
     }
     sheet.Score = ScoreText(marking);
     return sheet;

@@ -6,6 +6,12 @@
 // cannot be read is wrong; an empty one is not tried, and nothing about it
 // is shown. A wrong answer brings the step of the working that gives the
 // right one: its lines and the table rows it rests on.
+//
+// A wrong answer that the same rule finds right when it is worked from the
+// student's own answers it rests on (practice/FollowThrough), at least one
+// of them wrong, is right from those answers (△): it brings the reason
+// 「あなたの 第1四分位数（152.3）からは正しい」 instead of the working, whose
+// step the wrong answer before it shows.
 #include "practice/AnswerItems.h"
 #include "practice/PracticeSolution.h"
 
@@ -16,10 +22,13 @@
 // The typed texts (UTF-8) by IndexOf.
 using TTypedAnswers = std::array<std::string, kAnswerCount>;
 
-enum class TMark : std::uint8_t { NotTried, Right, Wrong };
+enum class TMark : std::uint8_t { NotTried, Right, Wrong, RightFromOwnAnswers };
 
 struct TAnswerMark {
     TMark Mark = TMark::NotTried;
+    // Only for an answer right from the student's own answers: which ones,
+    // as typed: 「あなたの 第1四分位数（152.3）と 四分位範囲（20）からは正しい」.
+    std::string Reason;
     // Only for a wrong answer: the lines of the working's step for it and
     // the rows of the practice table to tint (ascending, without repeats).
     std::vector<std::string> Working;
@@ -29,6 +38,7 @@ struct TAnswerMark {
 struct TMarking {
     std::array<TAnswerMark, kAnswerCount> Marks;  // by IndexOf; those the level does not ask for NotTried
     int RightCount = 0;
+    int RightFromOwnCount = 0;
     int Asked = 0;  // how many answers the level asks for
 
     const TAnswerMark& Of(TAnswerItem item) const { return Marks[IndexOf(item)]; }
@@ -38,5 +48,7 @@ struct TMarking {
 // not read.
 TMarking MarkAnswers(const TPracticeSolution& solution, const TTypedAnswers& typed);
 
-// The score out of all the answers the level asks for, tried or not: "13 問中 5 問正解".
+// The score out of all the answers the level asks for, tried or not:
+// "13 問中 5 問正解", and when some are right from the student's own
+// answers "9 問中 5 問正解、2 問は前の答えからは正しい".
 std::string ScoreText(const TMarking& marking);

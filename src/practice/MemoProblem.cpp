@@ -7,7 +7,8 @@
 
 namespace {
 
-const char* const kFewClasses = "階級が３個以下しかありません";
+// The table's classes or the sample's values alike: what a student works on.
+const char* const kFewValues = "異なる値が３個以下しかないので，練習には使えません";
 const char* const kNegative = "度数が負の階級があるので，練習には使えません";
 const char* const kTooMany = "値が 255 個を超えるので，練習には使えません";
 
@@ -32,7 +33,7 @@ TMemoProblem ProblemFromTable(const TTableState& table)
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     if (distinct.size() < 4) {
-        result.Reason = kFewClasses;
+        result.Reason = kFewValues;
         return result;
     }
     if (count > kGreatestMemoProblemSize) {

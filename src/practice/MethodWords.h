@@ -1,15 +1,16 @@
 #pragma once
-// The rule of each quartile method in words a student follows on paper, in
-// the textbooks' words (第1四分位数, 第3四分位数, 中央値), and the rules the
-// worksheet states with them: the fences and how to round. UTF-8. Every
-// text that says how a method finds the quartiles is taken from here.
+// The rules a worksheet states, in the textbooks' words (第1四分位数,
+// 第3四分位数, 中央値, 四分位範囲, 外れ値): how the median and the method's
+// quartiles are found (the method's words are data/QuartileMethods'), the
+// fences, and how to round. UTF-8.
 #include "practice/PracticeLevel.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// How the method finds 第1四分位数 and 第3四分位数, one sentence a line.
+// How the median and, by the method, 第1四分位数 and 第3四分位数 are
+// found, one sentence a line.
 // Raises the range-check error for a method outside 1 .. 6.
 std::vector<std::string> MethodRuleWords(std::uint8_t method);
 
@@ -18,7 +19,7 @@ std::vector<std::string> MethodRuleWords(std::uint8_t method);
 std::vector<std::string> FenceFormulaWords(bool outliersOnFence);
 
 // Where the whiskers end at the level: "ひげは最小値から最大値まで引きます。"
-// (中学), "ひげは境界の内側で最も外の値までとします。" (高校).
+// (中学), "ひげは外れ値を除いた最小値・最大値まで引きます。" (高校).
 std::string WhiskerRuleWords(TPracticeLevel level);
 
 // The two ranges of the 中学 sheet as formulas: 範囲 and 四分位範囲.

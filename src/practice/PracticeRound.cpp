@@ -91,6 +91,13 @@ std::vector<std::string> TPracticeRound::WrongWorking() const
     std::size_t heading = 0;  // the line naming the answers of the last step shown
     for (const TAnswerItem item : AnswerItemsOf(setting_.Level)) {
         const TAnswerMark& mark = marking_->Of(item);
+        if (mark.Mark == TMark::RightFromOwnAnswers) {
+            if (!lines.empty()) lines.emplace_back();
+            lines.push_back(std::string(AnswerLabel(item)) + "：");
+            lines.push_back(mark.Reason);
+            last = nullptr;
+            continue;
+        }
         if (mark.Mark != TMark::Wrong) continue;
         // The two whisker ends come from one step: its lines are shown once,
         // under both names.

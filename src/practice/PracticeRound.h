@@ -83,8 +83,10 @@ public:
     bool FigureShown() const;
 
     // The working's steps of the wrong answers, each under the answer's
-    // name ("下の境界："), a step that serves two answers once; empty before
-    // marking or when nothing is wrong.
+    // name ("下の境界："), a step that serves two answers once, and the
+    // reason of each answer right from the student's own answers under its
+    // name, in the sheet's order; empty before marking or when nothing is
+    // wrong.
     std::vector<std::string> WrongWorking() const;
     // The table rows of all the wrong answers' steps, ascending, each once.
     std::vector<int> WrongRows() const;

@@ -11,7 +11,8 @@ namespace {
 const char* const kFewClasses = "階級が３個以下しかありません";
 
 // The practice table is filled as the sample reader fills the main one: a
-// row of frequency 1 per value, in the order given. Its exact values are the
+// row of frequency 1 per value, in the order given, a sample of values as
+// read (the working names no rows nor classes). Its exact values are the
 // decimals of the texts the student reads.
 TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& setting)
 {
@@ -23,6 +24,7 @@ TTableState TableOf(const TPracticeProblem& problem, const TPracticeSetting& set
         SetExactValue(t.Rows[i + 1], ReadingAtFront(problem.Values[i].Text).Exact());
     }
     t.RowCount = static_cast<std::uint8_t>(problem.Values.size());
+    t.SampleColumn = 1;
     t.Method = setting.Method;
     t.FenceWhiskers = setting.Level == TPracticeLevel::HighSchool;
     t.OutliersOnFence = setting.OutliersOnFence;

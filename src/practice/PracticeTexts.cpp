@@ -10,7 +10,7 @@ const TNamedTexts kTexts = {
     {"PracticeWindow", "練習"},
     {"LabelQuestionType", "問題の種類"},
     {"LabelNumber", "問題番号"},
-    {"LabelSize", "データの個数 n"},
+    {"LabelSize", "データの大きさ n"},
     {"LabelKind", "データの種類"},
     {"ButtonNext", "次の問題"},
     {"ButtonMemo", "メモから"},
@@ -64,6 +64,7 @@ std::string MarkText(TMark mark)
     switch (mark) {
     case TMark::Right: return "○";
     case TMark::Wrong: return "×";
+    case TMark::RightFromOwnAnswers: return "△";
     case TMark::NotTried: break;
     }
     return {};

@@ -20,9 +20,10 @@ std::string PracticeText(std::string_view name);
 std::vector<std::string> PracticeTextNames();
 
 // The line under the data that says how the round works it out:
-// "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします。"
+// "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは外れ値を除いた最小値・最大値まで引きます。"
 // (高校), "計算方式：方式６。ひげは最小値から最大値まで引きます。" (中学).
 std::string SettingLine(const TPracticeSetting& setting);
 
-// The sheet's mark of an answer: "○", "×", or empty for one not tried.
+// The sheet's mark of an answer: "○", "×", "△" for one right from the
+// student's own answers, or empty for one not tried.
 std::string MarkText(TMark mark);

@@ -131,9 +131,10 @@ void TReadingRound::Mark()
         marks_.push_back(mark);
     }
     TReadingMark count;
-    // Read as the practice reads a typed answer (full-width digits too).
-    const std::optional<TDecimal> typed = ReadTypedNumber(typedCount_);
-    count.Right = typed && *typed == DecimalOf(problem_->Count.Answer, 0);
+    // Read as the practice reads a typed answer (full-width digits and
+    // fractions too).
+    const std::optional<TFraction> typed = ReadTypedNumber(typedCount_);
+    count.Right = typed && *typed == FractionOf(DecimalOf(problem_->Count.Answer, 0));
     if (!count.Right) {
         count.Reason = problem_->Count.Reason;
         count.Highlight = problem_->Count.Highlight;

@@ -39,33 +39,19 @@ std::vector<std::string> InstructionsOf(const TWorksheetSetting& setting)
 }
 
 // The key's working: the summary's, as KeyWorkingLines writes it, with the
-// steps it has not: 範囲 after the count, 四分位偏差 after the 四分位範囲
-// (高校).
+// steps it has not: 範囲 once the data are in order, 四分位偏差 after the
+// 四分位範囲 (高校).
 std::vector<std::string> KeyWorkingOf(const TPracticeSolution& solution)
 {
-    std::vector<std::string> lines = KeyWorkingLines(solution.Table);
     const std::vector<TWorkingSection> sections = WorkingSections(solution.Table);
-    auto linesOf = [&](TAnswerItem item) { return ItemWorking(solution, item, sections).Lines; };
-    // KeyWorkingLines keeps every line of the sections but the empty ones,
-    // one for one, so a section's end is a count of lines.
-    std::size_t at = 0;
-    std::vector<std::pair<std::size_t, std::vector<std::string>>> inserts;
-    for (const TWorkingSection& section : sections) {
-        at += static_cast<std::size_t>(
-            std::count_if(section.Lines.begin(), section.Lines.end(), [](const std::string& l) { return !l.empty(); }));
-        if (section.Step == TWorkingStep::Count) {
-            // The data in ascending order head the key, so 範囲 says the
-            // 最小値 and the 最大値.
-            inserts.emplace_back(at, linesOf(TAnswerItem::DataRange));
-        }
-        if (section.Step == TWorkingStep::Range && LevelAsks(solution.Level, TAnswerItem::QuartileDeviation))
-            inserts.emplace_back(at, linesOf(TAnswerItem::QuartileDeviation));
-    }
-    // From the last place back, so that the earlier places stay where they are.
-    for (auto insert = inserts.rbegin(); insert != inserts.rend(); ++insert)
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(std::min(insert->first, lines.size())),
-                     insert->second.begin(), insert->second.end());
-    return lines;
+    return KeyWorkingLines(solution.Table, [&](TWorkingStep step) -> std::vector<std::string> {
+        // The data in ascending order head the key, so 範囲 says the 最小値
+        // and the 最大値.
+        if (step == TWorkingStep::Order) return ItemWorking(solution, TAnswerItem::DataRange, sections).Lines;
+        if (step == TWorkingStep::Range && LevelAsks(solution.Level, TAnswerItem::QuartileDeviation))
+            return ItemWorking(solution, TAnswerItem::QuartileDeviation, sections).Lines;
+        return {};
+    });
 }
 
 // The box plot's places on the number line: the figure's doubles of the

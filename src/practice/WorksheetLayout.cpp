@@ -374,5 +374,7 @@ TSheetPage MarkedSheetPage(const TMarkedSheet& sheet)
     }
     y += kGap;
     LineOf(page, 0, y, kTitleSize, sheet.Score, true);
+    y += kTitleLine;
+    for (const std::string& reason : sheet.Reasons) y = Paragraph(page, 0, y, kDataSize, kDataLine, reason);
     return page;
 }

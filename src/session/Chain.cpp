@@ -16,10 +16,7 @@ std::optional<TSummaryResult> RunChain(TTableState& table, const std::vector<std
             break;
         }
         [[fallthrough]];
-    case TChainStep::Regroup:
-        MoveToClasses(table);
-        observer.RowsRegrouped();
-        [[fallthrough]];
+    case TChainStep::Regroup: MoveToClasses(table); [[fallthrough]];
     case TChainStep::Sort: SortRows(table); break;
     case TChainStep::Summary: break;
     }

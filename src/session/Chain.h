@@ -15,7 +15,7 @@
 
 // The chain's two expected conditions, said in a one-line message box.
 inline constexpr const char* kFewClassesMessage = "階級が３個以下しかありません";
-inline constexpr const char* kNoQuartileMessage = "四分位点を求められません";
+inline constexpr const char* kNoQuartileMessage = "四分位数を求められません";
 
 enum class TChainStep : std::uint8_t {
     Read,     // the table's column (SampleColumn) of the memo's lines into the rows
@@ -32,8 +32,6 @@ public:
     virtual ~TChainObserver() = default;
     // The rows are read, in memo order; `report` says what was skipped.
     virtual void RowsRead(const TColumnReport& report) { (void)report; }
-    // The rows are moved onto their classes, not sorted yet.
-    virtual void RowsRegrouped() {}
     // The summary is about to be computed from the sorted rows; false ends
     // the chain before it.
     virtual bool SummaryAhead(const TTableState& table)

@@ -48,7 +48,7 @@ std::string FigureDescription(const TTableState& s)
     // upper quartile. A student's 第1四分位数 is the lower one in either order.
     const std::size_t lower = s.Descending ? SummarySlot::Q3 : SummarySlot::Q1;
     const std::size_t upper = s.Descending ? SummarySlot::Q1 : SummarySlot::Q3;
-    std::string text = "データの個数 " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
+    std::string text = "データの大きさ " + std::to_string(s.Total) + "、計算方式" + std::to_string(s.Method) +
                        "。第1四分位数 " + Number(s, lower) + "、中央値 " + Number(s, SummarySlot::Median) +
                        "、第3四分位数 " + Number(s, upper) + "。";
     if (!s.FenceWhiskers)

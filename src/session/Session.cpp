@@ -101,12 +101,9 @@ void TSession::SetHeadingLine(bool heading)
 void TSession::RowsRead(const TColumnReport& report)
 {
     report_ = report;
-    rowsGrouped_ = false;
     rowLimitReached_ = false;
     Notify(TStage::Read);
 }
-
-void TSession::RowsRegrouped() { rowsGrouped_ = true; }
 
 bool TSession::SummaryAhead(const TTableState&)
 {
@@ -310,4 +307,7 @@ void TSession::LeaveComparison()
     if (comparisonShown_) SetComparisonShown(false);
 }
 
-TColumnSummaries TSession::CompareColumns() { return SummariseColumns(memo_.Lines(), table_, rowsGrouped_, heading_); }
+TColumnSummaries TSession::CompareColumns()
+{
+    return SummariseColumns(memo_.Lines(), table_, table_.Regrouped, heading_);
+}

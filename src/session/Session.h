@@ -57,7 +57,7 @@ public:
     std::string ColumnHeading() const;
     // True while the rows are regrouped by the last class change, false
     // while they are the values as read.
-    bool RowsGrouped() const { return rowsGrouped_; }
+    bool RowsGrouped() const { return table_.Regrouped; }
     bool ComparisonShown() const { return comparisonShown_; }
     // Whether the figure area can show a figure: the comparison, or a table
     // of more than three classes.
@@ -150,7 +150,7 @@ public:
     // Whether the dots can be moved: the values as read (samples or a
     // distribution table's rows, no class width chosen); regrouped classes
     // show and count but do not move.
-    bool DotsMovable() const { return LiveMode() && !rowsGrouped_ && HasFigureClasses(table_); }
+    bool DotsMovable() const { return LiveMode() && !table_.Regrouped && HasFigureClasses(table_); }
     // Chooses the dot of rank `rank` (the keyboard's choice; no move yet).
     void ChooseDot(std::int32_t rank);
     std::int32_t ChosenDot() const { return chosen_; }
@@ -199,13 +199,11 @@ private:
     void ForgetLive();
 
     void RowsRead(const TColumnReport& report) override;
-    void RowsRegrouped() override;
     bool SummaryAhead(const TTableState& table) override;
 
     TReadingText memo_;
     TTableState table_;
     TColumnReport report_;
-    bool rowsGrouped_ = false;
     bool rowLimitReached_ = false;
     bool comparisonShown_ = false;
     THeadingChoice heading_ = THeadingChoice::Detect;

@@ -8,6 +8,9 @@
 //                                  at 高校 under both fence rules and at 中学:
 //                                  its values, answers, keys and the marks of
 //                                  typed answers
+//   tovari_exact_report mark       typed answers a line on stdin:
+//                                  "<number> <method> <0|1>" and every
+//                                  answer at 高校, each after a tab; their marks
 //
 // Fields are parted by " | ", lists by blanks; numbers are exact digits
 // (ExactText) unless they are texts as shown.
@@ -101,7 +104,10 @@ std::string Marks(const TMarking& marking)
 {
     std::string marks;
     for (const TAnswerMark& mark : marking.Marks)
-        marks += mark.Mark == TMark::Right ? 'R' : mark.Mark == TMark::Wrong ? 'W' : 'N';
+        marks += mark.Mark == TMark::Right                 ? 'R'
+                 : mark.Mark == TMark::Wrong               ? 'W'
+                 : mark.Mark == TMark::RightFromOwnAnswers ? 'F'
+                                                           : 'N';
     return marks;
 }
 
@@ -144,6 +150,22 @@ void ReportPractice()
     }
 }
 
+void ReportMarks(const std::string& line)
+{
+    std::istringstream fields(line);
+    std::string head;
+    std::getline(fields, head, '\t');
+    std::istringstream in(head);
+    int number = 0;
+    int method = 0;
+    int rule = 0;
+    in >> number >> method >> rule;
+    TTypedAnswers typed;
+    for (std::string& answer : typed) std::getline(fields, answer, '\t');
+    const TPracticeSolution solution = SolveProblem(ProblemOf(number), {static_cast<std::uint8_t>(method), rule != 0});
+    std::cout << Marks(MarkAnswers(solution, typed)) << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,12 +176,12 @@ int main(int argc, char** argv)
         ReportPractice();
         return 0;
     }
-    if (mode != "data") {
-        std::fprintf(stderr, "usage: %s data|practice\n", argv[0]);
+    if (mode != "data" && mode != "mark") {
+        std::fprintf(stderr, "usage: %s data|practice|mark\n", argv[0]);
         return 2;
     }
     std::string line;
     while (std::getline(std::cin, line))
-        if (!line.empty()) ReportData(line);
+        if (!line.empty()) mode == "data" ? ReportData(line) : ReportMarks(line);
     return 0;
 }

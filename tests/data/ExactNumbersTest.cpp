@@ -165,8 +165,8 @@ TEST(ExactNumbers, TheWorkingShowsTheExactFences)
     const std::vector<std::string> lines = WorkingLines(s);
     EXPECT_TRUE(HasLineEndingIn(lines, "= 170.20 + 1.5×3.80 = 175.90"));
     EXPECT_TRUE(HasLineEndingIn(lines, "（外れ値 ◯）：なし"));  // the upper side
-    EXPECT_TRUE(HasLineEndingIn(lines, "（外れ値 ◯）：160.00（1行目）"));
-    EXPECT_TRUE(HasLineEndingIn(lines, "166.40（2行目），175.90（5行目）"));  // the whisker ends
+    EXPECT_TRUE(HasLineEndingIn(lines, "（外れ値 ◯）：160.00"));
+    EXPECT_TRUE(HasLineEndingIn(lines, "下のひげの端 166.40，上のひげの端 175.90"));
     // 16.885 in the working as in the figure.
     const TTableState q = Read(Lines({"16.80", "16.87", "16.90", "17.00", "17.10", "17.20", "17.30", "17.40"}));
     EXPECT_TRUE(HasLineEndingIn(WorkingLines(q), "= (16.87+16.90)/2 = 16.89"));

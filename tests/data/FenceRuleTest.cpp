@@ -96,18 +96,22 @@ TEST_P(OnBothFences, WhiskerEndsWorkingAndRowsFollowTheRule)
 
         const std::string firstText = descending ? c.highText : c.lowText;
         const std::string lastText = descending ? c.lowText : c.highText;
-        const std::string lowSide = onFenceIsOutlier ? "下の境界以下（外れ値 ◯）：" : "下の境界より外（外れ値 ◯）：";
-        const std::string highSide = onFenceIsOutlier ? "上の境界以上（外れ値 ◯）：" : "上の境界より外（外れ値 ◯）：";
+        const std::string lowSide =
+            onFenceIsOutlier ? "下の境界以下の値（外れ値 ◯）：" : "下の境界より小さい値（外れ値 ◯）：";
+        const std::string highSide =
+            onFenceIsOutlier ? "上の境界以上の値（外れ値 ◯）：" : "上の境界より大きい値（外れ値 ◯）：";
         const std::string firstSide = descending ? highSide : lowSide;
         const std::string lastSide = descending ? lowSide : highSide;
+        const std::string firstEnd = descending ? "上のひげの端 " : "下のひげの端 ";
+        const std::string lastEnd = descending ? "下のひげの端 " : "上のひげの端 ";
         const Lines expected =
-            onFenceIsOutlier
-                ? Lines{"ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）",
-                        "　" + FormatFixed2(nextToFirst, 0) + "（2行目），" + FormatFixed2(nextToLast, 0) + "（9行目）",
-                        firstSide + firstText + "（1行目）", lastSide + lastText + "（10行目）"}
-                : Lines{"ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）",
-                        "　" + firstText + "（1行目），" + lastText + "（10行目）", firstSide + "なし",
-                        lastSide + "なし"};
+            onFenceIsOutlier ? Lines{"ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値とします）",
+                                     "　" + firstEnd + FormatFixed2(nextToFirst, 0) + "（2行目），" + lastEnd +
+                                         FormatFixed2(nextToLast, 0) + "（9行目）",
+                                     firstSide + firstText + "（1行目）", lastSide + lastText + "（10行目）"}
+                             : Lines{"ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                                     "　" + firstEnd + firstText + "（1行目），" + lastEnd + lastText + "（10行目）",
+                                     firstSide + "なし", lastSide + "なし"};
         const Lines lines = WorkingLines(s);
         EXPECT_EQ(WhiskerLines(lines), expected) << Joined(lines);
     }
@@ -175,7 +179,7 @@ TEST(FenceRule, AValueOfTheBoxIsNeverAnOutlier)
         EXPECT_EQ(s.Summary[5].Pos, 3);
         const Lines lines = WorkingLines(s);
         ASSERT_GE(lines.size(), 2u);
-        EXPECT_EQ(lines.back(), std::string(onFenceIsOutlier ? "上の境界以上" : "上の境界より外") +
+        EXPECT_EQ(lines.back(), std::string(onFenceIsOutlier ? "上の境界以上の値" : "上の境界より大きい値") +
                                     "（外れ値 ◯）：8.00（4行目），9.00（5行目）");
     }
 }

@@ -60,22 +60,46 @@ TEST(QuartileMethods, TheWorkingsFormulasWithTheNumbersPutIn)
         std::uint8_t method;
         TFormulaNumbers numbers;
         std::vector<std::string> formulas;  // m1, m2, m3
-        const char* below;
     } cases[] = {
-        {1, {"7", "2.5", "4", "0", "8", false}, {"(7+3)/4", "(2×7+2)/4", "(3×7+1)/4"}, ""},
-        {2, {"7", "1.75", "4", "0", "8", false}, {"7/4", "(7+1)/2", "7+1−1.75"}, ""},
-        {3, {"7", "2", "4", "2", "6", false}, {"(7+2)/4 に最も近い整数", "(2×7+2)/4", "(3×7+2)/4 に最も近い整数"}, ""},
-        {3, {"8", "2.5", "4.5", "0", "9", true}, {"(8+2)/4", "(2×8+2)/4", "(3×8+2)/4"}, ""},
-        {4, {"7", "2.5", "4", "0", "8", false}, {"(1+4)/2", "(1+7)/2", "(4+7)/2"}, ""},
-        {5, {"7", "2.5", "4", "4", "4", false}, {"(1+4)/2", "(1+7)/2", "(7+4)/2"}, "以下の最大の整数"},
-        {6, {"7", "2", "4", "3", "5", false}, {"(1+3)/2", "(1+7)/2", "(7+5)/2"}, "未満の最大の整数"},
+        {1, {"7", "2.5", "4", "0", "8", false}, {"(7+3)/4", "(2×7+2)/4", "(3×7+1)/4"}},
+        {2, {"7", "1.75", "4", "0", "8", false}, {"7/4", "(7+1)/2", "7+1−1.75"}},
+        {3, {"7", "2", "4", "2", "6", false}, {"(7+2)/4 に最も近い整数", "(2×7+2)/4", "(3×7+2)/4 に最も近い整数"}},
+        {3, {"8", "2.5", "4.5", "0", "9", true}, {"(8+2)/4", "(2×8+2)/4", "(3×8+2)/4"}},
+        {4, {"7", "2.5", "4", "0", "8", false}, {"(1+4)/2", "(1+7)/2", "(4+7)/2"}},
+        {5, {"7", "2.5", "4", "4", "4", false}, {"(1+4)/2", "(1+7)/2", "(7+4)/2"}},
+        {6, {"7", "2", "4", "3", "5", false}, {"(1+3)/2", "(1+7)/2", "(7+5)/2"}},
     };
     const TPosition positions[] = {TPosition::M1, TPosition::M2, TPosition::M3};
     for (const auto& c : cases) {
         const TQuartileMethod& method = *QuartileMethodOf(c.method);
         for (int p = 0; p < 3; ++p)
             EXPECT_EQ(method.Formula(c.numbers, positions[p]), c.formulas[p]) << int(c.method) << " m" << p + 1;
-        EXPECT_STREQ(method.TermBelowM2, c.below) << int(c.method);
+    }
+}
+
+// The words a student follows say what the arithmetic does: a method of
+// halves takes m1 halfway into a half of `term` values, which with an odd n
+// leaves the median out (n = 7: 3 values) or counts it in (4 values); the
+// other methods state their own position and name no halves.
+TEST(QuartileMethods, TheRuleInWordsIsTheMethodsArithmetic)
+{
+    for (const TQuartileMethod& method : QuartileMethods()) {
+        SCOPED_TRACE(int(method.Number));
+        std::string words;
+        for (const std::string& line : QuartileRuleWords(method)) words += line;
+        EXPECT_NE(words.find("第1四分位数"), std::string::npos) << words;
+        EXPECT_NE(words.find("第3四分位数"), std::string::npos) << words;
+        const bool halves = *method.OddMedianInHalves != '\0';
+        EXPECT_EQ(words.find("前半の中央値") != std::string::npos, halves) << words;
+        if (!halves) continue;
+        for (const std::int32_t n : {7, 9, 47}) {
+            std::int32_t term = 0;
+            method.FirstPosition(n, (n + 1) / 2.0, term);
+            const bool leftOut = words.find("中央値を除きます") != std::string::npos;
+            const bool countedIn = words.find("中央値を前半にも後半にも含めます") != std::string::npos;
+            EXPECT_NE(leftOut, countedIn) << words;
+            EXPECT_EQ(term, leftOut ? (n - 1) / 2 : (n + 1) / 2) << "n = " << n;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/WorkingText.h"
 
 #include "BuiltInData.h"
+#include "data/QuartileMethods.h"
 #include "data/SortTable.h"
 #include "data/Summary.h"
 #include "data/TableText.h"
@@ -81,7 +82,8 @@ TEST_P(HandWorked, StepsAndWorkingFollowTheHandTable)
     ASSERT_EQ(s.Steps.Result, TSummaryResult::Done);
     ASSERT_EQ(s.Total, c.n);
     const Lines lines = WorkingLines(s);
-    const char* names[] = {"第一四分位", "中央値", "第三四分位"};
+    const char* names[] = {"第1四分位数", "中央値", "第3四分位数"};
+    const char* signs[] = {"第1四分位数 Q1", "中央値", "第3四分位数 Q3"};
     const char* positions[] = {"m1", "m2", "m3"};
     const HandQuartile* hand[] = {&c.m1, &c.m2, &c.m3};
     for (int q = 0; q < 3; ++q) {
@@ -129,9 +131,9 @@ TEST_P(HandWorked, StepsAndWorkingFollowTheHandTable)
         const std::string combined = c.method == 1 ? FloatToStr(h.highRank - h.pos) + "×" + lowValue + " + " +
                                                          FloatToStr(h.pos - h.lowRank) + "×" + highValue
                                                    : "(" + lowValue + "+" + highValue + ")/2";
-        EXPECT_TRUE(HasLine(lines, "　" + std::string(names[q]) + " = " + combined + " = " + result)) << Joined(lines);
+        EXPECT_TRUE(HasLine(lines, "　" + std::string(signs[q]) + " = " + combined + " = " + result)) << Joined(lines);
     }
-    EXPECT_NE(Joined(lines).find("第一四分位の位置 m1 = " + std::string(c.m1Formula) + " = "), std::string::npos)
+    EXPECT_NE(Joined(lines).find("第1四分位数の位置 m1 = " + std::string(c.m1Formula) + " = "), std::string::npos)
         << Joined(lines);
 }
 
@@ -178,7 +180,7 @@ struct FormulaCase {
     std::uint8_t method;
     const char* m2;
     const char* m3;
-    const char* note;  // where the whole number of methods 5 and 6 comes from, "" for none
+    const char* note;  // the half whose median methods 5 and 6 take for m3, "" for none
 };
 
 class Formulas : public testing::TestWithParam<FormulaCase> {};
@@ -189,69 +191,89 @@ TEST_P(Formulas, EachMethodWritesItsOwn)
     const Lines lines = WorkingLines(Summarised(HandTable(10, c.method)));
     const std::string all = Joined(lines);
     EXPECT_NE(all.find(std::string("中央値の位置 m2 = ") + c.m2 + " = 5.5 → "), std::string::npos) << all;
-    EXPECT_NE(all.find(std::string("第三四分位の位置 m3 = ") + c.m3 + " = "), std::string::npos) << all;
+    EXPECT_NE(all.find(std::string("第3四分位数の位置 m3 = ") + c.m3 + " = "), std::string::npos) << all;
     if (*c.note) {
         EXPECT_TRUE(HasLine(lines, c.note)) << all;
     }
     const char* const fullWidth[] = {"", "１", "２", "３", "４", "５", "６"};
-    EXPECT_EQ(lines.front(), "n = 10（方式" + std::string(fullWidth[c.method]) + "）");
+    EXPECT_EQ(lines.front(), "データの大きさ n = 10（方式" + std::string(fullWidth[c.method]) + "）");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllMethods, Formulas,
-    testing::Values(FormulaCase{1, "(2×10+2)/4", "(3×10+1)/4", ""}, FormulaCase{2, "(10+1)/2", "10+1−2.5", ""},
-                    FormulaCase{3, "(2×10+2)/4", "(3×10+2)/4 に最も近い整数", ""},
-                    FormulaCase{4, "(1+10)/2", "(5.5+10)/2", ""},
-                    FormulaCase{5, "(1+10)/2", "(10+6)/2", "　（m2 = 5.5 なので，m2 以上の最小の整数は 6）"},
-                    FormulaCase{6, "(1+10)/2", "(10+6)/2", "　（m2 = 5.5 なので，m2 超過の最小の整数は 6）"}));
+INSTANTIATE_TEST_SUITE_P(AllMethods, Formulas,
+                         testing::Values(FormulaCase{1, "(2×10+2)/4", "(3×10+1)/4", ""},
+                                         FormulaCase{2, "(10+1)/2", "10+1−2.5", ""},
+                                         FormulaCase{3, "(2×10+2)/4", "(3×10+2)/4 に最も近い整数", ""},
+                                         FormulaCase{4, "(1+10)/2", "(5.5+10)/2", ""},
+                                         FormulaCase{5, "(1+10)/2", "(10+6)/2", "　後半（6〜10 番目）の中央値"},
+                                         FormulaCase{6, "(1+10)/2", "(10+6)/2", "　後半（6〜10 番目）の中央値"}));
 
-TEST(Working, BuiltInDataMethod6ReadsAsTheExample)
+// The built-in data as the window reads them, a sample: each value named by
+// its place in order, no rows nor classes. Sorted: 123.9 x2, 125.5,
+// 125.9 x2, 126.1, 126.2, 126.3, 126.6, 126.7, 127.0 (ranks 1-11), 127.3
+// (rank 12); 129.2 holds ranks 22-24; 130.6 rank 36. n = 47 is odd, so
+// method 6's halves are ranks 1-23 and 25-47, the median 24 left out.
+TEST(Working, BuiltInSampleMethod6ReadsAsTheExample)
 {
     TTableState s = SampleTable(BuiltInColumn1);
+    s.SampleColumn = 1;
     s.FenceWhiskers = true;
-    const Lines lines = WorkingLines(Summarised(s));
-    ASSERT_GE(lines.size(), 15u) << Joined(lines);
-    EXPECT_EQ(lines[0], "n = 47（方式６）");
-    EXPECT_EQ(lines[1], "階級 35 個を昇順に並べ，小さい方から順位をつけます");
-    // Sorted: 123.9 x2, 125.5, 125.9 x2, 126.1, 126.2, 126.3, 126.6, 126.7,
-    // 127.0 (ranks 1-11, rows 1-9), 127.3 (rank 12, row 10); 129.2 holds
-    // ranks 22-24 in row 18; 130.6 rank 36 in row 24 (11 rows above it).
-    EXPECT_EQ(lines[3], "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）");
-    EXPECT_EQ(lines[4], "第一四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 127.30（10行目）");
-    EXPECT_EQ(lines[5], "　（m2 = 24 なので，m2 未満の最大の整数は 23）");
-    EXPECT_EQ(lines[6], "第三四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 130.60（24行目）");
-    EXPECT_EQ(lines[7], "　（m2 = 24 なので，m2 超過の最小の整数は 25）");
-    EXPECT_EQ(lines[9], "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30");
-    EXPECT_EQ(lines[10], "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35");
-    EXPECT_EQ(lines[11], "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55");
-    EXPECT_EQ(lines[12], "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）");
-    EXPECT_EQ(lines[13], "　123.90（1行目），134.80（34行目）");
-    EXPECT_EQ(lines[14], "下の境界より外（外れ値 ◯）：なし");
-    EXPECT_EQ(lines[15], "上の境界より外（外れ値 ◯）：137.80（35行目）");
+    EXPECT_EQ(WorkingLines(Summarised(s)),
+              (Lines{"データの大きさ n = 47（方式６）",
+                     "　小さい順に並べたデータを前半と後半に分けます（データが奇数個のときは中央値を除きます）。",
+                     "　第1四分位数：前半の中央値。第3四分位数：後半の中央値。",
+                     "データを小さい順に並べ，小さい方から 1, 2, 3, … と順位をつけます", "",
+                     "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20",
+                     "第1四分位数の位置 m1 = (1+23)/2 = 12 → 12番目 = 127.30",
+                     "　前半（1〜23 番目）の中央値（データが奇数個なので，中央値を除きます）",
+                     "第3四分位数の位置 m3 = (47+25)/2 = 36 → 36番目 = 130.60",
+                     "　後半（25〜47 番目）の中央値（データが奇数個なので，中央値を除きます）", "",
+                     "四分位範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
+                     "下の境界 = Q1 − 1.5×四分位範囲 = 127.30 − 1.5×3.30 = 122.35",
+                     "上の境界 = Q3 + 1.5×四分位範囲 = 130.60 + 1.5×3.30 = 135.55",
+                     "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                     "　下のひげの端 123.90，上のひげの端 134.80", "下の境界より小さい値（外れ値 ◯）：なし",
+                     "上の境界より大きい値（外れ値 ◯）：137.80"}));
+
+    // Descending, the ranks count from the greatest value: the lower
+    // quartile's half is the smaller one, ranks 25-47.
+    s.Descending = true;
+    const Lines down = WorkingLines(Summarised(s));
+    EXPECT_TRUE(HasLine(down, "データを大きい順に並べ，大きい方から 1, 2, 3, … と順位をつけます")) << Joined(down);
+    EXPECT_TRUE(HasLine(down, "第1四分位数の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30")) << Joined(down);
+    EXPECT_TRUE(HasLine(down, "　小さい方の半分（25〜47 番目）の中央値（データが奇数個なので，中央値を除きます）"))
+        << Joined(down);
+    EXPECT_TRUE(HasLine(down, "　大きい方の半分（1〜23 番目）の中央値（データが奇数個なので，中央値を除きます）"))
+        << Joined(down);
+    EXPECT_TRUE(HasLine(down, "　上のひげの端 134.80，下のひげの端 123.90")) << Joined(down);
 }
 
-// Descending, the ranks count from 137.8 as the grid's first rank column
-// does: rank 12 (130.6) lies in row 12, ranks 22-24 (129.2) in row 18, rank
-// 36 (127.3) in row 26. Position m3 gives the lower quartile.
+// The same values as a distribution table, descending: the ranks count
+// from 137.8 as the grid's first rank column does: rank 12 (130.6) lies in
+// row 12, ranks 22-24 (129.2) in row 18, rank 36 (127.3) in row 26.
+// Position m3 gives the lower quartile.
 TEST(Working, BuiltInDataDescendingNamesTheLowerQuartileFirst)
 {
     TTableState s = SampleTable(BuiltInColumn1);
     s.FenceWhiskers = true;
     s.Descending = true;
     s = Summarised(s);
-    EXPECT_EQ(
-        WorkingLines(s),
-        (Lines{"n = 47（方式６）", "階級 35 個を降順に並べ，大きい方から順位をつけます",
-               "　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です", "",
-               "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）",
-               "第一四分位の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30（26行目）",
-               "　（m2 = 24 なので，m2 超過の最小の整数は 25）",
-               "第三四分位の位置 m1 = (1+23)/2 = 12 → 12番目 = 130.60（12行目）",
-               "　（m2 = 24 なので，m2 未満の最大の整数は 23）", "", "四分範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
-               "下の境界 = Q1 − 1.5×四分範囲 = 127.30 − 1.5×3.30 = 122.35",
-               "上の境界 = Q3 + 1.5×四分範囲 = 130.60 + 1.5×3.30 = 135.55",
-               "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　134.80（2行目），123.90（35行目）",
-               "上の境界より外（外れ値 ◯）：137.80（1行目）", "下の境界より外（外れ値 ◯）：なし"}));
+    EXPECT_EQ(WorkingLines(s),
+              (Lines{"データの大きさ n = 47（方式６）",
+                     "　小さい順に並べたデータを前半と後半に分けます（データが奇数個のときは中央値を除きます）。",
+                     "　第1四分位数：前半の中央値。第3四分位数：後半の中央値。",
+                     "階級 35 個を大きい順に並べ，大きい方から 1, 2, 3, … と順位をつけます",
+                     "　大きい方から数えるので，m3 の位置の値が第1四分位数，m1 の位置の値が第3四分位数です", "",
+                     "中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）",
+                     "第1四分位数の位置 m3 = (47+25)/2 = 36 → 36番目 = 127.30（26行目）",
+                     "　小さい方の半分（25〜47 番目）の中央値（データが奇数個なので，中央値を除きます）",
+                     "第3四分位数の位置 m1 = (1+23)/2 = 12 → 12番目 = 130.60（12行目）",
+                     "　大きい方の半分（1〜23 番目）の中央値（データが奇数個なので，中央値を除きます）", "",
+                     "四分位範囲 = Q3 − Q1 = 130.60 − 127.30 = 3.30",
+                     "下の境界 = Q1 − 1.5×四分位範囲 = 127.30 − 1.5×3.30 = 122.35",
+                     "上の境界 = Q3 + 1.5×四分位範囲 = 130.60 + 1.5×3.30 = 135.55",
+                     "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                     "　上のひげの端 134.80（2行目），下のひげの端 123.90（35行目）",
+                     "上の境界より大きい値（外れ値 ◯）：137.80（1行目）", "下の境界より小さい値（外れ値 ◯）：なし"}));
     // The grid's rank column of the rows named: the first rank is the one the working counts.
     const std::pair<int, const char*> grid[] = {{12, "    12    36"}, {18, "    22    24"}, {26, "    36    12"}};
     for (const auto& [row, ranks] : grid) {
@@ -281,7 +303,7 @@ const TWorkingSection& SectionOf(const std::vector<TWorkingSection>& sections, T
 
 }  // namespace
 
-// In either order a student's 第一四分位 is the lower quartile and the range
+// In either order a student's 第1四分位数 is the lower quartile and the range
 // and fences read Q3 − Q1, Q1 − 1.5×…, Q3 + 1.5×…: descending, every method
 // and form of n gives the quartiles, range and fences of the same data
 // ascending, and each rank the working names lies in the row it names, as
@@ -301,8 +323,8 @@ TEST(Working, DescendingNamesQuartilesAsAscendingAndPointsAtTheGridsRanks)
 
             const TWorkingSection& lower = SectionOf(downSteps, TWorkingStep::FirstQuartile);
             const TWorkingSection& upper = SectionOf(downSteps, TWorkingStep::ThirdQuartile);
-            EXPECT_EQ(lower.Lines.front().rfind("第一四分位の位置 m3 = ", 0), 0u) << lower.Lines.front();
-            EXPECT_EQ(upper.Lines.front().rfind("第三四分位の位置 m1 = ", 0), 0u) << upper.Lines.front();
+            EXPECT_EQ(lower.Lines.front().rfind("第1四分位数の位置 m3 = ", 0), 0u) << lower.Lines.front();
+            EXPECT_EQ(upper.Lines.front().rfind("第3四分位数の位置 m1 = ", 0), 0u) << upper.Lines.front();
             EXPECT_EQ(ResultOf(lower), ResultOf(SectionOf(upSteps, TWorkingStep::FirstQuartile)));
             EXPECT_EQ(ResultOf(upper), ResultOf(SectionOf(upSteps, TWorkingStep::ThirdQuartile)));
             EXPECT_LT(std::stod(ResultOf(lower)), std::stod(ResultOf(upper)));
@@ -324,10 +346,13 @@ TEST(Working, DescendingNamesQuartilesAsAscendingAndPointsAtTheGridsRanks)
         }
 }
 
-// -20, 1..7 and 30 twice, method 6: outliers on both sides, in both orders.
+// -20, 1..7 and 30 twice, method 6: outliers on both sides, in both orders,
+// as a distribution table (rows named) and as a sample (a value met twice
+// named by its count).
 struct FenceWorkCase {
     const char* name;
     bool descending;
+    bool asRead;
     Lines fenceLines;  // from the interquartile range on
     std::vector<int> quartileRows;
     std::vector<int> whiskerRows;
@@ -341,10 +366,11 @@ TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
     TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
     s.FenceWhiskers = true;
     s.Descending = c.descending;
+    s.SampleColumn = c.asRead ? 1 : 0;
     s = Summarised(s);
     const Lines lines = WorkingLines(s);
     const auto from =
-        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分範囲", 0) == 0; });
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("四分位範囲", 0) == 0; });
     ASSERT_NE(from, lines.end()) << Joined(lines);
     EXPECT_EQ(Lines(from, lines.end()), c.fenceLines);
     const TWorkingRows rows = WorkingRowsOf(s);
@@ -358,39 +384,85 @@ TEST_P(FenceWorking, FencesWhiskerEndsAndOutliers)
 // (row 7).
 INSTANTIATE_TEST_SUITE_P(
     BothSides, FenceWorking,
-    testing::Values(
-        FenceWorkCase{
-            "Ascending",
-            false,
-            {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
-             "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
-             "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　1.00（2行目），7.00（8行目）",
-             "下の境界より外（外れ値 ◯）：-20.00（1行目）", "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）"},
-            {3, 5, 6, 8},
-            {2, 8}},
-        FenceWorkCase{
-            "Descending",
-            true,
-            {"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50",
-             "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50",
-             "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", "　7.00（2行目），1.00（8行目）",
-             "上の境界より外（外れ値 ◯）：30.00（1行目，度数 2）", "下の境界より外（外れ値 ◯）：-20.00（9行目）"},
-            {2, 4, 5, 7},
-            {2, 8}}),
+    testing::Values(FenceWorkCase{"TableAscending",
+                                  false,
+                                  false,
+                                  {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                                   "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                                   "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                                   "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                                   "　下のひげの端 1.00（2行目），上のひげの端 7.00（8行目）",
+                                   "下の境界より小さい値（外れ値 ◯）：-20.00（1行目）",
+                                   "上の境界より大きい値（外れ値 ◯）：30.00（9行目，度数 2）"},
+                                  {3, 5, 6, 8},
+                                  {2, 8}},
+                    FenceWorkCase{"TableDescending",
+                                  true,
+                                  false,
+                                  {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                                   "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                                   "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                                   "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                                   "　上のひげの端 7.00（2行目），下のひげの端 1.00（8行目）",
+                                   "上の境界より大きい値（外れ値 ◯）：30.00（1行目，度数 2）",
+                                   "下の境界より小さい値（外れ値 ◯）：-20.00（9行目）"},
+                                  {2, 4, 5, 7},
+                                  {2, 8}},
+                    FenceWorkCase{"SampleAscending",
+                                  false,
+                                  true,
+                                  {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                                   "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                                   "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                                   "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                                   "　下のひげの端 1.00，上のひげの端 7.00", "下の境界より小さい値（外れ値 ◯）：-20.00",
+                                   "上の境界より大きい値（外れ値 ◯）：30.00（2 個）"},
+                                  {3, 5, 6, 8},
+                                  {2, 8}},
+                    FenceWorkCase{
+                        "SampleDescending",
+                        true,
+                        true,
+                        {"四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00",
+                         "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50",
+                         "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50",
+                         "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）",
+                         "　上のひげの端 7.00，下のひげの端 1.00", "上の境界より大きい値（外れ値 ◯）：30.00（2 個）",
+                         "下の境界より小さい値（外れ値 ◯）：-20.00"},
+                        {2, 4, 5, 7},
+                        {2, 8}}),
     [](const testing::TestParamInfo<FenceWorkCase>& info) { return std::string(info.param.name); });
 
+// The whiskers to the data's ends: a sample's reach 最小値 and 最大値 (in
+// the table's order), a table's its first and last class.
 TEST(Working, ExtremesModeWhiskersReachTheFirstAndLastValues)
 {
-    TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
-    s.FenceWhiskers = false;
-    s = Summarised(s);
-    const Lines lines = WorkingLines(s);
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
-              (Lines{"四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", "ひげは最初の値と最後の値まで届きます",
-                     "　ひげの端 = -20.00（1行目），30.00（9行目）"}));
-    EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds, (std::vector<int>{1, 9}));
-    EXPECT_EQ(Joined(lines).find("境界"), std::string::npos) << "no fences in the extremes mode";
+    const struct {
+        bool asRead;
+        bool descending;
+        Lines whiskers;
+    } cases[] = {
+        {false,
+         false,
+         {"ひげは最初の階級から最後の階級まで引きます",
+          "　ひげの端 = 最初の階級 -20.00（1行目），最後の階級 30.00（9行目）"}},
+        {true, false, {"ひげは最小値から最大値まで引きます", "　ひげの端 = 最小値 -20.00，最大値 30.00"}},
+        {true, true, {"ひげは最大値から最小値まで引きます", "　ひげの端 = 最大値 30.00，最小値 -20.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whiskers.back());
+        TTableState s = FrequencyTable({{-20, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {30, 2}});
+        s.FenceWhiskers = false;
+        s.SampleColumn = c.asRead ? 1 : 0;
+        s.Descending = c.descending;
+        s = Summarised(s);
+        const Lines lines = WorkingLines(s);
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[lines.size() - 3], "四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00");
+        EXPECT_EQ(Lines(lines.end() - 2, lines.end()), c.whiskers);
+        EXPECT_EQ(WorkingRowsOf(s).WhiskerEnds, (std::vector<int>{1, 9}));
+        EXPECT_EQ(Joined(lines).find("境界"), std::string::npos) << "no fences in the extremes mode";
+    }
 }
 
 TEST(Working, BothNeighboursInOneMergedClass)
@@ -401,15 +473,15 @@ TEST(Working, BothNeighboursInOneMergedClass)
     EXPECT_TRUE(HasLine(lines, "中央値の位置 m2 = (1+10)/2 = 5.5 → 5番目と6番目の間")) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "　5番目 = 20.00（2行目），6番目 = 20.00（2行目）")) << Joined(lines);
     EXPECT_TRUE(HasLine(lines, "　中央値 = (20.00+20.00)/2 = 20.00")) << Joined(lines);
-    EXPECT_TRUE(HasLine(lines, "第一四分位の位置 m1 = (1+5)/2 = 3 → 3番目 = 20.00（2行目）")) << Joined(lines);
-    EXPECT_TRUE(HasLine(lines, "第三四分位の位置 m3 = (10+6)/2 = 8 → 8番目 = 30.00（3行目）")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "第1四分位数の位置 m1 = (1+5)/2 = 3 → 3番目 = 20.00（2行目）")) << Joined(lines);
+    EXPECT_TRUE(HasLine(lines, "第3四分位数の位置 m3 = (10+6)/2 = 8 → 8番目 = 30.00（3行目）")) << Joined(lines);
     EXPECT_EQ(WorkingRowsOf(six).Quartiles, (std::vector<int>{2, 3}));
 
     // Method 1: m1 = 3.25 interpolates inside the class of 20.
     const TTableState one = Summarised(FrequencyTable({{10, 2}, {20, 4}, {30, 2}, {40, 2}}, 1));
     const Lines interpolated = WorkingLines(one);
     EXPECT_TRUE(HasLine(interpolated, "　3番目 = 20.00（2行目），4番目 = 20.00（2行目）")) << Joined(interpolated);
-    EXPECT_TRUE(HasLine(interpolated, "　第一四分位 = 0.75×20.00 + 0.25×20.00 = 20.00")) << Joined(interpolated);
+    EXPECT_TRUE(HasLine(interpolated, "　第1四分位数 Q1 = 0.75×20.00 + 0.25×20.00 = 20.00")) << Joined(interpolated);
 }
 
 TEST(Working, CannotBeComputed)
@@ -419,6 +491,11 @@ TEST(Working, CannotBeComputed)
     ComputeSummaryOf(few);
     EXPECT_EQ(WorkingLines(few), (Lines{"階級が３個以下しかありません", "（階級 3 個）"}));
     EXPECT_TRUE(WorkingRowsOf(few).Quartiles.empty());
+    // A sample of three different values has no classes.
+    TTableState fewValues = SampleTable({1, 1, 2, 6});
+    fewValues.SampleColumn = 1;
+    fewValues = Summarised(fewValues);
+    EXPECT_EQ(WorkingLines(fewValues), (Lines{"異なる値が３個以下しかありません", "（異なる値 3 個）"}));
 
     // New data empty the table without a computation: the old steps are not shown.
     TTableState emptied = Summarised(HandTable(10, 6));
@@ -433,8 +510,11 @@ TEST(Working, CannotBeComputed)
     for (int r = 1; r <= 4; ++r) noQuartile.Rows[r] = {double(r), r == 1 || r == 4 ? 1 : 0, 0, 0};
     noQuartile.RowCount = 4;
     ASSERT_EQ(ComputeSummaryOf(noQuartile), TSummaryResult::NoQuartile);
-    EXPECT_EQ(WorkingLines(noQuartile), (Lines{"n = 2（方式１）", "四分位点を求められません",
-                                               "中央値の位置 m2 = (2×2+2)/4 = 1.5 → 1番目の値をもつ階級がありません"}));
+    Lines expected{"データの大きさ n = 2（方式１）"};
+    for (const std::string& line : QuartileRuleWords(*QuartileMethodOf(1))) expected.push_back("　" + line);
+    expected.push_back("四分位数を求められません");
+    expected.push_back("中央値の位置 m2 = (2×2+2)/4 = 1.5 → 1番目の値をもつ階級がありません");
+    EXPECT_EQ(WorkingLines(noQuartile), expected);
     EXPECT_TRUE(WorkingRowsOf(noQuartile).Quartiles.empty());
 
     // Frequencies adding up to 0: the mean's division raises, the working
@@ -457,9 +537,9 @@ TEST(Working, NamesTheColumnAndTheSkippedLines)
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "列「身長」");
     EXPECT_EQ(lines[1], "欠測として 3 行を飛ばしました（データの 5，9，12 行目）");
-    EXPECT_EQ(lines[2], "n = 9（方式６）");
+    EXPECT_EQ(lines[2], "データの大きさ n = 9（方式６）");
     // Nothing about a column that has neither.
-    EXPECT_EQ(WorkingLines(Summarised(HandTable(9, 6))).front(), "n = 9（方式６）");
+    EXPECT_EQ(WorkingLines(Summarised(HandTable(9, 6))).front(), "データの大きさ n = 9（方式６）");
 }
 
 // The working in steps: -20, 1..7 and 30 twice, method 6, ascending. Ranks
@@ -482,17 +562,19 @@ TEST(WorkingSteps, EachStepHoldsItsLinesAndRows)
     };
     const std::vector<Expected> expected{
         {S::Column, "欠測として 1 行を飛ばしました（データの 4 行目）", {}},
-        {S::Count, "n = 10（方式６）", {}},
+        {S::Count, "データの大きさ n = 10（方式６）", {}},
+        {S::Method, "　小さい順に並べたデータを前半と後半に分けます（データが奇数個のときは中央値を除きます）。", {}},
+        {S::Order, "階級 9 個を小さい順に並べ，小さい方から 1, 2, 3, … と順位をつけます", {}},
         {S::Gap, "", {}},
         {S::Median, "中央値の位置 m2 = (1+10)/2 = 5.5 → 5番目と6番目の間", {5, 6}},
-        {S::FirstQuartile, "第一四分位の位置 m1 = (1+5)/2 = 3 → 3番目 = 2.00（3行目）", {3}},
-        {S::ThirdQuartile, "第三四分位の位置 m3 = (10+6)/2 = 8 → 8番目 = 7.00（8行目）", {8}},
+        {S::FirstQuartile, "第1四分位数の位置 m1 = (1+5)/2 = 3 → 3番目 = 2.00（3行目）", {3}},
+        {S::ThirdQuartile, "第3四分位数の位置 m3 = (10+6)/2 = 8 → 8番目 = 7.00（8行目）", {8}},
         {S::Gap, "", {}},
-        {S::Range, "四分範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", {3, 8}},
-        {S::LowerFence, "下の境界 = Q1 − 1.5×四分範囲 = 2.00 − 1.5×5.00 = -5.50", {3, 8}},
-        {S::UpperFence, "上の境界 = Q3 + 1.5×四分範囲 = 7.00 + 1.5×5.00 = 14.50", {3, 8}},
-        {S::WhiskerEnds, "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は内側）", {2, 8}},
-        {S::Outliers, "下の境界より外（外れ値 ◯）：-20.00（1行目）", {1, 2, 8, 9}},
+        {S::Range, "四分位範囲 = Q3 − Q1 = 7.00 − 2.00 = 5.00", {3, 8}},
+        {S::LowerFence, "下の境界 = Q1 − 1.5×四分位範囲 = 2.00 − 1.5×5.00 = -5.50", {3, 8}},
+        {S::UpperFence, "上の境界 = Q3 + 1.5×四分位範囲 = 7.00 + 1.5×5.00 = 14.50", {3, 8}},
+        {S::WhiskerEnds, "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値としません）", {2, 8}},
+        {S::Outliers, "下の境界より小さい値（外れ値 ◯）：-20.00（1行目）", {1, 2, 8, 9}},
     };
     ASSERT_EQ(sections.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -502,5 +584,5 @@ TEST(WorkingSteps, EachStepHoldsItsLinesAndRows)
         EXPECT_EQ(sections[i].Lines.front(), expected[i].firstLine);
         EXPECT_EQ(sections[i].Rows, expected[i].rows);
     }
-    EXPECT_EQ(sections.back().Lines.back(), "上の境界より外（外れ値 ◯）：30.00（9行目，度数 2）");
+    EXPECT_EQ(sections.back().Lines.back(), "上の境界より大きい値（外れ値 ◯）：30.00（9行目，度数 2）");
 }

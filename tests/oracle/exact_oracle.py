@@ -146,15 +146,20 @@ ASKED = {"中学": 7, "高校": len(ANSWER_ITEMS) + 1}
 
 
 def check_practice(report, failures):
+    """Checks every problem's answers, keys and marks; gives each problem's
+    values by its number."""
     lines = run(report, "practice")
     failures.check("practice settings", len(lines), 9999 * 6 * 3)
     problem = None
+    problems = {}
     for line in lines:
         head, values, answers, outliers, keys, marks = line.split(" | ")
         number, method, rule, level = head.split()
         if problem != number:
             problem = number
-            x, scale = scaled([Fraction(v) for v in values.split()])
+            problems[int(number)] = [Fraction(v) for v in values.split()]
+            x, scale = scaled(problems[int(number)])
+            data = sorted(set(problems[int(number)]))
         want = summary_scaled(x, scale, int(method), rule == "1")
         if level == "中学":
             want = at_junior_high(want)
@@ -166,15 +171,70 @@ def check_practice(report, failures):
         failures.check(where + " keys", keys.split(" "), want_keys)
         exact, as_shown, plus, minus = marks.split()
         # The exact and the half-up answers are right; a hundredth off is
-        # wrong, but for an empty outlier list, which stays "なし"; what the
-        # level does not ask for is not marked.
+        # wrong, but for an empty outlier list, which stays "なし", and for
+        # the answers that follow from the student's own; what the level
+        # does not ask for is not marked.
         asked, not_asked = ASKED[level], "N" * (len(ANSWER_ITEMS) + 1 - ASKED[level])
         failures.check(where + " exact answers", exact, "R" * asked + not_asked)
         failures.check(where + " half-up answers", as_shown, "R" * asked + not_asked)
-        off = "W" * len(ANSWER_ITEMS) + ("R" if not want["outliers"] else "W")
-        off = off[:asked] + not_asked
-        failures.check(where + " answers a hundredth above", plus, off)
-        failures.check(where + " answers a hundredth below", minus, off)
+        for name, got, step in (("above", plus, 1), ("below", minus, -1)):
+            off = lambda v: Fraction(signed_hundredths(v) + step, 100)  # the shown value a hundredth off
+            typed = {i: off(want[i]) for i in ANSWER_ITEMS}
+            typed["outliers"] = [off(o) for o in want["outliers"]]
+            failures.check(where + " answers a hundredth " + name, got,
+                           follow_marks(typed, want, data, rule == "1", asked))
+    return problems
+
+
+def signed_hundredths(v):
+    """v rounded half up (away from zero) at two decimals, in hundredths."""
+    hundredths = hundredths_half_up(v)
+    return -hundredths if v < 0 else hundredths
+
+
+def matches(t, v):
+    """The typed value is the exact one or the one shown (rounded half up),
+    compared in integers."""
+    return t == v or t.numerator * 100 == signed_hundredths(v) * t.denominator
+
+
+def same_values(ts, vs):
+    return all(any(matches(t, v) for v in vs) for t in ts) and all(any(matches(t, v) for t in ts) for v in vs)
+
+
+def follow_marks(typed, want, data, on_fence_is_outlier, asked=ASKED["高校"]):
+    """R, W or F (right from the student's own answers) for each answer in the
+    sheet's order: an answer that is not right is F when worked from the
+    typed answers it rests on, at least one of them not right, it is right
+    by the same rule. The whisker ends and the outliers follow the student's
+    fences with the round's fence rule. Past the `asked` first answers, N:
+    not asked, not marked."""
+    right = {i: matches(typed[i], want[i]) for i in ANSWER_ITEMS}
+    right["outliers"] = same_values(typed["outliers"], want["outliers"])
+    below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
+    above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
+    t = typed
+    worked = {
+        "range": (["maximum", "minimum"], lambda: t["maximum"] - t["minimum"]),
+        "iqr": (["q3", "q1"], lambda: t["q3"] - t["q1"]),
+        "deviation": (["iqr"], lambda: t["iqr"] / 2),
+        "low": (["q1", "iqr"], lambda: t["q1"] - Fraction(3, 2) * t["iqr"]),
+        "high": (["q3", "iqr"], lambda: t["q3"] + Fraction(3, 2) * t["iqr"]),
+        "whisker_low": (["low"], lambda: min([v for v in data if not below(v, t["low"])], default=None)),
+        "whisker_high": (["high"], lambda: max([v for v in data if not above(v, t["high"])], default=None)),
+        "outliers": (["low", "high"], lambda: [v for v in data if below(v, t["low"]) or above(v, t["high"])]),
+    }
+    marks = ""
+    for item in (ANSWER_ITEMS + ["outliers"])[:asked]:
+        mark = "R" if right[item] else "W"
+        if mark == "W" and item in worked and not all(right[d] for d in worked[item][0]):
+            value = worked[item][1]()
+            if item == "outliers":
+                mark = "F" if same_values(typed["outliers"], value) else "W"
+            elif value is not None and matches(typed[item], value):
+                mark = "F"
+        marks += mark
+    return marks + "N" * (len(ANSWER_ITEMS) + 1 - asked)
 
 
 def decimal_text(v):
@@ -232,6 +292,70 @@ def random_sets(count, seed):
     return sets
 
 
+def worked_answers(q1, q3, iqr, low, high, data, on_fence_is_outlier):
+    """The whisker ends and the outliers a student works from fences."""
+    below = lambda v, fence: v < fence or (on_fence_is_outlier and v == fence)
+    above = lambda v, fence: v > fence or (on_fence_is_outlier and v == fence)
+    return (min([v for v in data if not below(v, low)], default=None),
+            max([v for v in data if not above(v, high)], default=None),
+            [v for v in data if below(v, low) or above(v, high)])
+
+
+def students(want, data, on_fence_is_outlier):
+    """Answers of students who go wrong at one step and work on from there:
+    a Q1 one value of the data off, typed exactly or as shown, and a lower
+    fence put on a value of the data, the whisker end taken by the round's
+    fence rule or by the other one."""
+    q1, q3, median = want["q1"], want["q3"], want["median"]
+    minimum, maximum = data[0], data[-1]
+    off = [v for v in data if v < q1][-1:] or [v for v in data if v > q1][:1]
+    sets = []
+    for wrong_q1 in off:
+        iqr = q3 - wrong_q1
+        low, high = wrong_q1 - Fraction(3, 2) * iqr, q3 + Fraction(3, 2) * iqr
+        ends = worked_answers(wrong_q1, q3, iqr, low, high, data, on_fence_is_outlier)
+        # 最大値 taken as the second largest value, 範囲 worked from it.
+        numbers = [minimum, wrong_q1, median, q3, data[-2], data[-2] - minimum, iqr, iqr / 2, low, high, ends[0],
+                   ends[1]]
+        sets.append((numbers, ends[2]))
+        sets.append(([Fraction(shown(v)) if v is not None else None for v in numbers], ends[2]))
+    for rule in (on_fence_is_outlier, not on_fence_is_outlier):
+        low = data[1]
+        ends = worked_answers(q1, q3, want["iqr"], low, want["high"], data, rule)
+        sets.append(([minimum, q1, median, q3, maximum, want["range"], want["iqr"], want["deviation"], low, want["high"],
+                      ends[0], want["whisker_high"]], ends[2]))
+    return sets
+
+
+def check_follow(report, failures, problems, step=17):
+    """Marks of students' answers worked on from a wrong one, against
+    follow_marks."""
+    lines, wants = [], []
+    for number in range(1, 10000, step):
+        values = problems[number]
+        data = sorted(set(values))
+        x, scale = scaled(values)
+        for method in range(1, 7):
+            for rule in (False, True):
+                want = summary_scaled(x, scale, method, rule)
+                for numbers, outliers in students(want, data, rule):
+                    texts = [decimal_text(v) if v is not None else "なし" for v in numbers]
+                    texts.append("・".join(decimal_text(o) for o in outliers) or "なし")
+                    lines.append("%d %d %d\t%s" % (number, method, rule, "\t".join(texts)))
+                    typed = {i: v for i, v in zip(ANSWER_ITEMS, numbers)}
+                    typed["outliers"] = outliers
+                    wants.append(follow_marks(typed, want, data, rule) if None not in numbers else None)
+    got = run(report, "mark", "\n".join(lines) + "\n")
+    failures.check("marked lines", len(got), len(lines))
+    follow = 0
+    for line, marks, expected in zip(lines, got, wants):
+        if expected is not None:
+            failures.check("marks of " + line.replace("\t", " | "), marks, expected)
+            follow += "F" in expected
+    # The students' answers follow through in most sets.
+    failures.check("sets with an answer right from the student's own, at least half", follow * 2 >= len(lines), True)
+
+
 def check_data(report, failures, count=12000, seed=31):
     sets = random_sets(count, seed)
     stdin = "".join("%d %d %s\n" % (m, r, " ".join(decimal_text(v) for v in vs)) for m, r, vs in sets)
@@ -265,7 +389,8 @@ def main():
         return 2
     report = [part for arg in sys.argv[1:] for part in shlex.split(arg)]
     failures = Failures()
-    check_practice(report, failures)
+    problems = check_practice(report, failures)
+    check_follow(report, failures, problems)
     check_data(report, failures)
     if failures.count:
         print("%d mismatches" % failures.count)

@@ -29,7 +29,19 @@ TEST(AnswerReading, Numbers)
         {"12.5点", nullptr},
         {"", nullptr},
         {"-", nullptr},
-        {"1/2", nullptr},
+        // A fraction reads as its exact value; a malformed one is no number.
+        {"145/2", "72.5"},
+        {"１４５／２", "72.5"},
+        {"145／2", "72.5"},
+        {"-3/4", "-0.75"},
+        {"6/3", "2"},
+        {"1/0", nullptr},
+        {"0/0", nullptr},
+        {"1/", nullptr},
+        {"/2", nullptr},
+        {"/", nullptr},
+        {"1/2/3", nullptr},
+        {"1/2点", nullptr},
         // Read as written, not as the double they read to.
         {"150.525", "150.525"},
         {"0.1", "0.1"},
@@ -37,10 +49,25 @@ TEST(AnswerReading, Numbers)
         {"2.50", "2.5"},
     };
     for (const Case& c : cases) {
-        const std::optional<TDecimal> read = ReadTypedNumber(c.typed);
+        const std::optional<TFraction> read = ReadTypedNumber(c.typed);
         ASSERT_EQ(read.has_value(), c.value != nullptr) << c.typed;
-        if (read) EXPECT_EQ(ExactText(*read), c.value) << c.typed;
+        if (!read) continue;
+        EXPECT_TRUE(read->IsDecimal()) << c.typed;
+        EXPECT_EQ(ExactText(read->Over), c.value) << c.typed;
     }
+}
+
+// A fraction with no end as a decimal keeps its exact value: 1/3 is neither
+// 0.33 nor 0.333...3 but lies between them.
+TEST(AnswerReading, FractionWithoutEndAsADecimal)
+{
+    const std::optional<TFraction> third = ReadTypedNumber("１／３");
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->IsDecimal());
+    EXPECT_EQ(Compare(*third, FractionOf(Dec("0.33"))), 1);
+    EXPECT_EQ(Compare(*third, FractionOf(Dec("0.333333"))), 1);
+    EXPECT_EQ(Compare(*third, FractionOf(Dec("0.333334"))), -1);
+    EXPECT_TRUE(*third == *ReadTypedNumber("2/6"));
 }
 
 TEST(AnswerReading, Lists)
@@ -50,6 +77,16 @@ TEST(AnswerReading, Lists)
         const char* typed;
         std::optional<Values> values;
     };
+    // Decimals as read; a fraction in a list must be one.
+    auto decimals = [](const std::optional<std::vector<TFraction>>& read) -> std::optional<Values> {
+        if (!read) return std::nullopt;
+        Values values;
+        for (const TFraction& f : *read) {
+            EXPECT_TRUE(f.IsDecimal());
+            values.push_back(f.Over);
+        }
+        return values;
+    };
     const Case cases[] = {
         {"12, 15", Values{Dec("12"), Dec("15")}},
         {"12 15", Values{Dec("12"), Dec("15")}},
@@ -58,6 +95,14 @@ TEST(AnswerReading, Lists)
         {"12\t15", Values{Dec("12"), Dec("15")}},
         {"１２　１５", Values{Dec("12"), Dec("15")}},
         {"-3,-4", Values{Dec("-3"), Dec("-4")}},
+        {"152.3 と 170.1", Values{Dec("152.3"), Dec("170.1")}},
+        {"152.3と170.1", Values{Dec("152.3"), Dec("170.1")}},
+        {"152.3・170.1", Values{Dec("152.3"), Dec("170.1")}},
+        {"152.3 ・ 170.1", Values{Dec("152.3"), Dec("170.1")}},
+        {"152.3、170.1と 12・15", Values{Dec("152.3"), Dec("170.1"), Dec("12"), Dec("15")}},
+        {"１５２．３と１７０．１", Values{Dec("152.3"), Dec("170.1")}},
+        {"145/2・170.1", Values{Dec("72.5"), Dec("170.1")}},
+        {"145／2 と 341/2", Values{Dec("72.5"), Dec("170.5")}},
         {"15", Values{Dec("15")}},
         {"なし", Values{}},
         {"無し", Values{}},
@@ -66,12 +111,18 @@ TEST(AnswerReading, Lists)
         {"12; 15", std::nullopt},
         {", ,", std::nullopt},
         {"ない", std::nullopt},
+        {"と", std::nullopt},
+        {"・・", std::nullopt},
+        {"12 と なし", std::nullopt},
+        {"12 / 2", std::nullopt},  // blanks part the list, so "/" stands alone
+        {"145/2, 1/0", std::nullopt},
+        {"12, /2", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReadTypedList(c.typed), c.values) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(decimals(ReadTypedList(c.typed)), c.values) << c.typed;
 }
 
 TEST(AnswerReading, BlankMeansNotTried)
 {
     for (const char* blank : {"", " ", "\t", "\u3000", " \u3000 "}) EXPECT_TRUE(IsBlankAnswer(blank)) << blank;
-    for (const char* typed : {"0", "なし", "-"}) EXPECT_FALSE(IsBlankAnswer(typed)) << typed;
+    for (const char* typed : {"0", "なし", "-", "／"}) EXPECT_FALSE(IsBlankAnswer(typed)) << typed;
 }

@@ -187,14 +187,14 @@ TEST_P(MarkingByHand, EachPlantedMistakeIsWrongAndPointsAtItsStep)
         std::vector<int> rows;
     };
     const std::vector<Planted> planted{
-        {"Q1 one rank off", TAnswerItem::FirstQuartile, Typed(c.q1OneRankOff), "第一四分位の位置 m1 = ", q1Rows},
-        {"lower fence with 1.0 x IQR", TAnswerItem::LowerFence, Typed(c.q1 - c.iqr), "下の境界 = Q1 − 1.5×四分範囲",
+        {"Q1 one rank off", TAnswerItem::FirstQuartile, Typed(c.q1OneRankOff), "第1四分位数の位置 m1 = ", q1Rows},
+        {"lower fence with 1.0 x IQR", TAnswerItem::LowerFence, Typed(c.q1 - c.iqr), "下の境界 = Q1 − 1.5×四分位範囲",
          boxRows},
-        {"upper fence with 1.0 x IQR", TAnswerItem::UpperFence, Typed(c.q3 + c.iqr), "上の境界 = Q3 + 1.5×四分範囲",
+        {"upper fence with 1.0 x IQR", TAnswerItem::UpperFence, Typed(c.q3 + c.iqr), "上の境界 = Q3 + 1.5×四分位範囲",
          boxRows},
         {"lower whisker end at the fence", TAnswerItem::LowerWhiskerEnd, Typed(c.lowFence), "ひげの端 = ", endRows},
         {"upper whisker end at the fence", TAnswerItem::UpperWhiskerEnd, Typed(c.highFence), "ひげの端 = ", endRows},
-        {"an outlier missing", TAnswerItem::Outliers, TypedList(outliersTyped), "下の境界より外（外れ値 ◯）：",
+        {"an outlier missing", TAnswerItem::Outliers, TypedList(outliersTyped), "下の境界より小さい値（外れ値 ◯）：",
          outlierRows},
     };
     for (const Planted& p : planted) {

@@ -66,6 +66,25 @@ TEST(Marking, ExactOrAsShownWithTwoDecimals)
         {TAnswerItem::LowerFence, "０．８８", TMark::Right},
         {TAnswerItem::UpperFence, "１１．８７５", TMark::Right},
         {TAnswerItem::Median, "\u3000６\u3000", TMark::Right},
+        // A fraction is its exact value: right when that is the exact answer
+        // or the answer as shown, and never rounded itself, so 15/17
+        // (0.88235...) is not 0.88, and 1/3 equals no answer of decimals.
+        {TAnswerItem::LowerFence, "7/8", TMark::Right},
+        {TAnswerItem::LowerFence, "22/25", TMark::Right},  // 0.88, as shown
+        {TAnswerItem::LowerFence, "15/17", TMark::Wrong},
+        {TAnswerItem::LowerFence, "-7/8", TMark::Wrong},
+        {TAnswerItem::UpperFence, "95/8", TMark::Right},
+        {TAnswerItem::UpperFence, "９５／８", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "31/4", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "23.25/3", TMark::Right},
+        {TAnswerItem::ThirdQuartile, "31/5", TMark::Wrong},
+        {TAnswerItem::InterquartileRange, "11/4", TMark::Right},
+        {TAnswerItem::Median, "12/2", TMark::Right},
+        {TAnswerItem::Median, "19/3", TMark::Wrong},
+        // A malformed fraction cannot be read: wrong.
+        {TAnswerItem::Median, "6/0", TMark::Wrong},
+        {TAnswerItem::Median, "12/", TMark::Wrong},
+        {TAnswerItem::Median, "/6", TMark::Wrong},
         // Not a number: wrong, not an error.
         {TAnswerItem::Median, "6点", TMark::Wrong},
         {TAnswerItem::Median, "六", TMark::Wrong},
@@ -99,10 +118,26 @@ TEST(Marking, OutliersAsASetOfValues)
         TMark mark;
     };
     const Case cases[] = {
-        {"1, 60", TMark::Right},   {"60, 1", TMark::Right},    {"1 60", TMark::Right},    {"1，60", TMark::Right},
-        {"1、60", TMark::Right},   {"１　６０", TMark::Right}, {"1,60,60", TMark::Right}, {"1.00，60.00", TMark::Right},
-        {"1, 60, ", TMark::Right}, {"1", TMark::Wrong},        {"60", TMark::Wrong},      {"1, 60, 25", TMark::Wrong},
-        {"なし", TMark::Wrong},    {"1, 6O", TMark::Wrong},    {",", TMark::Wrong},       {"1 と 60", TMark::Wrong},
+        {"1, 60", TMark::Right},
+        {"60, 1", TMark::Right},
+        {"1 60", TMark::Right},
+        {"1，60", TMark::Right},
+        {"1、60", TMark::Right},
+        {"１　６０", TMark::Right},
+        {"1,60,60", TMark::Right},
+        {"1.00，60.00", TMark::Right},
+        {"1, 60, ", TMark::Right},
+        {"1", TMark::Wrong},
+        {"60", TMark::Wrong},
+        {"1, 60, 25", TMark::Wrong},
+        {"なし", TMark::Wrong},
+        {"1, 6O", TMark::Wrong},
+        {",", TMark::Wrong},
+        {"1 と 60", TMark::Right},
+        {"1・60", TMark::Right},
+        {"2/2、120/2", TMark::Right},
+        {"1 と 60 と 1/0", TMark::Wrong},
+        {"1 + 60", TMark::Wrong},
     };
     for (const Case& c : cases) EXPECT_EQ(MarkOf(two, TAnswerItem::Outliers, c.typed), c.mark) << c.typed;
 
@@ -141,15 +176,16 @@ TEST(Marking, NothingIsShownForAnswersNotTried)
 TEST(Marking, AWrongAnswerShowsItsStepOfTheWorking)
 {
     // Ranks 1..6 hold 3, 5, 5, 7, 8, 40 in rows 1, 2, 2, 3, 4, 5; m1 = 2.25
-    // takes ranks 2 and 3, both in row 2.
+    // takes ranks 2 and 3, both in row 2, which the working names by their
+    // places alone (the data are values written out).
     const TPracticeSolution solution = SixValues();
     TTypedAnswers typed;
     typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
     const TMarking marking = MarkAnswers(solution, typed);
     const TAnswerMark& q1 = marking.Of(TAnswerItem::FirstQuartile);
-    EXPECT_EQ(q1.Working, (std::vector<std::string>{"第一四分位の位置 m1 = (6+3)/4 = 2.25 → 2番目と3番目の間",
-                                                    "　2番目 = 5.00（2行目），3番目 = 5.00（2行目）",
-                                                    "　第一四分位 = 0.75×5.00 + 0.25×5.00 = 5.00"}));
+    EXPECT_EQ(q1.Working, (std::vector<std::string>{"第1四分位数の位置 m1 = (6+3)/4 = 2.25 → 2番目と3番目の間",
+                                                    "　2番目 = 5.00，3番目 = 5.00",
+                                                    "　第1四分位数 Q1 = 0.75×5.00 + 0.25×5.00 = 5.00"}));
     EXPECT_EQ(q1.Rows, (std::vector<int>{2}));
 }
 
@@ -183,8 +219,8 @@ TEST(Marking, TheFenceRuleDecidesAValueOnAFence)
     const TMarking wrongRule = MarkAnswers(textbook, inside);
     EXPECT_EQ(wrongRule.RightCount, 0);
     EXPECT_EQ(wrongRule.Of(TAnswerItem::LowerWhiskerEnd).Working,
-              (std::vector<std::string>{"ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）",
-                                        "　6.00（2行目），10.00（6行目）"}));
+              (std::vector<std::string>{"ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値とします）",
+                                        "　下のひげの端 6.00，上のひげの端 10.00"}));
 
     const TPracticeSolution program = SolveProblem(problem, {1, false});
     EXPECT_EQ(program.Outliers, Decimals({25}));

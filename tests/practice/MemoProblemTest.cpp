@@ -53,14 +53,18 @@ TEST(MemoProblem, TablesThatGiveNoProblem)
         const char* reason;
     };
     const Case cases[] = {
-        {"three values", {{1, 5}, {2, 5}, {3, 5}}, "階級が３個以下しかありません"},
-        {"four rows, three values", {{1, 1}, {2, 1}, {1, 1}, {3, 1}}, "階級が３個以下しかありません"},
-        {"a fourth value of frequency 0", {{1, 1}, {2, 1}, {3, 1}, {4, 0}}, "階級が３個以下しかありません"},
+        {"three values", {{1, 5}, {2, 5}, {3, 5}}, "異なる値が３個以下しかないので，練習には使えません"},
+        {"four rows, three values",
+         {{1, 1}, {2, 1}, {1, 1}, {3, 1}},
+         "異なる値が３個以下しかないので，練習には使えません"},
+        {"a fourth value of frequency 0",
+         {{1, 1}, {2, 1}, {3, 1}, {4, 0}},
+         "異なる値が３個以下しかないので，練習には使えません"},
         {"a negative frequency",
          {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, -1}},
          "度数が負の階級があるので，練習には使えません"},
         {"256 observations", {{1, 100}, {2, 100}, {3, 55}, {4, 1}}, "値が 255 個を超えるので，練習には使えません"},
-        {"no rows", {}, "階級が３個以下しかありません"},
+        {"no rows", {}, "異なる値が３個以下しかないので，練習には使えません"},
     };
     for (const Case& c : cases) {
         const TMemoProblem memo = ProblemFromTable(FrequencyTable(std::span<const TValueFreq>(c.rows)));

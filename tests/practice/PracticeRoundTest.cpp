@@ -3,12 +3,15 @@
 // they may be shown, and the wrong answers' working is gathered.
 #include "practice/PracticeRound.h"
 
+#include "practice/MarkedSheet.h"
+
 #include "practice/ProblemGenerator.h"
 
 #include "support/DecimalTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,7 +238,7 @@ TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)
     round.Mark(typed);
     const TMarking& marking = *round.Marking();
     const std::vector<std::string> lines = round.WrongWorking();
-    std::vector<std::string> expected{"第一四分位 Q1："};
+    std::vector<std::string> expected{"第1四分位数 Q1："};
     const auto& q1 = marking.Of(TAnswerItem::FirstQuartile).Working;
     expected.insert(expected.end(), q1.begin(), q1.end());
     expected.push_back("");
@@ -247,4 +250,57 @@ TEST(PracticeRound, WrongAnswersWorkingUnderTheirNames)
     // Rows 2 and 3 (5 and 7 after merging: 3 5 7 8 40) for Q1 at 2.25, rows 1 and 4 for the ends.
     EXPECT_EQ(marking.Of(TAnswerItem::FirstQuartile).Rows, (std::vector<int>{2}));
     EXPECT_EQ(round.WrongRows(), (std::vector<int>{1, 2, 4}));
+}
+
+TEST(PracticeRound, AnswersRightFromTheStudentsOwnWithTheirReasons)
+{
+    TPracticeRound round;
+    round.Set(SixValues(), {1, false});
+    // Q1 5.5: 四分位範囲 7.75 − 5.5 = 2.25, 1.5 × 2.25 = 3.375, fences 2.125
+    // and 11.125; a wrong median between them in the sheet's order.
+    TTypedAnswers typed = RightAnswers();
+    typed[IndexOf(TAnswerItem::FirstQuartile)] = "5.5";
+    typed[IndexOf(TAnswerItem::Median)] = "6.5";
+    typed[IndexOf(TAnswerItem::InterquartileRange)] = "2.25";
+    typed[IndexOf(TAnswerItem::LowerFence)] = "2.125";
+    typed[IndexOf(TAnswerItem::UpperFence)] = "11.13";
+    round.Mark(typed);
+    const TMarking& marking = *round.Marking();
+    const std::string q1 = AnswerLabel(TAnswerItem::FirstQuartile);
+    const std::string iqr = AnswerLabel(TAnswerItem::InterquartileRange);
+    std::vector<std::string> expected{q1 + "："};
+    const auto& q1Working = marking.Of(TAnswerItem::FirstQuartile).Working;
+    expected.insert(expected.end(), q1Working.begin(), q1Working.end());
+    expected.push_back("");
+    expected.push_back(std::string(AnswerLabel(TAnswerItem::Median)) + "：");
+    const auto& medianWorking = marking.Of(TAnswerItem::Median).Working;
+    expected.insert(expected.end(), medianWorking.begin(), medianWorking.end());
+    for (const auto& [item, reason] :
+         {std::pair{TAnswerItem::InterquartileRange, "あなたの " + q1 + "（5.5）からは正しい"},
+          std::pair{TAnswerItem::LowerFence, "あなたの " + q1 + "（5.5）と " + iqr + "（2.25）からは正しい"},
+          std::pair{TAnswerItem::UpperFence, "あなたの " + iqr + "（2.25）からは正しい"}}) {
+        expected.push_back("");
+        expected.push_back(std::string(AnswerLabel(item)) + "：");
+        expected.push_back(reason);
+    }
+    EXPECT_EQ(round.WrongWorking(), expected);
+    // The rows tinted are the wrong answers' alone.
+    std::vector<int> rows = marking.Of(TAnswerItem::FirstQuartile).Rows;
+    rows.insert(rows.end(), marking.Of(TAnswerItem::Median).Rows.begin(), marking.Of(TAnswerItem::Median).Rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    EXPECT_EQ(round.WrongRows(), rows);
+
+    // The student's marked sheet: the marks, the score and the reasons.
+    const TMarkedSheet sheet = MarkedSheetOf(round);
+    EXPECT_EQ(sheet.Marks,
+              (std::array<std::string, kAnswerCount>{"○", "×", "×", "○", "○", "○", "△", "○", "△", "△", "○", "○", "○"}));
+    EXPECT_EQ(sheet.Score, "13 問中 8 問正解、3 問は前の答えからは正しい");
+    EXPECT_EQ(sheet.Reasons, (std::vector<std::string>{
+                                 "△ " + iqr + "：あなたの " + q1 + "（5.5）からは正しい",
+                                 "△ " + std::string(AnswerLabel(TAnswerItem::LowerFence)) + "：あなたの " + q1 +
+                                     "（5.5）と " + iqr + "（2.25）からは正しい",
+                                 "△ " + std::string(AnswerLabel(TAnswerItem::UpperFence)) + "：あなたの " + iqr +
+                                     "（2.25）からは正しい",
+                             }));
 }

@@ -23,10 +23,10 @@ TEST(PracticeTexts, EveryNameAnswersOnce)
 TEST(PracticeTexts, SettingLineNamesMethodAndFenceRule)
 {
     EXPECT_EQ(SettingLine({6, false}),
-              "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までと"
-              "します。");
+              "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは外れ値を除いた最小値・最大値"
+              "まで引きます。");
     EXPECT_EQ(SettingLine({2, true}),
-              "計算方式：方式２，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。");
+              "計算方式：方式２，境界ちょうどの値は外れ値とします。ひげは外れ値を除いた最小値・最大値まで引きます。");
     EXPECT_EQ(SettingLine({2, true, TPracticeLevel::JuniorHigh}),
               "計算方式：方式２。ひげは最小値から最大値まで引きます。");
 }
@@ -35,6 +35,7 @@ TEST(PracticeTexts, Marks)
 {
     EXPECT_EQ(MarkText(TMark::Right), "○");
     EXPECT_EQ(MarkText(TMark::Wrong), "×");
+    EXPECT_EQ(MarkText(TMark::RightFromOwnAnswers), "△");
     EXPECT_EQ(MarkText(TMark::NotTried), "");
 }
 

@@ -222,8 +222,8 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
     marked.Heading = "箱ひげ図の練習　答案";
     marked.Title = "問題 115　23 人のテストの得点（点）";
     marked.Setting =
-        "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは境界の内側で最も外の値までとします"
-        "。";
+        "計算方式：方式６，境界ちょうどの値は外れ値とせず，ひげの内側とします。ひげは外れ値を除いた最小値・最大値まで引"
+        "きます。";
     // 30 heights: three lines of ten.
     for (int k = 0; k < 30; ++k) marked.Values.push_back(k % 2 ? "188.8" : "152.0");
     marked.Items.assign(kAnswerItems.begin(), kAnswerItems.end());
@@ -263,6 +263,40 @@ TEST(WorksheetLayout, TheStudentsMarkedSheetOnOnePage)
               12);
     EXPECT_EQ(std::count_if(page.Texts.begin(), page.Texts.end(), [](const TSheetText& t) { return t.Text == "×"; }),
               1);
+}
+
+TEST(WorksheetLayout, TheReasonsOfTheMarkedSheetBelowItsScore)
+{
+    TMarkedSheet marked;
+    marked.Heading = "箱ひげ図の練習　答案";
+    marked.Title = "問題 115　30 人の身長（cm）";
+    marked.Setting = "計算方式：方式６";
+    for (int k = 0; k < 30; ++k) marked.Values.push_back("152.0");
+    for (std::size_t i = 0; i < kAnswerCount; ++i) {
+        marked.Labels[i] = "答え" + std::to_string(i);
+        marked.Typed[i] = "152.35";
+        marked.Marks[i] = i == 0 ? "×" : "△";
+    }
+    marked.Score = "9 問中 0 問正解、8 問は前の答えからは正しい";
+    // Eight reasons, each longer than a line.
+    for (std::size_t i = 1; i < kAnswerCount; ++i)
+        marked.Reasons.push_back("△ 答え" + std::to_string(i) +
+                                 "：あなたの 第1四分位数（152.333333333333）と 四分位範囲（17.766666666667）と "
+                                 "第3四分位数（170.1）からは正しい");
+    const TSheetPage page = MarkedSheetPage(marked);
+    ExpectTextsInside(page);
+    auto score =
+        std::find_if(page.Texts.begin(), page.Texts.end(), [&](const TSheetText& t) { return t.Text == marked.Score; });
+    ASSERT_NE(score, page.Texts.end());
+    // The lines after the score read the reasons one after the other.
+    std::string after;
+    for (auto t = score + 1; t != page.Texts.end(); ++t) {
+        EXPECT_GT(t->Top, score->Top) << t->Text;
+        after += t->Text;
+    }
+    std::string reasons;
+    for (const std::string& reason : marked.Reasons) reasons += reason;
+    EXPECT_EQ(after, reasons);
 }
 
 namespace {

@@ -34,7 +34,7 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
         const TWorksheet sheet = MakeWorksheet(numbers, setting);
         ASSERT_EQ(sheet.Problems.size(), numbers.size());
         ASSERT_EQ(sheet.Key.size(), numbers.size());
-        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::FirstQuartile)], "第一四分位 Q1");
+        EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::FirstQuartile)], "第1四分位数 Q1");
         EXPECT_EQ(sheet.AnswerLabels[IndexOf(TAnswerItem::Outliers)], "外れ値");
         EXPECT_EQ(sheet.Instructions[1],
                   sorted ? "データは小さい順に並べてあります。" : "データを小さい順に並べてから求めましょう。");
@@ -70,7 +70,7 @@ TEST(Worksheet, ProblemsAndKeyInTheSameOrder)
             // Worked by the sheet's method.
             EXPECT_EQ(key.Answers, RightAnswerTexts(SolveProblem(problem, {2, false})));
             ASSERT_FALSE(key.Working.empty());
-            EXPECT_EQ(key.Working.front(), "n = " + std::to_string(problem.Size()) + "（方式２）");
+            EXPECT_EQ(key.Working.front(), "データの大きさ n = " + std::to_string(problem.Size()) + "（方式２）");
             // The number line reaches the data's ends; the key's box plot
             // stands on the answers.
             const TPracticeSolution solution = SolveProblem(problem, {2, false});
@@ -102,7 +102,7 @@ TEST(Worksheet, TheFenceRuleIsStatedAndFollowed)
     EXPECT_TRUE(says(
         sheet, "・下の境界以下の値と上の境界以上の値を外れ値とし，ひげは外れ値を除いた最小値・最大値まで引きます。"));
     EXPECT_NE(std::find(sheet.Key[0].Working.begin(), sheet.Key[0].Working.end(),
-                        "ひげの端 = 境界の内側で最も外の値（境界ちょうどの値は外れ値）"),
+                        "ひげの端 = 外れ値を除いた最小値と最大値（境界ちょうどの値は外れ値とします）"),
               sheet.Key[0].Working.end());
     setting.Practice.OutliersOnFence = false;
     EXPECT_TRUE(says(
@@ -187,7 +187,7 @@ TEST(Worksheet, EachLevelStatesItsRuleAndWorksItsKey)
             EXPECT_EQ(deviation, static_cast<std::ptrdiff_t>(key.Working.size()));
         } else {
             EXPECT_EQ(key.Working[static_cast<std::size_t>(deviation)], "四分位偏差 = 四分位範囲 ÷ 2 = 14 ÷ 2 = 7");
-            EXPECT_NE(key.Working[static_cast<std::size_t>(deviation) - 1].find("= 14.00"), std::string::npos)
+            EXPECT_NE(key.Working[static_cast<std::size_t>(deviation) - 1].find(" = 74 − 60 = 14"), std::string::npos)
                 << key.Working[static_cast<std::size_t>(deviation) - 1];
         }
     }

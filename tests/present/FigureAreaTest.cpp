@@ -144,10 +144,10 @@ TEST_F(FigureAreaTest, TheWordsAndThePrintHeadingDescribeWhatTheAreaShows)
     session.ChooseColumn(1);
     // Numbers as the figure labels them, to two decimals.
     const std::string first =
-        "データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+        "データの大きさ 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
         "ひげの端 1.00 と 5.00。外れ値なし。";
     const std::string second =
-        "データの個数 6、計算方式6。第1四分位数 3.50、中央値 4.50、第3四分位数 6.25。"
+        "データの大きさ 6、計算方式6。第1四分位数 3.50、中央値 4.50、第3四分位数 6.25。"
         "ひげの端 2.50 と 6.25。外れ値 30.00。";
     EXPECT_EQ(area.Description(), first);
     EXPECT_EQ(area.PrintHeading(), "2年1組　1列目の標本　方式6　n = 5");
@@ -173,7 +173,7 @@ TEST_F(FigureAreaTest, AComparisonSaysWhyAColumnHasNoBox)
     session.SetComparisonShown(true);
     EXPECT_EQ(
         area.Description(),
-        "標本を並べる。国語：データの個数 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
+        "標本を並べる。国語：データの大きさ 5、計算方式6。第1四分位数 1.50、中央値 3.00、第3四分位数 4.50。"
         "ひげの端 1.00 と 5.00。外れ値なし。数学：数学列に数値がありません。理科：階級が３個以下しかありません。");
 }
 
@@ -202,7 +202,7 @@ TEST_F(FigureAreaTest, AComparisonOfTwelveColumnsNamesEveryColumnAndTheMethod)
         // The school rule on four values: each quartile halfway between two.
         const auto half = [](int whole) { return std::to_string(whole) + ".50"; };
         const auto whole = [](int whole) { return std::to_string(whole) + ".00"; };
-        description += name + "：データの個数 4、計算方式6。第1四分位数 " + half(k) + "、中央値 " + half(k + 1) +
+        description += name + "：データの大きさ 4、計算方式6。第1四分位数 " + half(k) + "、中央値 " + half(k + 1) +
                        "、第3四分位数 " + half(k + 2) + "。ひげの端 " + whole(k) + " と " + whole(k + 3) +
                        "。外れ値なし。";
     }
@@ -230,7 +230,7 @@ TEST_F(FigureAreaTest, ACommandThatEndsWithoutAFigureLeavesTheAreaEmpty)
              session.MemoChanged();
              session.ChooseColumn(0);
          },
-         "四分位点を求められません"},
+         "四分位数を求められません"},
         // The built-in data by tens: 120, 130, 140.
         {"three classes of width 10", [&] { session.SetClasses(10, 0); }, "階級が３個以下しかありません"},
     };

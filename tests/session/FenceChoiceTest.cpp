@@ -84,8 +84,8 @@ TEST_F(FenceChoiceTest, OffAtStartAValueOnAFenceEndsItsWhisker)
     EXPECT_EQ(ComparisonMarks(), 0u);
     const std::vector<std::string> working = WorkingLines(t, session.Report());
     EXPECT_EQ(LinesStartingWith(working, "下の境界"),
-              (std::vector<std::string>{"下の境界 = Q1 − 1.5×四分範囲 = 20.00 − 1.5×50.00 = -55.00",
-                                        "下の境界より外（外れ値 ◯）：なし"}));
+              (std::vector<std::string>{"下の境界 = Q1 − 1.5×四分位範囲 = 20.00 − 1.5×50.00 = -55.00",
+                                        "下の境界より小さい値（外れ値 ◯）：なし"}));
 }
 
 TEST_F(FenceChoiceTest, OnAValueOnEitherFenceIsAnOutlierInTheFigureTheWorkingAndTheComparison)
@@ -108,9 +108,9 @@ TEST_F(FenceChoiceTest, OnAValueOnEitherFenceIsAnOutlierInTheFigureTheWorkingAnd
     }
     const std::vector<std::string> working = WorkingLines(t, session.Report());
     EXPECT_EQ(LinesStartingWith(working, "下の境界以下"),
-              std::vector<std::string>{"下の境界以下（外れ値 ◯）：-55.00（1行目）"});
+              std::vector<std::string>{"下の境界以下の値（外れ値 ◯）：-55.00"});
     EXPECT_EQ(LinesStartingWith(working, "上の境界以上"),
-              std::vector<std::string>{"上の境界以上（外れ値 ◯）：145.00（10行目）"});
+              std::vector<std::string>{"上の境界以上の値（外れ値 ◯）：145.00"});
 
     // The rule lasts over the next commands, and off again restores the
     // whiskers to the fences.

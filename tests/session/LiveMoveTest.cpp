@@ -109,7 +109,7 @@ TEST_F(LiveMoveTest, AValueTakenAcrossTheMedianMovesItAndTheFirstQuartileAndIsWr
         EXPECT_EQ(session.Table().Total, 47);
         EXPECT_GE(FreqOf(std::stod(step.Text)), 1);
         EXPECT_NE(WorkingLine("中央値の位置").find("24番目 = " + FormatFixed2(step.Median, 0)), std::string::npos);
-        EXPECT_NE(WorkingLine("第一四分位の位置").find("12番目 = " + FormatFixed2(step.Q1, 0)), std::string::npos);
+        EXPECT_NE(WorkingLine("第1四分位数の位置").find("12番目 = " + FormatFixed2(step.Q1, 0)), std::string::npos);
         EXPECT_EQ(memo, before) << "the memo is written only when the dot is let go";
         EXPECT_EQ(writes, 0);
     }

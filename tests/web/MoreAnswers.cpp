@@ -255,8 +255,13 @@ int PracticeAnswers(const std::vector<std::string>& args)
         for (std::size_t k = 0; k < kAnswerCount; ++k) typed[k] = args[i + k];
         round.Mark(typed);
         std::vector<std::string> marks;
-        for (const TAnswerMark& mark : round.Marking()->Marks) marks.push_back(MarkText(mark.Mark));
+        std::vector<std::string> reasons;
+        for (const TAnswerMark& mark : round.Marking()->Marks) {
+            marks.push_back(MarkText(mark.Mark));
+            reasons.push_back(mark.Reason);
+        }
         out.Add("marks", marks)
+            .Add("reasons", reasons)
             .Add("score", ScoreText(*round.Marking()))
             .Add("working", round.WrongWorking())
             .Add("tintRows", round.WrongRows());

@@ -13,8 +13,8 @@ from selenium.webdriver.support.ui import Select
 ON_FENCES = "-5\n2\n3\n4\n5\n6\n7\n8\n15\n"
 # By hand: the whisker ends and the outliers with the rule off and on.
 BY_HAND = {
-    False: "データの個数 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。ひげの端 -5.00 と 15.00。外れ値なし。",
-    True: "データの個数 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。ひげの端 2.00 と 8.00。外れ値 -5.00、15.00。",
+    False: "データの大きさ 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。ひげの端 -5.00 と 15.00。外れ値なし。",
+    True: "データの大きさ 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。ひげの端 2.00 と 8.00。外れ値 -5.00、15.00。",
 }
 # Two columns: the one above and 1 .. 9.
 TWO_COLUMNS = "".join("%s %d\n" % (v, i) for i, v in enumerate(ON_FENCES.split(), start=1))

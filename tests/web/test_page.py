@@ -29,7 +29,7 @@ def expected_description(case):
     # The summary counts ranks from row 1: descending, its Q1 is the upper
     # quartile, and 第1四分位数 names the lower one in either order.
     lower, upper = (summary[4][1], summary[2][1]) if case.descending else (summary[2][1], summary[4][1])
-    text = "データの個数 %d、計算方式%d。第1四分位数 %s、中央値 %s、第3四分位数 %s。ひげの端 %s と %s。" % (
+    text = "データの大きさ %d、計算方式%d。第1四分位数 %s、中央値 %s、第3四分位数 %s。ひげの端 %s と %s。" % (
         total, case.method, f(lower), f(summary[3][1]), f(upper), f(summary[1][1]), f(summary[5][1]))
     outliers = []
     for i, row in enumerate(case.rows(), start=1):

@@ -71,6 +71,10 @@ class PracticeCase(PageCase):
         wrong = [p.js("return document.getElementById(arguments[0]).classList.contains('wrong')", "Mark" + id)
                  for id in ANSWER_IDS]
         self.assertEqual(wrong, [m == "×" for m in answers["marks"]])
+        # A △ in its own colour, its reason as its tip.
+        follow = [p.js("const m = document.getElementById(arguments[0]); return [m.classList.contains('follow'), m.title]",
+                       "Mark" + id) for id in ANSWER_IDS]
+        self.assertEqual(follow, [[m == "△", r] for m, r in zip(answers["marks"], answers["reasons"])])
         self.assertEqual(p.text("LabelScore"), answers["score"])
         self.assertEqual(p.text("MemoWorking"), "\n".join(answers["working"]))
         self.assertEqual(self.tinted("StringGridPractice", "tint-quartile"), answers["tintRows"])
@@ -220,6 +224,41 @@ class Marking(PracticeCase):
         p.click("ButtonAnswers")
         self.assertEqual([p.text("Answer" + id) for id in ANSWER_IDS][ANSWER["LowEnd"]:],
                          ["2.00", "8.00", "-5.00，15.00"])
+
+    def test_answers_worked_on_from_a_wrong_one(self):
+        """Heights worked by hand, method 6: sorted 148.2 150.5 152.3 153.1 |
+        155.0 156.4 158.9 171.6, Q1 151.4, Q3 157.65. A student's Q1 152.3
+        gives 四分位範囲 5.35, 1.5 × 5.35 = 8.025, fences 144.275 and 165.675
+        (typed as shown, 144.28 and 165.68), whisker ends and 外れ値 as the
+        right ones."""
+        p = self.page
+        memo = "155.0\n171.6\n148.2\n153.1\n158.9\n150.5\n156.4\n152.3\n"
+        typed = {"Q1": "152.3", "Median": "154.05", "Q3": "157.65", "Iqr": "5.35", "LowFence": "144.28",
+                 "HighFence": "165.68", "LowEnd": "148.2", "HighEnd": "158.9", "Outliers": "171.6"}
+        p.set_memo(memo)
+        p.read_samples(column=1)
+        self.open_practice()
+        p.click("ButtonMemo")
+        self.type_answers([typed.get(id, "") for id in ANSWER_IDS])
+        p.click("ButtonMark")
+        marks = {"Q1": "×", "Median": "○", "Q3": "○", "Iqr": "△", "LowFence": "△", "HighFence": "△",
+                 "LowEnd": "○", "HighEnd": "○", "Outliers": "○"}
+        self.assertEqual({id: p.text("Mark" + id) for id in marks}, marks)
+        self.assertTrue(p.text("LabelScore").endswith(" 5 問正解、3 問は前の答えからは正しい"), p.text("LabelScore"))
+        label = lambda id: p.js("return document.querySelector(\"label[for='Edit\" + arguments[0] + \"']\").textContent",
+                                id)
+        q1, iqr = label("Q1"), label("Iqr")
+        reasons = {"Iqr": "あなたの %s（152.3）からは正しい" % q1,
+                   "LowFence": "あなたの %s（152.3）と %s（5.35）からは正しい" % (q1, iqr),
+                   "HighFence": "あなたの %s（5.35）からは正しい" % iqr}
+        self.assertEqual({id: p.element("Mark" + id).get_attribute("title") for id in reasons}, reasons)
+        # The reasons stand in the working box too, each under its answer's name.
+        working = p.text("MemoWorking").split("\n")
+        for id, reason in reasons.items():
+            self.assertIn(reason, working)
+            self.assertEqual(working[working.index(reason) - 1], label(id) + "：")
+        self.assertMarked(memo_practice_answers(memo, 1, 6, False, *[typed.get(id, "") for id in ANSWER_IDS]))
+        p.screenshot("practice-follow-through.png")
 
     def test_table_and_figure_when_allowed_and_a_memo_that_gives_no_problem(self):
         p = self.page

@@ -141,6 +141,7 @@ val WrongMarks(const TWebPractice& p)
     for (const bool w : p.WrongMarks()) wrong.call<void>("push", w);
     return wrong;
 }
+val MarkReasons(const TWebPractice& p) { return Array(p.MarkReasons()); }
 val AnswerTexts(const TWebPractice& p) { return Array(p.AnswerTexts()); }
 val AskedAnswers(const TWebPractice& p) { return Array(p.AskedAnswers()); }
 val WrongWorking(const TWebPractice& p) { return Array(p.WrongWorking()); }
@@ -387,6 +388,7 @@ EMSCRIPTEN_BINDINGS(tovari)
         .function("TintRows", &TintRows)
         .function("MarkTexts", &MarkTexts)
         .function("WrongMarks", &WrongMarks)
+        .function("MarkReasons", &MarkReasons)
         .function("AnswerTexts", &AnswerTexts)
         .function("Score", &TWebPractice::Score)
         .function("WrongWorking", &WrongWorking)

@@ -203,6 +203,14 @@ std::vector<bool> TWebPractice::WrongMarks() const
     return wrong;
 }
 
+std::vector<std::string> TWebPractice::MarkReasons() const
+{
+    std::vector<std::string> reasons(kAnswerCount);
+    if (const auto& marking = round_.Marking())
+        for (std::size_t i = 0; i < kAnswerCount; ++i) reasons[i] = marking->Marks[i].Reason;
+    return reasons;
+}
+
 std::vector<std::string> TWebPractice::AnswerTexts() const
 {
     if (!round_.HasProblem() || !round_.AnswersRevealed()) return std::vector<std::string>(kAnswerCount);

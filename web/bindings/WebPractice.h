@@ -76,10 +76,13 @@ public:
     int RowCount() const;
     std::vector<std::string> RowTexts(int row) const;
     std::vector<int> TintRows() const { return round_.WrongRows(); }
-    // By the sheet's order: "○", "×" or empty; whether the answer is wrong;
+    // By the sheet's order: "○", "×", "△" or empty; whether the answer is wrong;
     // the right answers once asked for (empty before).
     std::vector<std::string> MarkTexts() const;
     std::vector<bool> WrongMarks() const;
+    // The reason of each "△" (「あなたの 第1四分位数（152.3）からは正しい」),
+    // empty for the other marks.
+    std::vector<std::string> MarkReasons() const;
     std::vector<std::string> AnswerTexts() const;
     std::string Score() const;
     std::vector<std::string> WrongWorking() const { return round_.WrongWorking(); }

@@ -1152,10 +1152,14 @@
     answerIds.forEach((id, i) => { $("Line" + id).hidden = !asked[i]; });
     const marks = P.MarkTexts();
     const wrong = P.WrongMarks();
+    const reasons = P.MarkReasons();
     const answers = P.AnswerTexts();
     answerIds.forEach((id, i) => {
       $("Mark" + id).textContent = marks[i];
       $("Mark" + id).classList.toggle("wrong", wrong[i]);
+      // A △'s reason: its tip, and what a screen reader says of the mark.
+      $("Mark" + id).classList.toggle("follow", reasons[i] !== "");
+      $("Mark" + id).title = reasons[i];
       $("Answer" + id).textContent = answers[i];
     });
     $("LabelScore").textContent = P.Score();

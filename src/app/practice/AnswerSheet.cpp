@@ -57,8 +57,13 @@ void TAnswerSheet::ShowMarks(const TMarking& marking)
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         const TMark mark = marking.Marks[i].Mark;
         Marks[i]->setText(QString::fromStdString(MarkText(mark)));
-        Marks[i]->setStyleSheet(mark == TMark::Wrong ? QStringLiteral("color: #c00000;")
-                                                     : QStringLiteral("color: #006000;"));
+        Marks[i]->setStyleSheet(mark == TMark::Wrong                 ? QStringLiteral("color: #c00000;")
+                                : mark == TMark::RightFromOwnAnswers ? QStringLiteral("color: #9a5b00;")
+                                                                     : QStringLiteral("color: #006000;"));
+        // The reason of a △ beside its mark, and in the working box.
+        const QString reason = QString::fromStdString(marking.Marks[i].Reason);
+        Marks[i]->setToolTip(reason);
+        Marks[i]->setAccessibleDescription(reason);
     }
 }
 
@@ -77,6 +82,8 @@ void TAnswerSheet::ClearMarks()
 {
     for (std::size_t i = 0; i < kAnswerCount; ++i) {
         Marks[i]->clear();
+        Marks[i]->setToolTip(QString());
+        Marks[i]->setAccessibleDescription(QString());
         Answers[i]->clear();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The answer sheet on screen: one line per answer with its name, the box the
-// student types in, the mark ("○" right, "×" wrong, nothing when not tried)
-// and, once asked for, the right answer.
+// student types in, the mark ("○" right, "×" wrong, "△" right from the
+// student's own answers, with its reason as the mark's tip, nothing when not
+// tried) and, once asked for, the right answer.
 #include "practice/Marking.h"
 
 #include <QWidget>

@@ -62,6 +62,15 @@ QPushButton* Button(const char* name, QWidget* parent)
     return button;
 }
 
+// The font at its size, or smaller (down to 10 pixels) until the text fits
+// the room.
+QFont FittedFont(QFont font, const QString& text, double room)
+{
+    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 // The pane's font, smaller where a line of the widest values a drawn
 // problem has (eight heights of 188.8 cm) would not fit the data box.
 QFont DataBoxFont(const QPlainTextEdit& box)
@@ -70,10 +79,7 @@ QFont DataBoxFont(const QPlainTextEdit& box)
     const std::vector<std::string> widest(kValuesOnScreen, DataValueText(TDataKind::Heights, heights.Greatest));
     const QString line = Q(ValueLines(widest, kValuesOnScreen).front());
     const double room = kColumnWidth - 2 * box.frameWidth() - 2 * box.document()->documentMargin() - 4;
-    QFont font = PaneFont();
-    while (font.pixelSize() > 10 && QFontMetricsF(font).horizontalAdvance(line) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    return FittedFont(PaneFont(), line, room);
 }
 
 QPlainTextEdit* ReadOnlyText(const char* name, const std::string& accessible, QWidget* parent)
@@ -525,7 +531,12 @@ void TPracticeWindow::ShowMarking()
     const std::optional<TMarking>& marking = round_.Marking();
     if (marking) Sheet->ShowMarks(*marking);
     if (round_.AnswersRevealed()) Sheet->ShowAnswers(RightAnswerTexts(round_.Solution()));
-    LabelScore->setText(marking ? Q(ScoreText(*marking)) : QString());
+    const QString score = marking ? Q(ScoreText(*marking)) : QString();
+    // A score that counts answers right from the student's own is longer
+    // than the room beside the print button, and the window has no line to
+    // spare at 1024 x 768: it takes a smaller size of the bold font.
+    LabelScore->setFont(FittedFont(BoldFont(), score, kColumnWidth - ButtonPrintMarked->sizeHint().width() - 12));
+    LabelScore->setText(score);
     ButtonPrintMarked->setEnabled(marking.has_value());
     MemoWorking->setPlainText(Joined(round_.WrongWorking()));
     table_.Tint(round_.WrongRows());

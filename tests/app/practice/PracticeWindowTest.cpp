@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,9 +231,9 @@ TEST_F(PracticeWindowTest, MarksRightAndWrongAnswersAndShowsTheWorkingOfTheWrong
     // whisker ends' (2 and 19).
     const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
     EXPECT_EQ(working.front(), QStringLiteral("上の境界："));
-    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分範囲 = 74.00 + 1.5×14.00 = 95.00")));
+    EXPECT_TRUE(working.contains(QStringLiteral("上の境界 = Q3 + 1.5×四分位範囲 = 74.00 + 1.5×14.00 = 95.00")));
     EXPECT_TRUE(working.contains(QStringLiteral("下のひげの端：")));
-    EXPECT_TRUE(working.contains(QStringLiteral("　50.00（2行目），83.00（19行目）")));
+    EXPECT_TRUE(working.contains(QStringLiteral("　下のひげの端 50.00，上のひげの端 83.00")));
     EXPECT_FALSE(working.contains(QStringLiteral("中央値：")));
     EXPECT_EQ(Tinted(w), (std::map<int, bool>{{2, true}, {6, true}, {15, true}, {19, true}}));
 
@@ -406,9 +407,78 @@ TEST_F(PracticeWindowTest, FollowsTheMainWindowsMethod)
     form->MenuH6->trigger();
     EXPECT_TRUE(w.Round().Setting().OutliersOnFence);
     EXPECT_TRUE(w.Round().Solution().Table.OutliersOnFence);
-    EXPECT_EQ(w.LabelSetting->text(),
-              QStringLiteral(
-                  "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは境界の内側で最も外の値までとします。"));
+    EXPECT_EQ(
+        w.LabelSetting->text(),
+        QStringLiteral(
+            "計算方式：方式６，境界ちょうどの値は外れ値とします。ひげは外れ値を除いた最小値・最大値まで引きます。"));
+}
+
+TEST_F(PracticeWindowTest, AnswersWorkedOnFromAWrongOneShowTheirReason)
+{
+    // Heights, method 6: sorted 148.2 150.5 152.3 153.1 | 155.0 156.4 158.9
+    // 171.6, Q1 151.4, Q3 157.65. The student's Q1 152.3 gives 四分位範囲
+    // 5.35, 1.5 × 5.35 = 8.025 and fences 144.275 and 165.675 (as shown
+    // 144.28 and 165.68); the upper fence 165 is neither.
+    SetMemo(QStringLiteral("155.0\n171.6\n148.2\n153.1\n158.9\n150.5\n156.4\n152.3\n"));
+    ReadSamples(1);
+    TPracticeWindow& w = Open();
+    QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
+    Type(w, TAnswerItem::FirstQuartile, QStringLiteral("１５２．３"));
+    Type(w, TAnswerItem::ThirdQuartile, QStringLiteral("157.65"));
+    Type(w, TAnswerItem::InterquartileRange, QStringLiteral("107/20"));
+    Type(w, TAnswerItem::LowerFence, QStringLiteral("144.28"));
+    Type(w, TAnswerItem::UpperFence, QStringLiteral("165"));
+    Type(w, TAnswerItem::Outliers, QStringLiteral("171.6"));
+    QTest::mouseClick(w.ButtonMark, Qt::LeftButton);
+
+    const QString q1 = QString::fromUtf8(AnswerLabel(TAnswerItem::FirstQuartile));
+    const QString iqr = QString::fromUtf8(AnswerLabel(TAnswerItem::InterquartileRange));
+    EXPECT_EQ(Mark(w, TAnswerItem::FirstQuartile), QStringLiteral("×"));
+    EXPECT_EQ(Mark(w, TAnswerItem::InterquartileRange), QStringLiteral("△"));
+    EXPECT_EQ(Mark(w, TAnswerItem::LowerFence), QStringLiteral("△"));
+    EXPECT_EQ(Mark(w, TAnswerItem::UpperFence), QStringLiteral("×"));
+    EXPECT_EQ(Mark(w, TAnswerItem::Outliers), QStringLiteral("○"));
+    const QString rangeReason = QStringLiteral("あなたの %1（152.3）からは正しい").arg(q1);
+    const QString fenceReason = QStringLiteral("あなたの %1（152.3）と %2（107/20）からは正しい").arg(q1, iqr);
+    EXPECT_EQ(w.Sheet->Marks[IndexOf(TAnswerItem::InterquartileRange)]->toolTip(), rangeReason);
+    EXPECT_EQ(w.Sheet->Marks[IndexOf(TAnswerItem::LowerFence)]->accessibleDescription(), fenceReason);
+    EXPECT_TRUE(w.Sheet->Marks[IndexOf(TAnswerItem::UpperFence)]->toolTip().isEmpty());
+    EXPECT_EQ(w.LabelScore->text(), QStringLiteral("13 問中 2 問正解、2 問は前の答えからは正しい"));
+    // The whole score beside the print button.
+    EXPECT_LE(QFontMetricsF(w.LabelScore->font()).horizontalAdvance(w.LabelScore->text()), w.LabelScore->width());
+    EXPECT_LE(w.LabelScore->geometry().right(), w.ButtonPrintMarked->geometry().left());
+    // The working box: the wrong answers' steps and each △'s reason under its name.
+    const QStringList working = w.MemoWorking->toPlainText().split(u'\n');
+    const qsizetype at = working.indexOf(rangeReason);
+    ASSERT_GT(at, 0) << w.MemoWorking->toPlainText().toStdString();
+    EXPECT_EQ(working[at - 1], iqr + QStringLiteral("："));
+    EXPECT_TRUE(working.contains(fenceReason));
+    EXPECT_TRUE(working.contains(QString::fromUtf8(AnswerLabel(TAnswerItem::UpperFence)) + QStringLiteral("：")));
+    // TOVARI_PRACTICE_SHOT=FILE keeps the window as it shows it, to look at.
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_SHOT"); !keep.isEmpty()) {
+        w.grab().save(keep);
+    }
+
+    // The printed sheet to hand in: the △ marks and their reasons.
+    const QString pdf = QDir(tempDir_.path()).filePath(QStringLiteral("follow.pdf"));
+    seam.AnswerPrint(pdf);
+    QTest::mouseClick(w.ButtonPrintMarked, Qt::LeftButton);
+    seam.Take();
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string words = Words(pages[0]);
+    for (const QString& text : {w.LabelScore->text(), QStringLiteral("△ ") + iqr + QStringLiteral("：") + rangeReason})
+        EXPECT_NE(words.find(Words(text.toStdString())), std::string::npos) << text.toStdString() << "\n" << words;
+    if (const QString keep = qEnvironmentVariable("TOVARI_PRACTICE_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep + QStringLiteral(".follow.pdf"));
+        QFile::copy(pdf, keep + QStringLiteral(".follow.pdf"));
+    }
+
+    // A changed setting takes the marks and their reasons back.
+    form->MenuKyoukai->trigger();
+    EXPECT_TRUE(Mark(w, TAnswerItem::InterquartileRange).isEmpty());
+    EXPECT_TRUE(w.Sheet->Marks[IndexOf(TAnswerItem::InterquartileRange)]->toolTip().isEmpty());
+    EXPECT_TRUE(w.LabelScore->text().isEmpty());
 }
 
 TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
@@ -424,12 +494,12 @@ TEST_F(PracticeWindowTest, TheDataOfTheMainTable)
     EXPECT_EQ(w.Round().Solution().Number(TAnswerItem::Median), main.ExactSummary[SummarySlot::Median]);
     EXPECT_TRUE(MainShown() == before);
 
-    // A table of too few classes gives no problem, and says why.
+    // Too few different values give no problem, and say why.
     SetMemo(QStringLiteral("1\n2\n2\n3\n"));
     ReadSamples(1);
     seam.Take();
     QTest::mouseClick(w.Chooser->ButtonMemo, Qt::LeftButton);
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 階級が３個以下しかありません"});
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 異なる値が３個以下しかないので，練習には使えません"});
     EXPECT_EQ(w.Chooser->LabelTitle->text(), QStringLiteral("メモのデータ"));
     EXPECT_EQ(w.Round().Problem().Size(), size);
 }

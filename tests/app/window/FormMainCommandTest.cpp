@@ -497,7 +497,7 @@ TEST_F(FormMainTest, TablesWithoutASummaryEndWithTheirBoxAndLeaveThePreviousSumm
     };
     const Case cases[] = {
         // Four rows, one observation: method 6 asks for rank 0 for Q1.
-        {"quartile rank held by no row", QStringLiteral("1 1\n2 0\n3 0\n4 0\n"), "message: 四分位点を求められません"},
+        {"quartile rank held by no row", QStringLiteral("1 1\n2 0\n3 0\n4 0\n"), "message: 四分位数を求められません"},
         {"no data lines", QStringLiteral("\n1 1\n"), "error: 不正な浮動小数点数演算命令."},
         {"frequencies adding up to zero", QStringLiteral("1 1\n2 -1\n3 0\n4 0\n"), "error: 0 による浮動小数点数除算."},
         {"merged frequency past 32 bits", QStringLiteral("1 2147483647\n1 1\n2 1\n3 1\n4 1\n"),
@@ -533,7 +533,7 @@ TEST_F(FormMainTest, MethodWithoutAQuartileKeepsTheFigureAndTheSummary)
     const auto summary = form->Session().Table().Summary;
 
     form->MenuH2->trigger();
-    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 四分位点を求められません"});
+    EXPECT_EQ(seam.Take(), std::vector<std::string>{"message: 四分位数を求められません"});
     EXPECT_EQ(form->Session().Table().Method, 2);
     EXPECT_TRUE(form->MyImage->Canvas() == figure);
     EXPECT_EQ(form->Session().Table().Summary[2].Value, summary[2].Value);

@@ -108,26 +108,26 @@ TEST_F(FormMainTest, TheFigureDescriptionFollowsEveryFigure)
     SetMemo(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n30"));
     ReadSamples(1);
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
-              "データの個数 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。"
+              "データの大きさ 9、計算方式6。第1四分位数 2.50、中央値 5.00、第3四分位数 7.50。"
               "ひげの端 1.00 と 8.00。外れ値 30.00。");
 
     // Method 1 interpolates at ranks 3, 5 and 7.
     form->MenuH1->trigger();
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
-              "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
+              "データの大きさ 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端 1.00 と 8.00。外れ値 30.00。");
 
     // Whiskers to the first and last value: nothing is marked.
     form->MenuHige->trigger();
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
-              "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
+              "データの大きさ 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端は両端の値 1.00 と 30.00。");
 
     // Descending, the summary's Q1 is the upper quartile; the description
     // names the lower one first all the same.
     form->MenuOrder->trigger();
     EXPECT_EQ(AccessibleText(form->MyImage, QAccessible::Description).toStdString(),
-              "データの個数 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
+              "データの大きさ 9、計算方式1。第1四分位数 3.00、中央値 5.00、第3四分位数 7.00。"
               "ひげの端は両端の値 30.00 と 1.00。");
     form->MenuOrder->trigger();
 
@@ -137,7 +137,7 @@ TEST_F(FormMainTest, TheFigureDescriptionFollowsEveryFigure)
     form->MenuCompare->trigger();
     const std::string description = AccessibleText(form->MyImage, QAccessible::Description).toStdString();
     EXPECT_EQ(description.substr(0, description.find("2列目：")),
-              "標本を並べる。1列目：データの個数 4、計算方式1。第1四分位数 1.75、中央値 2.50、第3四分位数 3.25。"
+              "標本を並べる。1列目：データの大きさ 4、計算方式1。第1四分位数 1.75、中央値 2.50、第3四分位数 3.25。"
               "ひげの端は両端の値 1.00 と 4.00。");
     form->MenuCompare->trigger();
 

@@ -78,9 +78,11 @@ TEST_F(WorkingViewTest, ShowsTheWorkingAndTintsItsRows)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());
-    EXPECT_TRUE(Working().startsWith(QStringLiteral("n = 47（方式６）\n"))) << Working().toStdString();
-    EXPECT_TRUE(Shows("中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20（18行目）")) << Working().toStdString();
-    // Ranks 12, 24 and 36 lie in rows 10, 18 and 24; the whiskers end in rows 1 and 34.
+    EXPECT_TRUE(Working().startsWith(QStringLiteral("データの大きさ n = 47（方式６）\n"))) << Working().toStdString();
+    // A sample names its values by their places in order; the grid shows
+    // where they stand: ranks 12, 24 and 36 lie in rows 10, 18 and 24, the
+    // whiskers end in rows 1 and 34.
+    EXPECT_TRUE(Shows("中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 129.20")) << Working().toStdString();
     EXPECT_EQ(Tinted(), (std::map<int, std::string>{
                             {1, kWhisker}, {10, kQuartile}, {18, kQuartile}, {24, kQuartile}, {34, kWhisker}}));
 }
@@ -92,8 +94,8 @@ TEST_F(WorkingViewTest, FollowsEveryChange)
     // Method 1: m1 = 12.5 and m3 = 35.5 take both neighbours.
     form->MenuH1->trigger();
     Settle();
-    EXPECT_TRUE(Working().startsWith(QStringLiteral("n = 47（方式１）\n")));
-    EXPECT_TRUE(Shows("　12番目 = 127.30（10行目），13番目 = 127.60（11行目）")) << Working().toStdString();
+    EXPECT_TRUE(Working().startsWith(QStringLiteral("データの大きさ n = 47（方式１）\n")));
+    EXPECT_TRUE(Shows("　12番目 = 127.30，13番目 = 127.60")) << Working().toStdString();
     EXPECT_EQ(Tinted(), (std::map<int, std::string>{{1, kWhisker},
                                                     {10, kQuartile},
                                                     {11, kQuartile},
@@ -105,7 +107,7 @@ TEST_F(WorkingViewTest, FollowsEveryChange)
     // Descending: row 1 holds 137.8, the outlier; the whiskers end in rows 2 and 35.
     form->MenuOrder->trigger();
     Settle();
-    EXPECT_TRUE(Shows("上の境界より外（外れ値 ◯）：137.80（1行目）")) << Working().toStdString();
+    EXPECT_TRUE(Shows("上の境界より大きい値（外れ値 ◯）：137.80")) << Working().toStdString();
     EXPECT_EQ(Tinted().at(2), kWhisker);
     EXPECT_EQ(Tinted().at(35), kWhisker);
     EXPECT_EQ(Tinted().count(34), 0u);
@@ -113,7 +115,7 @@ TEST_F(WorkingViewTest, FollowsEveryChange)
     // Whiskers to the extremes: rows 1 and 35.
     form->MenuHige->trigger();
     Settle();
-    EXPECT_TRUE(Shows("ひげは最初の値と最後の値まで届きます")) << Working().toStdString();
+    EXPECT_TRUE(Shows("ひげは最大値から最小値まで引きます")) << Working().toStdString();
     EXPECT_EQ(Tinted().at(1), kWhisker);
     EXPECT_EQ(Tinted().count(2), 0u);
 
@@ -122,19 +124,19 @@ TEST_F(WorkingViewTest, FollowsEveryChange)
     form->EditKaikyuuHaba->setText(QStringLiteral("-5"));
     form->ButtonChange->click();
     Settle();
-    EXPECT_TRUE(Working().contains(QStringLiteral("階級 4 個を降順に並べ"))) << Working().toStdString();
+    EXPECT_TRUE(Working().contains(QStringLiteral("階級 4 個を大きい順に並べ"))) << Working().toStdString();
 
     // The second column of the data, still descending: 71.6 is the 16th of
     // its 35 values from the top.
     form->MenuH6->trigger();
     ReadSamples(2);
     Settle();
-    EXPECT_TRUE(Shows("中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 71.60（16行目）")) << Working().toStdString();
+    EXPECT_TRUE(Shows("中央値の位置 m2 = (1+47)/2 = 24 → 24番目 = 71.60")) << Working().toStdString();
 
     // New data: no table, no tint.
     form->MenuNew->trigger();
     Settle();
-    EXPECT_EQ(Working(), QStringLiteral("階級が３個以下しかありません\n（階級 0 個）\n"));
+    EXPECT_EQ(Working(), QStringLiteral("異なる値が３個以下しかありません\n（異なる値 0 個）\n"));
     EXPECT_TRUE(Tinted().empty());
 }
 
@@ -156,14 +158,14 @@ TEST_F(WorkingViewTest, UncheckingHidesTheWindowAndTakesTheTintBack)
     form->MenuH2->trigger();
     Settle();
     EXPECT_TRUE(Tinted().empty());
-    EXPECT_TRUE(Working().startsWith(QStringLiteral("n = 47（方式６）")));
+    EXPECT_TRUE(Working().startsWith(QStringLiteral("データの大きさ n = 47（方式６）")));
 
     // Checked again: where the user left it, with the working of now.
     form->MenuKatei->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->pos(), moved);
     EXPECT_EQ(window->size(), resized);
-    EXPECT_TRUE(Working().startsWith(QStringLiteral("n = 47（方式２）")));
+    EXPECT_TRUE(Working().startsWith(QStringLiteral("データの大きさ n = 47（方式２）")));
     EXPECT_FALSE(Tinted().empty());
 
     // Closing the window takes the check mark off.
@@ -267,12 +269,12 @@ TEST_F(WorkingViewTest, FollowsTheFenceRule)
     SetMemo(QStringLiteral("-55\n10\n20\n30\n40\n50\n60\n70\n80\n145\n"));
     ReadSamples(1);
     Settle();
-    EXPECT_TRUE(Shows("下の境界より外（外れ値 ◯）：なし"));
+    EXPECT_TRUE(Shows("下の境界より小さい値（外れ値 ◯）：なし"));
     EXPECT_EQ(Tinted()[1], kWhisker);
     form->MenuKyoukai->trigger();
     Settle();
-    EXPECT_TRUE(Shows("下の境界以下（外れ値 ◯）：-55.00（1行目）"));
-    EXPECT_TRUE(Shows("上の境界以上（外れ値 ◯）：145.00（10行目）"));
+    EXPECT_TRUE(Shows("下の境界以下の値（外れ値 ◯）：-55.00"));
+    EXPECT_TRUE(Shows("上の境界以上の値（外れ値 ◯）：145.00"));
     // The whisker ends moved to rows 2 and 9.
     EXPECT_EQ(Tinted().count(1), 0u);
     EXPECT_EQ(Tinted()[2], kWhisker);
@@ -289,7 +291,7 @@ TEST_F(WorkingViewTest, NamesTheColumnAndTheLinesSkippedAsMissing)
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], QStringLiteral("列「身長」"));
     EXPECT_EQ(lines[1], QStringLiteral("欠測として 1 行を飛ばしました（データの 3 行目）"));
-    EXPECT_EQ(lines[2], QStringLiteral("n = 5（方式６）"));
+    EXPECT_EQ(lines[2], QStringLiteral("データの大きさ n = 5（方式６）"));
 
     // New data: nothing read, nothing skipped.
     form->MenuNew->trigger();
