@@ -13,7 +13,7 @@ struct TStripOnPage {
     double Left = 0, Top = 0, Right = 0;  // the names stand from Left, the rows from Top
     double AxisY = 0;                     // the axis; its labels and the unit stand below it
     double Scale = 1;                     // page units to a millimetre
-    TFixedAxis Axis;                      // when given, the axis to stand on (a matching question's histograms')
+    TFixedAxis Axis{};                    // when given, the axis to stand on (a matching question's histograms')
 };
 
 TPageMarks BoxPlotStripMarks(const TBoxPlotStrip& strip, const TStripOnPage& page);

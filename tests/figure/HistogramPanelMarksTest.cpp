@@ -212,7 +212,9 @@ TEST(HistogramPanelMarks, TheUnitKeepsClearOfTheBoundaryLabels)
             if (u.Text != unitText) continue;
             ++units;
             for (const TPageMarks::TLabel& l : panel.Marks.Labels)
-                if (&l != &u) EXPECT_FALSE(WideBoxOf(u).Overlaps(WideBoxOf(l))) << l.Text << " by " << u.X;
+                if (&l != &u) {
+                    EXPECT_FALSE(WideBoxOf(u).Overlaps(WideBoxOf(l))) << l.Text << " by " << u.X;
+                }
         }
         EXPECT_EQ(units, 4);
     }

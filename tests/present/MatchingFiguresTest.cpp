@@ -50,8 +50,9 @@ std::map<double, std::set<std::string>> TickLabelRows(const TPageMarks& marks)
 void ExpectTicksAtTheirValues(const TPageMarks& marks, double top)
 {
     for (const TPageMarks::TLabel& l : marks.Labels)
-        if (l.Top == top && l.Anchor == TLabelAnchor::Centre && IsNumber(l.Text))
+        if (l.Top == top && l.Anchor == TLabelAnchor::Centre && IsNumber(l.Text)) {
             EXPECT_NEAR(marks.X(std::strtod(l.Text.c_str(), nullptr)), l.X, 1e-6) << l.Text;
+        }
 }
 
 }  // namespace
