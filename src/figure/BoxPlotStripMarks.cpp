@@ -24,13 +24,24 @@ double DrawnPlace(const TDecimal& value)
 
 double LabelWidth(const std::string& text, double size) { return TextEms(text) * size; }
 
+double UnitRoom(const std::string& last, const std::string& unit, double size, double scale)
+{
+    return (LabelWidth(last, size) / 2 + LabelWidth(unit, size)) * kLabelWidthMargin + scale;
+}
+
+TPageMarks::TLabel UnitAfter(const std::string& last, double endX, const std::string& unit, double top, double size,
+                             double scale)
+{
+    return {unit, endX + LabelWidth(last, size) / 2 * kLabelWidthMargin + scale, top, size, TLabelAnchor::Left};
+}
+
 TPageMarks BoxPlotStripMarks(const TBoxPlotStrip& strip, const TStripOnPage& page)
 {
     TPageMarks marks;
     const double s = page.Scale;
     double nameWidth = 0;
     for (const TStripBox& box : strip.Boxes) nameWidth = std::max(nameWidth, LabelWidth(box.Name, kNameSize * s));
-    const double unitWidth = strip.Unit.empty() ? 0 : LabelWidth("(" + strip.Unit + ")", kUnitSize * s) + 2 * s;
+    const std::string unit = strip.Unit.empty() ? "" : "(" + strip.Unit + ")";
     const double axisLeft = page.Left + (nameWidth > 0 ? nameWidth + 3 * s : 0) + 2 * s;
 
     double from = 0, to = 0;
@@ -44,20 +55,18 @@ TPageMarks BoxPlotStripMarks(const TBoxPlotStrip& strip, const TStripOnPage& pag
         to = any ? std::max(to, high) : high;
         any = true;
     }
-    // The axis's reach follows the values alone; its right end leaves room
-    // for the unit and half of the last tick's label.
-    AddNumberLineAxis(marks, {axisLeft, page.Right - unitWidth, page.AxisY, page.Top, from, to, nullptr}, s);
-    if (!strip.Unit.empty()) {
+    // The axis's reach follows the values (or the axis given) alone; its
+    // right end leaves room for half of the last tick's label and the unit.
+    const TNumberLineOnPage line{axisLeft, page.Right, page.AxisY, page.Top, from, to, nullptr, page.Axis};
+    AddNumberLineAxis(marks, line, s);
+    if (!unit.empty()) {
         const TPageMarks::TLabel last = marks.Labels.back();
         marks = {};
-        AddNumberLineAxis(marks,
-                          {axisLeft, page.Right - unitWidth - LabelWidth(last.Text, last.Size) / 2, page.AxisY,
-                           page.Top, from, to, nullptr},
-                          s);
+        TNumberLineOnPage room = line;
+        room.Right = page.Right - UnitRoom(last.Text, unit, kUnitSize * s, s);
+        AddNumberLineAxis(marks, room, s);
+        marks.Labels.push_back(UnitAfter(last.Text, room.Right, unit, page.AxisY + 2.2 * s, kUnitSize * s, s));
     }
-    if (!strip.Unit.empty())
-        marks.Labels.push_back(
-            {"(" + strip.Unit + ")", page.Right, page.AxisY + 2.2 * s, kUnitSize * s, TLabelAnchor::Right});
 
     // Rows of equal height over the axis, a little room between them.
     const std::size_t rows = strip.Boxes.size();

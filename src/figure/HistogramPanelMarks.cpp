@@ -79,8 +79,8 @@ THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistog
         THistogramCell cell;
         const double axisX = cellLeft + std::max(frequencyWidth, LabelWidth(countUnit, kLabelSize * s) / 2) + 2.5 * s;
         // Room at the right for the unit after the last boundary's label.
-        const double barsRight = cellLeft + cellWidth - LabelWidth(unit, kLabelSize * s) -
-                                 LabelWidth(boundaries.back(), kLabelSize * s) / 2 - 2 * s;
+        const double barsRight =
+            cellLeft + cellWidth - s - (unit.empty() ? 0 : UnitRoom(boundaries.back(), unit, kLabelSize * s, s));
         cell.BarsLeft = axisX;
         cell.ClassPitch = classes == 0 ? 0 : (barsRight - axisX) / static_cast<double>(classes);
         cell.FrequencyTopY = cellTop + kNameSize * s + 3 * s;
@@ -97,12 +97,20 @@ THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistog
         // The bars, then the axes over their feet.
         const std::vector<std::int32_t>& counts = row.Histograms[h].Counts;
         const THistogramHighlight& lit = row.Highlight;
+        auto countAt = [&](std::size_t i) { return i < counts.size() ? counts[i] : 0; };
+        auto xAt = [&](std::size_t j) { return cell.BarsLeft + cell.ClassPitch * static_cast<double>(j); };
         for (std::size_t i = 0; i < counts.size(); ++i) {
             if (counts[i] <= 0) continue;
             const bool on = lit.Histogram == static_cast<int>(h) && static_cast<int>(i) >= lit.FirstClass &&
                             static_cast<int>(i) <= lit.LastClass;
-            const double left = cell.BarsLeft + cell.ClassPitch * static_cast<double>(i);
-            marks.Bars.push_back({left, y(counts[i]), cell.ClassPitch, cell.Baseline - y(counts[i]), on});
+            marks.Bars.push_back({xAt(i), y(counts[i]), cell.ClassPitch, cell.Baseline - y(counts[i]), on});
+            for (const double at : {y(counts[i]), cell.Baseline})
+                marks.Lines.push_back({xAt(i), at, xAt(i + 1), at, true});
+        }
+        // Each class boundary's edge once, as high as the taller bar beside it.
+        for (std::size_t j = 0; j <= classes; ++j) {
+            const std::int32_t taller = std::max(j == 0 ? 0 : countAt(j - 1), countAt(j));
+            if (taller > 0) marks.Lines.push_back({xAt(j), cell.Baseline, xAt(j), y(taller), true});
         }
         marks.Lines.push_back({axisX, cell.Baseline, barsRight, cell.Baseline, false});
         marks.Lines.push_back({axisX, cell.FrequencyTopY - 1.5 * s, axisX, cell.Baseline, false});
@@ -117,6 +125,14 @@ THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistog
             labelStep = every == 1 ? 0 : stepValue;
             if (cell.ClassPitch * static_cast<double>(every) >= widest + 1.0 * s) break;
         }
+        if (h == 0) {
+            out.Axis = {boundaryValues.front(), boundaryValues.back(), labelStep == 0 ? width : labelStep, width};
+            marks.From = out.Axis.From;
+            marks.To = out.Axis.To;
+            marks.Step = out.Axis.Step;
+            marks.Left = cell.BarsLeft;
+            marks.Right = barsRight;
+        }
         for (std::size_t j = 0; j <= classes; ++j) {
             const double x = cell.BarsLeft + cell.ClassPitch * static_cast<double>(j);
             const bool labelled = labelStep == 0 || IsMultiple(boundaryValues[j], labelStep);
@@ -125,7 +141,7 @@ THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistog
         }
         if (!unit.empty())
             marks.Labels.push_back(
-                {unit, cellLeft + cellWidth - s, cell.Baseline + 1.6 * s, kLabelSize * s, TLabelAnchor::Right});
+                UnitAfter(boundaries.back(), barsRight, unit, cell.Baseline + 1.6 * s, kLabelSize * s, s));
         for (double f = 0; f <= top + 1e-9; f += step) {
             marks.Lines.push_back({axisX - 1.2 * s, y(f), axisX, y(f), false});
             marks.Labels.push_back(

@@ -5,7 +5,10 @@
 // labelled at class boundaries (every second or fifth when they would
 // crowd) and the frequency axis with round ticks reaching the greatest
 // frequency of all the histograms, so that heights compare across cells.
-// The highlighted classes of one histogram are drawn tinted.
+// The highlighted classes of one histogram are drawn tinted. The bars are
+// filled rectangles and their outline lines of their own, each edge drawn
+// once (two bars side by side share one edge), so that no edge comes out
+// darker than another.
 #include "data/HistogramRow.h"
 #include "figure/PageMarks.h"
 
@@ -25,6 +28,10 @@ struct THistogramCell {
 struct THistogramPanelMarks {
     TPageMarks Marks;
     std::vector<THistogramCell> Cells;  // one per histogram
+    // The value axis every cell shares: the classes' ends, labelled as the
+    // cells label them, a small tick at each class boundary. Box plots
+    // drawn over this axis compare with the histograms by eye.
+    TFixedAxis Axis;
 };
 
 THistogramPanelMarks HistogramPanelMarks(const THistogramRow& row, const THistogramPanelOnPage& page);

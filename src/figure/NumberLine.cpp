@@ -13,8 +13,39 @@ constexpr double kLabelSize = 3.0;
 
 }  // namespace
 
+namespace {
+
+// The axis another drawing laid down: labelled at the multiples of its
+// step, a small tick at each of its minor steps between.
+void AddFixedAxis(TPageMarks& marks, const TNumberLineOnPage& line, double scale)
+{
+    const TFixedAxis& fixed = line.Fixed;
+    marks.From = fixed.From;
+    marks.To = fixed.To;
+    marks.Step = fixed.Step;
+    marks.Left = line.Left;
+    marks.Right = line.Right;
+    const double axis = line.AxisY;
+    marks.Lines.push_back({marks.X(fixed.From), axis, marks.X(fixed.To), axis, false});
+    const double minor = fixed.Minor > 0 ? fixed.Minor : fixed.Step;
+    const long long places = std::llround((fixed.To - fixed.From) / minor);
+    for (long long j = 0; j <= places; ++j) {
+        const double v = fixed.From + static_cast<double>(j) * minor;
+        const double k = v / fixed.Step;
+        if (std::abs(k - std::round(k)) < 1e-6) {
+            marks.Lines.push_back({marks.X(v), axis - 1.6 * scale, marks.X(v), axis + 1.6 * scale, false});
+            marks.Labels.push_back({FloatToStr(v), marks.X(v), axis + 2.2 * scale, kLabelSize * scale});
+        } else {
+            marks.Lines.push_back({marks.X(v), axis - 0.8 * scale, marks.X(v), axis, false});
+        }
+    }
+}
+
+}  // namespace
+
 void AddNumberLineAxis(TPageMarks& marks, const TNumberLineOnPage& line, double scale)
 {
+    if (line.Fixed.Step > 0 && line.Fixed.To > line.Fixed.From) return AddFixedAxis(marks, line, scale);
     const double from = line.From, to = line.To > line.From ? line.To : line.From + 1;
     const TTicks ticks = RoundTicks(from, to, kMostTicks - 2);
     const double step = ticks.Step > 0 ? ticks.Step : 1;

@@ -15,6 +15,7 @@ struct TNumberLineOnPage {
     double PlotTop = 0;          // the box plot stands in PlotTop .. AxisY
     double From = 0, To = 0;     // the data's least and greatest value
     const TBoxPoints* Plot = nullptr;
+    TFixedAxis Fixed{};  // when given, the axis it reaches instead of round steps around From .. To
 };
 
 using TNumberLineMarks = TPageMarks;

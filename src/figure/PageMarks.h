@@ -26,6 +26,13 @@ struct TLineMark {
     bool Highlighted = false;
 };
 
+// An axis laid down by another drawing rather than found from the values:
+// it reaches From .. To, labelled at the multiples of Step, a small tick
+// every Minor from From. Step 0: none given.
+struct TFixedAxis {
+    double From = 0, To = 0, Step = 0, Minor = 0;
+};
+
 enum class TLabelAnchor { Centre, Left, Right };
 
 struct TPageMarks {
@@ -39,7 +46,7 @@ struct TPageMarks {
         double Left, Top, Width, Height;
         bool Highlighted = false;
     };
-    std::vector<TBar> Bars;  // a histogram's bars, outlined and lightly filled
+    std::vector<TBar> Bars;  // a histogram's bars, lightly filled (their outlines are Lines)
     struct TLabel {
         std::string Text;
         double X, Top, Size;  // X: the centre, the left or the right end by Anchor

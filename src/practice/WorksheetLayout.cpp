@@ -165,10 +165,10 @@ double TickBoxes(TSheetPage& page, double top)
 }
 
 // The box plots over their number line from `top`; gives the bottom.
-double PlaceStrip(TSheetPage& page, double top, const TBoxPlotStrip& strip)
+double PlaceStrip(TSheetPage& page, double top, const TBoxPlotStrip& strip, int axisOfHistograms = -1)
 {
     const double axis = top + static_cast<double>(strip.Boxes.size()) * kStripRowMm + 1.5;
-    page.Strips.push_back({8, top, kSheetWidthMm - 8, axis, &strip});
+    page.Strips.push_back({8, top, kSheetWidthMm - 8, axis, &strip, axisOfHistograms});
     return page.Strips.back().Bottom();
 }
 
@@ -183,7 +183,7 @@ double PlaceQuestion(TSheetPage& page, double top, const TQuestionSheetProblem& 
         const double rows = count == 4 ? 2 : 1;
         page.Histograms.push_back({{0, y, kSheetWidthMm, rows * kHistogramCellHeight}, columns, &q.Histograms});
         y += rows * kHistogramCellHeight + kGap;
-        y = PlaceStrip(page, y, q.Strip) + kGap;
+        y = PlaceStrip(page, y, q.Strip, static_cast<int>(page.Histograms.size()) - 1) + kGap;
         y = Paragraph(page, 0, y, kInstructionSize, kInstructionLine, q.Instruction) + kGap;
         double x = 4;
         for (const THistogramCounts& h : q.Histograms.Histograms) {

@@ -57,7 +57,8 @@ struct TSheetNumberLine {
 struct TSheetStrip {
     double Left = 0, Top = 0, Right = 0, AxisY = 0;
     const TBoxPlotStrip* Strip = nullptr;
-    double Bottom() const;  // under the axis's labels
+    int AxisOfHistograms = -1;  // the page's Histograms whose axis it shares (a matching question's); -1: its own
+    double Bottom() const;      // under the axis's labels
 };
 
 // Histograms side by side, `Columns` to a row, in the rectangle.

@@ -34,8 +34,8 @@ void Append(TPageMarks& to, const TPageMarks& from)
 
 namespace {
 
-// The box plots with their top at `top`.
-TScreenFigure StripFrom(const TBoxPlotStrip& strip, int top)
+// The box plots with their top at `top`, over the axis given if any.
+TScreenFigure StripFrom(const TBoxPlotStrip& strip, int top, const TFixedAxis& axis = {})
 {
     const int rows = std::max<int>(1, static_cast<int>(strip.Boxes.size()));
     const int axisY = top + kRow * rows + kAxisGap;
@@ -43,8 +43,8 @@ TScreenFigure StripFrom(const TBoxPlotStrip& strip, int top)
     figure.Width = kFigureWidth;
     figure.Height = axisY + kBelow;
     if (!strip.Boxes.empty())
-        figure.Marks =
-            BoxPlotStripMarks(strip, {kSide, double(top), double(kFigureWidth - kSide), double(axisY), kPixelsPerMm});
+        figure.Marks = BoxPlotStripMarks(
+            strip, {kSide, double(top), double(kFigureWidth - kSide), double(axisY), kPixelsPerMm, axis});
     return figure;
 }
 
@@ -54,14 +54,17 @@ TScreenFigure StripOnScreen(const TBoxPlotStrip& strip) { return StripFrom(strip
 
 TScreenFigure MatchingOnScreen(const THistogramRow& histograms, const TBoxPlotStrip& strip)
 {
-    TScreenFigure figure = StripFrom(strip, kTop + kHistogramHeight + kHistogramGap);
-    if (histograms.Histograms.empty()) return figure;
+    const int stripTop = kTop + kHistogramHeight + kHistogramGap;
+    if (histograms.Histograms.empty()) return StripFrom(strip, stripTop);
     const THistogramPanelOnPage panel{kSide,
                                       kTop,
                                       double(kFigureWidth - 2 * kSide),
                                       kHistogramHeight,
                                       static_cast<int>(histograms.Histograms.size()),
                                       kPixelsPerMm};
-    Append(figure.Marks, HistogramPanelMarks(histograms, panel).Marks);
+    const THistogramPanelMarks drawn = HistogramPanelMarks(histograms, panel);
+    // The box plots over the histograms' own axis: the same reach and ticks.
+    TScreenFigure figure = StripFrom(strip, stripTop, drawn.Axis);
+    Append(figure.Marks, drawn.Marks);
     return figure;
 }

@@ -4,6 +4,7 @@
 // drawn heavier.
 #include "figure/BoxPlotStripMarks.h"
 
+#include "figure/LabelBoxes.h"
 #include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +66,13 @@ TEST(BoxPlotStripMarks, OneAxisOfRoundStepsAroundEveryBoxPlotAndOutlier)
     for (const auto& label : marks.Labels)
         if (label.Top > kPage.AxisY && label.Anchor == TLabelAnchor::Centre) ticks.push_back(label.Text);
     EXPECT_EQ(ticks, (std::vector<std::string>{"10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
-    // The unit at the axis's right end, below it; the axis leaves it room.
+    // The unit after the axis's right end, below it; the axis leaves it room.
     const auto unit = std::find_if(marks.Labels.begin(), marks.Labels.end(),
                                    [](const TPageMarks::TLabel& l) { return l.Text == "(点)"; });
     ASSERT_NE(unit, marks.Labels.end());
-    EXPECT_EQ(unit->Anchor, TLabelAnchor::Right);
-    EXPECT_DOUBLE_EQ(unit->X, kPage.Right);
     EXPECT_GT(unit->Top, kPage.AxisY);
-    // The last tick's label ends before the unit begins.
-    EXPECT_LE(AxisOf(marks).right + TextEms("100") * unit->Size / 2, kPage.Right - TextEms("(点)") * unit->Size);
+    EXPECT_GT(unit->X, AxisOf(marks).right);
+    EXPECT_LE(WideBoxOf(*unit).Right, kPage.Right + 1e-9);
 
     // A 外れ値 beyond every whisker takes the axis with it.
     TBoxPlotStrip low = TwoBoxes();
@@ -211,4 +210,42 @@ TEST(DrawnPlace, TheNearestDoubleOfTheDecimal)
     EXPECT_EQ(DrawnPlace(DecimalOf(-1625, -1)), -162.5);
     EXPECT_EQ(DrawnPlace(DecimalOf(3, 2)), 300);
     EXPECT_EQ(DrawnPlace(DecimalOf(1, -1)), 0.1);
+}
+
+// The unit stands clear of every tick's label even where the font sets the
+// labels wider than the estimate: marks of 0 .. 100 (「100」 and 「(点)」 at
+// the end), heights, times; on paper and in pixels.
+TEST(BoxPlotStripMarks, TheUnitKeepsClearOfTheTickLabels)
+{
+    struct Case {
+        const char* unit;
+        TStripBox box;
+        const char* lastTick;
+    };
+    const Case cases[] = {
+        {"点", {"", D(3), D(40), D(58), D(71), D(99), {}}, "100"},
+        {"cm", {"", D(1482, -1), D(1575, -1), D(1621, -1), D(1684, -1), D(1859, -1), {}}, "190"},
+        {"秒", {"", D(62, -1), D(75, -1), D(81, -1), D(88, -1), D(119, -1), {}}, "12"},
+    };
+    for (const double scale : {1.0, 3.6})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.unit) + " at " + std::to_string(scale));
+            TBoxPlotStrip strip;
+            strip.Boxes = {c.box};
+            strip.Unit = c.unit;
+            const TStripOnPage page{12, 8, 12 + 165 * scale, 8 + 15 * scale, scale};
+            const TPageMarks marks = BoxPlotStripMarks(strip, page);
+            const std::string unitText = std::string("(") + c.unit + ")";
+            const auto unit = std::find_if(marks.Labels.begin(), marks.Labels.end(),
+                                           [&](const TPageMarks::TLabel& l) { return l.Text == unitText; });
+            ASSERT_NE(unit, marks.Labels.end());
+            EXPECT_LE(WideBoxOf(*unit).Right, page.Right + 1e-9);
+            bool sawLast = false;
+            for (const TPageMarks::TLabel& l : marks.Labels) {
+                if (&l == &*unit) continue;
+                sawLast = sawLast || l.Text == c.lastTick;
+                EXPECT_FALSE(WideBoxOf(*unit).Overlaps(WideBoxOf(l))) << l.Text;
+            }
+            EXPECT_TRUE(sawLast);
+        }
 }

@@ -4,11 +4,13 @@
 // a reason points at tinted.
 #include "figure/HistogramPanelMarks.h"
 
+#include "figure/LabelBoxes.h"
 #include "runtime/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,9 +87,10 @@ TEST(HistogramPanelMarks, BarsAtTheirClassesOnOneFrequencyAxis)
             return l.Text == "(点)" && l.X > cell.BarsLeft && l.X <= kPage.Left + kPage.Width / 2 * (c.cell + 1) + 1e-9;
         });
         ASSERT_NE(unit, panel.Marks.Labels.end());
-        EXPECT_EQ(unit->Anchor, TLabelAnchor::Right);
+        EXPECT_EQ(unit->Anchor, TLabelAnchor::Left);
         const double lastRight = cell.BarsLeft + cell.ClassPitch * 4 + TextEms("80") * unit->Size / 2;
-        EXPECT_LE(lastRight, unit->X - TextEms("(点)") * unit->Size);
+        EXPECT_LT(lastRight, unit->X);
+        EXPECT_LE(WideBoxOf(*unit).Right, kPage.Left + kPage.Width / 2 * (c.cell + 1) + 1e-9);
     }
     // The frequency axis labelled 0, 2, 4, 6, 8 at their heights in the first cell.
     const THistogramCell& a = panel.Cells[0];
@@ -161,8 +164,8 @@ TEST(HistogramPanelMarks, ClassBoundariesLabelledAsManyAsFit)
         const auto unit = std::find_if(panel.Marks.Labels.begin(), panel.Marks.Labels.end(),
                                        [](const TPageMarks::TLabel& l) { return l.Text == "(cm)"; });
         ASSERT_NE(unit, panel.Marks.Labels.end());
-        EXPECT_LE(below.back()->X + TextEms("200") * below.back()->Size / 2, unit->X - TextEms("(cm)") * unit->Size);
-        EXPECT_LE(unit->X, c.width);
+        EXPECT_LT(below.back()->X + TextEms("200") * below.back()->Size / 2, unit->X);
+        EXPECT_LE(WideBoxOf(*unit).Right, c.width + 1e-9);
     }
 }
 
@@ -175,5 +178,89 @@ TEST(HistogramPanelMarks, TheHighlightTintsTheClassesOfOneHistogram)
         const auto bars = BarsIn(panel, cell);
         for (std::size_t i = 0; i < bars.size(); ++i)
             EXPECT_EQ(bars[i]->Highlighted, cell == 1 && i <= 1) << cell << " " << i;
+    }
+}
+
+// The unit after each cell's last boundary stands clear of every label of
+// its cell even where the font sets them wider than the estimate: 「100(点)」
+// in four cells across a screen's 576 pixels, heights and times on paper.
+TEST(HistogramPanelMarks, TheUnitKeepsClearOfTheBoundaryLabels)
+{
+    struct Case {
+        const char* unit;
+        TDecimal low, width;
+        std::vector<std::int32_t> counts;
+        THistogramPanelOnPage page;
+    };
+    const Case cases[] = {
+        {"点", DecimalOf(0, 0), DecimalOf(10, 0), {1, 0, 2, 3, 5, 8, 6, 3, 1, 1}, {12, 8, 576, 170, 4, 3.6}},
+        {"cm", DecimalOf(145, 0), DecimalOf(5, 0), {1, 4, 5, 5, 14, 7, 3, 1}, {0, 0, 180, 80, 2, 1}},
+        {"秒", DecimalOf(6, 0), DecimalOf(5, -1), {0, 2, 6, 8, 7, 6, 7, 1, 0, 0, 0, 0}, {0, 0, 180, 50, 3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        THistogramRow row;
+        row.FirstClassLow = c.low;
+        row.ClassWidth = c.width;
+        row.Unit = c.unit;
+        row.CountUnit = "人";
+        for (const char* name : {"A", "B", "C", "D"}) row.Histograms.push_back({name, c.counts});
+        const THistogramPanelMarks panel = HistogramPanelMarks(row, c.page);
+        const std::string unitText = std::string("(") + c.unit + ")";
+        int units = 0;
+        for (const TPageMarks::TLabel& u : panel.Marks.Labels) {
+            if (u.Text != unitText) continue;
+            ++units;
+            for (const TPageMarks::TLabel& l : panel.Marks.Labels)
+                if (&l != &u) {
+                    EXPECT_FALSE(WideBoxOf(u).Overlaps(WideBoxOf(l))) << l.Text << " by " << u.X;
+                }
+        }
+        EXPECT_EQ(units, 4);
+    }
+}
+
+// Every bar's edge drawn once and alike: bold, not highlighted, and no two
+// outline lines lying over one another (two bars side by side share their
+// edge), even where the bars beside it are highlighted.
+TEST(HistogramPanelMarks, EachBarEdgeIsDrawnOnceAndAlike)
+{
+    THistogramRow row = TwoHistograms();
+    row.Highlight = {0, 1, 2};
+    const THistogramPanelMarks panel = HistogramPanelMarks(row, kPage);
+    std::vector<TLineMark> outline;
+    for (const TLineMark& m : panel.Marks.Lines)
+        if (m.Bold) outline.push_back(m);
+    for (const TLineMark& m : outline) EXPECT_FALSE(m.Highlighted);
+    auto over = [](const TLineMark& a, const TLineMark& b) {
+        const bool upright = a.X1 == a.X2 && b.X1 == b.X2 && std::abs(a.X1 - b.X1) < 1e-6;
+        const bool across = a.Y1 == a.Y2 && b.Y1 == b.Y2 && std::abs(a.Y1 - b.Y1) < 1e-6;
+        if (upright)
+            return std::min(std::max(a.Y1, a.Y2), std::max(b.Y1, b.Y2)) >
+                   std::max(std::min(a.Y1, a.Y2), std::min(b.Y1, b.Y2)) + 1e-6;
+        if (across)
+            return std::min(std::max(a.X1, a.X2), std::max(b.X1, b.X2)) >
+                   std::max(std::min(a.X1, a.X2), std::min(b.X1, b.X2)) + 1e-6;
+        return false;
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        for (std::size_t j = i + 1; j < outline.size(); ++j)
+            EXPECT_FALSE(over(outline[i], outline[j])) << i << "," << j;
+    // Each side of each bar lies on an outline line.
+    auto covered = [&](double x1, double y1, double x2, double y2) {
+        return std::any_of(outline.begin(), outline.end(), [&](const TLineMark& m) {
+            const double lx = std::min(m.X1, m.X2), hx = std::max(m.X1, m.X2);
+            const double ly = std::min(m.Y1, m.Y2), hy = std::max(m.Y1, m.Y2);
+            return lx <= std::min(x1, x2) + 1e-6 && std::max(x1, x2) <= hx + 1e-6 && ly <= std::min(y1, y2) + 1e-6 &&
+                   std::max(y1, y2) <= hy + 1e-6;
+        });
+    };
+    ASSERT_EQ(panel.Marks.Bars.size(), 7u);  // B's third class is empty
+    for (const TPageMarks::TBar& b : panel.Marks.Bars) {
+        const double r = b.Left + b.Width, bottom = b.Top + b.Height;
+        EXPECT_TRUE(covered(b.Left, b.Top, r, b.Top));
+        EXPECT_TRUE(covered(b.Left, bottom, r, bottom));
+        EXPECT_TRUE(covered(b.Left, b.Top, b.Left, bottom));
+        EXPECT_TRUE(covered(r, b.Top, r, bottom));
     }
 }

@@ -44,7 +44,7 @@ TMarksSvg MarksSvgElements(const TPageMarks& marks)
     for (const TPageMarks::TBar& b : marks.Bars)
         svg.Shapes += "<rect x=\"" + N(b.Left) + "\" y=\"" + N(b.Top) + "\" width=\"" + N(b.Width) + "\" height=\"" +
                       N(b.Height) + "\" fill=\"" + Colour(b.Highlighted ? kHighlightFillColour : kBarFillColour) +
-                      "\"" + Stroke(false, true) + "/>\n";
+                      "\" stroke=\"none\"/>\n";
     for (const TLineMark& m : marks.Lines)
         svg.Shapes += "<line x1=\"" + N(m.X1) + "\" y1=\"" + N(m.Y1) + "\" x2=\"" + N(m.X2) + "\" y2=\"" + N(m.Y2) +
                       "\"" + Stroke(m.Highlighted, m.Bold) + "/>\n";

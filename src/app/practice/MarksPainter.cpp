@@ -29,8 +29,9 @@ void PaintMarks(QPainter& painter, double scale, const TPageMarks& marks)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPen thin(ColourOf(kInkColour), kThinStrokeMm * scale), bold(ColourOf(kInkColour), kBoldStrokeMm * scale);
     const QPen lit(ColourOf(kHighlightColour), kHighlightStrokeMm * scale, Qt::SolidLine, Qt::FlatCap);
+    // The bars' fills; their outlines are lines of the marks.
+    painter.setPen(Qt::NoPen);
     for (const TPageMarks::TBar& b : marks.Bars) {
-        painter.setPen(bold);
         painter.setBrush(ColourOf(b.Highlighted ? kHighlightFillColour : kBarFillColour));
         painter.drawRect(QRectF(b.Left * scale, b.Top * scale, b.Width * scale, b.Height * scale));
     }
