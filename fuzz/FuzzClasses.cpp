@@ -56,10 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(s.Rows[r].Freq == before.Rows[r].Freq);
         }
         // A value already on a class stays there: the class is decided on the
-        // decimals, so "on a class" is base + k x width exactly.
+        // decimals, so "on a class" is base + k x width exactly. A subnormal
+        // width or class value has a shortest decimal up to a few percent
+        // away from the double itself (2.5e-323 for 5 x 2^-1074), so a row's
+        // double, k x width in binary, need not read back to that decimal;
+        // nobody types a width below 1e-307, and only normal ones are held
+        // to this.
         const TDecimal width = DecimalOfDouble(before.ClassWidth);
         const TDecimal base = DecimalOfDouble(s.ClassBase);
-        for (int r = 1; r <= s.RowCount; ++r) {
+        const bool normalSetting = std::isnormal(before.ClassWidth) && (s.ClassBase == 0 || std::isnormal(s.ClassBase));
+        for (int r = 1; normalSetting && r <= s.RowCount; ++r) {
             const TDecimal value = ExactValueOf(before.Rows[r]);
             std::int64_t multiple = 0;
             if (RoundedQuotient(Subtract(value, base), width, multiple) &&
